@@ -1,0 +1,83 @@
+#include "data/Text.h"
+
+#include <cmath>
+
+namespace text {
+
+bool SameText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0 || a.toUpper() == b.toUpper();
+}
+
+QString Upper(const QString& s)
+{
+    return s.toUpper();
+}
+
+QString Trim(const QString& s)
+{
+    return s.trimmed();
+}
+
+double Val(const QString& s)
+{
+    // Leading blanks are skipped; the number ends at the first character that cannot continue it.
+    int i = 0;
+    const int n = s.size();
+    while (i < n && (s[i] == u' ' || s[i] == u'\t'))
+        ++i;
+    const int start = i;
+    if (i < n && (s[i] == u'-' || s[i] == u'+'))
+        ++i;
+    bool digits = false;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && s[i] == u'.') {
+        ++i;
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        int j = i + 1;
+        if (j < n && (s[j] == u'-' || s[j] == u'+'))
+            ++j;
+        if (j < n && s[j].isDigit()) {
+            while (j < n && s[j].isDigit())
+                ++j;
+            i = j;
+        }
+    }
+    return s.mid(start, i - start).toDouble();
+}
+
+QString FormatWhole(double x)
+{
+    const double r = std::round(x);  // std::round takes halves away from zero
+    if (r == 0)
+        return QStringLiteral("0");
+    return QString::number(static_cast<long long>(r));
+}
+
+QString ToDisplayLines(const QString& s)
+{
+    QString out = s;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(u'\r', u'\n');
+    return out;
+}
+
+QString ToStoredLines(const QString& s)
+{
+    QString out = s;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    out.replace(u'\n', u'\r');
+    return out;
+}
+
+}  // namespace text

@@ -1,0 +1,27 @@
+#pragma once
+// Text and number helpers shared by every window: the bank stores numbers as decimal text,
+// compares names without regard to case and keeps carriage returns as line breaks.
+
+#include <QString>
+
+namespace text {
+
+// The bank's line break inside a stored text.
+inline const QString CR = QStringLiteral("\r");
+
+bool SameText(const QString& a, const QString& b);   // equal without regard to case (Unicode)
+QString Upper(const QString& s);                     // Unicode upper case
+QString Trim(const QString& s);                      // blanks, tabs and line breaks off both ends
+
+// The number at the start of a text ("12 apples" -> 12, "-3.5x" -> -3.5); 0 when none.
+double Val(const QString& s);
+
+// Whole number with halves rounded away from zero, as Format(x, "0") writes it.
+QString FormatWhole(double x);
+
+// Carriage returns (alone or before a line feed) become line feeds, for display in Qt widgets.
+QString ToDisplayLines(const QString& s);
+// Line feeds (alone or after a carriage return) become carriage returns, as the bank stores them.
+QString ToStoredLines(const QString& s);
+
+}  // namespace text

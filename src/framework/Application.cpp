@@ -1,0 +1,131 @@
+#include "framework/Application.h"
+
+#include "framework/Window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFont>
+#include <QList>
+#include <QPointer>
+
+namespace {
+
+struct LoopState {
+    bool quitRequested = false;
+    int quitStatus = 0;
+    bool contextualClick = false;
+    int waitCursorDepth = 0;
+    QList<QPointer<Window>> order;  // most recently fronted first
+    std::function<void()> quitHook;
+};
+
+LoopState& state()
+{
+    static LoopState s;
+    return s;
+}
+
+}  // namespace
+
+void Application::Initialize(int& argc, char** argv)
+{
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    // Windows are hidden and shown as the user moves between them; only Quit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Designed layouts assume text of about twelve pixels.
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+int Application::Run()
+{
+    if (state().quitRequested)
+        return state().quitStatus;
+    return QApplication::exec();
+}
+
+void Application::Quit(int status)
+{
+    LoopState& s = state();
+    s.quitRequested = true;
+    s.quitStatus = status;
+    if (s.quitHook)
+        s.quitHook();
+    Window::CloseAll();
+    QCoreApplication::exit(status);
+}
+
+bool Application::QuitRequested()
+{
+    return state().quitRequested;
+}
+
+int Application::QuitStatus()
+{
+    return state().quitStatus;
+}
+
+void Application::ResetQuitState()
+{
+    state().quitRequested = false;
+    state().quitStatus = 0;
+}
+
+void Application::Yield()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+Window* Application::FrontWindow()
+{
+    if (QWidget* active = QApplication::activeWindow()) {
+        if (Window* w = Window::FromWidget(active); w && !w->IsClosed())
+            return w;
+    }
+    for (const QPointer<Window>& w : state().order) {
+        if (w && !w->IsClosed() && w->Visible())
+            return w;
+    }
+    return nullptr;
+}
+
+void Application::BringToFront(Window* window)
+{
+    QList<QPointer<Window>>& order = state().order;
+    order.removeIf([window](const QPointer<Window>& w) { return !w || w == window; });
+    order.prepend(window);
+}
+
+void Application::Forget(Window* window)
+{
+    state().order.removeIf([window](const QPointer<Window>& w) { return !w || w == window; });
+}
+
+void Application::SetWaitCursor(bool on)
+{
+    LoopState& s = state();
+    if (on) {
+        if (s.waitCursorDepth++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (s.waitCursorDepth > 0) {
+        if (--s.waitCursorDepth == 0)
+            QApplication::restoreOverrideCursor();
+    }
+}
+
+bool Application::IsContextualClick()
+{
+    return state().contextualClick;
+}
+
+void Application::SetContextualClick(bool contextual)
+{
+    state().contextualClick = contextual;
+}
+
+void Application::OnQuit(std::function<void()> hook)
+{
+    state().quitHook = std::move(hook);
+}

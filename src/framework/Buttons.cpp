@@ -1,0 +1,146 @@
+#include "framework/Buttons.h"
+
+#include "framework/Window.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+// ---- PushButton
+
+QWidget* PushButton::makeWidget()
+{
+    auto* button = new QPushButton();
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this] { Push(); });
+    return button;
+}
+
+QString PushButton::Caption() const
+{
+    auto* b = qobject_cast<QPushButton*>(widget());
+    return b ? b->text() : QString();
+}
+
+void PushButton::SetCaption(const QString& caption)
+{
+    if (auto* b = qobject_cast<QPushButton*>(widget()))
+        b->setText(caption);
+}
+
+void PushButton::Push()
+{
+    if (Action)
+        Action();
+}
+
+void PushButton::SetDefault(bool on)
+{
+    default_ = on;
+    if (auto* b = qobject_cast<QPushButton*>(widget()))
+        b->setDefault(on);
+    if (Owner())
+        Owner()->RegisterDefaultButton(this, on);
+}
+
+void PushButton::SetCancel(bool on)
+{
+    cancel_ = on;
+    if (Owner())
+        Owner()->RegisterCancelButton(this, on);
+}
+
+// ---- RadioButton
+
+QWidget* RadioButton::makeWidget()
+{
+    auto* radio = new QRadioButton();
+    // Grouping is ours: Qt's exclusive groups cannot be all off.
+    radio->setAutoExclusive(false);
+    connect(radio, &QRadioButton::clicked, this, [this] { turnOn(); });
+    return radio;
+}
+
+QAbstractButton* RadioButton::button() const
+{
+    return qobject_cast<QAbstractButton*>(widget());
+}
+
+QString RadioButton::Caption() const
+{
+    return button() ? button()->text() : QString();
+}
+
+void RadioButton::SetCaption(const QString& caption)
+{
+    if (button())
+        button()->setText(caption);
+}
+
+bool RadioButton::Value() const
+{
+    return button() && button()->isChecked();
+}
+
+void RadioButton::SetValue(bool on)
+{
+    if (on)
+        turnOn();
+    else if (button())
+        button()->setChecked(false);
+}
+
+void RadioButton::turnOn()
+{
+    if (!button())
+        return;
+    button()->setChecked(true);
+    if (Owner()) {
+        for (Control* other : Owner()->Controls()) {
+            auto* sibling = qobject_cast<RadioButton*>(other);
+            if (sibling && sibling != this && sibling->Parent() == Parent() && sibling->button())
+                sibling->button()->setChecked(false);
+        }
+    }
+    if (Action)
+        Action();
+}
+
+// ---- CheckBox
+
+QWidget* CheckBox::makeWidget()
+{
+    auto* box = new QCheckBox();
+    connect(box, &QCheckBox::toggled, this, [this] {
+        if (Action)
+            Action();
+    });
+    return box;
+}
+
+QAbstractButton* CheckBox::button() const
+{
+    return qobject_cast<QAbstractButton*>(widget());
+}
+
+QString CheckBox::Caption() const
+{
+    return button() ? button()->text() : QString();
+}
+
+void CheckBox::SetCaption(const QString& caption)
+{
+    if (button())
+        button()->setText(caption);
+}
+
+bool CheckBox::Value() const
+{
+    return button() && button()->isChecked();
+}
+
+void CheckBox::SetValue(bool on)
+{
+    if (button())
+        button()->setChecked(on);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Push buttons, radio buttons and check boxes.
+
+#include "framework/Control.h"
+
+class QAbstractButton;
+
+class PushButton : public Control {
+    Q_OBJECT
+public:
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    QString Text() const override { return Caption(); }
+    void SetText(const QString& text) override { SetCaption(text); }
+
+    // Runs the Action handler to its end before returning, also on a hidden or disabled button.
+    void Push();
+
+    bool Default() const { return default_; }
+    void SetDefault(bool on);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool on);
+
+protected:
+    QWidget* makeWidget() override;
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
+};
+
+// Radio buttons with the same container form one group: turning one on turns the others off
+// and raises its Action, in code as on a click. A group may have none turned on.
+class RadioButton : public Control {
+    Q_OBJECT
+public:
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    QString Text() const override { return Caption(); }
+    void SetText(const QString& text) override { SetCaption(text); }
+    bool Value() const;
+    void SetValue(bool on);
+
+protected:
+    QWidget* makeWidget() override;
+
+private:
+    void turnOn();
+    QAbstractButton* button() const;
+};
+
+class CheckBox : public Control {
+    Q_OBJECT
+public:
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    QString Text() const override { return Caption(); }
+    void SetText(const QString& text) override { SetCaption(text); }
+    bool Value() const;
+    void SetValue(bool on);   // raises Action when the value changes
+
+protected:
+    QWidget* makeWidget() override;
+
+private:
+    QAbstractButton* button() const;
+};

@@ -1,0 +1,220 @@
+#include "framework/Control.h"
+
+#include "framework/Application.h"
+#include "framework/Keys.h"
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+Control::~Control()
+{
+    if (parent_)
+        parent_->children_.removeAll(this);
+    for (Control* child : std::as_const(children_))
+        child->parent_ = nullptr;
+    // The widget belongs to the window's widget tree, which deletes it with the window.
+}
+
+void Control::attach(Window* owner, Control* parent, QWidget* widget)
+{
+    owner_ = owner;
+    parent_ = parent;
+    widget_ = widget;
+    if (parent_)
+        parent_->children_.append(this);
+    widget->setParent(parent_ ? parent_->widget() : owner->contentWidget());
+    widget->setObjectName(objectName());
+    if (QWidget* keys = focusWidget(); keys && keys != widget)
+        keys->installEventFilter(this);
+    widget->installEventFilter(this);
+    placeWidget();
+}
+
+void Control::SetGeometry(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    placeWidget();
+    placeChildren();
+}
+
+void Control::placeWidget()
+{
+    if (!widget_)
+        return;
+    int x = left_;
+    int y = top_;
+    if (parent_) {
+        x -= parent_->left_;
+        y -= parent_->top_;
+    }
+    widget_->setGeometry(x, y, qMax(0, width_), qMax(0, height_));
+}
+
+void Control::placeChildren()
+{
+    for (Control* child : std::as_const(children_)) {
+        child->placeWidget();
+        child->placeChildren();
+    }
+}
+
+void Control::SetVisible(bool on)
+{
+    visible_ = on;
+    if (widget_)
+        widget_->setVisible(on);
+}
+
+void Control::SetEnabled(bool on)
+{
+    enabled_ = on;
+    if (widget_)
+        widget_->setEnabled(on);
+}
+
+void Control::SetHelpTag(const QString& tip)
+{
+    helpTag_ = tip;
+    if (widget_)
+        widget_->setToolTip(tip);
+}
+
+void Control::SetTextSize(int size)
+{
+    textSize_ = size;
+    applyFont();
+}
+
+void Control::SetTextFont(const QString& family)
+{
+    textFont_ = family;
+    applyFont();
+}
+
+void Control::SetBold(bool on)
+{
+    bold_ = on;
+    applyFont();
+}
+
+void Control::SetItalic(bool on)
+{
+    italic_ = on;
+    applyFont();
+}
+
+void Control::SetUnderline(bool on)
+{
+    underline_ = on;
+    applyFont();
+}
+
+void Control::applyFont()
+{
+    if (!widget_)
+        return;
+    QFont font = QApplication::font();
+    if (!textFont_.isEmpty() && textFont_.compare(QStringLiteral("System"), Qt::CaseInsensitive) != 0)
+        font.setFamily(textFont_);
+    if (textSize_ > 0)
+        font.setPixelSize(textSize_);
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setUnderline(underline_);
+    widget_->setFont(font);
+}
+
+void Control::SetTextColor(const QColor& color)
+{
+    textColor_ = color;
+    applyTextColor();
+}
+
+void Control::applyTextColor()
+{
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::WindowText, textColor_);
+    palette.setColor(QPalette::Text, textColor_);
+    palette.setColor(QPalette::ButtonText, textColor_);
+    widget_->setPalette(palette);
+}
+
+void Control::SetFocus()
+{
+    if (QWidget* w = focusWidget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const
+{
+    QWidget* w = focusWidget();
+    return w && w->hasFocus();
+}
+
+void Control::Refresh()
+{
+    if (widget_)
+        widget_->update();
+}
+
+bool Control::eventFilter(QObject* watched, QEvent* event)
+{
+    Q_UNUSED(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (KeyDown && KeyDown(keys::KeyText(static_cast<QKeyEvent*>(event))))
+            return true;
+        break;
+    case QEvent::KeyRelease:
+        if (KeyUp)
+            KeyUp(keys::KeyText(static_cast<QKeyEvent*>(event)));
+        break;
+    case QEvent::FocusIn:
+        if (GotFocus)
+            GotFocus();
+        break;
+    case QEvent::FocusOut:
+        if (LostFocus)
+            LostFocus();
+        break;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool contextual = mouse->button() == Qt::RightButton
+            || (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
+        Application::SetContextualClick(contextual);
+        if (MouseDown) {
+            const QPoint p = widget_ ? widget_->mapFromGlobal(mouse->globalPosition().toPoint()) : QPoint();
+            if (MouseDown(p.x(), p.y()))
+                return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (MouseUp) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint p = widget_ ? widget_->mapFromGlobal(mouse->globalPosition().toPoint()) : QPoint();
+            MouseUp(p.x(), p.y());
+        }
+        break;
+    case QEvent::Enter:
+        if (MouseEnter)
+            MouseEnter();
+        break;
+    case QEvent::Leave:
+        if (MouseExit)
+            MouseExit();
+        break;
+    default:
+        break;
+    }
+    return false;
+}

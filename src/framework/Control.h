@@ -1,0 +1,118 @@
+#pragma once
+// The base of every control. A control owns its Qt widget (subsystem code never sees it)
+// and keeps its designed geometry in window coordinates, also when it sits inside a group
+// box or canvas: the framework converts to the container's coordinates.
+//
+// Events are bound by the window that creates the control, to handler methods named after
+// the control and the event (see QV_BIND in Window.h). A KeyDown or MouseDown handler that
+// returns true consumes the key or claims the click.
+
+#include "framework/Graphics.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class Window;
+
+class Control : public QObject {
+    Q_OBJECT
+public:
+    ~Control() override;
+
+    QString Name() const { return objectName(); }
+    Window* Owner() const { return owner_; }
+    Control* Parent() const { return parent_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int v) { SetGeometry(v, top_, width_, height_); }
+    void SetTop(int v) { SetGeometry(left_, v, width_, height_); }
+    void SetWidth(int v) { SetGeometry(left_, top_, v, height_); }
+    void SetHeight(int v) { SetGeometry(left_, top_, width_, v); }
+    virtual void SetGeometry(int left, int top, int width, int height);
+
+    // The control's own flag: a child stays hidden while its container is hidden.
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool on);
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool on);
+
+    QString HelpTag() const { return helpTag_; }
+    void SetHelpTag(const QString& tip);
+
+    // Text style; a text size of 0 is the platform's size.
+    int TextSize() const { return textSize_; }
+    void SetTextSize(int size);
+    QString TextFont() const { return textFont_; }
+    void SetTextFont(const QString& family);
+    bool Bold() const { return bold_; }
+    void SetBold(bool on);
+    bool Italic() const { return italic_; }
+    void SetItalic(bool on);
+    bool Underline() const { return underline_; }
+    void SetUnderline(bool on);
+    QColor TextColor() const { return textColor_; }
+    virtual void SetTextColor(const QColor& color);
+
+    // Labels, fields and buttons share one text accessor (a button's text is its caption).
+    virtual QString Text() const { return QString(); }
+    virtual void SetText(const QString&) {}
+
+    void SetFocus();
+    bool HasFocus() const;
+    void Refresh();
+
+    // Events (bound by the owning window).
+    std::function<void()> Action;
+    std::function<void()> Change;
+    std::function<void()> Open;
+    std::function<void()> DoubleClick;
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<bool(const QString&)> KeyDown;
+    std::function<void(const QString&)> KeyUp;
+    std::function<bool(int, int)> MouseDown;
+    std::function<void(int, int)> MouseUp;
+    std::function<void(Graphics&)> Paint;
+
+    QWidget* widget() const { return widget_; }  // framework use only
+
+protected:
+    Control() = default;
+    // Called once by Window::Add: attaches the widget and places it.
+    void attach(Window* owner, Control* parent, QWidget* widget);
+    virtual void applyFont();
+    virtual void applyTextColor();
+    void placeWidget();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The widget that receives keys and focus, where that is not the outer widget.
+    virtual QWidget* focusWidget() const { return widget_; }
+    // Builds the Qt widget when the window adds the control; none for controls without one.
+    virtual QWidget* makeWidget() { return nullptr; }
+
+private:
+    friend class Window;
+    void placeChildren();
+
+    Window* owner_ = nullptr;
+    Control* parent_ = nullptr;
+    QPointer<QWidget> widget_;
+    QList<Control*> children_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    QString helpTag_;
+    int textSize_ = 0;
+    QString textFont_ = QStringLiteral("System");
+    bool bold_ = false, italic_ = false, underline_ = false;
+    QColor textColor_ = Qt::black;
+};

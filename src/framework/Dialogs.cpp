@@ -1,0 +1,116 @@
+#include "framework/Dialogs.h"
+
+#include "data/Text.h"
+#include "framework/Application.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+DialogResponder*& responderSlot()
+{
+    static DialogResponder* responder = nullptr;
+    return responder;
+}
+
+DialogReply ask(const DialogRequest& request)
+{
+    if (DialogResponder* responder = responderSlot())
+        return responder->Respond(request);
+
+    DialogReply reply;
+    QWidget* parent = QApplication::activeWindow();
+    const QString shown = text::ToDisplayLines(request.text);
+    switch (request.kind) {
+    case DialogKind::Message:
+        QMessageBox::information(parent, QString(), shown);
+        reply.accepted = true;
+        break;
+    case DialogKind::YesNo: {
+        QMessageBox box(QMessageBox::Question, QString(), shown, QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        reply.accepted = box.exec() == QMessageBox::Yes;
+        break;
+    }
+    case DialogKind::Color: {
+        const QColor c = QColorDialog::getColor(request.startColor, parent, shown);
+        reply.accepted = c.isValid();
+        reply.color = c;
+        break;
+    }
+    case DialogKind::OpenFile:
+        reply.path = QFileDialog::getOpenFileName(parent, QString(), request.startFolder, request.filter);
+        reply.accepted = !reply.path.isEmpty();
+        break;
+    case DialogKind::Print:
+        // The printing service shows the system print dialog itself; this path is only taken
+        // when it asks for the test responder's answer.
+        reply.accepted = true;
+        break;
+    }
+    return reply;
+}
+
+}  // namespace
+
+namespace Dialogs {
+
+void MsgBox(const QString& text)
+{
+    DialogRequest request;
+    request.kind = DialogKind::Message;
+    request.text = text;
+    ask(request);
+}
+
+bool MsgBoxYesNo(const QString& text)
+{
+    DialogRequest request;
+    request.kind = DialogKind::YesNo;
+    request.text = text;
+    return ask(request).accepted;
+}
+
+std::optional<QColor> SelectColor(const QString& prompt, const QColor& start)
+{
+    DialogRequest request;
+    request.kind = DialogKind::Color;
+    request.text = prompt;
+    request.startColor = start;
+    const DialogReply reply = ask(request);
+    if (!reply.accepted)
+        return std::nullopt;
+    return reply.color;
+}
+
+QString OpenFile(const QString& startFolder, const QString& filter)
+{
+    DialogRequest request;
+    request.kind = DialogKind::OpenFile;
+    request.startFolder = startFolder;
+    request.filter = filter;
+    const DialogReply reply = ask(request);
+    return reply.accepted ? reply.path : QString();
+}
+
+DialogReply ShowPrintDialog()
+{
+    DialogRequest request;
+    request.kind = DialogKind::Print;
+    return ask(request);
+}
+
+void SetResponder(DialogResponder* responder)
+{
+    responderSlot() = responder;
+}
+
+DialogResponder* Responder()
+{
+    return responderSlot();
+}
+
+}  // namespace Dialogs

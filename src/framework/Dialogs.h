@@ -1,0 +1,50 @@
+#pragma once
+// Every modal interaction goes through here: message boxes, Yes/No questions, the colour
+// picker, the file-open dialog and the print dialog. Texts keep their carriage returns and
+// show them as line breaks. Tests install a responder that answers in order and records
+// every request.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <optional>
+
+enum class DialogKind { Message, YesNo, Color, OpenFile, Print };
+
+struct DialogRequest {
+    DialogKind kind = DialogKind::Message;
+    QString text;          // the message, question or prompt
+    QColor startColor;     // colour picker
+    QString startFolder;   // file dialog
+    QString filter;        // file dialog
+};
+
+struct DialogReply {
+    bool accepted = false; // OK/Yes, a colour chosen, a file chosen, printing confirmed
+    QColor color;
+    QString path;          // the chosen file; for printing, a PDF file to print into (empty: the printer)
+};
+
+class DialogResponder {
+public:
+    virtual ~DialogResponder() = default;
+    virtual DialogReply Respond(const DialogRequest& request) = 0;
+};
+
+namespace Dialogs {
+
+void MsgBox(const QString& text);
+// The question icon, Yes and No; true for Yes.
+bool MsgBoxYesNo(const QString& text);
+// Shows the colour picker; the chosen colour, or nothing when cancelled.
+std::optional<QColor> SelectColor(const QString& prompt, const QColor& start);
+// A file to open, or empty when cancelled.
+QString OpenFile(const QString& startFolder, const QString& filter = QString());
+// The print dialog: whether to print, and the PDF file chosen instead of a printer, if any.
+DialogReply ShowPrintDialog();
+
+// Installed by tests (and taken out with nullptr); the responder is not owned.
+void SetResponder(DialogResponder* responder);
+DialogResponder* Responder();
+
+}  // namespace Dialogs

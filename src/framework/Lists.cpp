@@ -1,0 +1,428 @@
+#include "framework/Lists.h"
+
+#include "framework/Graphics.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+namespace {
+
+// Lets the list's owner paint a cell's background or text, falling back to the usual look.
+class CellPainter : public QStyledItemDelegate {
+public:
+    explicit CellPainter(ListBox* list)
+        : QStyledItemDelegate(list)
+        , list_(list)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        const int column = index.column();
+        bool backgroundDone = false;
+        if (list_->CellBackgroundPaint) {
+            painter->save();
+            painter->translate(option.rect.topLeft());
+            Graphics g(painter, option.rect.width(), option.rect.height());
+            backgroundDone = list_->CellBackgroundPaint(g, row, column);
+            painter->restore();
+        }
+        if (list_->CellTextPaint) {
+            painter->save();
+            painter->translate(option.rect.topLeft());
+            Graphics g(painter, option.rect.width(), option.rect.height());
+            const int baseline = (option.rect.height() + g.TextAscent()) / 2 - 1;
+            const bool textDone = list_->CellTextPaint(g, row, column, 2, baseline);
+            painter->restore();
+            if (textDone)
+                return;
+        }
+        QStyleOptionViewItem plain(option);
+        if (backgroundDone)
+            plain.backgroundBrush = Qt::NoBrush;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+
+private:
+    ListBox* list_;
+};
+
+class ListTree : public QTreeWidget {
+public:
+    explicit ListTree(ListBox* list)
+        : list_(list)
+    {
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (event->mimeData()->hasText())
+            event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        if (list_->DropObject && event->mimeData()->hasText())
+            list_->DropObject(event->mimeData()->text(), static_cast<int>(event->dropAction()));
+        event->acceptProposedAction();
+    }
+
+private:
+    ListBox* list_;
+};
+
+}  // namespace
+
+// ---- ListBox
+
+QWidget* ListBox::makeWidget()
+{
+    auto* tree = new ListTree(this);
+    tree->setRootIsDecorated(false);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setItemDelegate(new CellPainter(this));
+    tree->setUniformRowHeights(true);
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] { changed(); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (DoubleClick)
+            DoubleClick();
+    });
+    tree->viewport()->installEventFilter(this);
+    return tree;
+}
+
+QTreeWidget* ListBox::tree() const
+{
+    return static_cast<QTreeWidget*>(widget());
+}
+
+QWidget* ListBox::focusWidget() const
+{
+    return widget();
+}
+
+void ListBox::changed()
+{
+    const int index = ListIndex();
+    if (index == lastIndex_ && index == -1)
+        return;
+    lastIndex_ = index;
+    if (Change)
+        Change();
+}
+
+void ListBox::AddRow(const QString& text)
+{
+    AddRow(QStringList{text});
+}
+
+void ListBox::AddRow(const QStringList& cells)
+{
+    if (!tree())
+        return;
+    auto* item = new QTreeWidgetItem(cells);
+    tree()->addTopLevelItem(item);
+}
+
+void ListBox::InsertRow(int row, const QString& text)
+{
+    if (tree())
+        tree()->insertTopLevelItem(qBound(0, row, ListCount()), new QTreeWidgetItem(QStringList{text}));
+}
+
+void ListBox::RemoveRow(int row)
+{
+    if (tree() && row >= 0 && row < ListCount())
+        delete tree()->takeTopLevelItem(row);
+}
+
+void ListBox::DeleteAllRows()
+{
+    if (tree())
+        tree()->clear();
+}
+
+int ListBox::ListCount() const
+{
+    return tree() ? tree()->topLevelItemCount() : 0;
+}
+
+int ListBox::ListIndex() const
+{
+    if (!tree())
+        return -1;
+    const QList<QTreeWidgetItem*> selected = tree()->selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    return tree()->indexOfTopLevelItem(selected.first());
+}
+
+void ListBox::SetListIndex(int row)
+{
+    if (!tree())
+        return;
+    if (row < 0 || row >= ListCount()) {
+        tree()->clearSelection();
+        return;
+    }
+    QTreeWidgetItem* item = tree()->topLevelItem(row);
+    tree()->setCurrentItem(item);
+    item->setSelected(true);
+}
+
+QString ListBox::Text() const
+{
+    return List(ListIndex());
+}
+
+QString ListBox::List(int row) const
+{
+    return Cell(row, 0);
+}
+
+QString ListBox::Cell(int row, int column) const
+{
+    if (!tree() || row < 0 || row >= ListCount())
+        return QString();
+    return tree()->topLevelItem(row)->text(column);
+}
+
+void ListBox::SetCell(int row, int column, const QString& text)
+{
+    if (tree() && row >= 0 && row < ListCount())
+        tree()->topLevelItem(row)->setText(column, text);
+}
+
+QVariant ListBox::RowTag(int row) const
+{
+    if (!tree() || row < 0 || row >= ListCount())
+        return QVariant();
+    return tree()->topLevelItem(row)->data(0, Qt::UserRole);
+}
+
+void ListBox::SetRowTag(int row, const QVariant& tag)
+{
+    if (tree() && row >= 0 && row < ListCount())
+        tree()->topLevelItem(row)->setData(0, Qt::UserRole, tag);
+}
+
+bool ListBox::Selected(int row) const
+{
+    return tree() && row >= 0 && row < ListCount() && tree()->topLevelItem(row)->isSelected();
+}
+
+void ListBox::SetSelected(int row, bool on)
+{
+    if (tree() && row >= 0 && row < ListCount())
+        tree()->topLevelItem(row)->setSelected(on);
+}
+
+void ListBox::SetColumnCount(int columns)
+{
+    if (tree())
+        tree()->setColumnCount(qMax(1, columns));
+}
+
+int ListBox::ColumnCount() const
+{
+    return tree() ? tree()->columnCount() : 1;
+}
+
+void ListBox::SetColumnWidths(const QList<int>& widths)
+{
+    if (!tree())
+        return;
+    for (int i = 0; i < widths.size(); ++i)
+        tree()->setColumnWidth(i, widths[i]);
+}
+
+void ListBox::SetHasHeading(bool on)
+{
+    if (tree())
+        tree()->setHeaderHidden(!on);
+}
+
+void ListBox::SetHeading(int column, const QString& heading)
+{
+    if (tree())
+        tree()->headerItem()->setText(column, heading);
+}
+
+void ListBox::SetMultipleSelection(bool on)
+{
+    if (tree())
+        tree()->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void ListBox::SetScrollbarVertical(bool on)
+{
+    if (tree())
+        tree()->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void ListBox::SetBackColor(const QColor& color)
+{
+    if (!tree())
+        return;
+    QPalette palette = tree()->palette();
+    palette.setColor(QPalette::Base, color);
+    tree()->setPalette(palette);
+}
+
+int ListBox::ScrollPosition() const
+{
+    return tree() ? tree()->verticalScrollBar()->value() : 0;
+}
+
+void ListBox::SetScrollPosition(int row)
+{
+    if (tree())
+        tree()->verticalScrollBar()->setValue(row);
+}
+
+void ListBox::SetAcceptTextDrop(bool on)
+{
+    if (tree())
+        tree()->setAcceptDrops(on);
+}
+
+// ---- PopupMenu
+
+QWidget* PopupMenu::makeWidget()
+{
+    auto* combo = new QComboBox();
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+        if (Change)
+            Change();
+    });
+    return combo;
+}
+
+QComboBox* PopupMenu::combo() const
+{
+    return qobject_cast<QComboBox*>(widget());
+}
+
+void PopupMenu::AddRow(const QString& text)
+{
+    if (!combo())
+        return;
+    // Adding rows must not choose one: the original leaves the menu unchosen until told.
+    const QSignalBlocker block(combo());
+    const int before = combo()->currentIndex();
+    combo()->addItem(text);
+    if (before == -1)
+        combo()->setCurrentIndex(-1);
+}
+
+void PopupMenu::InsertRow(int row, const QString& text)
+{
+    if (!combo())
+        return;
+    const QSignalBlocker block(combo());
+    const int before = combo()->currentIndex();
+    combo()->insertItem(row, text);
+    if (before == -1)
+        combo()->setCurrentIndex(-1);
+}
+
+void PopupMenu::RemoveRow(int row)
+{
+    if (combo())
+        combo()->removeItem(row);
+}
+
+void PopupMenu::DeleteAllRows()
+{
+    if (combo())
+        combo()->clear();
+}
+
+int PopupMenu::ListCount() const
+{
+    return combo() ? combo()->count() : 0;
+}
+
+int PopupMenu::ListIndex() const
+{
+    return combo() ? combo()->currentIndex() : -1;
+}
+
+void PopupMenu::SetListIndex(int row)
+{
+    if (!combo())
+        return;
+    const int target = (row >= 0 && row < ListCount()) ? row : -1;
+    if (target == combo()->currentIndex()) {
+        if (Change)
+            Change();   // choosing the chosen row still counts as a change, as in code it does
+        return;
+    }
+    combo()->setCurrentIndex(target);
+}
+
+QString PopupMenu::Text() const
+{
+    return combo() ? combo()->currentText() : QString();
+}
+
+void PopupMenu::SetText(const QString& text)
+{
+    if (!combo())
+        return;
+    const int row = combo()->findText(text, Qt::MatchFixedString);
+    if (row >= 0)
+        SetListIndex(row);
+}
+
+QString PopupMenu::List(int row) const
+{
+    return (combo() && row >= 0 && row < ListCount()) ? combo()->itemText(row) : QString();
+}
+
+QVariant PopupMenu::RowTag(int row) const
+{
+    return combo() ? combo()->itemData(row) : QVariant();
+}
+
+void PopupMenu::SetRowTag(int row, const QVariant& tag)
+{
+    if (combo())
+        combo()->setItemData(row, tag);
+}
+
+// ---- ComboBox
+
+QWidget* ComboBox::makeWidget()
+{
+    auto* box = qobject_cast<QComboBox*>(PopupMenu::makeWidget());
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (Change)
+            Change();
+    });
+    return box;
+}
+
+QString ComboBox::Text() const
+{
+    return combo() ? combo()->currentText() : QString();
+}
+
+void ComboBox::SetText(const QString& text)
+{
+    if (combo())
+        combo()->setEditText(text);
+}

@@ -1,0 +1,31 @@
+#include "framework/Picture.h"
+
+#include "framework/Graphics.h"
+
+#include <QImageReader>
+
+Picture::Picture(QImage image)
+    : image_(std::move(image))
+{
+}
+
+Picture::Picture(int width, int height)
+    : image_(qMax(1, width), qMax(1, height), QImage::Format_ARGB32_Premultiplied)
+{
+    image_.fill(Qt::transparent);
+}
+
+std::shared_ptr<Picture> Picture::Open(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<Picture>(std::move(image));
+}
+
+std::unique_ptr<Graphics> Picture::NewGraphics()
+{
+    return std::make_unique<Graphics>(&image_);
+}

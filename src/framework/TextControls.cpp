@@ -1,0 +1,360 @@
+#include "framework/TextControls.h"
+
+#include "data/Text.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace {
+
+Qt::Alignment toQt(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Default:
+    case TextAlign::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+// ---- Label
+
+QWidget* Label::makeWidget()
+{
+    auto* label = new QLabel();
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QLabel* Label::label() const
+{
+    return qobject_cast<QLabel*>(widget());
+}
+
+void Label::SetText(const QString& text)
+{
+    text_ = text;
+    if (label())
+        label()->setText(text::ToDisplayLines(text));
+}
+
+void Label::SetAlignment(TextAlign align)
+{
+    if (label())
+        label()->setAlignment(toQt(align) | Qt::AlignTop);
+}
+
+void Label::SetMultiline(bool on)
+{
+    if (label())
+        label()->setWordWrap(on);
+}
+
+// ---- TextField
+
+QWidget* TextField::makeWidget()
+{
+    auto* edit = new QLineEdit();
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (TextChange)
+            TextChange();
+    });
+    return edit;
+}
+
+QLineEdit* TextField::edit() const
+{
+    return qobject_cast<QLineEdit*>(widget());
+}
+
+QString TextField::Text() const
+{
+    return edit() ? edit()->text() : QString();
+}
+
+void TextField::SetText(const QString& text)
+{
+    if (edit())
+        edit()->setText(text);
+}
+
+bool TextField::ReadOnly() const
+{
+    return edit() && edit()->isReadOnly();
+}
+
+void TextField::SetReadOnly(bool on)
+{
+    if (edit())
+        edit()->setReadOnly(on);
+}
+
+void TextField::SetPassword(bool on)
+{
+    if (edit())
+        edit()->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::SetAlignment(TextAlign align)
+{
+    if (edit())
+        edit()->setAlignment(toQt(align) | Qt::AlignVCenter);
+}
+
+void TextField::SetBorder(bool on)
+{
+    if (edit())
+        edit()->setFrame(on);
+}
+
+void TextField::SetBackColor(const QColor& color)
+{
+    if (!edit())
+        return;
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Base, color);
+    edit()->setPalette(palette);
+}
+
+void TextField::SetLimitText(int characters)
+{
+    if (edit())
+        edit()->setMaxLength(characters > 0 ? characters : 32767);
+}
+
+int TextField::SelStart() const
+{
+    if (!edit())
+        return 0;
+    return edit()->hasSelectedText() ? edit()->selectionStart() : edit()->cursorPosition();
+}
+
+int TextField::SelLength() const
+{
+    return edit() ? edit()->selectedText().size() : 0;
+}
+
+QString TextField::SelText() const
+{
+    return edit() ? edit()->selectedText() : QString();
+}
+
+void TextField::SetSelStart(int position)
+{
+    if (edit())
+        edit()->setCursorPosition(position);
+}
+
+void TextField::SetSelLength(int length)
+{
+    if (edit())
+        edit()->setSelection(edit()->cursorPosition(), length);
+}
+
+void TextField::SelectAll()
+{
+    if (edit())
+        edit()->selectAll();
+}
+
+// ---- TextArea
+
+QTextEdit* TextArea::makeEditor()
+{
+    return new QTextEdit();
+}
+
+QWidget* TextArea::makeWidget()
+{
+    QTextEdit* edit = makeEditor();
+    edit->setAcceptRichText(false);
+    edit->setTabChangesFocus(true);
+    connect(edit, &QTextEdit::textChanged, this, [this] {
+        if (TextChange)
+            TextChange();
+    });
+    return edit;
+}
+
+QTextEdit* TextArea::edit() const
+{
+    return qobject_cast<QTextEdit*>(widget());
+}
+
+QWidget* TextArea::focusWidget() const
+{
+    return widget();
+}
+
+QString TextArea::Text() const
+{
+    return edit() ? text::ToStoredLines(edit()->toPlainText()) : QString();
+}
+
+void TextArea::SetText(const QString& text)
+{
+    if (edit()) {
+        edit()->setPlainText(text::ToDisplayLines(text));
+        applyFont();
+        applyTextColor();
+    }
+}
+
+void TextArea::AppendText(const QString& text)
+{
+    if (!edit())
+        return;
+    QTextCursor cursor(edit()->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text::ToDisplayLines(text));
+}
+
+bool TextArea::ReadOnly() const
+{
+    return edit() && edit()->isReadOnly();
+}
+
+void TextArea::SetReadOnly(bool on)
+{
+    if (edit())
+        edit()->setReadOnly(on);
+}
+
+void TextArea::SetStyled(bool on)
+{
+    if (edit())
+        edit()->setAcceptRichText(on);
+}
+
+void TextArea::SetBorder(bool on)
+{
+    if (edit())
+        edit()->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextArea::SetScrollbarVertical(bool on)
+{
+    if (edit())
+        edit()->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::SetScrollbarHorizontal(bool on)
+{
+    if (!edit())
+        return;
+    edit()->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    edit()->setLineWrapMode(on ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+
+void TextArea::SetAlignment(TextAlign align)
+{
+    if (edit())
+        edit()->setAlignment(toQt(align));
+}
+
+void TextArea::SetBackColor(const QColor& color)
+{
+    if (!edit())
+        return;
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Base, color);
+    edit()->setPalette(palette);
+}
+
+int TextArea::SelStart() const
+{
+    return edit() ? edit()->textCursor().selectionStart() : 0;
+}
+
+int TextArea::SelLength() const
+{
+    if (!edit())
+        return 0;
+    const QTextCursor c = edit()->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+QString TextArea::SelText() const
+{
+    return edit() ? text::ToStoredLines(edit()->textCursor().selection().toPlainText()) : QString();
+}
+
+void TextArea::SetSelStart(int position)
+{
+    if (!edit())
+        return;
+    QTextCursor c = edit()->textCursor();
+    c.setPosition(qBound(0, position, edit()->document()->characterCount() - 1));
+    edit()->setTextCursor(c);
+}
+
+void TextArea::SetSelLength(int length)
+{
+    if (!edit())
+        return;
+    QTextCursor c = edit()->textCursor();
+    const int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(qBound(0, start + length, edit()->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    edit()->setTextCursor(c);
+}
+
+void TextArea::SetSelText(const QString& text)
+{
+    if (edit())
+        edit()->textCursor().insertText(text::ToDisplayLines(text));
+}
+
+void TextArea::SelectAll()
+{
+    if (edit())
+        edit()->selectAll();
+}
+
+int TextArea::ScrollPosition() const
+{
+    return edit() ? edit()->verticalScrollBar()->value() : 0;
+}
+
+void TextArea::SetScrollPosition(int line)
+{
+    if (edit())
+        edit()->verticalScrollBar()->setValue(line);
+}
+
+QTextDocument* TextArea::Document() const
+{
+    return edit() ? edit()->document() : nullptr;
+}
+
+void TextArea::applyFont()
+{
+    Control::applyFont();
+    if (edit())
+        edit()->document()->setDefaultFont(edit()->font());
+}
+
+void TextArea::applyTextColor()
+{
+    Control::applyTextColor();
+    if (!edit())
+        return;
+    // Recolour the existing text too, as a plain area shows one colour.
+    QTextCursor c(edit()->document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setForeground(TextColor());
+    c.mergeCharFormat(format);
+    edit()->setTextColor(TextColor());
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Labels, one-line text fields and multi-line text areas. Their texts keep the bank's
+// carriage returns: a carriage return shows as a line break.
+
+#include "framework/Control.h"
+
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QTextDocument;
+
+enum class TextAlign { Default, Left, Center, Right };
+
+class Label : public Control {
+    Q_OBJECT
+public:
+    QString Text() const override { return text_; }
+    void SetText(const QString& text) override;
+    void SetAlignment(TextAlign align);
+    void SetMultiline(bool on);
+
+protected:
+    QWidget* makeWidget() override;
+
+private:
+    QLabel* label() const;
+    QString text_;
+};
+
+class TextField : public Control {
+    Q_OBJECT
+public:
+    QString Text() const override;
+    void SetText(const QString& text) override;   // raises TextChange
+    bool ReadOnly() const;
+    void SetReadOnly(bool on);
+    void SetPassword(bool on);
+    void SetAlignment(TextAlign align);
+    void SetBorder(bool on);
+    void SetBackColor(const QColor& color);
+    void SetLimitText(int characters);
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    void SetSelStart(int position);
+    void SetSelLength(int length);
+    void SelectAll();
+
+    std::function<void()> TextChange;
+
+protected:
+    QWidget* makeWidget() override;
+
+private:
+    QLineEdit* edit() const;
+};
+
+class TextArea : public Control {
+    Q_OBJECT
+public:
+    QString Text() const override;
+    void SetText(const QString& text) override;   // raises TextChange
+    void AppendText(const QString& text);
+    bool ReadOnly() const;
+    void SetReadOnly(bool on);
+    void SetStyled(bool on);
+    void SetBorder(bool on);
+    void SetScrollbarVertical(bool on);
+    void SetScrollbarHorizontal(bool on);
+    void SetAlignment(TextAlign align);
+    void SetBackColor(const QColor& color);
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    void SetSelStart(int position);
+    void SetSelLength(int length);
+    void SetSelText(const QString& text);
+    void SelectAll();
+    int ScrollPosition() const;
+    void SetScrollPosition(int line);
+
+    // The styled contents, for printing them as they show.
+    QTextDocument* Document() const;
+
+    std::function<void()> TextChange;
+
+protected:
+    QWidget* makeWidget() override;
+    QWidget* focusWidget() const override;
+    void applyFont() override;
+    void applyTextColor() override;
+    QTextEdit* edit() const;
+    // Kits that subclass the area supply their own editor widget.
+    virtual QTextEdit* makeEditor();
+};

@@ -1,0 +1,53 @@
+#include "framework/Timer.h"
+
+#include <QTimer>
+
+Timer::Timer()
+    : timer_(new QTimer(this))
+{
+    connect(timer_, &QTimer::timeout, this, &Timer::Fire);
+}
+
+void Timer::SetMode(int mode)
+{
+    mode_ = mode;
+    restart();
+}
+
+void Timer::SetPeriod(int milliseconds)
+{
+    period_ = qMax(0, milliseconds);
+    if (mode_ != ModeOff)
+        restart();
+}
+
+void Timer::Reset()
+{
+    restart();
+}
+
+bool Timer::Running() const
+{
+    return mode_ != ModeOff && timer_->isActive();
+}
+
+void Timer::restart()
+{
+    timer_->stop();
+    if (mode_ == ModeOff)
+        return;
+    timer_->setSingleShot(mode_ == ModeSingle);
+    timer_->start(period_);
+}
+
+void Timer::Fire()
+{
+    if (mode_ == ModeOff)
+        return;
+    if (mode_ == ModeSingle) {
+        mode_ = ModeOff;
+        timer_->stop();
+    }
+    if (Action)
+        Action();
+}

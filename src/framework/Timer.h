@@ -1,0 +1,32 @@
+#pragma once
+// A timer is off, single (fires once, then switches itself off) or multiple (fires every
+// period). It fires from the event loop only, never inside a running handler, so a single
+// timer of 1 ms started in a handler runs right after that handler returns. A period of 0
+// fires on the next pass of the event loop.
+
+#include "framework/Control.h"
+
+class QTimer;
+
+class Timer : public Control {
+    Q_OBJECT
+public:
+    enum Mode { ModeOff = 0, ModeSingle = 1, ModeMultiple = 2 };
+
+    Timer();
+    int Mode() const { return mode_; }
+    void SetMode(int mode);          // (re)starts the count unless off
+    int Period() const { return period_; }
+    void SetPeriod(int milliseconds);
+    void Reset();                    // starts the count again
+    bool Running() const;
+
+    // Fires now, as if the period had passed (the timer's own bookkeeping included).
+    void Fire();
+
+private:
+    void restart();
+    QTimer* timer_;
+    int mode_ = ModeOff;
+    int period_ = 1000;
+};

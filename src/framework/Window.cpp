@@ -1,0 +1,534 @@
+#include "framework/Window.h"
+
+#include "framework/Application.h"
+#include "framework/Buttons.h"
+#include "framework/Graphics.h"
+#include "framework/Keys.h"
+#include "framework/Menu.h"
+#include "framework/WindowHost.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+QList<Window*>& openWindows()
+{
+    static QList<Window*> list;
+    return list;
+}
+
+}  // namespace
+
+// ---- ContentArea / WindowHost ------------------------------------------------------------
+
+ContentArea::ContentArea(Window* owner, QWidget* parent)
+    : QWidget(parent)
+    , owner_(owner)
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void ContentArea::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    owner_->paintContent(painter);
+}
+
+void ContentArea::mousePressEvent(QMouseEvent* event)
+{
+    Application::SetContextualClick(event->button() == Qt::RightButton);
+    const QPoint p = event->position().toPoint();
+    if (!owner_->Event_MouseDown(p.x(), p.y()))
+        QWidget::mousePressEvent(event);
+}
+
+WindowHost::WindowHost(Window* owner)
+    : owner_(owner)
+    , content_(new ContentArea(owner, this))
+{
+    setCentralWidget(content_);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void WindowHost::closeEvent(QCloseEvent* event)
+{
+    // The close box: the window may refuse; otherwise it closes as Close() does.
+    event->ignore();
+    if (owner_ && !owner_->IsClosed() && !owner_->Event_CancelClose())
+        owner_->Close();
+}
+
+void WindowHost::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (owner_)
+        owner_->resized();
+}
+
+void WindowHost::keyPressEvent(QKeyEvent* event)
+{
+    if (owner_ && owner_->handleKey(keys::KeyText(event), event->modifiers() & Qt::ControlModifier, event->key()))
+        return;
+    QMainWindow::keyPressEvent(event);
+}
+
+void WindowHost::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && owner_)
+        owner_->activated();
+}
+
+// ---- Window ------------------------------------------------------------------------------
+
+Window::Window()
+{
+    openWindows().append(this);
+}
+
+Window::~Window()
+{
+    openWindows().removeAll(this);
+    Application::Forget(this);
+    // Controls are destroyed with this object; their widgets go with the host.
+    for (Control* control : std::as_const(controls_))
+        control->owner_ = nullptr;
+    delete host_;
+}
+
+void Window::construct()
+{
+    constructing_ = true;
+    host_ = new WindowHost(this);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    HandleOpen();
+    for (Control* control : std::as_const(controls_)) {
+        if (control->Open)
+            control->Open();
+    }
+    opened_ = true;
+    constructing_ = false;
+    if (!closed_ && visibleAtOpen_ && !hiddenWhileOpening_)
+        Show();
+}
+
+void Window::addControl(Control* control, const QString& name, Control* container, int left, int top,
+                        int width, int height, bool visible)
+{
+    control->setParent(this);
+    control->setObjectName(name);
+    control->left_ = left;
+    control->top_ = top;
+    control->width_ = width;
+    control->height_ = height;
+    if (QWidget* widget = control->makeWidget())
+        control->attach(this, container, widget);
+    else
+        control->owner_ = this;
+    control->SetVisible(visible);
+    controls_.append(control);
+    byName_.insert(name, control);
+}
+
+Control* Window::Find(const QString& name) const
+{
+    return byName_.value(name, nullptr);
+}
+
+Control* Window::FocusedControl() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return nullptr;
+    for (Control* control : controls_) {
+        QWidget* w = control->widget();
+        if (w && (w == focus || w->isAncestorOf(focus)))
+            return control;
+    }
+    return nullptr;
+}
+
+QWidget* Window::contentWidget() const
+{
+    return host_ ? host_->content() : nullptr;
+}
+
+Window* Window::FromWidget(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    if (auto* host = dynamic_cast<WindowHost*>(widget->window()))
+        return host->owner();
+    return nullptr;
+}
+
+QList<Window*> Window::OpenWindows()
+{
+    QList<Window*> result;
+    for (Window* w : openWindows()) {
+        if (!w->closed_)
+            result.append(w);
+    }
+    return result;
+}
+
+void Window::Show()
+{
+    if (closed_ || !host_)
+        return;
+    if (constructing_) {
+        hiddenWhileOpening_ = false;
+        if (!opened_)
+            return;   // shown at the end of the creation sequence
+    }
+    host_->show();
+    host_->raise();
+    host_->activateWindow();
+    Application::BringToFront(this);
+    activated();
+}
+
+void Window::ShowModal()
+{
+    if (closed_ || !host_)
+        return;
+    host_->setWindowModality(Qt::ApplicationModal);
+    Show();
+    QPointer<Window> self(this);
+    QEventLoop loop;
+    while (self && !self->closed_ && self->host_->isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    if (self && self->host_)
+        self->host_->setWindowModality(Qt::NonModal);
+}
+
+void Window::Hide()
+{
+    if (constructing_)
+        hiddenWhileOpening_ = true;
+    if (host_)
+        host_->hide();
+}
+
+void Window::Close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    Event_Close();
+    if (host_)
+        host_->hide();
+    Application::Forget(this);
+    deleteLater();
+}
+
+void Window::CloseAll()
+{
+    for (Window* w : OpenWindows())
+        w->Close();
+}
+
+bool Window::Visible() const
+{
+    return host_ && !closed_ && host_->isVisible();
+}
+
+QString Window::Title() const
+{
+    return host_ ? host_->windowTitle() : QString();
+}
+
+void Window::SetTitle(const QString& title)
+{
+    if (host_)
+        host_->setWindowTitle(title);
+}
+
+int Window::menuBarHeight() const
+{
+    if (!host_ || !menuBar_)
+        return 0;
+    QMenuBar* bar = host_->menuBar();
+    return bar ? bar->sizeHint().height() : 0;
+}
+
+int Window::Left() const
+{
+    return host_ ? host_->x() : 0;
+}
+
+int Window::Top() const
+{
+    return host_ ? host_->y() : 0;
+}
+
+int Window::Width() const
+{
+    return host_ ? host_->width() : 0;
+}
+
+int Window::Height() const
+{
+    return host_ ? host_->height() - menuBarHeight() : 0;
+}
+
+void Window::SetPosition(int left, int top)
+{
+    if (host_)
+        host_->move(left, top);
+}
+
+void Window::SetSize(int width, int height)
+{
+    if (host_)
+        host_->resize(width, height + menuBarHeight());
+}
+
+void Window::SetMinimumSize(int width, int height)
+{
+    if (host_)
+        host_->content()->setMinimumSize(width, height);
+}
+
+void Window::SetMaximumSize(int width, int height)
+{
+    if (host_)
+        host_->content()->setMaximumSize(qMin(width, QWIDGETSIZE_MAX), qMin(height, QWIDGETSIZE_MAX));
+}
+
+void Window::SetCloseBox(bool on)
+{
+    closeBox_ = on;
+    applyFlags();
+}
+
+void Window::SetMinimizeBox(bool on)
+{
+    minimizeBox_ = on;
+    applyFlags();
+}
+
+void Window::SetMaximizeBox(bool on)
+{
+    maximizeBox_ = on;
+    applyFlags();
+}
+
+void Window::SetResizable(bool on)
+{
+    resizable_ = on;
+    if (!host_)
+        return;
+    if (on) {
+        host_->setMinimumSize(0, 0);
+        host_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        host_->setFixedSize(host_->size());
+    }
+}
+
+void Window::SetFrame(Frame frame)
+{
+    frame_ = frame;
+    applyFlags();
+}
+
+void Window::applyFlags()
+{
+    if (!host_)
+        return;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frame_ == Frame::Floating)
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    else if (frame_ == Frame::ModalDialog || frame_ == Frame::ModelessDialog)
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    else if (frame_ == Frame::Plain)
+        flags = Qt::Window | Qt::FramelessWindowHint;
+    if (closeBox_)
+        flags |= Qt::WindowCloseButtonHint;
+    if (minimizeBox_)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximizeBox_)
+        flags |= Qt::WindowMaximizeButtonHint;
+    const bool wasVisible = host_->isVisible();
+    host_->setWindowFlags(flags);
+    host_->setWindowModality(frame_ == Frame::ModalDialog ? Qt::ApplicationModal : Qt::NonModal);
+    if (wasVisible)
+        host_->show();
+}
+
+void Window::CenterOnScreen()
+{
+    if (!host_)
+        return;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        host_->move(area.center() - QPoint(host_->width() / 2, host_->height() / 2));
+    }
+}
+
+void Window::Maximize()
+{
+    if (host_)
+        host_->setWindowState((host_->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void Window::Minimize()
+{
+    if (host_)
+        host_->setWindowState(host_->windowState() | Qt::WindowMinimized);
+}
+
+void Window::Restore()
+{
+    if (host_)
+        host_->setWindowState(host_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+bool Window::IsMaximized() const
+{
+    return host_ && (host_->windowState() & Qt::WindowMaximized);
+}
+
+void Window::SetBackdrop(PicturePtr picture)
+{
+    backdrop_ = std::move(picture);
+    Refresh();
+}
+
+void Window::SetBackColor(const QColor& color)
+{
+    backColor_ = color;
+    hasBackColor_ = true;
+    Refresh();
+}
+
+void Window::SetMouseCursor(Cursor cursor)
+{
+    if (!host_)
+        return;
+    switch (cursor) {
+    case Cursor::Arrow: host_->unsetCursor(); break;
+    case Cursor::Wait: host_->setCursor(Qt::WaitCursor); break;
+    case Cursor::PointingHand: host_->setCursor(Qt::PointingHandCursor); break;
+    case Cursor::IBeam: host_->setCursor(Qt::IBeamCursor); break;
+    }
+}
+
+void Window::Refresh()
+{
+    if (host_)
+        host_->content()->update();
+}
+
+void Window::paintContent(QPainter& painter)
+{
+    QWidget* area = host_->content();
+    if (hasBackColor_)
+        painter.fillRect(area->rect(), backColor_);
+    if (backdrop_)
+        painter.drawImage(QPoint(0, 0), backdrop_->Image());
+    Graphics g(&painter, area->width(), area->height());
+    Event_Paint(g);
+}
+
+void Window::resized()
+{
+    if (opened_ && !closed_)
+        HandleResized();
+}
+
+void Window::RegisterDefaultButton(PushButton* button, bool on)
+{
+    defaultButtons_.removeAll(button);
+    if (on)
+        defaultButtons_.append(button);
+}
+
+void Window::RegisterCancelButton(PushButton* button, bool on)
+{
+    cancelButtons_.removeAll(button);
+    if (on)
+        cancelButtons_.append(button);
+}
+
+static PushButton* firstUsable(const QList<PushButton*>& buttons)
+{
+    for (PushButton* b : buttons) {
+        if (b->widget() && b->widget()->isVisible() && b->Enabled())
+            return b;
+    }
+    return nullptr;
+}
+
+PushButton* Window::DefaultButton() const
+{
+    return firstUsable(defaultButtons_);
+}
+
+PushButton* Window::CancelButton() const
+{
+    return firstUsable(cancelButtons_);
+}
+
+bool Window::handleKey(const QString& key, bool controlModifier, int qtKey)
+{
+    if (key == keys::Return || key == keys::Enter) {
+        if (PushButton* b = DefaultButton()) {
+            b->Push();
+            return true;
+        }
+    } else if (key == keys::Escape || (controlModifier && qtKey == Qt::Key_Period)) {
+        if (PushButton* b = CancelButton()) {
+            b->Push();
+            return true;
+        }
+    }
+    return Event_KeyDown(key);
+}
+
+void Window::activated()
+{
+    Application::BringToFront(this);
+    if (menuBar_)
+        menuBar_->UpdateEnabling(this);
+    Event_Activate();
+}
+
+void Window::SetMenuBar(MenuBar* model)
+{
+    menuBar_ = model;
+    if (host_ && model)
+        host_->setMenuBar(model->CreateBar(host_));
+}
+
+void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    menuHandlers_.insert(itemName, std::move(handler));
+    if (menuBar_ && Application::FrontWindow() == this)
+        menuBar_->UpdateEnabling(this);
+}
+
+bool Window::HasMenuHandler(const QString& itemName) const
+{
+    return menuHandlers_.contains(itemName);
+}
+
+void Window::ChooseMenuItem(const QString& itemName)
+{
+    // The focused text control takes the standard Edit commands first, as it does with their keys.
+    if (MenuBar::ApplyStandardEditCommand(itemName))
+        return;
+    const auto handler = menuHandlers_.constFind(itemName);
+    if (handler != menuHandlers_.constEnd())
+        (*handler)();   // false passes the command on; the application handles none of its own
+}

@@ -1,0 +1,196 @@
+#pragma once
+// The base of every window class. A window has one shared instance, reached through its
+// class (frmMain::instance()): the first use creates it completely - window record, controls
+// in their designed order, menu handlers, Open handler - before that use returns. Close()
+// destroys it once the running handler has finished; the next use builds a fresh one.
+
+#include "framework/Control.h"
+#include "framework/Picture.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class Graphics;
+class MenuBar;
+class PushButton;
+class WindowHost;
+class QWidget;
+
+class Window : public QObject {
+    Q_OBJECT
+public:
+    enum class Frame { Document, Floating, ModelessDialog, ModalDialog, Plain };
+    enum class Cursor { Arrow, Wait, PointingHand, IBeam };
+
+    ~Window() override;
+
+    // Life cycle.
+    void Show();
+    void ShowModal();           // shows the window and returns when it is hidden or closed
+    void Hide();
+    void Close();
+    bool Visible() const;
+    bool IsClosed() const { return closed_; }
+    bool IsOpened() const { return opened_; }
+    static void CloseAll();
+    static QList<Window*> OpenWindows();
+    static Window* FromWidget(QWidget* widget);
+
+    // Window record.
+    QString Title() const;
+    void SetTitle(const QString& title);
+    int Left() const;
+    int Top() const;
+    int Width() const;          // of the content area, below any menu bar
+    int Height() const;
+    void SetPosition(int left, int top);
+    void SetSize(int width, int height);
+    void SetMinimumSize(int width, int height);
+    void SetMaximumSize(int width, int height);
+    void SetCloseBox(bool on);
+    void SetMinimizeBox(bool on);
+    void SetMaximizeBox(bool on);
+    void SetResizable(bool on);
+    bool Resizable() const { return resizable_; }
+    void SetFrame(Frame frame);
+    void CenterOnScreen();
+    void SetVisibleAtOpen(bool on) { visibleAtOpen_ = on; }
+
+    void Maximize();
+    void Minimize();
+    void Restore();
+    bool IsMaximized() const;
+
+    PicturePtr Backdrop() const { return backdrop_; }
+    void SetBackdrop(PicturePtr picture);
+    QColor BackColor() const { return backColor_; }
+    void SetBackColor(const QColor& color);    // and paints it under the backdrop
+    void SetMouseCursor(Cursor cursor);
+    void Refresh();
+
+    // Controls, by the name they were created under.
+    Control* Find(const QString& name) const;
+    template <class T> T* FindAs(const QString& name) const { return qobject_cast<T*>(Find(name)); }
+    const QList<Control*>& Controls() const { return controls_; }
+    Control* FocusedControl() const;
+
+    // Return presses the first visible, enabled default button; Escape and Ctrl+. the cancel button.
+    void RegisterDefaultButton(PushButton* button, bool on);
+    void RegisterCancelButton(PushButton* button, bool on);
+    PushButton* DefaultButton() const;
+    PushButton* CancelButton() const;
+
+    // Menus: the bar this window shows, and its handlers keyed by menu item name.
+    MenuBar* MenuBarModel() const { return menuBar_; }
+    void SetMenuBar(MenuBar* model);
+    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    bool HasMenuHandler(const QString& itemName) const;
+    // Runs a menu command as if the user chose it while this window is in front.
+    void ChooseMenuItem(const QString& itemName);
+
+    // Window events.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual bool Event_CancelClose() { return false; }   // true keeps the window open
+    virtual void Event_Paint(Graphics&) {}
+    virtual void Event_Resized() {}
+    virtual void Event_Resizing() {}
+    virtual bool Event_MouseDown(int, int) { return false; }
+    virtual bool Event_KeyDown(const QString&) { return false; }
+    virtual void Event_Activate() {}
+
+    QWidget* contentWidget() const;   // framework use only
+    WindowHost* host() const { return host_; }
+
+protected:
+    Window();
+
+    // The creation sequence: record, controls, menu handlers, then the open sequence.
+    virtual void Layout() {}
+    virtual void CreateControls() {}
+    virtual void AddMenuHandlers() {}
+    // Kits that wrap the window events (the elastic window) override these.
+    virtual void HandleOpen() { Event_Open(); }
+    virtual void HandleResized() { Event_Resized(); }
+
+    // Creates a control under its name: window-coordinate geometry, container, visibility.
+    template <class T>
+    T* Add(const QString& name, Control* container, int left, int top, int width, int height,
+           bool visible = true)
+    {
+        auto* control = new T();
+        addControl(control, name, container, left, top, width, height, visible);
+        return control;
+    }
+
+    template <class T> static QPointer<T>& sharedSlot()
+    {
+        static QPointer<T> slot;
+        return slot;
+    }
+    template <class T> static T* sharedInstance()
+    {
+        QPointer<T>& slot = sharedSlot<T>();
+        if (slot && !slot->IsClosed())
+            return slot.data();
+        T* window = new T();
+        slot = window;   // the shared instance from the moment creation starts
+        window->construct();
+        return window;
+    }
+    template <class T> static bool sharedExists()
+    {
+        QPointer<T>& slot = sharedSlot<T>();
+        return slot && !slot->IsClosed();
+    }
+
+private:
+    friend class WindowHost;
+    friend class ContentArea;
+    void construct();
+    void addControl(Control* control, const QString& name, Control* container, int left, int top,
+                    int width, int height, bool visible);
+    void paintContent(class QPainter& painter);
+    void resized();
+    bool handleKey(const QString& key, bool controlModifier, int qtKey);
+    void activated();
+    void applyFlags();
+    int menuBarHeight() const;
+
+    WindowHost* host_ = nullptr;
+    QList<Control*> controls_;
+    QHash<QString, Control*> byName_;
+    QList<PushButton*> defaultButtons_;
+    QList<PushButton*> cancelButtons_;
+    QHash<QString, std::function<bool()>> menuHandlers_;
+    MenuBar* menuBar_ = nullptr;
+    PicturePtr backdrop_;
+    QColor backColor_;
+    bool hasBackColor_ = false;
+    Frame frame_ = Frame::Document;
+    bool closeBox_ = true, minimizeBox_ = true, maximizeBox_ = true, resizable_ = true;
+    bool visibleAtOpen_ = true;
+    bool hiddenWhileOpening_ = false;
+    bool constructing_ = false;
+    bool opened_ = false;
+    bool closed_ = false;
+};
+
+// Gives a window class its shared instance: frmMain::instance() and frmMain::exists().
+#define QV_WINDOW(Class)                                                        \
+public:                                                                         \
+    static Class* instance() { return Window::sharedInstance<Class>(); }       \
+    static bool exists() { return Window::sharedExists<Class>(); }             \
+    friend class Window;                                                        \
+                                                                                \
+private:
+
+// Binds a control's event to the window's handler named control_Event.
+#define QV_BIND(control, Event)                                                 \
+    (control)->Event = [this](auto&&... args) {                                 \
+        return this->control##_##Event(std::forward<decltype(args)>(args)...);  \
+    }

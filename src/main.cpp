@@ -1,0 +1,11 @@
+// Quorvel Tamsique: starts the application and runs its event loop.
+
+#include "framework/Application.h"
+#include "shell/Startup.h"
+
+int main(int argc, char** argv)
+{
+    Application::Initialize(argc, argv);
+    StartApplication();
+    return Application::Run();
+}

@@ -1,0 +1,39 @@
+#include "data/Text.h"
+
+#include <gtest/gtest.h>
+
+TEST(Text, ValReadsTheNumberAtTheStart)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12", 12}, {"  7 apples", 7}, {"-3.5x", -3.5}, {"+4", 4}, {"", 0}, {"abc", 0},
+        {".5", 0.5}, {"1e3", 1000}, {"1e", 1}, {"42%", 42}, {"-", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(text::Val(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(Text, FormatWholeRoundsHalvesAwayFromZero)
+{
+    EXPECT_EQ(text::FormatWhole(66.5), QStringLiteral("67"));
+    EXPECT_EQ(text::FormatWhole(66.49), QStringLiteral("66"));
+    EXPECT_EQ(text::FormatWhole(-2.5), QStringLiteral("-3"));
+    EXPECT_EQ(text::FormatWhole(-0.2), QStringLiteral("0"));
+    EXPECT_EQ(text::FormatWhole(100), QStringLiteral("100"));
+}
+
+TEST(Text, ComparisonsIgnoreCaseBeyondAscii)
+{
+    EXPECT_TRUE(text::SameText(QStringLiteral("All"), QStringLiteral("ALL")));
+    EXPECT_TRUE(text::SameText(QStringLiteral("Émile"), QStringLiteral("éMILE")));
+    EXPECT_FALSE(text::SameText(QStringLiteral("All"), QStringLiteral("Al")));
+    EXPECT_EQ(text::Upper(QStringLiteral("straße é")), QStringLiteral("STRASSE É"));
+}
+
+TEST(Text, LineBreaksConvertBothWays)
+{
+    EXPECT_EQ(text::ToDisplayLines(QStringLiteral("a\rb\r\nc")), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(text::ToStoredLines(QStringLiteral("a\nb\r\nc")), QStringLiteral("a\rb\rc"));
+}

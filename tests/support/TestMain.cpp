@@ -1,0 +1,67 @@
+// The harness of every test binary: one QApplication on the offscreen platform, a fresh
+// temporary HOME for each test (so no test touches a real bank), the dialog responder, and
+// every window closed after each test so shared instances start fresh.
+
+#include "framework/Application.h"
+#include "framework/Window.h"
+#include "support/TestResponder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TestResponder* currentResponder = nullptr;
+
+class TestEnvironment : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        home_ = std::make_unique<QTemporaryDir>();
+        const QString home = home_->path();
+        QDir(home).mkpath(QStringLiteral("Documents"));
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
+        responder_ = std::make_unique<TestResponder>();
+        currentResponder = responder_.get();
+        Dialogs::SetResponder(currentResponder);
+        Application::ResetQuitState();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        Dialogs::SetResponder(nullptr);
+        currentResponder = nullptr;
+        responder_.reset();
+        home_.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<TestResponder> responder_;
+};
+
+}  // namespace
+
+TestResponder& Responder()
+{
+    return *currentResponder;
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    Application::Initialize(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestEnvironment);
+    return RUN_ALL_TESTS();
+}
