@@ -1,0 +1,196 @@
+#include "framework/printing/PrinterGraphics.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+namespace {
+
+constexpr qreal kPointsPerInch = 72.0;
+
+}  // namespace
+
+PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
+    : Graphics(nullptr, 0, 0)
+    , printer_(std::move(printer))
+{
+    // Positions are measured from the paper's edge, as the page designs give them.
+    printer_->setFullPage(true);
+    const QRectF paper = printer_->pageLayout().fullRect(QPageLayout::Point);
+    setSize(qRound(paper.width()), qRound(paper.height()));
+}
+
+PrinterGraphics::~PrinterGraphics()
+{
+    Finish();
+}
+
+QString PrinterGraphics::OutputFile() const
+{
+    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+}
+
+bool PrinterGraphics::startPrinting()
+{
+    started_ = true;
+    auto* painter = new QPainter;
+    if (!painter->begin(printer_.get())) {
+        delete painter;
+        failed_ = true;
+        return false;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // One drawing unit is one point; text sizes, given as pixel sizes, become points too.
+    painter->scale(printer_->logicalDpiX() / kPointsPerInch, printer_->logicalDpiY() / kPointsPerInch);
+    attachPainter(painter, true);
+    return true;
+}
+
+QPainter* PrinterGraphics::PagePainter()
+{
+    if (finished_)
+        return nullptr;
+    if (!started_)
+        startPrinting();
+    if (failed_)
+        return nullptr;
+    for (; pendingPageBreaks_ > 0; --pendingPageBreaks_)
+        printer_->newPage();
+    return painter();
+}
+
+void PrinterGraphics::NextPage()
+{
+    if (finished_)
+        return;
+    ++page_;
+    ++pendingPageBreaks_;
+    AddRecord(MakeRecord(QStringLiteral("NextPage")));
+}
+
+void PrinterGraphics::Finish()
+{
+    if (finished_)
+        return;
+    // A PDF the user asked for is written even when nothing was drawn; a printer gets no sheet.
+    if (!started_ && printer_->outputFormat() == QPrinter::PdfFormat)
+        startPrinting();
+    if (QPainter* p = painter())
+        p->end();
+    attachPainter(nullptr, false);
+    finished_ = true;
+    PrintJobs::JobFinished(records_, OutputFile());
+}
+
+PrintRecord PrinterGraphics::MakeRecord(const QString& kind) const
+{
+    PrintRecord record;
+    record.page = page_;
+    record.kind = kind;
+    record.font = TextFont();
+    record.size = TextSize();
+    record.bold = Bold();
+    record.color = ForeColor();
+    return record;
+}
+
+void PrinterGraphics::AddRecord(const PrintRecord& record)
+{
+    if (!finished_)
+        records_.append(record);
+}
+
+void PrinterGraphics::DrawString(const QString& text, int x, int y, int wrapWidth)
+{
+    if (finished_)
+        return;
+    PrintRecord record = MakeRecord(QStringLiteral("DrawString"));
+    record.text = text;
+    record.x = x;
+    record.y = y;
+    record.wrap = wrapWidth;
+    const QStringList lines = WrapLines(text, wrapWidth);
+    for (const QString& line : lines)
+        record.width = std::max(record.width, StringWidth(line));
+    record.height = lines.size() * TextHeight();
+    AddRecord(record);
+    if (PagePainter())
+        Graphics::DrawString(text, x, y, wrapWidth);
+}
+
+void PrinterGraphics::DrawPicture(const Picture& picture, int x, int y)
+{
+    if (finished_)
+        return;
+    recordShape(QStringLiteral("DrawPicture"), x, y, picture.Width(), picture.Height());
+    if (PagePainter())
+        Graphics::DrawPicture(picture, x, y);
+}
+
+void PrinterGraphics::DrawPicture(const Picture& picture, int x, int y, int width, int height,
+                                  int sourceX, int sourceY, int sourceWidth, int sourceHeight)
+{
+    if (finished_)
+        return;
+    recordShape(QStringLiteral("DrawPicture"), x, y, width, height);
+    if (PagePainter())
+        Graphics::DrawPicture(picture, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight);
+}
+
+void PrinterGraphics::DrawLine(int x1, int y1, int x2, int y2)
+{
+    if (finished_)
+        return;
+    recordShape(QStringLiteral("DrawLine"), x1, y1, x2, y2);
+    if (PagePainter())
+        Graphics::DrawLine(x1, y1, x2, y2);
+}
+
+void PrinterGraphics::DrawRect(int x, int y, int width, int height)
+{
+    if (finished_)
+        return;
+    recordShape(QStringLiteral("DrawRect"), x, y, width, height);
+    if (PagePainter())
+        Graphics::DrawRect(x, y, width, height);
+}
+
+void PrinterGraphics::FillRect(int x, int y, int width, int height)
+{
+    if (finished_)
+        return;
+    recordShape(QStringLiteral("FillRect"), x, y, width, height);
+    if (PagePainter())
+        Graphics::FillRect(x, y, width, height);
+}
+
+void PrinterGraphics::DrawOval(int x, int y, int width, int height)
+{
+    if (finished_)
+        return;
+    recordShape(QStringLiteral("DrawOval"), x, y, width, height);
+    if (PagePainter())
+        Graphics::DrawOval(x, y, width, height);
+}
+
+void PrinterGraphics::FillOval(int x, int y, int width, int height)
+{
+    if (finished_)
+        return;
+    recordShape(QStringLiteral("FillOval"), x, y, width, height);
+    if (PagePainter())
+        Graphics::FillOval(x, y, width, height);
+}
+
+void PrinterGraphics::recordShape(const QString& kind, int x, int y, int width, int height)
+{
+    PrintRecord record = MakeRecord(kind);
+    record.x = x;
+    record.y = y;
+    record.width = width;
+    record.height = height;
+    AddRecord(record);
+}
