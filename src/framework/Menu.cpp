@@ -71,12 +71,24 @@ QString MenuItem::Shortcut() const
     return action_->shortcut().toString(QKeySequence::PortableText);
 }
 
+void MenuItem::SetAutoEnable(bool on)
+{
+    autoEnable_ = on;
+    Window* front = Application::FrontWindow();
+    if (!on)
+        SetEnabled(false);
+    else if (front)
+        SetEnabled(front->HasMenuHandler(Name()) || MenuBar::IsStandardEditCommand(Name()));
+}
+
 void MenuItem::Trigger()
 {
-    if (Window* front = Application::FrontWindow())
+    if (Window* front = Application::FrontWindow()) {
         front->ChooseMenuItem(Name());
-    else
-        MenuBar::ApplyStandardEditCommand(Name());
+        return;
+    }
+    if (!MenuBar::ApplyStandardEditCommand(Name()) && quitItem_)
+        Application::Quit(0);
 }
 
 // ---- MenuBar
@@ -119,9 +131,9 @@ MenuItem* MenuBar::AddItem(MenuItem* menu, const QString& name, const QString& t
     return add(menu, item);
 }
 
-MenuItem* MenuBar::AddSeparator(MenuItem* menu)
+MenuItem* MenuBar::AddSeparator(MenuItem* menu, const QString& name)
 {
-    return add(menu, new MenuItem(QString(), QString(), menu, false, true));
+    return add(menu, new MenuItem(name, QStringLiteral("-"), menu, false, true));
 }
 
 MenuItem* MenuBar::Item(const QString& name) const
@@ -174,8 +186,12 @@ QMenuBar* MenuBar::CreateBar(QWidget* parent) const
 void MenuBar::UpdateEnabling(const Window* window) const
 {
     for (MenuItem* item : AllItems()) {
-        if (item->IsMenu() || item->IsSeparator() || !item->AutoEnable())
+        if (item->IsMenu() || item->IsSeparator())
             continue;
+        if (!item->AutoEnable()) {
+            item->SetEnabled(false);
+            continue;
+        }
         item->SetEnabled(window->HasMenuHandler(item->Name()) || IsStandardEditCommand(item->Name()));
     }
 }

@@ -30,9 +30,13 @@ public:
     QString Shortcut() const;            // portable text, e.g. "Ctrl+Q"
     bool IsSeparator() const { return separator_; }
     bool IsMenu() const { return menu_; }
-    // Enabled automatically when the front window has a handler for it (the default).
+    // Enabled automatically when the front window has a handler for it (the default);
+    // an item without automatic enabling is shown disabled.
     bool AutoEnable() const { return autoEnable_; }
-    void SetAutoEnable(bool on) { autoEnable_ = on; }
+    void SetAutoEnable(bool on);
+    // A quit item quits the application by its own action when no handler takes it.
+    bool IsQuitItem() const { return quitItem_; }
+    void SetQuitItem(bool on) { quitItem_ = on; }
 
     MenuItem* ParentMenu() const { return parentMenu_; }
     const QList<MenuItem*>& Items() const { return items_; }
@@ -54,6 +58,7 @@ private:
     bool menu_;
     bool separator_;
     bool autoEnable_ = true;
+    bool quitItem_ = false;
 };
 
 class MenuBar : public QObject {
@@ -66,7 +71,7 @@ public:
     // The shortcut is portable text ("Ctrl+Shift+N"); empty for none.
     MenuItem* AddItem(MenuItem* menu, const QString& name, const QString& text,
                       const QString& shortcut = QString());
-    MenuItem* AddSeparator(MenuItem* menu);
+    MenuItem* AddSeparator(MenuItem* menu, const QString& name = QString());
 
     MenuItem* Item(const QString& name) const;   // any item or menu, by name
     const QList<MenuItem*>& Menus() const { return menus_; }

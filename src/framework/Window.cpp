@@ -191,7 +191,9 @@ void Window::Show()
             return;   // shown at the end of the creation sequence
     }
     host_->show();
-    host_->raise();
+    // The offscreen platform used by the tests cannot raise windows and says so each time.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        host_->raise();
     host_->activateWindow();
     Application::BringToFront(this);
     activated();
@@ -529,6 +531,10 @@ void Window::ChooseMenuItem(const QString& itemName)
     if (MenuBar::ApplyStandardEditCommand(itemName))
         return;
     const auto handler = menuHandlers_.constFind(itemName);
-    if (handler != menuHandlers_.constEnd())
-        (*handler)();   // false passes the command on; the application handles none of its own
+    if (handler != menuHandlers_.constEnd() && (*handler)())
+        return;
+    // Passed on: the application registers no handlers; only a quit item acts on its own.
+    MenuItem* item = menuBar_ ? menuBar_->Item(itemName) : nullptr;
+    if (item && item->IsQuitItem())
+        Application::Quit(0);
 }

@@ -1,0 +1,473 @@
+#include "framework/database/Database.h"
+
+#include "data/Text.h"
+#include "framework/database/RecordSet.h"
+#include "framework/database/SqlText.h"
+#include "framework/database/Statement.h"
+
+#include <QFile>
+#include <QStringList>
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+
+// SQLite's own upper() and lower() fold ASCII only; chapter names are compared upper-cased.
+void foldCase(sqlite3_context* context, sqlite3_value** argv, bool upper)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    QByteArray folded(text, size);
+    // Most names are plain ASCII: fold those bytes in place, which a full scan over a large bank feels.
+    if (std::all_of(folded.cbegin(), folded.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        folded = upper ? folded.toUpper() : folded.toLower();
+    } else {
+        const QString value = QString::fromUtf8(text, size);
+        folded = (upper ? text::Upper(value) : value.toLower()).toUtf8();
+    }
+    sqlite3_result_text64(context, folded.constData(), sqlite3_uint64(folded.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void unicodeUpper(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    foldCase(context, argv, true);
+}
+
+void unicodeLower(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    foldCase(context, argv, false);
+}
+
+bool registerFunctions(sqlite3* db)
+{
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    return sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, unicodeUpper, nullptr, nullptr, nullptr)
+               == SQLITE_OK
+        && sqlite3_create_function_v2(db, "lower", 1, flags, nullptr, unicodeLower, nullptr, nullptr, nullptr)
+               == SQLITE_OK;
+}
+
+// The connection is usable only if a real query succeeds: opening alone reads nothing from the file.
+QString checkBank(sqlite3* db)
+{
+    sqlite::Statement probe;
+    int rc = probe.Prepare(db, "SELECT count(*) FROM sqlite_master");
+    if (rc == SQLITE_OK)
+        rc = probe.Step();
+    if (rc != SQLITE_ROW)
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    if (probe.Value(0).toLongLong() == 0)
+        return QStringLiteral("The file holds no tables.");
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return QStringLiteral("The file can only be read.");
+    return QString();
+}
+
+}  // namespace
+
+QString EscapeLike(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot)
+{
+    auto refuse = [whyNot](const QString& reason) {
+        if (whyNot)
+            *whyNot = reason;
+        return std::shared_ptr<Database>();
+    };
+    if (path.isEmpty())
+        return refuse(QStringLiteral("No file was named."));
+
+    sqlite3* db = nullptr;
+    // READWRITE without CREATE: a missing bank must never be created as an empty file.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return refuse(reason);
+    }
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    QString reason = checkBank(db);
+    if (reason.isEmpty() && !registerFunctions(db))
+        reason = QString::fromUtf8(sqlite3_errmsg(db));
+    if (!reason.isEmpty()) {
+        sqlite3_close_v2(db);
+        return refuse(reason);
+    }
+    return std::shared_ptr<Database>(new Database(db, path));
+}
+
+Database::Database(sqlite3* db, const QString& path)
+    : m_db(db)
+    , m_path(path)
+{
+}
+
+Database::~Database()
+{
+    Close();
+}
+
+void Database::Close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_tables.clear();
+}
+
+void Database::clearError()
+{
+    m_errorCode = 0;
+    m_errorMessage.clear();
+}
+
+bool Database::fail(int code, const QString& message)
+{
+    m_errorCode = code != SQLITE_OK ? code : SQLITE_ERROR;
+    m_errorMessage = message;
+    return false;
+}
+
+bool Database::failFromConnection(int code)
+{
+    return fail(code, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code)));
+}
+
+bool Database::InTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+qint64 Database::LastRowID() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int Database::Changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+bool Database::SQLExecute(const QString& sql, const QVariantList& params)
+{
+    return execute(sql, params);
+}
+
+bool Database::execute(const QString& sql, const QVariantList& params)
+{
+    clearError();
+    if (!m_db)
+        return fail(SQLITE_MISUSE, QStringLiteral("The database is closed."));
+
+    QByteArray rest = sql.toUtf8();
+    bool first = true;
+    while (!sqltext::OnlyBlanksAndComments(rest)) {
+        sqlite::Statement stmt;
+        QByteArray tail;
+        int rc = stmt.Prepare(m_db, rest, &tail);
+        if (rc != SQLITE_OK)
+            return failFromConnection(rc);
+        if (stmt.IsEmpty())
+            break;
+        if (!params.isEmpty() && first && !sqltext::OnlyBlanksAndComments(tail))
+            return fail(SQLITE_MISUSE, QStringLiteral("Parameters can be given to a single statement only."));
+        QString bindError;
+        if (!stmt.Bind(first ? params : QVariantList(), &bindError))
+            return fail(SQLITE_RANGE, bindError);
+        while ((rc = stmt.Step()) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            return failFromConnection(rc);
+        if (sqltext::ChangesSchema(rest))
+            m_tables.clear();
+        rest = tail;
+        first = false;
+    }
+    return true;
+}
+
+bool Database::runSimple(const char* sql)
+{
+    return execute(QString::fromLatin1(sql), {});
+}
+
+bool Database::InsertRecord(const QString& table, const DatabaseRecord& record)
+{
+    if (record.IsEmpty())
+        return execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlite::QuoteIdentifier(table)), {});
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const auto& column : record.Columns()) {
+        names << sqlite::QuoteIdentifier(column.first);
+        marks << QStringLiteral("?");
+        values << column.second;
+    }
+    return execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(sqlite::QuoteIdentifier(table), names.join(QStringLiteral(", ")),
+                            marks.join(QStringLiteral(", "))),
+                   values);
+}
+
+bool Database::BeginTransaction()
+{
+    if (InTransaction()) {
+        clearError();
+        return fail(SQLITE_MISUSE, QStringLiteral("A transaction is already open."));
+    }
+    // IMMEDIATE takes the write lock now, so two connections never both read and then fail to upgrade.
+    return runSimple("BEGIN IMMEDIATE");
+}
+
+bool Database::Commit()
+{
+    clearError();
+    if (!m_db)
+        return fail(SQLITE_MISUSE, QStringLiteral("The database is closed."));
+    if (m_scopeDepth > 0 || !InTransaction())
+        return true;
+    if (runSimple("COMMIT"))
+        return true;
+    // A transaction left open would hold the write lock against every other window.
+    const int code = m_errorCode;
+    const QString message = m_errorMessage;
+    if (InTransaction())
+        runSimple("ROLLBACK");
+    return fail(code, message);
+}
+
+bool Database::Rollback()
+{
+    clearError();
+    if (!InTransaction())
+        return m_db ? true : fail(SQLITE_MISUSE, QStringLiteral("The database is closed."));
+    return runSimple("ROLLBACK");
+}
+
+Database::TableInfo Database::tableInfo(const QString& table)
+{
+    const QString key = table.toUpper();
+    const auto cached = m_tables.constFind(key);
+    if (cached != m_tables.cend())
+        return *cached;
+
+    TableInfo info;
+    const QString quoted = sqlite::QuoteIdentifier(table);
+    sqlite::Statement probe;
+    info.hasRowId = probe.Prepare(m_db, QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(quoted).toUtf8()) == SQLITE_OK
+        && !probe.IsEmpty();
+    sqlite::Statement columns;
+    if (info.hasRowId
+        && columns.Prepare(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(quoted).toUtf8()) == SQLITE_OK
+        && !columns.IsEmpty()) {
+        int keyColumns = 0;
+        QString keyName;
+        QString keyType;
+        while (columns.Step() == SQLITE_ROW) {
+            if (columns.Value(5).toInt() > 0) {
+                ++keyColumns;
+                keyName = columns.Value(1).toString();
+                keyType = columns.Value(2).toString();
+            }
+        }
+        // Only a lone INTEGER PRIMARY KEY is the rowid itself.
+        if (keyColumns == 1 && keyType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+            info.rowIdAlias = keyName;
+    }
+    m_tables.insert(key, info);
+    return info;
+}
+
+std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& params)
+{
+    clearError();
+    if (!m_db) {
+        fail(SQLITE_MISUSE, QStringLiteral("The database is closed."));
+        return RecordSet::Empty();
+    }
+    auto emptySet = [this] { return std::make_shared<RecordSet>(shared_from_this(), RecordSet::Snapshot()); };
+
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite::Statement stmt;
+    QByteArray tail;
+    int rc = stmt.Prepare(m_db, utf8, &tail);
+    if (rc != SQLITE_OK) {
+        failFromConnection(rc);
+        return emptySet();
+    }
+    if (stmt.IsEmpty())
+        return emptySet();
+    if (!sqltext::OnlyBlanksAndComments(tail)) {
+        fail(SQLITE_MISUSE, QStringLiteral("A select runs a single statement."));
+        return emptySet();
+    }
+
+    // The one table every table column of the result comes from, if there is one.
+    const int columnCount = stmt.ColumnCount();
+    QString table;
+    bool oneTable = true;
+    for (int i = 0; i < columnCount && oneTable; ++i) {
+        const QString from = stmt.ColumnTable(i);
+        if (from.isEmpty())
+            continue;
+        if (table.isEmpty())
+            table = from;
+        else if (from.compare(table, Qt::CaseInsensitive) != 0)
+            oneTable = false;
+    }
+    if (!oneTable)
+        table.clear();
+
+    int rowIdColumn = -1;
+    bool hiddenRowId = false;
+    if (!table.isEmpty()) {
+        const TableInfo info = tableInfo(table);
+        for (int i = 0; i < columnCount && rowIdColumn < 0 && !info.rowIdAlias.isEmpty(); ++i) {
+            if (stmt.ColumnTable(i).compare(table, Qt::CaseInsensitive) == 0
+                && stmt.ColumnOrigin(i).compare(info.rowIdAlias, Qt::CaseInsensitive) == 0)
+                rowIdColumn = i;
+        }
+        int selectEnd = 0;
+        if (rowIdColumn < 0 && info.hasRowId && sqltext::IsPlainSelect(utf8, &selectEnd)) {
+            const QByteArray withRowId = utf8.left(selectEnd) + " rowid AS qv_rowid__," + utf8.mid(selectEnd);
+            sqlite::Statement augmented;
+            if (augmented.Prepare(m_db, withRowId) == SQLITE_OK && !augmented.IsEmpty()
+                && augmented.ColumnCount() == columnCount + 1
+                && augmented.ColumnTable(0).compare(table, Qt::CaseInsensitive) == 0) {
+                stmt = std::move(augmented);
+                hiddenRowId = true;
+                rowIdColumn = 0;
+            }
+        }
+    }
+
+    RecordSet::Snapshot snapshot;
+    const int firstColumn = hiddenRowId ? 1 : 0;
+    for (int i = firstColumn; i < stmt.ColumnCount(); ++i) {
+        const bool fromTable = !table.isEmpty() && stmt.ColumnTable(i).compare(table, Qt::CaseInsensitive) == 0;
+        snapshot.columns.push_back({stmt.ColumnName(i), fromTable ? stmt.ColumnOrigin(i) : QString()});
+    }
+
+    QString bindError;
+    if (!stmt.Bind(params, &bindError)) {
+        fail(SQLITE_RANGE, bindError);
+        return emptySet();
+    }
+    while ((rc = stmt.Step()) == SQLITE_ROW) {
+        RecordSet::Row row;
+        row.values.reserve(int(snapshot.columns.size()));
+        for (int i = firstColumn; i < stmt.ColumnCount(); ++i)
+            row.values.append(stmt.Value(i));
+        if (rowIdColumn >= 0)
+            row.rowId = sqlite3_column_int64(stmt.Handle(), rowIdColumn);
+        snapshot.rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        failFromConnection(rc);
+        return emptySet();
+    }
+    snapshot.table = table;
+    snapshot.hasRowIds = rowIdColumn >= 0;
+    return std::make_shared<RecordSet>(shared_from_this(), std::move(snapshot));
+}
+
+// ---- Transaction
+
+Transaction::Transaction(std::shared_ptr<Database> db)
+    : m_db(std::move(db))
+{
+    if (!m_db || !m_db->IsConnected())
+        return;
+    if (m_db->InTransaction()) {
+        m_savepoint = QStringLiteral("qv_scope_%1").arg(++m_db->m_savepointSerial);
+        m_active = m_db->execute(QStringLiteral("SAVEPOINT ") + m_savepoint, {});
+    } else {
+        m_active = m_db->runSimple("BEGIN IMMEDIATE");
+    }
+    if (m_active)
+        ++m_db->m_scopeDepth;
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        end(false);
+}
+
+bool Transaction::Commit()
+{
+    if (!m_active)
+        return false;
+    end(true);
+    return m_ok;
+}
+
+void Transaction::Rollback()
+{
+    if (m_active)
+        end(false);
+}
+
+void Transaction::end(bool commit)
+{
+    m_active = false;
+    --m_db->m_scopeDepth;
+    m_ok = false;
+    if (!m_db->InTransaction()) {
+        // Rolled back already, by Database::Rollback() or by SQLite after a severe error.
+        if (commit) {
+            m_db->clearError();
+            m_db->fail(SQLITE_ERROR, QStringLiteral("The transaction had already been rolled back."));
+        }
+        return;
+    }
+    if (commit) {
+        if (m_savepoint.isEmpty()) {
+            m_ok = m_db->runSimple("COMMIT");
+            if (!m_ok && m_db->InTransaction()) {
+                const int code = m_db->m_errorCode;
+                const QString message = m_db->m_errorMessage;
+                m_db->runSimple("ROLLBACK");
+                m_db->fail(code, message);
+            }
+        } else {
+            m_ok = m_db->execute(QStringLiteral("RELEASE ") + m_savepoint, {});
+        }
+        return;
+    }
+    // Rolling back keeps the error that made the caller give up.
+    const int code = m_db->m_errorCode;
+    const QString message = m_db->m_errorMessage;
+    if (m_savepoint.isEmpty()) {
+        m_db->runSimple("ROLLBACK");
+    } else {
+        m_db->execute(QStringLiteral("ROLLBACK TO ") + m_savepoint, {});
+        m_db->execute(QStringLiteral("RELEASE ") + m_savepoint, {});
+    }
+    m_db->m_errorCode = code;
+    m_db->m_errorMessage = message;
+}
+
+bool Database::Encrypt(const QString& key)
+{
+    Q_UNUSED(key);
+    return fail(SQLITE_MISUSE, QStringLiteral("Encryption is not available for this question bank."));
+}

@@ -1,0 +1,109 @@
+#pragma once
+// A connection to one question-bank file. Several windows hold connections of their own to the same
+// file, so every connection waits for the others' locks (busy timeout) and reads snapshots only.
+//
+// Values always travel as bound parameters; SQL text is the program's own. Without an explicit
+// transaction every statement commits at once, which is how a single answer is stored; bulk changes
+// run inside a Transaction so that they land all or not at all.
+
+#include "framework/database/DatabaseRecord.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+struct sqlite3;
+class RecordSet;
+
+// Escapes '\', '%' and '_' so that text matches itself in "LIKE ? ESCAPE '\'".
+QString EscapeLike(const QString& text);
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    // Opens an existing bank read-write. Never creates a file: a missing file, one that is not an SQLite
+    // database, one without any table and one that can only be opened read-only all give nullptr
+    // (whyNot, when given, receives the reason).
+    static std::shared_ptr<Database> Connect(const QString& path, QString* whyNot = nullptr);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Close();  // an open transaction is rolled back; later calls fail with Error()
+    bool IsConnected() const { return m_db != nullptr; }
+    QString Path() const { return m_path; }
+
+    // Runs one statement and returns a snapshot of all its rows; never null. A failed statement gives
+    // an empty set and sets Error().
+    std::shared_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
+    // Runs one statement with params, or, without params, every statement of sql in turn.
+    bool SQLExecute(const QString& sql, const QVariantList& params = {});
+    // INSERT INTO table (columns of record) VALUES (their values, bound).
+    bool InsertRecord(const QString& table, const DatabaseRecord& record);
+
+    bool BeginTransaction();
+    // Commits the open transaction; without one it does nothing (each statement has committed itself).
+    // Inside a Transaction scope it does nothing either: the scope decides.
+    bool Commit();
+    bool Rollback();  // rolls back the open transaction, scopes included
+    bool InTransaction() const;
+
+    // The engine here has no encryption: reports that it is not available and changes nothing.
+    bool Encrypt(const QString& key);
+
+    qint64 LastRowID() const;  // rowid of the last inserted row
+    int Changes() const;       // rows changed by the last INSERT, UPDATE or DELETE
+
+    bool Error() const { return m_errorCode != 0; }  // the last call failed
+    int ErrorCode() const { return m_errorCode; }
+    QString ErrorMessage() const { return m_errorMessage; }
+
+private:
+    friend class RecordSet;
+    friend class Transaction;
+    struct TableInfo {
+        bool hasRowId = false;
+        QString rowIdAlias;  // the INTEGER PRIMARY KEY column, which is the rowid itself
+    };
+
+    Database(sqlite3* db, const QString& path);
+    bool execute(const QString& sql, const QVariantList& params);
+    bool runSimple(const char* sql);
+    bool fail(int code, const QString& message);
+    bool failFromConnection(int code);
+    void clearError();
+    TableInfo tableInfo(const QString& table);
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    int m_errorCode = 0;
+    QString m_errorMessage;
+    int m_scopeDepth = 0;       // Transaction scopes alive on this connection
+    int m_savepointSerial = 0;
+    QHash<QString, TableInfo> m_tables;  // by upper-cased table name
+};
+
+// A bulk change: begins a transaction (or, inside one, a savepoint), commits on Commit(), and rolls back
+// when it goes out of scope without Commit(), for instance after an error or an early return.
+class Transaction {
+public:
+    explicit Transaction(std::shared_ptr<Database> db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool IsActive() const { return m_active; }  // began and not yet committed or rolled back
+    bool Commit();
+    void Rollback();
+
+private:
+    void end(bool commit);
+
+    std::shared_ptr<Database> m_db;
+    QString m_savepoint;  // empty for the outermost scope
+    bool m_active = false;
+    bool m_ok = false;
+};

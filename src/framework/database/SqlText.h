@@ -1,0 +1,20 @@
+#pragma once
+// A light reading of SQL text: words outside string literals, quoted names and comments. Enough to tell
+// what kind of statement a text holds; SQLite itself does the real parsing.
+
+#include <QByteArray>
+
+namespace sqltext {
+
+// True when text holds nothing but blanks, semicolons and comments.
+bool OnlyBlanksAndComments(const QByteArray& text);
+
+// True for a single-table style "SELECT ..." without DISTINCT, grouping, compound parts, window
+// functions or aggregate calls, where adding "rowid" as a first column leaves each row as it is.
+// selectEnd receives the offset just after the SELECT keyword.
+bool IsPlainSelect(const QByteArray& sql, int* selectEnd);
+
+// True when the first statement of sql is CREATE, DROP or ALTER.
+bool ChangesSchema(const QByteArray& sql);
+
+}  // namespace sqltext
