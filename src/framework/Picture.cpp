@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 
+#include <QFile>
 #include <QImageReader>
 
 Picture::Picture(QImage image)
@@ -17,7 +18,11 @@ Picture::Picture(int width, int height)
 
 std::shared_ptr<Picture> Picture::Open(const QString& path)
 {
-    QImageReader reader(path);
+    // Opened by exact name: a reader given a path would also try the name with extensions added.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull())

@@ -60,6 +60,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program finds its bundle (pictures, dictionaries, sounds) through this.
+    if (qEnvironmentVariableIsEmpty("QV_BUNDLE_DIR"))
+        qputenv("QV_BUNDLE_DIR", QV_BUNDLE_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     Application::Initialize(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestEnvironment);
