@@ -1,0 +1,76 @@
+#pragma once
+// The widgets inside a movie player: the picture and the controller bar. Framework only.
+
+#include <QFrame>
+#include <QImage>
+#include <QPointer>
+
+class QSlider;
+class QTimer;
+class QToolButton;
+class QVideoFrame;
+class QVideoSink;
+
+namespace media {
+
+class Playback;
+
+// Paints the latest picture of a video sink, scaled to fit. A plain widget rather than
+// QVideoWidget: it stacks and grabs like its siblings and needs no native window.
+class VideoSurface : public QWidget {
+    Q_OBJECT
+public:
+    VideoSurface(QVideoSink* sink, QWidget* parent);
+    void Clear();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void frameArrived(const QVideoFrame& frame);
+    QImage picture_;
+};
+
+// Play and pause, optional step buttons, the position slider and an optional volume control.
+class MovieController : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 20;
+
+    explicit MovieController(QWidget* parent);
+    void SetPlayback(Playback* playback);   // nullptr: no movie, controls disabled
+    void SetStepButtons(bool on);
+    void SetVolumeControl(bool on);
+
+private:
+    void refresh();
+    void togglePlay();
+    void step(int direction);
+    void toggleMute();
+
+    QPointer<Playback> playback_;
+    QToolButton* play_;
+    QToolButton* back_;
+    QToolButton* forward_;
+    QSlider* position_;
+    QToolButton* mute_;
+    QSlider* volume_;
+    QTimer* poll_;
+};
+
+// The player's outer widget: the picture above the controller bar, inside an optional border.
+class MovieView : public QFrame {
+    Q_OBJECT
+public:
+    MovieView(QVideoSink* sink, QWidget* parent = nullptr);
+    VideoSurface* Surface() const { return surface_; }
+    MovieController* Controller() const { return controller_; }
+    void SetControllerVisible(bool on);
+    void SetBorder(bool on);
+
+private:
+    VideoSurface* surface_;
+    MovieController* controller_;
+};
+
+}  // namespace media

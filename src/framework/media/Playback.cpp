@@ -1,0 +1,26 @@
+#include "framework/media/Playback.h"
+
+#include "framework/media/MediaPlayback.h"
+#include "framework/media/PcmPlayback.h"
+
+#include <QAudioDevice>
+#include <QFileInfo>
+#include <QMediaDevices>
+
+namespace media {
+
+bool HasAudioDevice()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+std::unique_ptr<Playback> OpenPlayback(const QString& path, QVideoSink* videoSink)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return nullptr;
+    if (auto audio = ReadPcmFile(path))
+        return std::make_unique<PcmPlayback>(std::move(*audio));
+    return std::make_unique<MediaPlayback>(path, videoSink);
+}
+
+}  // namespace media
