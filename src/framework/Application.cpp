@@ -5,6 +5,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QList>
 #include <QPointer>
 
@@ -33,8 +34,10 @@ void Application::Initialize(int& argc, char** argv)
         new QApplication(argc, argv);
     // Windows are hidden and shown as the user moves between them; only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Designed layouts assume text of about twelve pixels.
+    // Designed layouts assume a compact interface face of about twelve pixels.
     QFont font = QApplication::font();
+    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        font.setFamily(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     QApplication::setFont(font);
 }

@@ -2,7 +2,7 @@
 
 #include "data/Text.h"
 
-#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -16,7 +16,7 @@ constexpr int kPlatformTextSize = 12;
 QString resolveFamily(const QString& family)
 {
     if (family.isEmpty() || text::SameText(family, QStringLiteral("System")))
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        return QGuiApplication::font().family();
     return family;
 }
 

@@ -27,13 +27,18 @@ public:
     {
         const int row = index.row();
         const int column = index.column();
-        bool backgroundDone = false;
+        QStyleOptionViewItem plain(option);
         if (list_->CellBackgroundPaint) {
             painter->save();
             painter->translate(option.rect.topLeft());
             Graphics g(painter, option.rect.width(), option.rect.height());
-            backgroundDone = list_->CellBackgroundPaint(g, row, column);
+            const bool painted = list_->CellBackgroundPaint(g, row, column);
             painter->restore();
+            if (painted) {
+                // The owner painted the row, selection colour included.
+                plain.backgroundBrush = Qt::NoBrush;
+                plain.state &= ~QStyle::State_Selected;
+            }
         }
         if (list_->CellTextPaint) {
             painter->save();
@@ -44,10 +49,10 @@ public:
             painter->restore();
             if (textDone)
                 return;
+            // Not drawn by the owner: the usual text, in the colour the owner chose.
+            plain.palette.setColor(QPalette::Text, g.ForeColor());
+            plain.palette.setColor(QPalette::HighlightedText, g.ForeColor());
         }
-        QStyleOptionViewItem plain(option);
-        if (backgroundDone)
-            plain.backgroundBrush = Qt::NoBrush;
         QStyledItemDelegate::paint(painter, plain, index);
     }
 

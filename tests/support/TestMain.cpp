@@ -3,6 +3,9 @@
 // every window closed after each test so shared instances start fresh.
 
 #include "framework/Application.h"
+#include "framework/media/SpeechRecorder.h"
+#include "framework/platform/Platform.h"
+#include "framework/printing/PrintRecord.h"
 #include "framework/Window.h"
 #include "support/TestResponder.h"
 
@@ -16,6 +19,8 @@
 namespace {
 
 TestResponder* currentResponder = nullptr;
+SpeechRecorder* currentSpeech = nullptr;
+Platform::UrlRecorder* currentUrls = nullptr;
 
 class TestEnvironment : public ::testing::EmptyTestEventListener {
 public:
@@ -30,6 +35,12 @@ public:
         responder_ = std::make_unique<TestResponder>();
         currentResponder = responder_.get();
         Dialogs::SetResponder(currentResponder);
+        // Nothing is spoken aloud, no browser opens, and each test sees only its own print jobs.
+        speech_ = std::make_unique<SpeechRecorder>();
+        currentSpeech = speech_.get();
+        urls_ = std::make_unique<Platform::UrlRecorder>();
+        currentUrls = urls_.get();
+        PrintJobs::Clear();
         Application::ResetQuitState();
     }
 
@@ -41,12 +52,18 @@ public:
         Dialogs::SetResponder(nullptr);
         currentResponder = nullptr;
         responder_.reset();
+        currentSpeech = nullptr;
+        speech_.reset();
+        currentUrls = nullptr;
+        urls_.reset();
         home_.reset();
     }
 
 private:
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<TestResponder> responder_;
+    std::unique_ptr<SpeechRecorder> speech_;
+    std::unique_ptr<Platform::UrlRecorder> urls_;
 };
 
 }  // namespace
@@ -54,6 +71,16 @@ private:
 TestResponder& Responder()
 {
     return *currentResponder;
+}
+
+SpeechRecorder& SpokenTexts()
+{
+    return *currentSpeech;
+}
+
+Platform::UrlRecorder& OpenedAddresses()
+{
+    return *currentUrls;
 }
 
 int main(int argc, char** argv)

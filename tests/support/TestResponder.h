@@ -29,5 +29,11 @@ private:
     QList<DialogRequest> requests_;
 };
 
-// The responder of the running test (installed by the harness around every test).
+class SpeechRecorder;
+namespace Platform { class UrlRecorder; }
+
+// The stand-ins of the running test, installed by the harness around every test:
+// dialogs answered in order, speech recorded, web addresses recorded.
 TestResponder& Responder();
+SpeechRecorder& SpokenTexts();
+Platform::UrlRecorder& OpenedAddresses();
