@@ -93,7 +93,7 @@ TEST_F(SampleBank, HasOneSettingsRowWithTheDefaultsAndTheFirstRecallRow)
     EXPECT_EQ(settings->Field(QStringLiteral("fontItal")).StringValue(), QStringLiteral("10"));
     EXPECT_EQ(settings->Field(QStringLiteral("fontColor")).ColorValue(), QColor(Qt::black));
     EXPECT_EQ(settings->Field(QStringLiteral("backcolor")).ColorValue(), QColor(Qt::black));
-    EXPECT_EQ(settings->Field(QStringLiteral("Chapter")).StringValue(), QString());  // no last session yet
+    EXPECT_EQ(settings->Field(QStringLiteral("Chapter")).StringValue(), QStringLiteral("All"));  // first start shows the whole bank
 
     const auto recall = db->SQLSelect(QStringLiteral("select * from Recall"));
     ASSERT_GE(recall->RecordCount(), 1);

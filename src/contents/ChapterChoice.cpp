@@ -1,0 +1,73 @@
+// Choosing what the program works on: a chapter from the list, or the whole bank through the
+// label "Find All"; and the reset of the Question Memory of that choice.
+
+#include "contents/frmContents.h"
+
+#include "contents/HubTexts.h"
+#include "data/Text.h"
+
+#include <QPointer>
+
+void frmContents::List1_Change()
+{
+    const QString chosen = List1->Text();   // empty when the change left no row chosen
+    txtChapter->SetText(chosen);
+    txtNewChapter->SetText(chosen);
+    cmdDelete->SetEnabled(!txtChapter->Text().isEmpty());
+    cmdLoadChapter->SetEnabled(!text::SameText(txtChapter->Text(), hub::kWholeBank));
+    txtK->SetText(chosen);
+
+    QPointer<frmContents> self(this);
+    cmdGet->Push();
+    if (!self || !stillOpen())
+        return;
+    GetLastScore();
+}
+
+void frmContents::List1_MouseEnter()
+{
+    // The pointing hand belongs over the list that opens a chapter on a double-click; controls
+    // have no cursor of their own yet, so the list keeps the arrow for now.
+}
+
+bool frmContents::Reset_KeyDown(const QString&)
+{
+    return false;
+}
+
+bool frmContents::Reset_MouseDown(int, int)
+{
+    // "Load All Chapters" loads the whole bank; "Load Chapter" has nothing to add to it.
+    cmdLoadChapter->SetEnabled(false);
+    txtK->SetText(hub::kWholeBank);
+    txtChapter->SetText(hub::kWholeBank);
+    cmdGet->Push();
+    return false;
+}
+
+void frmContents::cmdReset_Action()
+{
+    const bool wholeBank = text::SameText(txtK->Text(), hub::kWholeBank);
+    const QString question = (wholeBank
+            ? QStringLiteral("Are you sure you want to delete the Question Memory For The Entire Database? ")
+            : QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? "))
+        + text::CR + text::CR
+        + QStringLiteral("The Question Memory remembers all the questions you incorrectly answered and displays "
+                         "the statitics on the Table Of Content Window.  Deleting it will reset your questions "
+                         "statistics to 0.");
+    if (Dialogs::MsgBoxYesNo(question)) {
+        SetMouseCursor(Cursor::Wait);
+        // One statement in one transaction: the reset lands whole or not at all. The main
+        // window, which may hold a session in progress, is left alone.
+        Transaction reset(QRVL2D);
+        if (wholeBank)
+            QRVL2D->SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'"));
+        else
+            QRVL2D->SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = ?"),
+                               {text::Upper(txtK->Text())});
+        if (!QRVL2D->Error())
+            reset.Commit();
+        SetMouseCursor(Cursor::Arrow);
+    }
+    cmdGet->Push();
+}

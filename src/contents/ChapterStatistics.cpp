@@ -1,0 +1,82 @@
+// The statistics of the chapter filter: the summary in staCount, the wrongly answered questions
+// in List2 and the counts in the hidden fields. Every push recomputes all of it from the bank.
+
+#include "contents/frmContents.h"
+
+#include "contents/HubTexts.h"
+#include "contents/StatisticsSummary.h"
+#include "data/Text.h"
+
+#include <QPointer>
+
+namespace {
+
+// The chapter filter as a condition on Questions: none for the whole bank, else the chapter's
+// name compared upper-cased, always as a bound value.
+struct Scope {
+    QString andClause;
+    QVariantList params;
+};
+
+Scope scopeOf(const QString& filter)
+{
+    if (text::SameText(filter, hub::kWholeBank))
+        return {};
+    return {QStringLiteral(" AND UPPER(Chapter) = ?"), {text::Upper(filter)}};
+}
+
+int countRows(Database& db, const QString& where, const Scope& scope)
+{
+    auto set = db.SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE ") + where + scope.andClause,
+                            scope.params);
+    return int(set->Field(QStringLiteral("n")).IntegerValue());
+}
+
+}  // namespace
+
+void frmContents::cmdGet_Action()
+{
+    const int generation = ++statsGeneration_;
+    QPointer<frmContents> self(this);
+
+    const QString filter = txtK->Text();
+    const Scope scope = scopeOf(filter);
+    hub::ChapterCounts counts;
+    counts.wholeBank = scope.params.isEmpty();
+
+    auto bank = QRVL2D->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Questions"));
+    counts.bank = int(bank->Field(QStringLiteral("n")).IntegerValue());
+    GR = QRVL2D->SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE UPPER(Chapter) = ? ORDER BY ID"),
+                           {text::Upper(filter)});
+    counts.chapter = GR->RecordCount();
+
+    List2->DeleteAllRows();
+    txtN->SetText(QString());
+    auto incorrect = QRVL2D->SQLSelect(
+        QStringLiteral("SELECT ID, Question FROM Questions WHERE UPPER(X) = 'X'") + scope.andClause
+            + QStringLiteral(" ORDER BY ID"),
+        scope.params);
+    rs = incorrect;
+    for (incorrect->MoveFirst(); !incorrect->EOF();) {
+        List2->AddRow(incorrect->Field(QStringLiteral("Question")).StringValue());
+        List2->AddRow(QString());
+        ++counts.incorrect;
+        incorrect->MoveNext();
+        Application::Yield();
+        // A newer push (another chapter chosen meanwhile) has rewritten everything; a closed
+        // hub has nothing left to write to.
+        if (!self || !stillOpen() || generation != statsGeneration_)
+            return;
+    }
+
+    counts.unanswered = countRows(*QRVL2D, QStringLiteral("UPPER(Remember) = 'R'"), scope);
+    counts.answered = countRows(*QRVL2D, QStringLiteral("UPPER(Remember) = 'X'"), scope);
+    counts.chapterText = txtChapter->Text();
+
+    txtCC->SetText(hub::CountText(counts.answered));
+    txtXX->SetText(counts.AnsweredPercent());
+    txtTC->SetText(hub::CountText(counts.Correct()));
+    txtN->SetText(hub::CountText(counts.incorrect));
+    txtUn->SetText(hub::CountText(counts.unanswered));
+    staCount->SetText(hub::ComposeSummary(counts));
+}

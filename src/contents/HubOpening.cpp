@@ -1,0 +1,56 @@
+// Opening the hub: the connection, the chapter list, the last session, the statistics, the
+// stored skin, the high score and the window-size mode, in that order.
+
+#include "contents/frmContents.h"
+
+#include "contents/HubTexts.h"
+#include "framework/platform/Platform.h"
+
+#include <QPointer>
+
+void frmContents::Event_Open()
+{
+    txtWz->SetText(QStringLiteral("1"));
+    SetResizeMode(0);
+
+    QRVL2D = Database::Connect(Platform::BankPath());
+    if (!QRVL2D) {
+        Dialogs::MsgBox(hub::kCannotOpenBank);
+        Application::Quit(0);
+        return;
+    }
+
+    grpWendlorn->SetVisible(true);
+    CallSettings2();
+    LoadList();
+    GetScore();
+
+    // The statistics walk yields to the event loop; the user may close the hub meanwhile.
+    QPointer<frmContents> self(this);
+    cmdGet->Push();
+    if (!self || !stillOpen())
+        return;
+
+    for (const QString& name : hub::kSkinPopupRows)
+        cmbSkin->AddRow(name);
+    applyStoredSkin();
+    GetLastScore();
+
+    rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Recall ORDER BY ID LIMIT 1"));
+    txtDetect->SetText(rs->Field(QStringLiteral("Count")).StringValue());
+    SetTitle(hub::kDesignedTitle + QStringLiteral(" - ") + txtDetect->Text());
+    setSizeModeMenus();
+
+    // Maximises the hub, when the mode says so, once it has been shown.
+    Timer2->SetMode(Timer::ModeSingle);
+}
+
+void frmContents::LoadList()
+{
+    // Table order. A short list, filled without yielding so that no event reaches a hub that is
+    // still opening.
+    List1->DeleteAllRows();
+    rs = QRVL2D->SQLSelect(QStringLiteral("SELECT ID, Chapter, Line FROM Chapters ORDER BY ID"));
+    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext())
+        List1->AddRow(rs->Field(QStringLiteral("Chapter")).StringValue());
+}

@@ -1,0 +1,93 @@
+// The last session, read from the single Settings1 row, and the high score of the chapter
+// filter, kept in Chapters.Line.
+
+#include "contents/frmContents.h"
+
+#include "contents/HubTexts.h"
+#include "data/Text.h"
+
+namespace {
+
+// Line n of the captions belongs to line n of the values.
+const char* const kSessionCaptions[] = {
+    "Last Chapter Accessed -",
+    "Date Of Access -",
+    "Time Of Access -",
+    "Time Duration -",
+    "Number Of Questions Answered Correctly -",
+    "Number Of Questions Answered Incorrectly -",
+    "Score -",
+    "Last Question Answered -",
+};
+
+QString linesOf(const QStringList& lines)
+{
+    QString s;
+    for (const QString& line : lines)
+        s += line + text::CR;
+    return s;
+}
+
+}  // namespace
+
+void frmContents::GetScore()
+{
+    auto settings = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Settings1 ORDER BY ID LIMIT 1"));
+    const bool hasRow = !settings->EOF();
+    auto column = [&settings](const char* name) { return settings->Field(QString::fromLatin1(name)).StringValue(); };
+
+    txtCorrect->SetText(column("Correct"));
+    txtIncorrect->SetText(column("Incorrect"));
+    txtScore->SetText(column("Score"));
+    txtCount->SetText(column("Count"));
+    txtQNUMLook->SetText(column("Total"));
+    txtChapterLook->SetText(column("Chapter"));
+    txtTime->SetText(column("balloon"));
+    txtDate->SetText(column("Date1"));
+    txtTime2->SetText(column("Time1"));
+    txtSkin->SetText(column("skin"));
+    txtUser->SetText(hasRow ? column("First") + QStringLiteral(" ") + column("User") : QString());
+
+    QStringList captions;
+    for (const char* caption : kSessionCaptions)
+        captions << QString::fromLatin1(caption);
+    staScores->SetText(linesOf(captions));
+    staScores2->SetText(linesOf({txtChapterLook->Text(), txtDate->Text(), txtTime2->Text(), txtTime->Text(),
+                                 txtCorrect->Text(), txtIncorrect->Text(), txtScore->Text() + QStringLiteral("%"),
+                                 txtCount->Text()}));
+
+    // Without a settings row there is no last session to return to: the filter stays as it is.
+    if (!hasRow)
+        return;
+    txtK->SetText(txtChapterLook->Text());
+    txtChapter->SetText(txtChapterLook->Text());
+}
+
+void frmContents::GetLastScore()
+{
+    rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID"),
+                           {text::Upper(txtK->Text())});
+    txtLastScore->SetText(rs->Field(QStringLiteral("Line")).StringValue());
+    const bool hasScore = !txtLastScore->Text().isEmpty();
+    lblScore->SetText(hasScore ? hub::kHighScoreCaption : QString());
+    lblPercent->SetVisible(hasScore);
+}
+
+void frmContents::SaveLastScore()
+{
+    rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID"),
+                           {text::Upper(txtK->Text())});
+    bool stored = false;
+    if (!rs->EOF()) {
+        rs->Edit();
+        rs->Field(QStringLiteral("Line")).SetStringValue(text::Trim(txtLastScore->Text()));
+        stored = rs->Update() && QRVL2D->Commit();
+    }
+    if (!stored) {
+        // No chapter row of that name: nothing was kept, so the display goes back to what the
+        // bank holds.
+        GetLastScore();
+        return;
+    }
+    lblScore->SetText(hub::kNewHighScoreCaption);
+}

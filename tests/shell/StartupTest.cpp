@@ -1,0 +1,119 @@
+#include "contents/frmContents.h"
+#include "framework/Framework.h"
+#include "framework/media/MoviePlayer.h"
+#include "kits/speller/MagicSpeller.h"
+#include "shell/Startup.h"
+#include "shell/frmSplash.h"
+#include "support/TestBank.h"
+#include "support/TestResponder.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+template <class T>
+int countOpen()
+{
+    int n = 0;
+    for (Window* w : Window::OpenWindows())
+        n += dynamic_cast<T*>(w) != nullptr;
+    return n;
+}
+
+}  // namespace
+
+TEST(Startup, OpensOnlyTheSplash)
+{
+    InstallSampleBank();
+    StartApplication();
+    ASSERT_EQ(Window::OpenWindows().size(), 1);
+    frmSplash* splash = frmSplash::instance();
+    EXPECT_TRUE(splash->Visible());
+    EXPECT_EQ(splash->Width(), 850);
+    EXPECT_EQ(splash->StaticText26->Text(), QStringLiteral("Build 3.03"));
+    EXPECT_EQ(splash->StaticText21->Text(), QStringLiteral("Apple Macintosh"));
+    EXPECT_EQ(splash->cmdLaunch->Caption(), QStringLiteral("Launch Program"));
+    EXPECT_EQ(splash->cmdExit->Caption(), QStringLiteral("Exit"));
+    EXPECT_FALSE(splash->cmdEncrypt->Visible());
+    EXPECT_FALSE(splash->PushButton1->Visible());
+    EXPECT_NE(splash->Canvas4->Image(), nullptr);
+    EXPECT_TRUE(splash->MoviePlayer1->HasMovie());
+    EXPECT_EQ(splash->Timer1->Mode(), Timer::ModeSingle);
+    EXPECT_EQ(splash->Timer1->Period(), 15000);
+    EXPECT_EQ(MagicSpeller_maxSuggestions, 5);
+    EXPECT_TRUE(MagicSpeller_isActive());
+    EXPECT_TRUE(Responder().Requests().isEmpty());
+}
+
+TEST(Startup, LaunchShowsTheHubAndStopsTheSplash)
+{
+    InstallSampleBank();
+    StartApplication();
+    frmSplash* splash = frmSplash::instance();
+    splash->cmdLaunch->Push();
+    EXPECT_TRUE(frmContents::exists());
+    EXPECT_TRUE(frmContents::instance()->Visible());
+    EXPECT_FALSE(splash->Visible());
+    EXPECT_TRUE(frmSplash::exists());   // hidden, not closed
+    EXPECT_FALSE(splash->MoviePlayer1->IsPlaying());
+    EXPECT_EQ(splash->Timer1->Mode(), Timer::ModeOff);
+
+    // Nothing happens when fifteen seconds have passed.
+    splash->Timer1->Fire();
+    EXPECT_TRUE(frmSplash::exists());
+    EXPECT_EQ(countOpen<frmContents>(), 1);
+}
+
+TEST(Startup, LeftAloneItLaunchesOnceAndClosesTheSplash)
+{
+    InstallSampleBank();
+    StartApplication();
+    frmSplash::instance()->Timer1->Fire();
+    EXPECT_FALSE(frmSplash::exists());
+    EXPECT_EQ(countOpen<frmContents>(), 1);
+    EXPECT_TRUE(frmContents::instance()->Visible());
+}
+
+TEST(Startup, ExitQuitsWithoutTouchingTheBank)
+{
+    const QString bank = InstallSampleBank();
+    const QByteArray before = fileHash(bank);
+    StartApplication();
+    frmSplash::instance()->cmdExit->Push();
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::QuitStatus(), 0);
+    EXPECT_FALSE(frmContents::exists());
+    EXPECT_TRUE(Window::OpenWindows().isEmpty());
+    EXPECT_EQ(fileHash(bank), before);
+}
+
+TEST(Startup, MissingDictionaryAndSoundStartSilently)
+{
+    InstallSampleBank();
+    // A bundle with its pictures but without "base dictionary" and "splash1.aif".
+    QTemporaryDir bundle;
+    ASSERT_TRUE(QFile::link(QStringLiteral(QV_BUNDLE_DIR "/Resources"), bundle.filePath(QStringLiteral("Resources"))));
+    const QByteArray saved = qgetenv("QV_BUNDLE_DIR");
+    qputenv("QV_BUNDLE_DIR", bundle.path().toUtf8());
+    StartApplication();
+    frmSplash* splash = frmSplash::instance();
+    EXPECT_TRUE(splash->Visible());
+    EXPECT_FALSE(MagicSpeller_isActive());
+    EXPECT_EQ(MagicSpeller_maxSuggestions, 5);
+    EXPECT_FALSE(splash->MoviePlayer1->IsPlaying());
+    splash->cmdLaunch->Push();
+    EXPECT_TRUE(frmContents::instance()->Visible());
+    EXPECT_TRUE(Responder().Requests().isEmpty());
+    qputenv("QV_BUNDLE_DIR", saved);
+}
