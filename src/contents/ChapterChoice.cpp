@@ -26,8 +26,8 @@ void frmContents::List1_Change()
 
 void frmContents::List1_MouseEnter()
 {
-    // The pointing hand belongs over the list that opens a chapter on a double-click; controls
-    // have no cursor of their own yet, so the list keeps the arrow for now.
+    // The list opens a chapter on a double-click; the hand says so. Nothing sets it back.
+    List1->SetMouseCursor(MouseCursor::PointingHand);
 }
 
 bool frmContents::Reset_KeyDown(const QString&)

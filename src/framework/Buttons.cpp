@@ -6,6 +6,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+// ---- ButtonControl
+
+QAbstractButton* ButtonControl::button() const
+{
+    return qobject_cast<QAbstractButton*>(widget());
+}
+
+QString ButtonControl::Caption() const
+{
+    return button() ? button()->text() : QString();
+}
+
+void ButtonControl::SetCaption(const QString& caption)
+{
+    if (button())
+        button()->setText(caption);
+}
+
 // ---- PushButton
 
 QWidget* PushButton::makeWidget()
@@ -14,18 +32,6 @@ QWidget* PushButton::makeWidget()
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this] { Push(); });
     return button;
-}
-
-QString PushButton::Caption() const
-{
-    auto* b = qobject_cast<QPushButton*>(widget());
-    return b ? b->text() : QString();
-}
-
-void PushButton::SetCaption(const QString& caption)
-{
-    if (auto* b = qobject_cast<QPushButton*>(widget()))
-        b->setText(caption);
 }
 
 void PushButton::Push()
@@ -59,22 +65,6 @@ QWidget* RadioButton::makeWidget()
     radio->setAutoExclusive(false);
     connect(radio, &QRadioButton::clicked, this, [this] { turnOn(); });
     return radio;
-}
-
-QAbstractButton* RadioButton::button() const
-{
-    return qobject_cast<QAbstractButton*>(widget());
-}
-
-QString RadioButton::Caption() const
-{
-    return button() ? button()->text() : QString();
-}
-
-void RadioButton::SetCaption(const QString& caption)
-{
-    if (button())
-        button()->setText(caption);
 }
 
 bool RadioButton::Value() const
@@ -116,22 +106,6 @@ QWidget* CheckBox::makeWidget()
             Action();
     });
     return box;
-}
-
-QAbstractButton* CheckBox::button() const
-{
-    return qobject_cast<QAbstractButton*>(widget());
-}
-
-QString CheckBox::Caption() const
-{
-    return button() ? button()->text() : QString();
-}
-
-void CheckBox::SetCaption(const QString& caption)
-{
-    if (button())
-        button()->setText(caption);
 }
 
 bool CheckBox::Value() const

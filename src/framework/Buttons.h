@@ -5,14 +5,30 @@
 
 class QAbstractButton;
 
-class PushButton : public Control {
+// Buttons and group boxes: their text is a caption.
+class CaptionControl : public Control {
     Q_OBJECT
 public:
-    QString Caption() const;
-    void SetCaption(const QString& caption);
+    virtual QString Caption() const = 0;
+    virtual void SetCaption(const QString& caption) = 0;
     QString Text() const override { return Caption(); }
     void SetText(const QString& text) override { SetCaption(text); }
+};
 
+// A control over one of Qt's buttons.
+class ButtonControl : public CaptionControl {
+    Q_OBJECT
+public:
+    QString Caption() const override;
+    void SetCaption(const QString& caption) override;
+
+protected:
+    QAbstractButton* button() const;
+};
+
+class PushButton : public ButtonControl {
+    Q_OBJECT
+public:
     // Runs the Action handler to its end before returning, also on a hidden or disabled button.
     void Push();
 
@@ -31,13 +47,9 @@ private:
 
 // Radio buttons with the same container form one group: turning one on turns the others off
 // and raises its Action, in code as on a click. A group may have none turned on.
-class RadioButton : public Control {
+class RadioButton : public ButtonControl {
     Q_OBJECT
 public:
-    QString Caption() const;
-    void SetCaption(const QString& caption);
-    QString Text() const override { return Caption(); }
-    void SetText(const QString& text) override { SetCaption(text); }
     bool Value() const;
     void SetValue(bool on);
 
@@ -46,22 +58,14 @@ protected:
 
 private:
     void turnOn();
-    QAbstractButton* button() const;
 };
 
-class CheckBox : public Control {
+class CheckBox : public ButtonControl {
     Q_OBJECT
 public:
-    QString Caption() const;
-    void SetCaption(const QString& caption);
-    QString Text() const override { return Caption(); }
-    void SetText(const QString& text) override { SetCaption(text); }
     bool Value() const;
     void SetValue(bool on);   // raises Action when the value changes
 
 protected:
     QWidget* makeWidget() override;
-
-private:
-    QAbstractButton* button() const;
 };

@@ -160,6 +160,23 @@ bool Control::HasFocus() const
     return w && w->hasFocus();
 }
 
+void applyMouseCursor(QWidget* widget, MouseCursor cursor)
+{
+    if (!widget)
+        return;
+    switch (cursor) {
+    case MouseCursor::Arrow: widget->unsetCursor(); break;
+    case MouseCursor::Wait: widget->setCursor(Qt::WaitCursor); break;
+    case MouseCursor::PointingHand: widget->setCursor(Qt::PointingHandCursor); break;
+    case MouseCursor::IBeam: widget->setCursor(Qt::IBeamCursor); break;
+    }
+}
+
+void Control::SetMouseCursor(MouseCursor cursor)
+{
+    applyMouseCursor(widget_, cursor);
+}
+
 void Control::Refresh()
 {
     if (widget_)

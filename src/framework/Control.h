@@ -19,6 +19,9 @@
 class QWidget;
 class Window;
 
+enum class MouseCursor { Arrow, Wait, PointingHand, IBeam };
+void applyMouseCursor(QWidget* widget, MouseCursor cursor);   // framework use only
+
 class Control : public QObject {
     Q_OBJECT
 public:
@@ -68,6 +71,7 @@ public:
     void SetFocus();
     bool HasFocus() const;
     void Refresh();
+    void SetMouseCursor(MouseCursor cursor);   // shown while the pointer is over the control
 
     // Events (bound by the owning window).
     std::function<void()> Action;

@@ -1,16 +1,14 @@
 #pragma once
 // Containers and shapes: group boxes, canvases, image wells, rectangles and lines.
 
-#include "framework/Control.h"
+#include "framework/Buttons.h"
 #include "framework/Picture.h"
 
-class GroupBox : public Control {
+class GroupBox : public CaptionControl {
     Q_OBJECT
 public:
-    QString Caption() const;
-    void SetCaption(const QString& caption);
-    QString Text() const override { return Caption(); }
-    void SetText(const QString& text) override { SetCaption(text); }
+    QString Caption() const override;
+    void SetCaption(const QString& caption) override;
 
 protected:
     QWidget* makeWidget() override;

@@ -416,14 +416,8 @@ void Window::SetBackColor(const QColor& color)
 
 void Window::SetMouseCursor(Cursor cursor)
 {
-    if (!host_)
-        return;
-    switch (cursor) {
-    case Cursor::Arrow: host_->unsetCursor(); break;
-    case Cursor::Wait: host_->setCursor(Qt::WaitCursor); break;
-    case Cursor::PointingHand: host_->setCursor(Qt::PointingHandCursor); break;
-    case Cursor::IBeam: host_->setCursor(Qt::IBeamCursor); break;
-    }
+    if (host_)
+        applyMouseCursor(host_, cursor);
 }
 
 void Window::Refresh()

@@ -24,7 +24,7 @@ class Window : public QObject {
     Q_OBJECT
 public:
     enum class Frame { Document, Floating, ModelessDialog, ModalDialog, Plain };
-    enum class Cursor { Arrow, Wait, PointingHand, IBeam };
+    using Cursor = MouseCursor;
 
     ~Window() override;
 
