@@ -45,8 +45,8 @@ TEST(Sound, AFileNoBackendCanPlayStaysSilent)
     SoundPtr sound = Sound::Open(path);
     ASSERT_NE(sound, nullptr);
     sound->Play();
-    QTest::qWait(300);   // let the backend try and give up
-    EXPECT_FALSE(sound->IsPlaying());
+    // The backend tries and gives up; under load that can take a while.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sound->IsPlaying(); }, 10000));
     sound->Stop();
     EXPECT_TRUE(Responder().Texts().isEmpty());
 }
