@@ -121,6 +121,7 @@ void frmContents::createChapterPanel()
     lblChapter->SetTextColor(kDarkGrey);
     make(List1, "List1", GroupBox5, 20, 82, 349, 459);
     List1->SetBold(true);
+    List1->SetFocusRing(false);
     List1->SetScrollbarVertical(true);
     make(Reset, "Reset", GroupBox5, 312, 24, 57, 15, QStringLiteral("Find All"));
     Reset->SetBold(true);

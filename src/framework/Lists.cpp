@@ -28,6 +28,8 @@ public:
         const int row = index.row();
         const int column = index.column();
         QStyleOptionViewItem plain(option);
+        if (!list_->ShowsFocusRing())
+            plain.state &= ~QStyle::State_HasFocus;
         if (list_->CellBackgroundPaint) {
             painter->save();
             painter->translate(option.rect.topLeft());
@@ -294,6 +296,15 @@ void ListBox::SetScrollPosition(int row)
 {
     if (tree())
         tree()->verticalScrollBar()->setValue(row);
+}
+
+void ListBox::SetFocusRing(bool on)
+{
+    focusRing_ = on;
+    if (tree()) {
+        tree()->setAttribute(Qt::WA_MacShowFocusRect, on);
+        tree()->viewport()->update();
+    }
 }
 
 void ListBox::SetAcceptTextDrop(bool on)

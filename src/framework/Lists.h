@@ -40,6 +40,8 @@ public:
     void SetBackColor(const QColor& color);
     int ScrollPosition() const;
     void SetScrollPosition(int row);
+    bool ShowsFocusRing() const { return focusRing_; }
+    void SetFocusRing(bool on);
 
     // Cell painting: a handler that returns true has painted the cell itself.
     std::function<bool(Graphics&, int, int)> CellBackgroundPaint;           // graphics, row, column
@@ -56,6 +58,7 @@ private:
     QTreeWidget* tree() const;
     void changed();
     int lastIndex_ = -1;
+    bool focusRing_ = true;
 };
 
 class PopupMenu : public Control {

@@ -81,6 +81,12 @@ void MenuItem::SetAutoEnable(bool on)
         SetEnabled(front->HasMenuHandler(Name()) || MenuBar::IsStandardEditCommand(Name()));
 }
 
+void MenuItem::ShowShortcutOnly()
+{
+    // A widget-local shortcut on a menu action fires only while its own menu has the keyboard.
+    action_->setShortcutContext(Qt::WidgetShortcut);
+}
+
 void MenuItem::Trigger()
 {
     if (Window* front = Application::FrontWindow()) {

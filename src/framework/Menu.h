@@ -28,6 +28,9 @@ public:
     bool Visible() const;
     void SetVisible(bool on);
     QString Shortcut() const;            // portable text, e.g. "Ctrl+Q"
+    // Shows the shortcut beside the caption without claiming the key, for a key that another
+    // item of the same bar owns.
+    void ShowShortcutOnly();
     bool IsSeparator() const { return separator_; }
     bool IsMenu() const { return menu_; }
     // Enabled automatically when the front window has a handler for it (the default);

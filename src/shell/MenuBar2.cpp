@@ -41,4 +41,5 @@ MenuBar2::MenuBar2()
             break;
         }
     }
+    Item(QStringLiteral("EditSelectAll"))->ShowShortcutOnly();
 }

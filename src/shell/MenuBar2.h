@@ -2,8 +2,9 @@
 // The menu bar of the main window: File, Edit, Options, Questions, Help. It is built once and
 // every main window shows the same bar, so item states carry over from one window to the next.
 //
-// Ctrl+A belongs to "Create Random Test - Entire Test Bank": "Select All" carries no shortcut
-// of its own, and a focused text field still selects all its text with Ctrl+A.
+// Ctrl+A is given to both "Select All" and "Create Random Test - Entire Test Bank"; the key
+// belongs to the random test ("Select All" only shows it), and a focused text field still
+// selects all its text with Ctrl+A.
 
 #include "framework/Menu.h"
 
@@ -20,7 +21,7 @@
     X(Item, EditPaste, "&Paste", "Ctrl+V")                                                                      \
     X(Item, EditClear, "&Delete", "")                                                                           \
     X(Separator, UntitledMenu0, "-", "")                                                                        \
-    X(Item, EditSelectAll, "Select &All", "")                                                                   \
+    X(Item, EditSelectAll, "Select &All", "Ctrl+A")                                                             \
     X(Separator, UntitledSeparator10, "-", "")                                                                  \
     X(Item, SpellCheck, "Spell Check", "Ctrl+K")                                                                \
     X(Separator, UntitledSeparator11, "-", "")                                                                  \

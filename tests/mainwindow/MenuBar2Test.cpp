@@ -20,7 +20,7 @@ TEST(MenuBar2, ItemsInOrderWithNamesCaptionsAndShortcuts)
         {"EditPaste", "&Paste", "Ctrl+V"},
         {"EditClear", "&Delete", ""},
         {"UntitledMenu0", "-", ""},
-        {"EditSelectAll", "Select &All", ""},   // Ctrl+A is the random test's
+        {"EditSelectAll", "Select &All", "Ctrl+A"},   // shown only: the key is the random test's
         {"UntitledSeparator10", "-", ""},
         {"SpellCheck", "Spell Check", "Ctrl+K"},
         {"UntitledSeparator11", "-", ""},
