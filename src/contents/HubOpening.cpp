@@ -47,8 +47,7 @@ void frmContents::Event_Open()
 
 void frmContents::LoadList()
 {
-    // Table order. A short list, filled without yielding so that no event reaches a hub that is
-    // still opening.
+    // Table order. A chapter list is short: it is filled in one go, with no yield between rows.
     List1->DeleteAllRows();
     rs = QRVL2D->SQLSelect(QStringLiteral("SELECT ID, Chapter, Line FROM Chapters ORDER BY ID"));
     for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext())
