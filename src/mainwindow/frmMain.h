@@ -14,6 +14,8 @@
 #include "kits/speller/MagicSpellerTA.h"
 #include "shell/MenuBar2.h"
 
+#include <QSet>
+
 #include <memory>
 
 class ContextualMenu;
@@ -424,6 +426,18 @@ public:
     bool _ClearAllElephantMemory_Action();
     bool _ClearElephantChapter_Action();
     bool _ClearMarkers_Action();
+
+    // Position marks beyond the Mark table (answering/PositionMarks.cpp). A position counts
+    // once per pass; positions past the table's last row keep their marks here, and the
+    // cursor wq stays on the table's last row for them. UpdateDisplay shows the mark of the
+    // shown position (txtSet) through ShowPositionMark: lblX and txtKey from the row under wq,
+    // or, beyond the table, lblX from countedBeyondMarks and txtKey empty. Whatever sends
+    // "update Mark set XX=''" (chapter change, leaving the window) does it through
+    // EmptyPositionMarks, which also forgets the marks kept here.
+    QSet<qint64> countedBeyondMarks;
+    bool PositionHasMarkRow() const;
+    void ShowPositionMark();
+    void EmptyPositionMarks();
 
     // ---- Saved sessions and session reports (handlers_sessions.cpp).
     void cmdExit_Action();

@@ -1,25 +1,14 @@
-// Question sets and navigation: opening the window, loading and moving through the question
-// set, searching, random tests, and the commands that switch to other windows.
+// Question sets and navigation still to come: reloading and filtering the question set,
+// searching, random tests, and the commands that switch to other windows. Opening the window,
+// showing the current question and moving through the set live in src/questions/.
 //
-// The bodies come with the question-set work; until then each handler is bound and does
-// nothing, and a key or mouse handler passes its event on.
+// Until their work lands each handler is bound and does nothing, and a key or mouse handler
+// passes its event on.
 
 #include "mainwindow/frmMain.h"
 
 #include "shell/frmAbout.h"
 
-void frmMain::Event_Open()
-{
-    SetResizeMode(0);
-}
-
-bool frmMain::Event_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmMain::UpdateDisplay() {}
-void frmMain::UpDateCall() {}
 void frmMain::ReloadChapter() {}
 void frmMain::ReloadDatabase() {}
 void frmMain::CallRandomChapter() {}
@@ -35,13 +24,9 @@ void frmMain::FindNew() {}
 void frmMain::FindChange() {}
 void frmMain::FindScene() {}
 
-// ---- Chapter bar and navigation
+// ---- Chapter bar and search
 
 void frmMain::cmb1_Change() {}
-void frmMain::cmdFirst_Action() {}
-void frmMain::cmdPrevious_Action() {}
-void frmMain::cmdNext_Action() {}
-void frmMain::cmdLast_Action() {}
 void frmMain::cmdSearch_Action() {}
 
 bool frmMain::txtInput_KeyDown(const QString&)
@@ -50,8 +35,6 @@ bool frmMain::txtInput_KeyDown(const QString&)
 }
 
 void frmMain::txtInput_LostFocus() {}
-void frmMain::Timer5_Action() {}
-void frmMain::Timer8_Action() {}
 void frmMain::cmdFindFast_Action() {}
 
 // ---- Window switching

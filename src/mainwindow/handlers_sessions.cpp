@@ -1,18 +1,10 @@
-// Saved sessions and session reports: leaving the window with the session stored, resuming
-// the last session, saving, reloading and deleting whole sessions, and the printed reports.
+// Saved sessions and session reports still to come: resuming the last session, saving,
+// reloading and deleting whole sessions, and the printed reports. Leaving the window lives in
+// src/sessions/.
 //
-// The bodies come with the sessions work; until then each handler is bound and does nothing.
+// Until their work lands each handler is bound and does nothing.
 
 #include "mainwindow/frmMain.h"
-
-void frmMain::cmdExit_Action() {}
-void frmMain::Timer6_Action() {}
-void frmMain::Timer7_Action() {}
-
-bool frmMain::_FileExit_Action()
-{
-    return false;
-}
 
 // ---- Resuming the last session
 

@@ -47,8 +47,7 @@ TEST(Window, SingleTimerFiresOnlyAfterTheHandlerReturned)
     frmProbe* w = frmProbe::instance();
     w->StartTimerAndWork();
     EXPECT_EQ(w->log, (QStringList{QStringLiteral("started"), QStringLiteral("handler end")}));
-    QTest::qWait(30);
-    EXPECT_EQ(w->log.last(), QStringLiteral("timer"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->log.last() == QLatin1String("timer"); }, 10000));
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
     QTest::qWait(30);
     EXPECT_EQ(w->log.count(QStringLiteral("timer")), 1);
@@ -59,7 +58,7 @@ TEST(Window, MultipleTimerRepeatsUntilSwitchedOff)
     frmProbe* w = frmProbe::instance();
     w->Timer1->SetPeriod(5);
     w->Timer1->SetMode(Timer::ModeMultiple);
-    QTest::qWait(60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->log.count(QStringLiteral("timer")) >= 2; }, 10000));
     w->Timer1->SetMode(Timer::ModeOff);
     const int fired = w->log.count(QStringLiteral("timer"));
     EXPECT_GE(fired, 2);

@@ -150,9 +150,9 @@ TEST_F(MainWindow, SelectAllIsClaimedAndDoesNothing)
 
 TEST_F(MainWindow, SharedInstanceUntilClosed)
 {
-    frmMain* first = frmMain::instance();
-    EXPECT_EQ(frmMain::instance(), first);
-    EXPECT_TRUE(frmMain::exists());
+    DesignedMain* first = DesignedMain::instance();
+    EXPECT_EQ(DesignedMain::instance(), first);
+    EXPECT_TRUE(DesignedMain::exists());
     first->txtK->SetText(QStringLiteral("Airway"));
     first->elapsedTime = 42;
     first->QRVL2D = Database::Connect(BankPath());
@@ -161,12 +161,12 @@ TEST_F(MainWindow, SharedInstanceUntilClosed)
     const std::weak_ptr<Database> connection = first->QRVL2D;
     const std::weak_ptr<RecordSet> questionSet = first->rs;
 
-    QPointer<frmMain> closed(first);
+    QPointer<DesignedMain> closed(first);
     first->Close();
-    EXPECT_FALSE(frmMain::exists());
+    EXPECT_FALSE(DesignedMain::exists());
     // A use after Close builds a fresh window from the designed state, even while the closed
-    // one waits to be deleted.
-    frmMain* fresh = frmMain::instance();
+    // one waits to be deleted. (The designed window: the real opening fills txtK from the hub.)
+    DesignedMain* fresh = DesignedMain::instance();
     EXPECT_NE(fresh, first);
     EXPECT_EQ(fresh->txtK->Text(), QString());
     EXPECT_EQ(fresh->elapsedTime, 0);
@@ -174,7 +174,7 @@ TEST_F(MainWindow, SharedInstanceUntilClosed)
     EXPECT_TRUE(closed.isNull());
     EXPECT_TRUE(connection.expired()) << "the connection goes with its window";
     EXPECT_TRUE(questionSet.expired());
-    EXPECT_EQ(frmMain::instance(), fresh);
+    EXPECT_EQ(DesignedMain::instance(), fresh);
 }
 
 TEST_F(MainWindow, ResizingRescalesEveryControlFromItsDesign)

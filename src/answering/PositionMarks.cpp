@@ -1,0 +1,111 @@
+// Position marks: one Mark row per position of the question set, "X" in XX once the position
+// has been counted in this pass. The cursor wq walks the rows in step with the set.
+//
+// A set can be larger than the Mark table (the whole bank of a grown bank). Positions beyond
+// its last row keep their marks in the window instead (countedBeyondMarks), so they too count
+// once per pass; the cursor never leaves the table for them.
+
+#include "mainwindow/frmMain.h"
+
+#include "answering/Scoring.h"
+#include "answering/ShownQuestion.h"
+#include "data/Text.h"
+#include "framework/Application.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kMarked = QStringLiteral("X");
+const QString kMarkCursor = QStringLiteral("select ID, Key, XX from Mark");
+
+}  // namespace
+
+bool frmMain::PositionHasMarkRow() const
+{
+    if (!wq || wq->EOF() || wq->BOF())
+        return false;
+    return answering::CounterValue(txtSet->Text()) <= wq->RecordCount();
+}
+
+void frmMain::ShowPositionMark()
+{
+    if (PositionHasMarkRow()) {
+        lblX->SetText(wq->Field(QStringLiteral("XX")).StringValue());
+        txtKey->SetText(wq->Field(QStringLiteral("ID")).StringValue());
+        return;
+    }
+    const qint64 position = answering::CounterValue(txtSet->Text());
+    lblX->SetText(countedBeyondMarks.contains(position) ? kMarked : QString());
+    txtKey->SetText(QString());
+}
+
+void frmMain::EmptyPositionMarks()
+{
+    if (QRVL2D)
+        QRVL2D->SQLExecute(QStringLiteral("update Mark set XX=''"));
+    countedBeyondMarks.clear();
+}
+
+void frmMain::UpDateMark()
+{
+    if (!PositionHasMarkRow() || !QRVL2D) {
+        lblX->SetText(kMarked);
+        countedBeyondMarks.insert(answering::CounterValue(txtSet->Text()));
+        return;
+    }
+
+    txtIDKey->SetText(txtKey->Text());
+    wq->Edit();
+    lblX->SetText(kMarked);
+    wq->Field(QStringLiteral("XX")).SetStringValue(text::Trim(lblX->Text()));
+    wq->Update();
+    QRVL2D->Commit();
+
+    // Read the marks afresh and find the position again. Another command handled while this
+    // walk yields may move or replace the cursor; the walk goes on from wherever it stands.
+    wq = QRVL2D->SQLSelect(kMarkCursor);
+    const QPointer<frmMain> alive(this);
+    while (wq && !wq->EOF()) {
+        if (text::SameText(wq->Field(QStringLiteral("ID")).StringValue(), txtIDKey->Text()))
+            break;
+        wq->MoveNext();
+        Application::Yield();
+        if (!alive || IsClosed())
+            return;
+    }
+    // A position the marks no longer hold leaves the cursor on their last row, never past it.
+    if (wq && wq->EOF() && wq->RecordCount() > 0)
+        wq->MoveLast();
+    lblX->SetText(wq ? wq->Field(QStringLiteral("XX")).StringValue() : QString());
+}
+
+// Marks the shown question itself (its own XX column, not its position), then reloads the
+// chapter and shows the question again, found by its number.
+void frmMain::UpDateXX()
+{
+    if (!answering::QuestionShown(*this))
+        return;
+    lblB->SetText(txtQNUM->Text());
+    rs->Edit();
+    lblX->SetText(kMarked);
+    rs->Field(QStringLiteral("XX")).SetStringValue(text::Trim(lblX->Text()));
+    rs->Update();
+    QRVL2D->Commit();
+
+    if (text::SameText(txtK->Text(), QStringLiteral("All"))) {
+        rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+    } else {
+        rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ?"),
+                               {text::Upper(txtK->Text())});
+    }
+    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
+        if (text::SameText(rs->Field(QStringLiteral("QNUM")).StringValue(), lblB->Text()))
+            break;
+    }
+    if (rs->EOF())
+        rs->MoveFirst();
+    UpdateDisplay();
+}

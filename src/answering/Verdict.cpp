@@ -1,0 +1,100 @@
+// The verdict step ("Answer", or pressed by the choice handlers): shows what the answer mode
+// allows, counts the position once per pass, recomputes the score, marks the position, moves
+// on where the mode says so, and speaks the verdict when speech is ticked.
+
+#include "mainwindow/frmMain.h"
+
+#include "answering/AnswerMode.h"
+#include "answering/Scoring.h"
+#include "data/Text.h"
+#include "framework/media/Speech.h"
+
+#include <QPointer>
+#include <QStringList>
+
+using answering::AnswerMode;
+
+namespace {
+
+// What the spoken verdict is about. Taken before the window moves on, so the verdict names
+// the answered question's correct choice, not the one shown next.
+struct AnsweredQuestion {
+    QString verdict;
+    QString correctLetter;
+    QStringList choices;   // A to D
+};
+
+AnsweredQuestion answeredQuestion(const frmMain& w)
+{
+    return {w.txtSA->Text(), w.txtAnswer->Text(),
+            {w.txtA->Text(), w.txtB->Text(), w.txtC->Text(), w.txtD->Text()}};
+}
+
+void speakVerdict(const AnsweredQuestion& q)
+{
+    static const char* const kLetters[] = {"A", "B", "C", "D"};
+    // Only the C form has no blank at its end.
+    static const char* const kCorrectAnswerWas[] = {
+        "The Correct Answer was A! ",
+        "The Correct Answer was B! ",
+        "The Correct Answer was C!",
+        "The Correct Answer was D! ",
+    };
+
+    if (text::SameText(q.verdict, QStringLiteral("Incorrect"))) {
+        Speech::Speak(QStringLiteral("Incorrect!"));
+        for (int i = 0; i < 4; ++i) {
+            if (text::SameText(q.correctLetter, QString::fromLatin1(kLetters[i]))) {
+                Speech::Speak(QString::fromLatin1(kCorrectAnswerWas[i]));
+                Speech::Speak(q.choices.value(i));
+                break;
+            }
+        }
+    } else if (text::SameText(q.verdict, QStringLiteral("Correct"))) {
+        Speech::Speak(QStringLiteral("Correct!"));
+    }
+}
+
+}  // namespace
+
+void frmMain::CallSpeak()
+{
+    speakVerdict(answeredQuestion(*this));
+}
+
+void frmMain::cmdAnswer2_Action()
+{
+    Speech::Speak(QStringLiteral(" "), true);
+
+    const AnswerMode mode = answering::ModeOf(txtOption->Text());
+    if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {
+        txtAnswer->SetVisible(true);
+        txtSA->SetVisible(true);
+    }
+
+    if (!text::SameText(lblX->Text(), QStringLiteral("X"))) {
+        answering::CountOneMore(txtCount1);
+        const qint64 score = answering::Score(answering::CounterValue(txtCorrect->Text()),
+                                              answering::CounterValue(txtIncorrect->Text()));
+        txtScore->SetText(QString::number(score));
+    }
+
+    // Marking yields to the event loop, which may close the window.
+    const QPointer<frmMain> alive(this);
+    UpDateMark();
+    if (!alive || IsClosed())
+        return;
+
+    const AnsweredQuestion answered = answeredQuestion(*this);
+    if (mode == AnswerMode::TurboAnswer) {
+        txtSA->SetVisible(true);
+        cmdNext->Push();
+    } else if (mode == AnswerMode::DontTell) {
+        cmdNext->Push();
+    }
+    if (!alive || IsClosed())
+        return;
+
+    if (chkSpeak->Value())
+        speakVerdict(answered);
+}

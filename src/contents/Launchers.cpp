@@ -1,0 +1,183 @@
+// The hub's launchers: each sets the values the main window reads, shows the main window and,
+// for a drill or a report, presses one of its hidden buttons. Some hide the hub afterwards,
+// the others leave it open behind the main window.
+
+#include "contents/frmContents.h"
+
+#include "contents/HubTexts.h"
+#include "data/Text.h"
+#include "mainwindow/frmMain.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kNoChapterChosen =
+    QStringLiteral("There is no chapter selected. Please create or select a chapter first.");
+const QString kEmptyBank = QStringLiteral(
+    "Does not appear to be any questions available.  Please make sure you have created a chapter and have added "
+    "questions.");
+
+// The main window, created and opened when it is not open, and brought to the front. Null when
+// it did not survive its opening (a bank that cannot be opened ends the program).
+frmMain* showMain()
+{
+    const QPointer<frmMain> main = frmMain::instance();
+    if (!main || main->IsClosed())
+        return nullptr;
+    main->Show();
+    return (main && !main->IsClosed()) ? main.data() : nullptr;
+}
+
+// Shows the main window and presses one of its hidden buttons; the press runs the drill or the
+// report to its end. False when there was no main window to press it on.
+bool pressOnMain(PushButton* frmMain::*button)
+{
+    frmMain* main = showMain();
+    if (!main)
+        return false;
+    (main->*button)->Push();
+    return true;
+}
+
+// The hub steps back behind the main window, but only while there is one: a drill that found
+// nothing has closed it and shown the hub, which must then stay.
+void hideBehindMain(frmContents& hub)
+{
+    if (frmMain::exists() && !hub.IsClosed())
+        hub.Hide();
+}
+
+}  // namespace
+
+void frmContents::cmdLoadChapter_Action()
+{
+    if (txtChapter->Text().isEmpty()) {
+        Dialogs::MsgBox(kNoChapterChosen);
+        return;
+    }
+    const QPointer<frmContents> self(this);
+    frmMain* main = showMain();
+    if (!self || !main)
+        return;
+    main->txtK->SetText(txtK->Text());
+    hideBehindMain(*this);
+}
+
+void frmContents::cmdLoadAll_Action()
+{
+    cmdLoadChapter->SetEnabled(false);
+    txtK->SetText(hub::kWholeBank);
+    txtChapter->SetText(hub::kWholeBank);
+
+    // The statistics walk yields; the hub may be gone when it returns.
+    const QPointer<frmContents> self(this);
+    cmdGet->Push();
+    if (!self || IsClosed())
+        return;
+    auto bank = QRVL2D->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Questions"));
+    if (bank->Field(QStringLiteral("n")).IntegerValue() == 0) {
+        Dialogs::MsgBox(kEmptyBank);
+        return;
+    }
+    if (showMain() && self)
+        hideBehindMain(*this);
+}
+
+// The first click of the double-click has chosen the chapter and set the filter.
+void frmContents::List1_DoubleClick()
+{
+    const QPointer<frmContents> self(this);
+    if (showMain() && self)
+        hideBehindMain(*this);
+}
+
+void frmContents::PushButton1_Action()
+{
+    if (txtUn->Text() == QStringLiteral("0")) {
+        Dialogs::MsgBox(QStringLiteral("There are no unanswered questions for ") + txtK->Text() + QStringLiteral(" ."));
+        return;
+    }
+    const QPointer<frmContents> self(this);
+    if (pressOnMain(&frmMain::cmdUnanswered) && self)
+        hideBehindMain(*this);
+}
+
+void frmContents::PushButton2_Action()
+{
+    const QPointer<frmContents> self(this);
+    if (pressOnMain(&frmMain::cmdElephant) && self)
+        hideBehindMain(*this);
+}
+
+void frmContents::cmdMistakes_Action()
+{
+    pressOnMain(&frmMain::cmdResume3);
+}
+
+void frmContents::cmdReLoad_Action()
+{
+    pressOnMain(&frmMain::cmdResume2);
+}
+
+void frmContents::cmdPrint_Action()
+{
+    if (txtN->Text().isEmpty())
+        chkQuestions->SetValue(false);
+    txtK->SetText(txtChapterLook->Text());
+    pressOnMain(&frmMain::cmdReport);
+}
+
+// Reaches the main window through its filter, without bringing an open one to the front.
+void frmContents::cmdReport2_Action()
+{
+    if (text::SameText(txtK->Text(), hub::kWholeBank))
+        txtK->SetText(hub::kWholeBank);
+    else
+        txtK->SetText(txtChapter->Text());
+    const QPointer<frmContents> self(this);
+    const QPointer<frmMain> main = frmMain::instance();
+    if (!self || !main || main->IsClosed())
+        return;
+    main->txtK->SetText(txtK->Text());
+    main->cmdReport2->Push();
+}
+
+void frmContents::List2_DoubleClick()
+{
+    const QString question = List2->Text();
+    if (question.isEmpty())
+        return;
+    txtQuestion->SetText(question);
+    pressOnMain(&frmMain::cmdFindFast);
+}
+
+void frmContents::cmdExit_Action()
+{
+    Application::Quit(0);
+}
+
+void frmContents::cmdFindNew_Action()
+{
+    if (frmMain* main = showMain())
+        main->FindNew();
+}
+
+void frmContents::cmdChange_Action()
+{
+    if (frmMain* main = showMain())
+        main->FindChange();
+}
+
+void frmContents::cmdScene_Action()
+{
+    if (frmMain* main = showMain())
+        main->FindScene();
+}
+
+// The glossary, the review notes and the two registry windows arrive with their own work;
+// until then their buttons open nothing (the review button, hidden, would also hide the hub).
+void frmContents::cmdTerms_Action() {}
+void frmContents::cmdReview_Action() {}
+void frmContents::cmdSkill_Action() {}
+void frmContents::cmdNR_Action() {}

@@ -1,0 +1,155 @@
+// Moving through the question set: "First", "<Back<", ">Next>" and "Last" move the set, the
+// position counter and the mark cursor together, show the new question and make the window
+// ready for a fresh answer.
+
+#include "mainwindow/frmMain.h"
+
+#include "answering/AnswerMode.h"
+#include "data/Text.h"
+#include "framework/database/RecordSet.h"
+#include "questions/Position.h"
+#include "questions/QuestionQueries.h"
+
+#include <QPointer>
+
+using answering::AnswerMode;
+
+namespace {
+
+const QString kLastQuestion = QStringLiteral("This is the last question.");
+
+enum class Move { First, Back, Next, Last };
+
+AnswerMode modeOf(const frmMain& w)
+{
+    return answering::ModeOf(w.txtOption->Text());
+}
+
+void untickChoices(frmMain& w)
+{
+    for (RadioButton* choice : {w.optA, w.optB, w.optC, w.optD})
+        choice->SetValue(false);
+}
+
+// Leaving a question with a video: repaint the window and take the focus off the movie.
+void openingSteps(frmMain& w)
+{
+    w.txtAnswer->SetVisible(false);
+    if (w.cmdVideo->Visible()) {
+        w.Refresh();
+        w.cmb1->SetFocus();
+        w.cmdNext->SetFocus();
+    }
+}
+
+void closingSteps(frmMain& w, Move move)
+{
+    w.ProgressBar1->SetValue(int(questions::Position(w)));
+
+    if (move != Move::Next) {
+        untickChoices(w);
+        w.txtAnswer->SetVisible(false);
+        w.txtSA->SetVisible(false);
+    } else if (modeOf(w) == AnswerMode::TurboAnswer) {
+        // The verdict of the answer just given stays beside the next question.
+        untickChoices(w);
+        w.txtAnswer->SetVisible(false);
+    } else {
+        // Next may run inside the answer's own click: the choice is cleared once it is over.
+        w.Timer4->SetMode(Timer::ModeSingle);
+    }
+
+    w.cmdTeach2->SetVisible(!w.txtTeach->Text().isEmpty());
+    if (w.chkSpeak->Value()) {
+        const QPointer<frmMain> alive(&w);
+        w.cmdRead->Push();
+        if (!alive || w.IsClosed())
+            return;
+    }
+    w.Canvas4->SetVisible(false);
+    w.cmdPicture->SetVisible(!w.txtImage->Text().isEmpty());
+    w.mov1->SetVisible(false);
+    w.cmdVideo->SetVisible(!w.txtVideo->Text().isEmpty());
+
+    if (modeOf(w) == AnswerMode::ShowOnlyCorrectAnswer) {
+        w.CallAnswerShow();
+    } else {
+        for (MagicSpellerTA* box : {w.txtA, w.txtB, w.txtC, w.txtD})
+            box->SetVisible(true);
+    }
+}
+
+}  // namespace
+
+void frmMain::cmdFirst_Action()
+{
+    openingSteps(*this);
+    questions::SetPosition(*this, 1);
+    questions::QuestionSet(*this).MoveFirst();
+    questions::MarksToFirst(*this);
+    UpdateDisplay();
+    closingSteps(*this, Move::First);
+}
+
+void frmMain::cmdPrevious_Action()
+{
+    openingSteps(*this);
+    // At the first position (or below it, out of line) nothing moves.
+    const qint64 position = questions::Position(*this);
+    if (position > 1) {
+        questions::SetPosition(*this, position - 1);
+        questions::MarksToPrevious(*this, position);
+        questions::SetToPreviousRow(questions::QuestionSet(*this));
+    }
+    UpdateDisplay();
+    closingSteps(*this, Move::Back);
+}
+
+void frmMain::cmdNext_Action()
+{
+    openingSteps(*this);
+    RecordSet& set = questions::QuestionSet(*this);
+    txtCount->SetText(text::FormatWhole(set.RecordCount()));
+
+    // At the end, and also past it when the counter is out of line or the set is empty.
+    const qint64 position = questions::Position(*this);
+    if (txtSet->Text() == txtCount->Text() || position >= set.RecordCount()) {
+        const QPointer<frmMain> alive(this);
+        Dialogs::MsgBox(kLastQuestion);
+        if (!alive || IsClosed())
+            return;
+        if (modeOf(*this) == AnswerMode::DontTell) {
+            cmdCheat->SetVisible(false);
+            grp1->SetVisible(true);
+        }
+    } else {
+        questions::SetPosition(*this, position + 1);
+        questions::MarksToNext(*this);
+        questions::SetToNextRow(set);
+        UpdateDisplay();
+    }
+    closingSteps(*this, Move::Next);
+}
+
+void frmMain::cmdLast_Action()
+{
+    openingSteps(*this);
+    RecordSet& set = questions::QuestionSet(*this);
+    // An empty set keeps the position of its opening.
+    txtSet->SetText(set.RecordCount() > 0 ? txtCount->Text() : QStringLiteral("1"));
+    set.MoveLast();
+
+    // For the whole bank the cursor stays where it was, as it always has.
+    if (!questions::IsWholeBank(txtK->Text())) {
+        if (!questions::WalkMarksTo(*this, qint64(text::Val(txtCount->Text()))))
+            return;
+    }
+    UpdateDisplay();
+    closingSteps(*this, Move::Last);
+}
+
+// A search lands on its first hit through the ordinary "First", once its own event is over.
+void frmMain::Timer5_Action()
+{
+    cmdFirst->Push();
+}

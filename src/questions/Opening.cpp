@@ -1,0 +1,235 @@
+// Opening the main window: its own connection, the mark cursor, the skin, the chapter popup,
+// the filter and high score taken over from the hub, the stopwatch, the question set of the
+// filter with its first question, the text settings and the stored answer mode. A chapter
+// without questions opens the editor on a new question and asks, a moment later, whether to
+// add some.
+
+#include "mainwindow/frmMain.h"
+
+#include "answering/AnswerMode.h"
+#include "contents/frmContents.h"
+#include "data/Text.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "framework/platform/Platform.h"
+#include "questions/Position.h"
+#include "questions/QuestionQueries.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <functional>
+
+using answering::AnswerMode;
+
+namespace {
+
+const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
+const QString kLocked = QStringLiteral("Locked");
+const QString kUnlocked = QStringLiteral("Unlocked");
+
+// The answer mode as the opening applies it. Only the four modes with a menu item of their
+// own change anything; "Show Only Correct Answer" and unknown texts leave the designed state.
+void applyStoredMode(frmMain& w, AnswerMode mode)
+{
+    const std::pair<MenuItem*, AnswerMode> items[] = {
+        {w.mnuUserAnswerButton(), AnswerMode::UseAnswerButton},
+        {w.mnuBipassAnswerButton(), AnswerMode::BypassAnswerButton},
+        {w.OptionsTurboAnswer(), AnswerMode::TurboAnswer},
+        {w.OptionsDontTell(), AnswerMode::DontTell},
+    };
+    const bool hasItem = std::any_of(std::begin(items), std::end(items),
+                                     [mode](const auto& item) { return item.second == mode; });
+    if (!hasItem)
+        return;
+    for (const auto& [item, itsMode] : items)
+        item->SetVisible(itsMode != mode);
+    w.cmdAnswer2->SetVisible(mode == AnswerMode::UseAnswerButton);
+    w.cmdCheat->SetVisible(mode == AnswerMode::DontTell);
+    if (mode == AnswerMode::DontTell)
+        w.grp1->SetVisible(false);
+}
+
+// Sets the popup's shown row without raising its Change: the opening chooses no chapter.
+void showInPopup(PopupMenu* popup, const QString& text)
+{
+    const std::function<void()> change = std::move(popup->Change);
+    popup->Change = nullptr;
+    popup->SetText(text);
+    popup->Change = change;
+}
+
+// The typeface, size and colour of the question text, from the settings row; the font panel,
+// where it exists, shows what is applied.
+void applyTextSettings(frmMain& w)
+{
+    w.rs2 = questions::SelectSettings(w.QRVL2D);
+    const QColor colour = w.rs2->Field(QStringLiteral("backcolor")).ColorValue();
+    const QString face = w.rs2->Field(QStringLiteral("fontmain")).StringValue();
+    const QString size = w.rs2->Field(QStringLiteral("fontbold")).StringValue();
+    if (w.recTextColor)
+        w.recTextColor->SetFillColor(colour);
+    if (w.txtFont)
+        w.txtFont->SetText(face);
+    if (w.txtFontSize)
+        w.txtFontSize->SetText(size);
+    for (Control* area : std::initializer_list<Control*>{w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes}) {
+        area->SetTextFont(face);
+        area->SetTextSize(int(text::Val(size)));
+        area->SetTextColor(colour);
+    }
+}
+
+// A chapter without questions: the editor opens on its first question.
+void prepareFirstQuestion(frmMain& w)
+{
+    w.cmdNew->SetEnabled(true);
+    w.txtChapter->SetText(w.txtK->Text());
+    w.txtQuestion->SetFocus();
+    for (MagicSpellerTA* area : {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD})
+        area->SetReadOnly(false);
+    w.txtAnswer->SetReadOnly(false);
+    w.txtNotes->SetReadOnly(false);
+    w.txtLevel->SetReadOnly(false);
+    w.QuestionsUnlockQuestions()->SetVisible(false);
+    w.QuestionsLockQuestions()->SetVisible(true);
+    w.txtAnswer->SetVisible(true);
+    w.lblState->SetText(kUnlocked);
+    w.cmdNew->Push();
+    // Asked once the opening and the launch that caused it are over.
+    w.Timer8->SetMode(Timer::ModeSingle);
+}
+
+}  // namespace
+
+void frmMain::Event_Open()
+{
+    SetResizeMode(0);
+    frmContents* hub = frmContents::instance();
+    if (text::SameText(hub->txtDetect->Text(), QStringLiteral("Max")))
+        Maximize();
+    else
+        Restore();
+    if (recTextColor) {
+        recTextColor->SetHeight(0);
+        recTextColor->SetWidth(0);
+    }
+    mov1->SetHeight(0);
+    mov1->SetWidth(0);
+
+    QRVL2D = Database::Connect(Platform::BankPath());
+    if (!QRVL2D) {
+        Dialogs::MsgBox(kCannotOpenBank);
+        Application::Quit(0);
+        return;
+    }
+
+    txtCloneTell->SetText(QString());
+    txtSet->SetText(QStringLiteral("1"));
+    wq = questions::SelectMarks(QRVL2D);
+    cmdTransfer->SetVisible(true);
+
+    txtSkin->SetText(hub->txtSkin->Text());
+    GetColors();
+
+    // The chapter list yields between rows; a window closed meanwhile stops opening.
+    const QPointer<frmMain> alive(this);
+    const QPointer<frmContents> hubAlive(hub);
+    rs = questions::SelectChapterList(QRVL2D);
+    for (rs->MoveFirst(); !rs->EOF();) {
+        cmb1->AddRow(rs->Field(QStringLiteral("Chapter")).StringValue());
+        rs->MoveNext();
+        Application::Yield();
+        if (!alive || IsClosed())
+            return;
+    }
+    if (!hubAlive)
+        hub = frmContents::instance();
+
+    txtK->SetText(hub->txtK->Text());
+    showInPopup(cmb1, txtK->Text());
+
+    txtTimer2->SetText(QStringLiteral("00:00"));
+    cmdReset->Push();
+    elapsedTime = 0;
+    StartStopWatch();
+    lblDate->SetText(Platform::LongDate());
+    lblTime->SetText(Platform::LongTime());
+
+    const bool wholeBank = questions::IsWholeBank(txtK->Text());
+    RenumberDatabase()->SetVisible(wholeBank);
+    RenumberDatabase()->SetEnabled(wholeBank);
+    RenumberQuestions()->SetVisible(!wholeBank);
+    RenumberQuestions()->SetEnabled(!wholeBank);
+
+    cs = questions::SelectWholeBank(QRVL2D);
+    txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
+    rs = questions::SelectFilter(QRVL2D, txtK->Text());
+
+    UpdateDisplay();
+    Canvas4->SetVisible(false);
+    mov1->SetVisible(false);
+    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
+    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
+
+    txtCount->SetText(text::FormatWhole(rs->RecordCount()));
+    QuestionsLockQuestions()->SetVisible(false);
+    cmdSave2->SetVisible(false);
+    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+    for (TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
+        counter->SetText(QStringLiteral("0"));
+    ProgressBar1->SetMaximum(int(text::Val(txtCount->Text())));
+
+    applyTextSettings(*this);
+    txtOption->SetText(rs2->Field(QStringLiteral("state")).StringValue());
+    const AnswerMode mode = answering::ModeOf(txtOption->Text());
+    applyStoredMode(*this, mode);
+
+    // Emptiness is the set's row count: a question whose chapter field is empty is still one.
+    if (rs->RecordCount() == 0)
+        prepareFirstQuestion(*this);
+
+    txtLastScore->SetText(hub->txtLastScore->Text());
+    if (mode == AnswerMode::ShowOnlyCorrectAnswer) {
+        CallAnswerShow();
+    } else {
+        for (MagicSpellerTA* box : {txtA, txtB, txtC, txtD})
+            box->SetVisible(true);
+    }
+
+    const bool reviewOffered = !questions::IsWholeBank(hub->txtChapter->Text());
+    OptionsReviewMode()->SetVisible(reviewOffered);
+    bar3()->SetVisible(reviewOffered);
+
+    // The font panel's "Ok" applies the text settings once more and writes them back.
+    if (recTextColor) {
+        recTextColor->SetVisible(false);
+        recTextColor->SetEnabled(false);
+    }
+    if (cmdOk)
+        cmdOk->Push();
+}
+
+// A contextual click on the locked window moves on, as ">Next>" does.
+bool frmMain::Event_MouseDown(int, int)
+{
+    if (text::SameText(lblState->Text(), kLocked) && Application::IsContextualClick())
+        cmdNext->Push();
+    return false;
+}
+
+void frmMain::Timer8_Action()
+{
+    // A window left within those few milliseconds asks nothing.
+    if (IsClosed())
+        return;
+    const bool addSome = Dialogs::MsgBoxYesNo(QStringLiteral("There are no questions in Chapter ") + txtK->Text()
+                                              + QStringLiteral(", would you like to add some?"));
+    if (addSome)
+        return;
+    // Nothing of the session is kept, but the marks are emptied as leaving empties them, so
+    // the next session counts every position.
+    EmptyPositionMarks();
+    frmContents::instance()->Show();
+    Close();
+}

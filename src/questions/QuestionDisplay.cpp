@@ -1,0 +1,54 @@
+// Showing the current question: the row under the question set is copied into the window's
+// mirror fields, where judging, speech, printing and editing read it back.
+
+#include "mainwindow/frmMain.h"
+
+#include "data/Text.h"
+#include "framework/database/RecordSet.h"
+#include "questions/Position.h"
+#include "questions/QuestionQueries.h"
+
+namespace {
+
+const QString kCloneSwitch = QStringLiteral("Clone");
+
+}  // namespace
+
+void frmMain::UpdateDisplay()
+{
+    // Past the last row, or in a set without rows, every column reads as the empty text, so
+    // an empty set shows empty fields.
+    RecordSet& row = questions::QuestionSet(*this);
+    const std::pair<const char*, Control*> mirrors[] = {
+        {"Question", txtQuestion}, {"A", txtA},          {"B", txtB},
+        {"C", txtC},               {"D", txtD},          {"Answer", txtAnswer},
+        {"Chapter", txtChapter},   {"QNUM", txtQNUM},    {"Call", txtCall},
+        {"FF", txtLevel},          {"Memo", txtNotes},   {"X", txtX},
+        {"Elephant", txtElephant}, {"E", txtE},          {"Snoop", txtSnoop},
+        {"Remember", txtRemember}, {"Teach", txtTeach},  {"Picture", txtImage},
+        {"Video", txtVideo},
+    };
+    for (const auto& [column, control] : mirrors)
+        control->SetText(row.Field(QString::fromLatin1(column)).StringValue());
+
+    txtCount->SetText(text::FormatWhole(row.RecordCount()));
+    CallFonts();
+    ShowPositionMark();
+
+    // Once after a saved session is loaded: its counters and last position come with its rows.
+    if (text::SameText(txtCloneTell->Text(), kCloneSwitch)) {
+        txtCorrect->SetText(row.Field(QStringLiteral("Right")).StringValue());
+        txtIncorrect->SetText(row.Field(QStringLiteral("Wrong")).StringValue());
+        txtScore->SetText(row.Field(QStringLiteral("Score")).StringValue());
+        txtLastClone->SetText(row.Field(QStringLiteral("MarkLast")).StringValue());
+    }
+    txtCloneTell->SetText(QString());
+}
+
+void frmMain::UpDateCall()
+{
+    cs = questions::SelectWholeBank(QRVL2D);
+    txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
+    rs = questions::SelectChapter(QRVL2D, txtK->Text());
+    txtCount->SetText(text::FormatWhole(rs->RecordCount()));
+}

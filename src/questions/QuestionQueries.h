@@ -1,0 +1,29 @@
+#pragma once
+// The statements by which the main window reads the bank: the question sets of a chapter or of
+// the whole bank, the position marks, the chapter list and the settings row. The chapter name
+// always travels as a bound value, so a name with quotes or SQL in it selects only itself.
+
+#include <QString>
+
+#include <memory>
+
+class Database;
+class RecordSet;
+
+namespace questions {
+
+inline const QString kWholeBank = QStringLiteral("All");
+
+// The filter "All" (in any capitals) stands for the whole bank.
+bool IsWholeBank(const QString& filter);
+
+// Each gives a usable set, empty when there is no connection or the statement fails.
+std::shared_ptr<RecordSet> SelectWholeBank(const std::shared_ptr<Database>& db);
+std::shared_ptr<RecordSet> SelectChapter(const std::shared_ptr<Database>& db, const QString& chapter);
+// The chapter named by the filter, or the whole bank for "All".
+std::shared_ptr<RecordSet> SelectFilter(const std::shared_ptr<Database>& db, const QString& filter);
+std::shared_ptr<RecordSet> SelectMarks(const std::shared_ptr<Database>& db);
+std::shared_ptr<RecordSet> SelectChapterList(const std::shared_ptr<Database>& db);
+std::shared_ptr<RecordSet> SelectSettings(const std::shared_ptr<Database>& db);
+
+}  // namespace questions

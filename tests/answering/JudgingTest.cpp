@@ -1,0 +1,193 @@
+// Judging a choice: the verdict, the counters once per pass, and the answer memories written
+// into the question's row at once.
+
+#include "AnsweringFixture.h"
+
+#include <QTest>
+
+using namespace answering;
+
+namespace {
+
+struct JudgeCase {
+    const char* name;
+    int position;           // in chapter Airway, which is also the row's ID
+    const char* letter;
+    const char* verdict;
+    QStringList memories;   // X, Elephant, E, Snoop, Remember as stored afterwards
+};
+
+RadioButton* choiceOf(frmMain* w, const QString& letter)
+{
+    return letter == QLatin1String("A") ? w->optA : letter == QLatin1String("B") ? w->optB
+         : letter == QLatin1String("C") ? w->optC : w->optD;
+}
+
+}  // namespace
+
+TEST_F(AnsweringTest, JudgesTheLetterAndStoresTheMemories)
+{
+    const JudgeCase cases[] = {
+        {"right, untouched", 1, "A", "Correct", {"", "", "", "A", "X"}},
+        {"wrong, untouched", 1, "B", "Incorrect", {"X", "X", "X", "B", "X"}},
+        {"correct letter in small letters; an earlier Elephant and E stay", 2, "C", "Correct", {"", "X", "X", "C", "X"}},
+        {"a blank beside the letter makes every choice wrong", 3, "B", "Incorrect", {"X", "X", "X", "B", "X"}},
+        {"no correct letter makes every choice wrong", 5, "D", "Incorrect", {"X", "X", "X", "D", "X"}},
+    };
+    for (const JudgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("answer_bank")).isEmpty());
+        Open(kBypassAnswerButton);
+        GoTo(c.position);
+
+        choiceOf(w, QString::fromLatin1(c.letter))->SetValue(true);
+
+        EXPECT_EQ(w->txtSA->Text(), QString::fromLatin1(c.verdict));
+        EXPECT_EQ(Memories(QStringLiteral("Questions"), c.position), c.memories);
+        // The mirror fields show what was stored.
+        EXPECT_EQ(QStringList({w->txtX->Text(), w->txtElephant->Text(), w->txtE->Text(), w->txtSnoop->Text(),
+                               w->txtRemember->Text()}),
+                  c.memories);
+        CloseWindow();
+    }
+}
+
+TEST_F(AnsweringTest, AClickOnTheRadioButtonJudgesIt)
+{
+    Open(kBypassAnswerButton);
+    w->Show();
+    QTest::mouseClick(w->optB->widget(), Qt::LeftButton);
+    EXPECT_TRUE(w->optB->Value());
+    EXPECT_EQ(w->txtSA->Text(), QStringLiteral("Incorrect"));
+    EXPECT_EQ(Memories(QStringLiteral("Questions"), 1), QStringList({"X", "X", "X", "B", "X"}));
+}
+
+TEST_F(AnsweringTest, TheLettersBesideTheChoicesChooseThem)
+{
+    Open(kBypassAnswerButton);
+    EXPECT_FALSE(w->lblA->MouseDown(3, 3));
+    EXPECT_TRUE(w->optA->Value());
+    EXPECT_EQ(w->txtSA->Text(), QStringLiteral("Correct"));
+
+    GoTo(2);
+    w->lblC->KeyDown(QStringLiteral("c"));
+    EXPECT_TRUE(w->optC->Value());
+    EXPECT_FALSE(w->optA->Value());
+    EXPECT_EQ(Memories(QStringLiteral("Questions"), 2).value(3), QStringLiteral("C"));
+}
+
+TEST_F(AnsweringTest, APositionCountsOncePerPass)
+{
+    // Wrong, then right on the same question: only the first moves a counter; the second
+    // still stores its memories and shows its verdict.
+    Open(kBypassAnswerButton);
+    w->optB->SetValue(true);
+    EXPECT_EQ(Counters(), QStringList({"0", "1", "1", "0"}));
+    EXPECT_EQ(w->lblX->Text(), QStringLiteral("X"));
+
+    w->optA->SetValue(true);
+    EXPECT_EQ(w->txtSA->Text(), QStringLiteral("Correct"));
+    EXPECT_EQ(Counters(), QStringList({"0", "1", "1", "0"}));
+    EXPECT_EQ(Memories(QStringLiteral("Questions"), 1), QStringList({"", "X", "X", "A", "X"}));
+}
+
+TEST_F(AnsweringTest, UseAnswerButtonWaitsForAnswer)
+{
+    Open(kUseAnswerButton);
+    w->optB->SetValue(true);
+    EXPECT_EQ(w->txtSA->Text(), QStringLiteral("Incorrect"));
+    EXPECT_FALSE(w->txtSA->Visible());
+    EXPECT_FALSE(w->txtAnswer->Visible());
+    EXPECT_EQ(w->lblX->Text(), QString());
+    EXPECT_EQ(Memories(QStringLiteral("Questions"), 1), QStringList({"X", "X", "X", "B", "X"}))
+        << "stored before Answer is pressed";
+
+    // Every choice before "Answer" is a judgement of its own; "Answer" counts the position.
+    w->optA->SetValue(true);
+    EXPECT_EQ(Counters(), QStringList({"1", "1", "0", "0"}));
+    w->cmdAnswer2->Push();
+    EXPECT_TRUE(w->txtSA->Visible());
+    EXPECT_TRUE(w->txtAnswer->Visible());
+    EXPECT_EQ(Counters(), QStringList({"1", "1", "1", "50"}));
+    w->cmdAnswer2->Push();
+    EXPECT_EQ(Counters(), QStringList({"1", "1", "1", "50"}));
+
+    // A later choice changes the shown verdict at once and counts nothing.
+    w->optB->SetValue(true);
+    EXPECT_EQ(w->txtSA->Text(), QStringLiteral("Incorrect"));
+    EXPECT_EQ(Counters(), QStringList({"1", "1", "1", "50"}));
+}
+
+TEST_F(AnsweringTest, TheModeTextIsComparedWithoutRegardToCase)
+{
+    Open(QStringLiteral("use answer button"));
+    w->optA->SetValue(true);
+    EXPECT_EQ(w->txtCount1->Text(), QStringLiteral("0")) << "acts as Use Answer Button";
+
+    GoTo(2);
+    w->txtOption->SetText(QString());
+    w->optC->SetValue(true);
+    EXPECT_EQ(w->txtCount1->Text(), QStringLiteral("1")) << "any other text lets the choice press Answer";
+}
+
+TEST_F(AnsweringTest, AnEmptyCounterCountsFromZero)
+{
+    Open(kBypassAnswerButton);
+    w->txtCorrect->SetText(QString());
+    w->txtCount1->SetText(QString());
+    w->optA->SetValue(true);
+    EXPECT_EQ(Counters(), QStringList({"1", "0", "1", "100"}));
+}
+
+TEST_F(AnsweringTest, AChoiceWithoutAShownQuestionWritesAndCountsNothing)
+{
+    Open(kBypassAnswerButton, QStringLiteral("Empty Chapter"));
+    ASSERT_EQ(w->rs->RecordCount(), 0);
+    w->optA->SetValue(true);
+    EXPECT_FALSE(w->optA->Value()) << "the click is taken back";
+    EXPECT_EQ(w->txtSA->Text(), QString());
+    EXPECT_EQ(Counters(), QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(MarkColumn(), QStringList({"", "", ""}));
+
+    // The editor preparing a new question: the row under the set is another question's.
+    Open(kBypassAnswerButton);
+    w->lblState->SetText(QStringLiteral("New"));
+    w->optB->SetValue(true);
+    EXPECT_EQ(Counters(), QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(Memories(QStringLiteral("Questions"), 1), QStringList({"", "", "", "", "R"}));
+
+    // A set walked past its end.
+    w->lblState->SetText(QStringLiteral("Locked"));
+    w->rs->MoveLast();
+    w->rs->MoveNext();
+    w->optB->SetValue(true);
+    EXPECT_EQ(Counters(), QStringList({"0", "0", "0", "0"}));
+}
+
+TEST_F(AnsweringTest, ASavedSessionKeepsItsAnswersInItsOwnRows)
+{
+    Open(kBypassAnswerButton);
+    w->rs = w->QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Clone WHERE Bookmark = ?"), {QStringLiteral("1")});
+    GoTo(2);
+    w->optA->SetValue(true);
+    EXPECT_EQ(Memories(QStringLiteral("Clone"), 2), QStringList({"X", "X", "X", "A", "X"}));
+    EXPECT_EQ(Memories(QStringLiteral("Questions"), 2), QStringList({"", "X", "X", "A", "X"}))
+        << "the question's own row is untouched";
+}
+
+TEST_F(AnsweringTest, NextClearsTheChoiceOnceItsEventIsOver)
+{
+    Open(kBypassAnswerButton);
+    w->optB->SetValue(true);
+    ASSERT_TRUE(w->txtSA->Visible());
+
+    w->Timer4->SetMode(Timer::ModeSingle);
+    EXPECT_TRUE(w->optB->Value()) << "not before the timer fires";
+    ASSERT_TRUE(RunDeferredTimers());
+    for (RadioButton* choice : {w->optA, w->optB, w->optC, w->optD})
+        EXPECT_FALSE(choice->Value());
+    EXPECT_FALSE(w->txtAnswer->Visible());
+    EXPECT_FALSE(w->txtSA->Visible());
+    EXPECT_EQ(w->txtSA->Text(), QStringLiteral("Incorrect")) << "hidden, still holding the last verdict";
+    EXPECT_EQ(Counters(), QStringList({"0", "1", "1", "0"})) << "deselecting judges nothing";
+}

@@ -1,0 +1,107 @@
+// The session stopwatch: its display, start, stop and reset from the menu and the arrows.
+
+#include "AnsweringFixture.h"
+
+#include "answering/Stopwatch.h"
+#include "framework/platform/Platform.h"
+
+#include <QTest>
+
+using namespace answering;
+
+namespace {
+
+int clockSeconds()
+{
+    return int(Platform::Microseconds() / 1000000.0);
+}
+
+}  // namespace
+
+TEST(StopwatchText, MinutesAndSecondsWithoutHours)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00"},    {7, "00:07"},    {59, "00:59"},    {60, "01:00"},   {3599, "59:59"},
+        {3600, "60:00"}, {3601, "60:01"}, {4503, "75:03"}, {5999, "99:59"}, {6000, "100:00"},
+    };
+    for (const auto& [seconds, shown] : cases)
+        EXPECT_EQ(StopwatchText(seconds), QString::fromLatin1(shown)) << seconds;
+}
+
+TEST_F(AnsweringTest, ResetEndsStoppedAtZero)
+{
+    Open();
+    ASSERT_EQ(w->Timer1->Mode(), Timer::ModeMultiple) << "runs from the window's creation";
+    w->elapsedTime = 125;
+    w->startTime = clockSeconds() - 125;
+
+    w->ChooseMenuItem(QStringLiteral("OptionsResetStopwatch"));   // while running
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
+    EXPECT_EQ(w->elapsedTime, 0);
+    EXPECT_EQ(w->txtTimer2->Text(), QStringLiteral("00:00"));
+
+    w->elapsedTime = 30;
+    w->cmdReset->Push();   // while stopped
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
+    EXPECT_EQ(w->txtTimer2->Text(), QStringLiteral("00:00"));
+}
+
+TEST_F(AnsweringTest, AStoppedWatchContinuesFromItsTime)
+{
+    Open();
+    w->cmdReset->Push();
+    w->elapsedTime = 125;   // two minutes five counted before the stop
+    w->ChooseMenuItem(QStringLiteral("OptionsStartStopwatch"));
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeMultiple);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtTimer2->Text() != QLatin1String("00:00"); }, 10000));
+    // The start is taken in whole seconds, so the display may run ahead by less than one.
+    EXPECT_TRUE(w->txtTimer2->Text() == QLatin1String("02:05") || w->txtTimer2->Text() == QLatin1String("02:06"))
+        << w->txtTimer2->Text().toStdString();
+
+    // Start while running changes nothing; stop shows the final time and freezes it.
+    const int startTime = w->startTime;
+    w->ChooseMenuItem(QStringLiteral("OptionsStartStopwatch"));
+    EXPECT_EQ(w->startTime, startTime);
+    w->ChooseMenuItem(QStringLiteral("OptionsStopStopwatch"));
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
+    const QString frozen = w->txtTimer2->Text();
+    w->elapsedTime = 999;
+    w->ChooseMenuItem(QStringLiteral("OptionsStopStopwatch"));   // stop while stopped: nothing
+    EXPECT_EQ(w->txtTimer2->Text(), frozen);
+    EXPECT_EQ(w->elapsedTime, 999);
+}
+
+TEST_F(AnsweringTest, TheArrowsKeepTheirOwnState)
+{
+    Open();
+    ASSERT_EQ(w->SW, 0);
+
+    // After a stop from the menu the left arrow still believes the watch runs: its first
+    // click stops again, its second starts.
+    w->ChooseMenuItem(QStringLiteral("OptionsStopStopwatch"));
+    EXPECT_FALSE(w->PopupArrow1->MouseDown(2, 2));
+    EXPECT_EQ(w->SW, 1);
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
+    w->PopupArrow1->MouseDown(2, 2);
+    EXPECT_EQ(w->SW, 0);
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeMultiple);
+
+    // The right arrow resets and leaves the left arrow ready to start.
+    EXPECT_FALSE(w->PopupArrow2->MouseDown(2, 2));
+    EXPECT_EQ(w->txtTimer2->Text(), QStringLiteral("00:00"));
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
+    EXPECT_EQ(w->SW, 1);
+    w->PopupArrow1->MouseDown(2, 2);
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeMultiple);
+}
+
+TEST_F(AnsweringTest, AKeyInTheStatusBarRecomputesAStoppedWatch)
+{
+    Open();
+    w->cmdReset->Push();
+    w->startTime = clockSeconds() - 61;   // the last start, a minute ago
+    EXPECT_FALSE(w->GroupBox1->KeyDown(QStringLiteral("a")));
+    EXPECT_TRUE(w->txtTimer2->Text() == QLatin1String("01:01") || w->txtTimer2->Text() == QLatin1String("01:02"))
+        << w->txtTimer2->Text().toStdString();
+    EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff) << "still stopped";
+}

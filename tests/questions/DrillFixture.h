@@ -1,0 +1,106 @@
+#pragma once
+// A fresh copy of the drill bank for every test, the hub opened on it and the main window
+// launched from it as the student does, and reads of the bank over a connection of the
+// test's own.
+
+#include "contents/frmContents.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "mainwindow/frmMain.h"
+#include "support/DeferredTimers.h"
+#include "support/TestBank.h"
+#include "support/TestResponder.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class DrillTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty()); }
+
+public:
+    static std::shared_ptr<Database> Bank()
+    {
+        auto db = Database::Connect(BankPath());
+        EXPECT_TRUE(db) << "the test bank cannot be opened";
+        return db;
+    }
+
+    static void Execute(const QString& sql, const QVariantList& params = {})
+    {
+        auto db = Bank();
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->SQLExecute(sql, params)) << db->ErrorMessage().toStdString();
+    }
+
+    // One value of the first row the statement selects.
+    static QString Value(const QString& sql, const QString& column, const QVariantList& params = {})
+    {
+        auto db = Bank();
+        return db ? db->SQLSelect(sql, params)->Field(column).StringValue() : QString();
+    }
+
+    // The values of one column, in table order.
+    static QStringList Column(const QString& sql, const QString& column, const QVariantList& params = {})
+    {
+        QStringList values;
+        auto db = Bank();
+        if (!db)
+            return values;
+        auto set = db->SQLSelect(sql, params);
+        for (set->MoveFirst(); !set->EOF(); set->MoveNext())
+            values << set->Field(column).StringValue();
+        return values;
+    }
+
+    static QStringList MarkColumn() { return Column(QStringLiteral("SELECT XX FROM Mark ORDER BY ID"), "XX"); }
+
+    static void SetAnswerMode(const QString& mode)
+    {
+        Execute(QStringLiteral("UPDATE Settings1 SET state = ?"), {mode});
+    }
+
+    // The hub, opened, with its first idle pass done.
+    static frmContents* OpenHub()
+    {
+        frmContents* hub = frmContents::instance();
+        QCoreApplication::processEvents();
+        return hub;
+    }
+
+    // Chooses a chapter in the hub's list, as a click does ("All" through "Find All").
+    static void Choose(frmContents* hub, const QString& chapter)
+    {
+        if (chapter == QStringLiteral("All")) {
+            hub->Reset->MouseDown(0, 0);
+            return;
+        }
+        for (int row = 0; row < hub->List1->ListCount(); ++row) {
+            if (hub->List1->List(row) == chapter) {
+                hub->List1->SetListIndex(row);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no chapter " << chapter.toStdString();
+    }
+
+    // "Load Chapter" on the chosen chapter ("Load All Chapters" for "All"): the main window
+    // opens on it.
+    static frmMain* Launch(const QString& chapter)
+    {
+        frmContents* hub = OpenHub();
+        if (chapter == QStringLiteral("All")) {
+            hub->cmdLoadAll->Push();
+        } else {
+            Choose(hub, chapter);
+            hub->cmdLoadChapter->Push();
+        }
+        EXPECT_TRUE(frmMain::exists());
+        return frmMain::exists() ? frmMain::instance() : nullptr;
+    }
+
+    // Lets the short single-shot timers (the deferred clearing of Next, the deferred question
+    // about an empty chapter) fire.
+    static void RunTimers() { ASSERT_TRUE(RunDeferredTimers()); }
+};
