@@ -8,6 +8,7 @@
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 #include "support/DeferredTimers.h"
+#include "support/BankTest.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 
@@ -21,7 +22,7 @@ public:
     void Event_Open() override { SetResizeMode(0); }
 };
 
-class AnsweringTest : public ::testing::Test {
+class AnsweringTest : public BankTest {
 protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("answer_bank")).isEmpty()); }
 
@@ -78,20 +79,6 @@ protected:
         w = nullptr;
     }
 
-    static std::shared_ptr<Database> Bank()
-    {
-        auto db = Database::Connect(BankPath());
-        EXPECT_TRUE(db) << "the test bank cannot be opened";
-        return db;
-    }
-
-    // One value, read over the test's own connection.
-    static QString Value(const QString& sql, const QString& column, const QVariantList& params = {})
-    {
-        auto db = Bank();
-        return db ? db->SQLSelect(sql, params)->Field(column).StringValue() : QString();
-    }
-
     // The answer memories X, Elephant, E, Snoop and Remember of a row, as stored.
     static QStringList Memories(const QString& table, int id)
     {
@@ -107,17 +94,7 @@ protected:
         return values;
     }
 
-    static QStringList MarkColumn()
-    {
-        QStringList values;
-        auto db = Bank();
-        if (!db)
-            return values;
-        auto marks = db->SQLSelect(QStringLiteral("SELECT XX FROM Mark ORDER BY ID"));
-        for (; !marks->EOF(); marks->MoveNext())
-            values << marks->Field(QStringLiteral("XX")).StringValue();
-        return values;
-    }
+    static QStringList MarkColumn() { return Column(QStringLiteral("SELECT XX FROM Mark ORDER BY ID"), QStringLiteral("XX")); }
 
     // Correct, Incorrect, Count and Score as the score box shows them.
     QStringList Counters() const

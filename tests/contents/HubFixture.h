@@ -4,6 +4,7 @@
 
 #include "contents/frmContents.h"
 #include "contents/HubTexts.h"
+#include "support/BankTest.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 
@@ -12,7 +13,7 @@
 
 inline const QString CR = QStringLiteral("\r");
 
-class HubTest : public ::testing::Test {
+class HubTest : public BankTest {
 protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(fixture()).isEmpty()); }
 
@@ -25,33 +26,6 @@ public:
         frmContents* hub = frmContents::instance();
         QCoreApplication::processEvents();
         return hub;
-    }
-
-    static std::shared_ptr<Database> Bank()
-    {
-        auto db = Database::Connect(BankPath());
-        EXPECT_TRUE(db) << "the test bank cannot be opened";
-        return db;
-    }
-
-    static void Execute(const QString& sql, const QVariantList& params = {})
-    {
-        auto db = Bank();
-        ASSERT_TRUE(db);
-        ASSERT_TRUE(db->SQLExecute(sql, params)) << db->ErrorMessage().toStdString();
-    }
-
-    // The values of one column, in table order.
-    static QStringList Column(const QString& sql, const QString& column, const QVariantList& params = {})
-    {
-        QStringList values;
-        auto db = Bank();
-        if (!db)
-            return values;
-        auto set = db->SQLSelect(sql, params);
-        for (set->MoveFirst(); !set->EOF(); set->MoveNext())
-            values << set->Field(column).StringValue();
-        return values;
     }
 
     static QStringList Rows(const ListBox* list)

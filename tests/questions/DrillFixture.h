@@ -8,6 +8,7 @@
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 #include "support/DeferredTimers.h"
+#include "support/BankTest.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 
@@ -15,45 +16,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-class DrillTest : public ::testing::Test {
+class DrillTest : public BankTest {
 protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty()); }
 
 public:
-    static std::shared_ptr<Database> Bank()
-    {
-        auto db = Database::Connect(BankPath());
-        EXPECT_TRUE(db) << "the test bank cannot be opened";
-        return db;
-    }
-
-    static void Execute(const QString& sql, const QVariantList& params = {})
-    {
-        auto db = Bank();
-        ASSERT_TRUE(db);
-        ASSERT_TRUE(db->SQLExecute(sql, params)) << db->ErrorMessage().toStdString();
-    }
-
-    // One value of the first row the statement selects.
-    static QString Value(const QString& sql, const QString& column, const QVariantList& params = {})
-    {
-        auto db = Bank();
-        return db ? db->SQLSelect(sql, params)->Field(column).StringValue() : QString();
-    }
-
-    // The values of one column, in table order.
-    static QStringList Column(const QString& sql, const QString& column, const QVariantList& params = {})
-    {
-        QStringList values;
-        auto db = Bank();
-        if (!db)
-            return values;
-        auto set = db->SQLSelect(sql, params);
-        for (set->MoveFirst(); !set->EOF(); set->MoveNext())
-            values << set->Field(column).StringValue();
-        return values;
-    }
-
     static QStringList MarkColumn() { return Column(QStringLiteral("SELECT XX FROM Mark ORDER BY ID"), "XX"); }
 
     static void SetAnswerMode(const QString& mode)
