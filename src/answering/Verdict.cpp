@@ -6,6 +6,7 @@
 
 #include "answering/AnswerMode.h"
 #include "answering/Scoring.h"
+#include "answering/ShownQuestion.h"
 #include "data/Text.h"
 #include "framework/media/Speech.h"
 
@@ -65,6 +66,9 @@ void frmMain::CallSpeak()
 void frmMain::cmdAnswer2_Action()
 {
     Speech::Speak(QStringLiteral(" "), true);
+    // No question, no verdict: nothing is counted and no position is marked.
+    if (!answering::QuestionShown(*this))
+        return;
 
     const AnswerMode mode = answering::ModeOf(txtOption->Text());
     if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {

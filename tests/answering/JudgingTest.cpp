@@ -148,6 +148,9 @@ TEST_F(AnsweringTest, AChoiceWithoutAShownQuestionWritesAndCountsNothing)
     EXPECT_EQ(w->txtSA->Text(), QString());
     EXPECT_EQ(Counters(), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(MarkColumn(), QStringList({"", "", ""}));
+    w->cmdAnswer2->Push();   // "Answer" with no question counts and marks nothing either
+    EXPECT_EQ(Counters(), QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(MarkColumn(), QStringList({"", "", ""}));
 
     // The editor preparing a new question: the row under the set is another question's.
     Open(kBypassAnswerButton);
