@@ -42,7 +42,7 @@ DialogReply ask(const DialogRequest& request)
         break;
     }
     case DialogKind::OpenFile:
-        reply.path = QFileDialog::getOpenFileName(parent, QString(), request.startFolder, request.filter);
+        reply.path = QFileDialog::getOpenFileName(parent, request.text, request.startFolder, request.filter);
         reply.accepted = !reply.path.isEmpty();
         break;
     case DialogKind::Print:
@@ -86,10 +86,11 @@ std::optional<QColor> SelectColor(const QString& prompt, const QColor& start)
     return reply.color;
 }
 
-QString OpenFile(const QString& startFolder, const QString& filter)
+QString OpenFile(const QString& startFolder, const QString& filter, const QString& title)
 {
     DialogRequest request;
     request.kind = DialogKind::OpenFile;
+    request.text = title;
     request.startFolder = startFolder;
     request.filter = filter;
     const DialogReply reply = ask(request);

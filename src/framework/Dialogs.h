@@ -13,7 +13,7 @@ enum class DialogKind { Message, YesNo, Color, OpenFile, Print };
 
 struct DialogRequest {
     DialogKind kind = DialogKind::Message;
-    QString text;          // the message, question or prompt
+    QString text;          // the message, question, prompt or title
     QColor startColor;     // colour picker
     QString startFolder;   // file dialog
     QString filter;        // file dialog
@@ -38,8 +38,8 @@ void MsgBox(const QString& text);
 bool MsgBoxYesNo(const QString& text);
 // Shows the colour picker; the chosen colour, or nothing when cancelled.
 std::optional<QColor> SelectColor(const QString& prompt, const QColor& start);
-// A file to open, or empty when cancelled.
-QString OpenFile(const QString& startFolder, const QString& filter = QString());
+// A file to open, or empty when cancelled; the title names what is being chosen.
+QString OpenFile(const QString& startFolder, const QString& filter = QString(), const QString& title = QString());
 // The print dialog: whether to print, and the PDF file chosen instead of a printer, if any.
 DialogReply ShowPrintDialog();
 
