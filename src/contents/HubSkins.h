@@ -1,27 +1,23 @@
 #pragma once
 // What each skin does to the hub: the window picture, the label scheme and the list colours.
+// The skins are tabled once for both skinned windows (appearance/Skins.h).
 // A skin name is matched without regard to case and without trimming.
 
-#include "framework/Picture.h"
+#include "appearance/Skins.h"
 
 #include <QColor>
 #include <QString>
 
 namespace hub {
 
-enum class LabelScheme { White, Black, Mixed };
-
-struct HubSkin {
-    const char* name;
-    PicturePtr (*picture)();
-    LabelScheme scheme;
-    QColor listText;
-    QColor row;
-    QColor selectedRow;
-};
+using LabelScheme = appearance::LabelScheme;
+using HubSkin = appearance::Skin;
 
 // The skin of that name, or nullptr for a text that names none.
-const HubSkin* FindHubSkin(const QString& name);
+inline const HubSkin* FindHubSkin(const QString& name)
+{
+    return appearance::FindSkin(name);
+}
 
 // List text for a name that names no skin.
 inline const QColor kDefaultListText(255, 255, 255);

@@ -7,6 +7,7 @@
 #include "contents/HubTexts.h"
 #include "data/Text.h"
 #include "mainwindow/frmMain.h"
+#include "terms/frmTerms.h"
 
 #include <QPointer>
 
@@ -175,9 +176,14 @@ void frmContents::cmdScene_Action()
         main->FindScene();
 }
 
-// The glossary, the review notes and the two registry windows arrive with their own work;
+// The glossary opens over the hub, which stays open behind it.
+void frmContents::cmdTerms_Action()
+{
+    frmTerms::instance()->Show();
+}
+
+// The review notes and the two registry windows arrive with their own work;
 // until then their buttons open nothing (the review button, hidden, would also hide the hub).
-void frmContents::cmdTerms_Action() {}
 void frmContents::cmdReview_Action() {}
 void frmContents::cmdSkill_Action() {}
 void frmContents::cmdNR_Action() {}

@@ -118,6 +118,7 @@ void frmMain::CreateControls()
         AnswerMediaGroup(),
         TimersGroup(),
         HiddenFieldsGroup(),
+        FontPanelGroup(),
     };
 
     std::vector<Step> sequence;

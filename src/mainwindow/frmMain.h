@@ -546,6 +546,7 @@ private:
     static mainwindow::ControlGroup AnswerMediaGroup();
     static mainwindow::ControlGroup TimersGroup();
     static mainwindow::ControlGroup HiddenFieldsGroup();
+    static mainwindow::ControlGroup FontPanelGroup();
     void BindHiddenButtons();
     void BindStatusBar();
     void BindNotesPanels();
@@ -555,6 +556,7 @@ private:
     void BindAnswerMedia();
     void BindTimers();
     void BindHiddenFields();
+    void BindFontPanel();
 
     void createControl(const mainwindow::ControlRow& row);
     void createTimer(const mainwindow::TimerRow& row);

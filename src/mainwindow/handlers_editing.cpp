@@ -9,58 +9,7 @@
 
 #include "kits/speller/ContextualMenu.h"
 
-void frmMain::LockStuff() {}
-void frmMain::UnlockStuff() {}
 void frmMain::GetDataBaseNumber() {}
-
-// ---- Lock state and the editing fields
-
-bool frmMain::lblState_MouseDown(int, int)
-{
-    return false;
-}
-
-bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&)
-{
-    return false;
-}
-
-bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&)
-{
-    return false;
-}
-
-bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&)
-{
-    return false;
-}
-
-bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&)
-{
-    return false;
-}
-
-bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&)
-{
-    return false;
-}
-
-bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&)
-{
-    return false;
-}
-
-bool frmMain::txtAnswer_KeyDown(const QString&)
-{
-    return false;
-}
-
-bool frmMain::txtLevel_KeyDown(const QString&)
-{
-    return false;
-}
-
-void frmMain::txtLevel_KeyUp(const QString&) {}
 
 // ---- Spelling
 
@@ -82,27 +31,12 @@ void frmMain::cmdSpell_Action() {}
 
 // ---- Editing questions
 
-void frmMain::cmdNew_Action() {}
-void frmMain::cmdSave_Action() {}
-void frmMain::cmdSave2_Action() {}
-void frmMain::cmdUpdate_Action() {}
-void frmMain::cmdUpdateDatabase_Action() {}
 void frmMain::cmdDelete_Action() {}
 
 // ---- Notes, teaching text and media
 
 void frmMain::cmdNotes_Action() {}
 void frmMain::cmdCopy_Action() {}
-void frmMain::cmdTeach_Action() {}
-void frmMain::cmdTeach2_Action() {}
-void frmMain::cmdPicture_Action() {}
-
-bool frmMain::Canvas4_MouseDown(int, int)
-{
-    return false;
-}
-
-void frmMain::cmdVideo_Action() {}
 
 // ---- Question-copy panel
 
@@ -113,16 +47,6 @@ void frmMain::Timer2_Action() {}
 void frmMain::cmdCancel_Action() {}
 
 // ---- Menu commands
-
-bool frmMain::_QuestionsUnlockQuestions_Action()
-{
-    return false;
-}
-
-bool frmMain::_QuestionsLockQuestions_Action()
-{
-    return false;
-}
 
 bool frmMain::_SpellCheck_Action()
 {

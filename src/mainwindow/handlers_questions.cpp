@@ -39,11 +39,6 @@ void frmMain::cmdFindFast_Action() {}
 
 // ---- Window switching
 
-void frmMain::cmdTerms_Action() {}
-void frmMain::cmdBuild_Action() {}
-void frmMain::cmdImage_Action() {}
-void frmMain::cmdReview1_Action() {}
-void frmMain::cmdReview_Action() {}
 void frmMain::cmdInput_Action() {}
 
 // ---- Random-test panel
@@ -69,11 +64,6 @@ void frmMain::cmdCancel1_Action() {}
 void frmMain::cmdHelp_Action() {}
 
 // ---- Menu commands
-
-bool frmMain::_OptionsReviewMode_Action()
-{
-    return false;
-}
 
 bool frmMain::_HelpAboutTavrelon_Action()
 {

@@ -59,27 +59,6 @@ void showInPopup(PopupMenu* popup, const QString& text)
     popup->Change = change;
 }
 
-// The typeface, size and colour of the question text, from the settings row; the font panel,
-// where it exists, shows what is applied.
-void applyTextSettings(frmMain& w)
-{
-    w.rs2 = questions::SelectSettings(w.QRVL2D);
-    const QColor colour = w.rs2->Field(QStringLiteral("backcolor")).ColorValue();
-    const QString face = w.rs2->Field(QStringLiteral("fontmain")).StringValue();
-    const QString size = w.rs2->Field(QStringLiteral("fontbold")).StringValue();
-    if (w.recTextColor)
-        w.recTextColor->SetFillColor(colour);
-    if (w.txtFont)
-        w.txtFont->SetText(face);
-    if (w.txtFontSize)
-        w.txtFontSize->SetText(size);
-    for (Control* area : std::initializer_list<Control*>{w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes}) {
-        area->SetTextFont(face);
-        area->SetTextSize(int(text::Val(size)));
-        area->SetTextColor(colour);
-    }
-}
-
 // A chapter without questions: the editor opens on its first question.
 void prepareFirstQuestion(frmMain& w)
 {
@@ -110,10 +89,8 @@ void frmMain::Event_Open()
         Maximize();
     else
         Restore();
-    if (recTextColor) {
-        recTextColor->SetHeight(0);
-        recTextColor->SetWidth(0);
-    }
+    recTextColor->SetHeight(0);
+    recTextColor->SetWidth(0);
     mov1->SetHeight(0);
     mov1->SetWidth(0);
 
@@ -180,7 +157,8 @@ void frmMain::Event_Open()
         counter->SetText(QStringLiteral("0"));
     ProgressBar1->SetMaximum(int(text::Val(txtCount->Text())));
 
-    applyTextSettings(*this);
+    // The text settings once more, as every shown question applies them.
+    CallFonts();
     txtOption->SetText(rs2->Field(QStringLiteral("state")).StringValue());
     const AnswerMode mode = answering::ModeOf(txtOption->Text());
     applyStoredMode(*this, mode);
@@ -202,12 +180,9 @@ void frmMain::Event_Open()
     bar3()->SetVisible(reviewOffered);
 
     // The font panel's "Ok" applies the text settings once more and writes them back.
-    if (recTextColor) {
-        recTextColor->SetVisible(false);
-        recTextColor->SetEnabled(false);
-    }
-    if (cmdOk)
-        cmdOk->Push();
+    recTextColor->SetVisible(false);
+    recTextColor->SetEnabled(false);
+    cmdOk->Push();
 }
 
 // A contextual click on the locked window moves on, as ">Next>" does.

@@ -140,9 +140,8 @@ TEST(MainWindowControls, HiddenFieldsHoldTheirDesignedTexts)
         {"txtKey", "TextField", "", 329, 38, 116, 27, false, "txtKey"},
         {"txtAnswer", "TextField", "", 369, 638, 44, 29, false, ""},
         {"txtSA", "TextField", "", 422, 638, 107, 29, false, ""},
-        // txtP and txtE belong in the font panel's group box, which comes with the panel.
-        {"txtP", "TextField", "", 859, 234, 37, 21, false, "txtP"},
-        {"txtE", "TextField", "", 796, 234, 64, 23, false, "txtE"},
+        {"txtP", "TextField", "GroupBox16", 859, 234, 37, 21, false, "txtP"},
+        {"txtE", "TextField", "GroupBox16", 796, 234, 64, 23, false, "txtE"},
         {"txtLastClone", "TextField", "", 970, 56, 89, 22, false, "txtLastClone"},
         {"txtTemp", "TextField", "", 888, 662, 161, 19, false, ""},
         {"txtSkin", "TextField", "", 1297, 187, 103, 19, false, ""},

@@ -189,8 +189,8 @@ TEST_F(OpeningTest, AChapterWithoutQuestionsOpensANewQuestionAndAsks)
     EXPECT_EQ(w->ProgressBar1->Maximum(), 0);
     EXPECT_EQ(w->txtChapter->Text(), QStringLiteral("Empty Chapter"));
     EXPECT_EQ(w->txtQuestion->Text(), QString());
-    EXPECT_NE(w->lblState->Text(), QStringLiteral("Locked"));
-    EXPECT_TRUE(w->cmdNew->Enabled());
+    EXPECT_EQ(w->lblState->Text(), QStringLiteral("New"));   // the opening pressed "New"
+    EXPECT_FALSE(w->cmdNew->Enabled());
     EXPECT_FALSE(w->txtQuestion->ReadOnly());
     EXPECT_FALSE(w->txtAnswer->ReadOnly());
     EXPECT_FALSE(w->txtLevel->ReadOnly());

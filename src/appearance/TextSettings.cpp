@@ -1,0 +1,182 @@
+// The font panel and the question text settings. The panel is shown by "Type" and by
+// Options > "Change Type Face" and hidden only by "Ok" ("Defaults" and Return in the size field
+// end with "Ok"). Every shown question reads the settings row again (CallFonts), so a typeface
+// or size typed but not stored is replaced at the next question.
+
+#include "appearance/TextSettings.h"
+
+#include "mainwindow/frmMain.h"
+
+#include "data/Text.h"
+#include "framework/Keys.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "framework/platform/Platform.h"
+#include "questions/QuestionQueries.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace {
+
+const QString kPrompt = QStringLiteral("Select A New Type Face");
+const QString kFontMain = QStringLiteral("fontmain");
+const QString kFontBold = QStringLiteral("fontbold");
+const QString kBackColor = QStringLiteral("backcolor");
+const QString kFontItal = QStringLiteral("fontItal");
+
+// Far beyond any screen; keeps a typed "1e30" from overflowing the font.
+constexpr double kLargestSize = 1000;
+
+std::array<MagicSpellerTA*, 6> textAreas(frmMain& w)
+{
+    return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
+}
+
+void commit(frmMain& w)
+{
+    w.rs2->Update();
+    if (w.QRVL2D)
+        w.QRVL2D->Commit();
+}
+
+// Stores typeface and size exactly as the fields hold them, blanks included.
+void setTypefaceAndSize(frmMain& w)
+{
+    w.rs2->Field(kFontMain).SetStringValue(w.txtFont->Text());
+    w.rs2->Field(kFontBold).SetStringValue(w.txtFontSize->Text());
+}
+
+void openPanel(frmMain& w)
+{
+    w.canFont->SetVisible(true);
+    // The prompt is no typeface: it is shown without a change, and the list forgets its
+    // last choice so that choosing the same face again still counts.
+    ComboBox* box = w.cmb2;
+    const std::function<void()> change = std::move(box->Change);
+    box->Change = nullptr;
+    box->SetListIndex(-1);
+    box->SetText(kPrompt);
+    box->Change = change;
+}
+
+}  // namespace
+
+namespace appearance {
+
+int TextSizeOf(const QString& sizeText)
+{
+    const double size = text::Val(sizeText);
+    if (!(size >= 1))
+        return 0;
+    return int(std::min(size, kLargestSize));
+}
+
+void ApplyTextSettings(frmMain& w)
+{
+    const QString face = w.txtFont->Text();
+    const int size = TextSizeOf(w.txtFontSize->Text());
+    const QColor colour = w.recTextColor->FillColor();
+    for (MagicSpellerTA* area : textAreas(w))
+        area->SetTextFont(face);
+    for (MagicSpellerTA* area : textAreas(w))
+        area->SetTextSize(size);
+    for (MagicSpellerTA* area : textAreas(w))
+        area->SetTextColor(colour);
+}
+
+}  // namespace appearance
+
+void frmMain::CallFonts()
+{
+    rs2 = questions::SelectSettings(QRVL2D);
+    recTextColor->SetFillColor(rs2->Field(kBackColor).ColorValue());
+    txtFont->SetText(rs2->Field(kFontMain).StringValue());
+    txtFontSize->SetText(rs2->Field(kFontBold).StringValue());
+    appearance::ApplyTextSettings(*this);
+}
+
+bool frmMain::lblFont_MouseDown(int, int)
+{
+    openPanel(*this);
+    return false;
+}
+
+bool frmMain::_ChangeType_Action()
+{
+    openPanel(*this);
+    return false;
+}
+
+void frmMain::cmb2_Open()
+{
+    // In one go: the list fills in a moment, and yielding here would let the window's deferred
+    // timers (the stopwatch, the question about an empty chapter) run before it has opened.
+    for (const QString& face : Platform::FontNames())
+        cmb2->AddRow(face);
+}
+
+void frmMain::cmb2_Change()
+{
+    txtFont->SetText(cmb2->Text());
+    rs2 = questions::SelectSettings(QRVL2D);
+    rs2->Edit();
+    setTypefaceAndSize(*this);
+    commit(*this);
+}
+
+bool frmMain::txtFontSize_KeyDown(const QString& key)
+{
+    if (key == keys::Return || key == keys::Enter)
+        cmdOk->Push();
+    return false;
+}
+
+void frmMain::cmdOk_Action()
+{
+    canFont->SetVisible(false);
+    appearance::ApplyTextSettings(*this);
+    rs2 = questions::SelectSettings(QRVL2D);
+    rs2->Edit();
+    setTypefaceAndSize(*this);
+    rs2->Field(kBackColor).SetColorValue(recTextColor->FillColor());
+    commit(*this);
+}
+
+void frmMain::cmdDefaults_Action()
+{
+    // The row as last read; the printed title colour (fontColor) keeps its value.
+    rs2->Edit();
+    recTextColor->SetFillColor(QColor(0, 0, 0));
+    rs2->Field(kBackColor).SetColorValue(recTextColor->FillColor());
+    rs2->Field(kFontMain).SetStringValue(QStringLiteral("System"));
+    rs2->Field(kFontBold).SetStringValue(QStringLiteral("0"));
+    rs2->Field(kFontItal).SetStringValue(QStringLiteral("10"));
+    commit(*this);
+    txtFont->SetText(QStringLiteral("System"));
+    txtFontSize->SetText(QStringLiteral("0"));
+    cmdOk->Push();
+}
+
+// The swatch is hidden from the moment the window opens, so this path is never taken; it
+// stays wired as designed.
+bool frmMain::recTextColor_MouseDown(int, int)
+{
+    cmdColor->Push();
+    return false;
+}
+
+void frmMain::cmdColor_Action()
+{
+    const std::optional<QColor> chosen =
+        Dialogs::SelectColor(QStringLiteral("Choose a color"), recTextColor->FillColor());
+    if (!chosen)
+        return;
+    recTextColor->SetFillColor(*chosen);
+    rs2 = questions::SelectSettings(QRVL2D);
+    rs2->Edit();
+    rs2->Field(kBackColor).SetColorValue(*chosen);
+    commit(*this);
+}

@@ -1,0 +1,149 @@
+// The edit lock of the main window: the state label and the Questions menu lock and unlock the
+// question fields, and a key typed into one of them blocks moving and leaving until the edit is
+// stored (LockStuff), which gives them back (UnlockStuff). Nothing here reads or writes the bank.
+
+#include "mainwindow/frmMain.h"
+
+#include "editing/LockState.h"
+#include "questions/QuestionQueries.h"
+
+using namespace editing;
+
+namespace {
+
+const QString kWholeBankRefused = QStringLiteral(
+    "You can not unlock the questions when displaying all the questions in the database.  "
+    "Please select a single chapter to edit add or delete questions.");
+
+// Questions are added, changed and deleted one chapter at a time.
+bool refusedForWholeBank(const frmMain& w)
+{
+    if (!questions::IsWholeBank(w.txtK->Text()))
+        return false;
+    Dialogs::MsgBox(kWholeBankRefused);
+    return true;
+}
+
+void unlockStep(frmMain& w)
+{
+    SetQuestionFieldsEditable(w, true);
+    for (PushButton* tool : {w.cmdTeach, w.cmdSpell, w.cmdImage})
+        tool->SetVisible(true);
+    w.QuestionsUnlockQuestions()->SetVisible(false);
+    w.QuestionsLockQuestions()->SetVisible(true);
+    w.txtAnswer->SetVisible(true);
+    w.cmdSave->SetEnabled(false);
+    w.cmdSave2->SetVisible(false);
+    w.cmdDelete->SetEnabled(true);
+    w.cmdNew->SetEnabled(true);
+    SetState(w, kUnlocked);
+    ApplyCopyRule(w);
+}
+
+// Leaves the correct letter, moving and "Exit" as they are: an edit under way stays blocked
+// until the next store.
+void lockStep(frmMain& w)
+{
+    SetQuestionFieldsEditable(w, false);
+    w.QuestionsUnlockQuestions()->SetVisible(true);
+    w.QuestionsLockQuestions()->SetVisible(false);
+    w.cmdSave->SetEnabled(false);
+    w.cmdSave2->SetVisible(false);
+    w.cmdDelete->SetEnabled(false);
+    w.cmdNew->SetEnabled(false);
+    SetState(w, kLocked);
+    for (PushButton* tool : {w.cmdTeach, w.cmdSpell, w.cmdImage})
+        tool->SetVisible(false);
+    ApplyCopyRule(w);
+}
+
+}  // namespace
+
+bool frmMain::lblState_MouseDown(int, int)
+{
+    if (refusedForWholeBank(*this))
+        return false;
+    if (InState(*this, kLocked))
+        unlockStep(*this);
+    else if (InState(*this, kUnlocked))
+        lockStep(*this);
+    // While a question is being added the label does nothing.
+    return false;
+}
+
+bool frmMain::_QuestionsUnlockQuestions_Action()
+{
+    if (!refusedForWholeBank(*this))
+        unlockStep(*this);
+    return false;
+}
+
+bool frmMain::_QuestionsLockQuestions_Action()
+{
+    lockStep(*this);
+    return false;
+}
+
+void frmMain::LockStuff()
+{
+    cmdNew->SetEnabled(false);
+    cmdSave->SetVisible(false);
+    cmdDelete->SetEnabled(false);
+    cmdSave2->SetVisible(true);
+    cmdSave2->SetEnabled(true);
+    for (PushButton* button : {cmdExit, cmdFirst, cmdPrevious})
+        button->SetEnabled(false);
+    cmdNext->SetVisible(false);
+    cmdLast->SetEnabled(false);
+}
+
+// ">Next>" stays hidden: the stores that want it back show it themselves.
+void frmMain::UnlockStuff()
+{
+    cmdNew->SetEnabled(true);
+    cmdSave->SetVisible(false);
+    cmdSave->SetEnabled(false);
+    cmdDelete->SetEnabled(true);
+    cmdSave2->SetVisible(true);
+    cmdSave2->SetEnabled(true);
+    for (PushButton* button : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit})
+        button->SetEnabled(true);
+}
+
+// ---- Every key typed into a question field runs the edit-entry step and reaches the field.
+
+bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&)
+{
+    EditEntryStep(*this);
+    return false;
+}
+
+bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&)
+{
+    EditEntryStep(*this);
+    return false;
+}
+
+bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&)
+{
+    EditEntryStep(*this);
+    return false;
+}
+
+bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&)
+{
+    EditEntryStep(*this);
+    return false;
+}
+
+bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&)
+{
+    EditEntryStep(*this);
+    return false;
+}
+
+bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&)
+{
+    EditEntryStep(*this);
+    return false;
+}

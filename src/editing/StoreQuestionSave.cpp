@@ -1,0 +1,68 @@
+// "Save": the question that "New" began becomes a new row of its chapter. The chapter is read
+// again and shown on its last row, which is the new question, and the bank is counted again so
+// the next "New" proposes the next database number.
+
+#include "mainwindow/frmMain.h"
+
+#include "data/Text.h"
+#include "editing/LockState.h"
+#include "editing/StoreQuestion.h"
+#include "framework/database/Database.h"
+#include "framework/database/DatabaseRecord.h"
+#include "framework/database/RecordSet.h"
+#include "questions/Position.h"
+#include "questions/QuestionQueries.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+const QString kAnswerLetterMissing = QStringLiteral("Please enter a letter answer in the answer box.");
+
+}  // namespace
+
+void frmMain::cmdSave_Action()
+{
+    // Any one character passes, a blank included; only an empty letter is refused.
+    if (txtAnswer->Text().isEmpty()) {
+        const QPointer<frmMain> alive(this);
+        Dialogs::MsgBox(kAnswerLetterMissing);
+        if (alive && !IsClosed())
+            txtAnswer->SetFocus();
+        return;
+    }
+
+    txtTemp->SetText(txtNotes->Text());
+    editing::SetState(*this, editing::kUnlocked);
+    cmdTeach->SetVisible(true);
+    cmdSpell->SetVisible(true);
+
+    if (QRVL2D) {
+        QRVL2D->InsertRecord(QStringLiteral("Questions"), editing::RecordOf(editing::NewRowColumns(*this)));
+        QRVL2D->Commit();
+    }
+
+    // Table order puts the new row last in its chapter.
+    editing::ReloadFilterChapter(*this);
+    rs->MoveLast();
+    cs = questions::SelectWholeBank(QRVL2D);
+    txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
+
+    cmdSave2->SetVisible(true);
+    cmdSave2->SetEnabled(false);
+    UnlockStuff();
+
+    AddMode = false;
+    txtCount->SetText(text::FormatWhole(rs->RecordCount()));
+    const qint64 last = std::max<qint64>(rs->RecordCount(), 1);
+    questions::SetPosition(*this, last);
+    ProgressBar1->SetMaximum(rs->RecordCount());
+    ProgressBar1->SetValue(int(last));
+    if (!questions::WalkMarksTo(*this, last))
+        return;
+    UpdateDisplay();
+    if (cmdCopy->Visible())
+        cmdCopy->SetEnabled(true);
+}

@@ -1,0 +1,21 @@
+// The main window's teaching-text buttons: "Teach" opens the editor on the shown question's
+// teaching text, "T" reads that text aloud.
+
+#include "mainwindow/frmMain.h"
+
+#include "editing/frmTeach.h"
+#include "framework/media/Speech.h"
+
+void frmMain::cmdTeach_Action()
+{
+    // An editor already open comes to the front; what it held is replaced by the stored text.
+    frmTeach* editor = frmTeach::instance();
+    editor->Show();
+    editor->txtTeach->SetText(txtTeach->Text());
+}
+
+void frmMain::cmdTeach2_Action()
+{
+    cmdStop->Push();
+    Speech::Speak(txtTeach->Text(), false);
+}

@@ -1,0 +1,108 @@
+// The media window's record and controls, in their designed order, and its opening: the
+// shown question's picture and video as the main window holds them.
+
+#include "editing/frmImage.h"
+
+#include "editing/MediaFiles.h"
+#include "editing/TeachMediaLink.h"
+#include "mainwindow/frmMain.h"
+#include "shell/BundlePictures.h"
+
+using editing::MediaKind;
+
+namespace {
+
+template <class T>
+T* captioned(T* control, const char* caption)
+{
+    control->SetText(QString::fromLatin1(caption));
+    return control;
+}
+
+void nameLabel(Label* label)
+{
+    label->SetAlignment(TextAlign::Left);
+    label->SetMultiline(false);
+    label->SetTextColor(Qt::black);
+}
+
+}  // namespace
+
+void frmImage::Layout()
+{
+    SetTitle(QStringLiteral("Add Images And Videos To Questions"));
+    SetFrame(Frame::Document);
+    SetSize(1084, 694);
+    SetCloseBox(true);
+    SetMinimizeBox(true);
+    SetMaximizeBox(false);
+    SetResizable(false);
+    CenterOnScreen();
+}
+
+void frmImage::CreateControls()
+{
+    Canvas3 = Add<Canvas>(QStringLiteral("Canvas3"), nullptr, 2, 0, 1082, 698);
+    Canvas3->SetBackdrop(bundle::_x_White());
+    txtImage = Add<TextField>(QStringLiteral("txtImage"), Canvas3, 25, 46, 226, 20);
+    cmdLoad = captioned(Add<PushButton>(QStringLiteral("cmdLoad"), Canvas3, 25, 640, 103, 20), "Load Image");
+    Canvas1 = Add<Canvas>(QStringLiteral("Canvas1"), Canvas3, 25, 78, 409, 317);
+    cmdDelete = captioned(Add<PushButton>(QStringLiteral("cmdDelete"), Canvas3, 140, 640, 103, 20), "Delete Image");
+    StaticText1 = captioned(Add<Label>(QStringLiteral("StaticText1"), Canvas3, 27, 24, 224, 17), "Image File Name");
+    nameLabel(StaticText1);
+    cmdLoadVideo = captioned(Add<PushButton>(QStringLiteral("cmdLoadVideo"), Canvas3, 509, 640, 103, 20), "Load Video");
+    txtVideo = Add<TextField>(QStringLiteral("txtVideo"), Canvas3, 509, 46, 226, 21);
+    StaticText2 = captioned(Add<Label>(QStringLiteral("StaticText2"), Canvas3, 509, 23, 244, 18), "Video File Name");
+    nameLabel(StaticText2);
+    mov1 = Add<MoviePlayer>(QStringLiteral("mov1"), Canvas3, 509, 78, 402, 317);
+    mov1->SetHasBorder(false);
+    mov1->SetControllerVisible(true);
+    mov1->SetStepButtons(true);
+    mov1->SetSpeaker(true);
+    mov1->SetAutoResize(true);
+    mov1->SetAutoPlay(false);
+    cmdDeleteVideo =
+        captioned(Add<PushButton>(QStringLiteral("cmdDeleteVideo"), Canvas3, 624, 640, 103, 20), "Delete Video");
+    cmdRead = captioned(Add<PushButton>(QStringLiteral("cmdRead"), Canvas3, 810, 640, 69, 20), "Help");
+    cmdExit = captioned(Add<PushButton>(QStringLiteral("cmdExit"), Canvas3, 905, 640, 58, 20), "OK");
+
+    QV_BIND(cmdLoad, Action);
+    QV_BIND(cmdDelete, Action);
+    QV_BIND(cmdLoadVideo, Action);
+    QV_BIND(cmdDeleteVideo, Action);
+    QV_BIND(cmdRead, Action);
+    QV_BIND(cmdExit, Action);
+}
+
+void frmImage::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("Untitled"), [this] { return _Untitled_Action(); });
+}
+
+bool frmImage::_Untitled_Action()
+{
+    return true;
+}
+
+void frmImage::Event_Open()
+{
+    // It edits the main window's current row: it does not outlive that window.
+    editing::CloseWithMainWindow(*this);
+
+    // The names as the main window holds them, untrimmed; they are not refreshed when the main
+    // window moves to another question.
+    const frmMain* main = editing::OpenMainWindow();
+    txtImage->SetText(main ? main->txtImage->Text() : QString());
+    txtVideo->SetText(main ? main->txtVideo->Text() : QString());
+
+    if (txtImage->Text().isEmpty())
+        cmdDelete->SetEnabled(false);
+    else
+        Canvas1->SetBackdrop(Picture::Open(editing::MediaFilePath(MediaKind::Picture, txtImage->Text())));
+
+    // Given to the player, not started: the user plays it with the controller bar.
+    if (txtVideo->Text().isEmpty())
+        cmdDeleteVideo->SetEnabled(false);
+    else
+        mov1->SetMovie(editing::MediaFilePath(MediaKind::Video, txtVideo->Text()));
+}

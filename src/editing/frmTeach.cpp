@@ -1,0 +1,77 @@
+// The editor's window record and its controls.
+
+#include "editing/frmTeach.h"
+
+#include "editing/TeachMediaLink.h"
+#include "shell/BundlePictures.h"
+
+namespace {
+
+struct ButtonRow {
+    PushButton* frmTeach::*member;
+    const char* name;
+    int left, width;
+    const char* caption;
+};
+
+// Left to right they read "Read", "Paste", "Save", "Cancel"; the keyboard focus follows the
+// creation order, which takes "Paste" last.
+const ButtonRow kButtons[] = {
+    {&frmTeach::cmdRead, "cmdRead", 161, 76, "Read"},
+    {&frmTeach::cmdSave, "cmdSave", 385, 69, "Save"},
+    {&frmTeach::cmdCancel, "cmdCancel", 488, 71, "Cancel"},
+    {&frmTeach::cmdPaste, "cmdPaste", 278, 64, "Paste"},
+};
+
+}  // namespace
+
+void frmTeach::Layout()
+{
+    // The same picture whatever the skin: no skin reaches this window.
+    SetBackdrop(bundle::_x_Bluff_med());
+    SetTitle(QStringLiteral("Enter Teach Text"));
+    SetFrame(Frame::Document);
+    SetSize(700, 470);
+    SetCloseBox(true);
+    SetMinimizeBox(true);
+    SetMaximizeBox(false);
+    SetResizable(false);
+    CenterOnScreen();
+}
+
+void frmTeach::CreateControls()
+{
+    GroupBox1 = Add<GroupBox>(QStringLiteral("GroupBox1"), nullptr, 141, 361, 435, 58);
+    GroupBox1->SetCaption(QString());
+    for (const ButtonRow& row : kButtons) {
+        PushButton* button = Add<PushButton>(QString::fromLatin1(row.name), GroupBox1, row.left, 380, row.width, 20);
+        button->SetCaption(QString::fromLatin1(row.caption));
+        this->*row.member = button;
+    }
+    // Return pastes; it does not save.
+    cmdPaste->SetDefault(true);
+    cmdCancel->SetCancel(true);
+
+    GroupBox2 = Add<GroupBox>(QStringLiteral("GroupBox2"), nullptr, 141, 41, 418, 264);
+    GroupBox2->SetCaption(QString());
+    txtTeach = Add<TextArea>(QStringLiteral("txtTeach"), GroupBox2, 181, 69, 338, 204);
+    txtTeach->SetStyled(false);
+    txtTeach->SetBorder(true);
+    txtTeach->SetScrollbarVertical(true);
+    txtTeach->SetScrollbarHorizontal(false);
+    txtTeach->SetAlignment(TextAlign::Left);
+    txtTeach->SetTextColor(Qt::black);
+    txtTeach->SetBackColor(Qt::white);
+
+    QV_BIND(cmdRead, Action);
+    QV_BIND(cmdPaste, Action);
+    QV_BIND(cmdSave, Action);
+    QV_BIND(cmdCancel, Action);
+}
+
+void frmTeach::Event_Open()
+{
+    // The text it edits is the main window's: it does not outlive that window.
+    editing::CloseWithMainWindow(*this);
+    txtTeach->SetFocus();
+}

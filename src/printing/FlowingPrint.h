@@ -1,0 +1,98 @@
+#pragma once
+// The flowing print: the page procedure of the prints that pour the main window's question set
+// down the page as wrapped text. It walks the set from its first row through the main window's
+// display fields, numbering questions in frmMain.txtN and pages in frmMain.txtP, and draws each
+// question as its question line ("n) " and the question) followed by the product's items, at
+// x 50 wrapped at 468 points from y 50. Every page carries its head: the title, the foot line
+// and the page number. Before each question the needed height is measured, and the question
+// starts a new page when it would not fit.
+//
+// A product derives from it and gives its parameters. Every parameter is read at its moment of
+// use, so a setting changed while the print yields counts from its next use on.
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+class frmBuild;
+class frmMain;
+class PrinterGraphics;
+
+namespace printing {
+
+// Page values shared by every flowing print.
+constexpr int kBodyLeft = 50;
+constexpr int kBodyTop = 50;
+constexpr int kWrapWidth = 468;
+constexpr int kTitleSize = 15;
+constexpr int kFootSize = 10;
+constexpr QPoint kFootLinePosition{50, 730};
+constexpr QPoint kPageNumberPosition{300, 730};
+constexpr QPoint kTitlePosition{50, 20};
+// Text heights reserved for a question's items when its height is measured.
+constexpr int kItemReserve = 13;
+
+// One labelled text printed after the question line.
+struct PrintItem {
+    QString text;
+    int spaceAfter = 0;   // empty text heights below it
+};
+
+class FlowingPrint {
+public:
+    virtual ~FlowingPrint() = default;
+
+    // Opens the print dialog and prints the whole question set; returns when the walk has
+    // ended or the dialog was cancelled (then nothing is drawn and nothing changes).
+    void Run();
+
+protected:
+    explicit FlowingPrint(frmMain& main);
+
+    frmMain& Main() const;
+
+    virtual QString TitleText() const = 0;
+    virtual QPoint TitlePosition() const { return kTitlePosition; }
+    virtual QString Typeface() const = 0;
+    virtual int BodySize() const = 0;          // 0 is the printer's default size
+    virtual QColor TitleColor() const = 0;     // also the foot line's
+    virtual QColor TextColor() const = 0;      // page number, question line and items
+    // Measured in the size in effect: the question line at the wrap width and the reserve.
+    virtual int NeededHeight(const PrinterGraphics& g, const QString& questionLine) const;
+    // The items of the question the main window shows, in order.
+    virtual QList<PrintItem> Items() const = 0;
+    // Whether the windows the print reads are still open.
+    virtual bool StillOpen() const;
+
+private:
+    void drawPageHead(PrinterGraphics& g) const;
+
+    QPointer<frmMain> main_;
+};
+
+// A flowing print made with the printing centre's settings: its title, typeface, printed body
+// size and colours, read from its fields as the print goes.
+class CentreFlowingPrint : public FlowingPrint {
+protected:
+    CentreFlowingPrint(frmMain& main, frmBuild& centre);
+
+    frmBuild& Centre() const;
+
+    QString TitleText() const override;
+    QString Typeface() const override;
+    int BodySize() const override;
+    QColor TitleColor() const override;
+    QColor TextColor() const override;
+    bool StillOpen() const override;
+
+private:
+    QPointer<frmBuild> centre_;
+};
+
+// The numeric value of a text as a whole number (a size in points, a question number): the
+// number it begins with, 0 when it begins with none (for a size: the default size).
+int WholeValue(const QString& text);
+
+}  // namespace printing

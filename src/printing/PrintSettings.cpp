@@ -1,0 +1,156 @@
+// The print settings: the title, typeface, printed size and the two colours in the printing
+// centre's fields, which every print reads while it runs. The typeface, both sizes and the
+// colours are kept in the settings row; the title never is. The typeface, the screen size and
+// the text colour are the main window's too, which reads them back from the row.
+//
+// Sizes and the typeface are stored exactly as typed: a size that is not a number prints in the
+// default size wherever it is used.
+
+#include "printing/frmBuild.h"
+
+#include "mainwindow/frmMain.h"
+#include "framework/platform/Platform.h"
+#include "printing/PrintingTexts.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kSettingsRow =
+    QStringLiteral("SELECT ID, fontmain, fontbold, fontItal, fontColor, backcolor FROM Settings1");
+
+const QString kTypefaceColumn = QStringLiteral("fontmain");
+const QString kScreenSizeColumn = QStringLiteral("fontbold");
+const QString kPrintSizeColumn = QStringLiteral("fontItal");
+const QString kTitleColorColumn = QStringLiteral("fontColor");
+const QString kTextColorColumn = QStringLiteral("backcolor");
+
+}  // namespace
+
+void frmBuild::selectSettingsRow()
+{
+    // Without a connection (its opening failed and the program is quitting) the set is empty:
+    // the stores then write nothing.
+    rs = QRVL2D ? QRVL2D->SQLSelect(kSettingsRow) : RecordSet::Empty();
+    rs->MoveFirst();
+}
+
+void frmBuild::loadSettings()
+{
+    // A bank without its settings row leaves the fields empty and both swatches black.
+    selectSettingsRow();
+    recTitleColor->SetFillColor(rs->Field(kTitleColorColumn).ColorValue());
+    recTextColor->SetFillColor(rs->Field(kTextColorColumn).ColorValue());
+    txtFont->SetText(rs->Field(kTypefaceColumn).StringValue());
+    txtFontSize->SetText(rs->Field(kScreenSizeColumn).StringValue());
+    txtPrintFont->SetText(rs->Field(kPrintSizeColumn).StringValue());
+}
+
+void frmBuild::storeTextSettings(const QString& typeface, const QString& screenSize,
+                                 const std::optional<QString>& printSize)
+{
+    selectSettingsRow();
+    rs->Edit();
+    rs->Field(kTypefaceColumn).SetStringValue(typeface);
+    rs->Field(kScreenSizeColumn).SetStringValue(screenSize);
+    if (printSize)
+        rs->Field(kPrintSizeColumn).SetStringValue(*printSize);
+    if (rs->Update() && QRVL2D)
+        QRVL2D->Commit();
+}
+
+// ---- Title
+
+void frmBuild::optDefaultTitle_Action()
+{
+    // The chapter of the question the main window shows, not the chapter filter.
+    txtTestTitle->SetText(frmMain::instance()->txtChapter->Text());
+}
+
+void frmBuild::optCustomTitle_Action()
+{
+    txtTestTitle->SetText(QString());
+    txtTestTitle->SetFocus();
+}
+
+// ---- Colours
+
+bool frmBuild::recTitleColor_MouseDown(int, int)
+{
+    cmdTitleColor->Push();
+    return true;
+}
+
+bool frmBuild::recTextColor_MouseDown(int, int)
+{
+    cmdTextColor->Push();
+    return true;
+}
+
+bool frmBuild::recTextColor_KeyDown(const QString&)
+{
+    cmdTextColor->Push();
+    return false;
+}
+
+void frmBuild::cmdTitleColor_Action()
+{
+    chooseColor(recTitleColor, kTitleColorColumn);
+}
+
+void frmBuild::cmdTextColor_Action()
+{
+    chooseColor(recTextColor, kTextColorColumn);
+}
+
+void frmBuild::chooseColor(Rectangle* swatch, const QString& column)
+{
+    selectSettingsRow();
+    rs->Edit();
+    // The picker starts from black, whatever the swatch shows.
+    const QPointer<frmBuild> alive(this);
+    const std::optional<QColor> chosen = Dialogs::SelectColor(printing::kColorPrompt, Qt::black);
+    if (!chosen || !alive || IsClosed())
+        return;
+    swatch->SetFillColor(*chosen);
+    rs->Field(column).SetColorValue(*chosen);
+    if (rs->Update() && QRVL2D)
+        QRVL2D->Commit();
+}
+
+// ---- Typeface and sizes
+
+void frmBuild::popFont_Open()
+{
+    // A long font list is filled without freezing the window.
+    if (IsClosed())
+        return;
+    const QPointer<frmBuild> alive(this);
+    for (const QString& name : Platform::FontNames()) {
+        popFont->AddRow(name);
+        Application::Yield();
+        if (!alive || IsClosed())
+            return;
+    }
+}
+
+void frmBuild::popFont_Change()
+{
+    // The screen size goes with it as the field holds it now, stored before or not; the printed
+    // size does not.
+    txtFont->SetText(popFont->Text());
+    storeTextSettings(txtFont->Text(), txtFontSize->Text(), std::nullopt);
+}
+
+void frmBuild::cmdRestore_Action()
+{
+    storeTextSettings(printing::kDefaultTypeface, printing::kDefaultScreenSize, printing::kDefaultPrintSize);
+    txtFont->SetText(printing::kDefaultTypeface);
+    txtFontSize->SetText(printing::kDefaultScreenSize);
+    txtPrintFont->SetText(printing::kDefaultPrintSize);
+}
+
+void frmBuild::cmdChange_Action()
+{
+    storeTextSettings(txtFont->Text(), txtFontSize->Text(), txtPrintFont->Text());
+}

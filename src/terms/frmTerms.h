@@ -1,0 +1,95 @@
+#pragma once
+// The glossary window "Terminology Library": every term of the bank's Terms table in a sorted
+// list under a search field, the chosen term with its definition twice (to edit, on the right;
+// to read, in large type over the picture panel), the number of terms, and the commands to read
+// an entry aloud, unlock the glossary and add, update and delete its entries.
+//
+// The window holds its own connection and takes a fresh one on every choice in the list. Terms
+// are found by their text, ignoring case; the list and the table are linked by that text alone.
+
+#include "framework/Framework.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "kits/elastic/ElasticWindow.h"
+#include "kits/speller/MagicSpellerTA.h"
+
+#include <memory>
+
+class frmTerms : public ElasticWindow {
+    QV_WINDOW(frmTerms)
+public:
+    // ---- Controls, in their designed order
+    ListBox* List1 = nullptr;
+    MagicSpellerTA* txtDef = nullptr;
+    MagicSpellerTA* txtTerm = nullptr;
+    PushButton* cmdExit = nullptr;
+    TextField* txtK = nullptr;        // hidden: the text of the list row chosen last
+    Canvas* Canvas1 = nullptr;
+    PushButton* cmdRead = nullptr;
+    Label* lblTerm = nullptr;
+    Label* lblDef = nullptr;
+    GroupBox* GroupBox1 = nullptr;
+    PushButton* cmdUnlock = nullptr;  // its caption is the lock: "Unlock" = locked
+    PushButton* cmdNew = nullptr;
+    PushButton* cmdSave = nullptr;
+    PushButton* cmdDelete = nullptr;
+    TextField* txtLook = nullptr;     // hidden: "New" while Update inserts instead of changing
+    Canvas* Canvas2 = nullptr;
+    PushButton* cmdCreate = nullptr;
+    TextField* txtCount = nullptr;
+    Label* StaticText1 = nullptr;
+    PushButton* PushButton1 = nullptr;
+    TextField* txtSearch = nullptr;
+    Label* lblSearch = nullptr;
+
+    // ---- Window properties
+    std::shared_ptr<RecordSet> rs;     // its current row is the entry on show
+    std::shared_ptr<Database> QRVL2D;  // the window's own connection to the bank
+
+    // ---- Window events
+    void Event_Open() override;
+
+    // ---- Control handlers
+    void List1_Change();
+    void txtDef_KeyUp(const QString& key);
+    void txtTerm_KeyUp(const QString& key);
+    void cmdExit_Action();
+    void cmdRead_Action();
+    bool GroupBox1_KeyDown(const QString& key);
+    void cmdUnlock_Action();
+    void cmdNew_Action();
+    void cmdSave_Action();
+    void cmdDelete_Action();
+    void cmdCreate_Action();
+    void PushButton1_Action();
+    void txtSearch_KeyUp(const QString& key);
+    bool lblSearch_MouseDown(int x, int y);
+
+    // Copies the current row of rs into the term and definition fields and their labels.
+    void UpDateDisplay();
+
+protected:
+    frmTerms() = default;
+    void Layout() override;
+    void CreateControls() override;
+
+private:
+    // Replaces rs with a select and shows its first row; the row shown is then the row Update
+    // changes in edit mode.
+    void showSelection(std::shared_ptr<RecordSet> selection);
+    // Enables or disables New, Update and Delete.
+    void setEditButtons(bool newOn, bool saveOn, bool deleteOn);
+    // Takes a fresh connection into QRVL2D; false (after the message and the quit) when the
+    // bank cannot be opened.
+    bool connectBank();
+    void sortList();
+    // Removes the list row of a deleted entry: the chosen row when it names that entry,
+    // otherwise the first row that does.
+    void removeListRow(const QString& deletedTerm);
+
+    // Whether the current row of rs is the entry on show. A Delete leaves rs on the first row
+    // of the whole table while the fields still show the deleted entry; an Update then must
+    // not write that entry over another row.
+    bool rowOnShow_ = false;
+    bool removingRow_ = false;   // Delete is taking a row out of the list
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The drill's way into the main window ("Load Chapter" from the hub) on a bank made for
+// editing, with the editing states and button sets that several tests look at.
+
+#include "questions/DrillFixture.h"
+
+class EditTest : public DrillTest {
+protected:
+    void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("edit_bank")).isEmpty()); }
+
+public:
+    static void Unlock(frmMain* w) { w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions")); }
+    static void Lock(frmMain* w) { w->ChooseMenuItem(QStringLiteral("QuestionsLockQuestions")); }
+    static void ClickState(frmMain* w) { w->lblState->MouseDown(0, 0); }
+
+    // Keys typed into a field as the user types them.
+    static void Type(Control* field, const QString& keys) { QTest::keyClicks(field->widget(), keys); }
+
+    static std::vector<PushButton*> MovingAndLeaving(frmMain* w)
+    {
+        return {w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast, w->cmdExit};
+    }
+
+    // Every column of every question, row by row, as a second program reads the bank.
+    static QStringList AllRows()
+    {
+        QStringList rows;
+        auto set = Bank()->SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY ID"));
+        for (set->MoveFirst(); !set->EOF(); set->MoveNext()) {
+            QStringList values;
+            for (int i = 1; i <= set->FieldCount(); ++i)
+                values << set->IdxField(i).StringValue();
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+};

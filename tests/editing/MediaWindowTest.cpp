@@ -1,0 +1,260 @@
+// The media window: opening on the shown question's names, attaching and detaching a picture
+// and a video (the row, the main window's fields and buttons), the spoken help, closing.
+
+#include "MediaFixture.h"
+
+#include "framework/media/SpeechRecorder.h"
+#include "framework/WindowHost.h"
+
+using MediaWindowTest = MediaTest;
+
+TEST_F(MediaWindowTest, OpensOnTheShownQuestionsPictureAndVideo)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    frmImage* media = OpenMediaWindow();
+    EXPECT_EQ(media->Title(), QStringLiteral("Add Images And Videos To Questions"));
+    EXPECT_EQ(media->txtImage->Text(), QStringLiteral("chart.jpg"));
+    EXPECT_EQ(media->txtVideo->Text(), QStringLiteral("clip.ogv"));
+    EXPECT_TRUE(media->cmdDelete->Enabled());
+    EXPECT_TRUE(media->cmdDeleteVideo->Enabled());
+    ASSERT_TRUE(media->Canvas1->Backdrop());
+    EXPECT_EQ(media->Canvas1->Backdrop()->Width(), 40);
+    EXPECT_EQ(media->mov1->Movie(), VideoFolder() + QStringLiteral("/clip.ogv"));
+    EXPECT_FALSE(media->mov1->IsPlaying());
+    EXPECT_EQ(media->cmdRead->Caption(), QStringLiteral("Help"));
+}
+
+TEST_F(MediaWindowTest, AQuestionWithoutMediaOrWithUnusableNamesOpensEmpty)
+{
+    struct Case {
+        int place;
+        const char* picture;
+        const char* video;
+        bool deletesEnabled;
+    };
+    // The third question names a missing picture and a video outside the "Video" folder.
+    const Case cases[] = {{2, "", "", false}, {3, "missing.jpg", "../clip.ogv", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        frmMain* w = OpenChapter();
+        ASSERT_TRUE(w);
+        ShowQuestion(w, c.place);
+        frmImage* media = OpenMediaWindow();
+        EXPECT_EQ(media->txtImage->Text(), QString::fromUtf8(c.picture));
+        EXPECT_EQ(media->txtVideo->Text(), QString::fromUtf8(c.video));
+        EXPECT_EQ(media->cmdDelete->Enabled(), c.deletesEnabled);
+        EXPECT_EQ(media->cmdDeleteVideo->Enabled(), c.deletesEnabled);
+        EXPECT_FALSE(media->Canvas1->Backdrop());
+        EXPECT_EQ(media->mov1->Movie(), QString()) << "nothing is opened outside the media folder";
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MediaWindowTest, LoadImageStoresTheChosenNameAndShowsThePicture)
+{
+    ASSERT_TRUE(WritePicture(PicturesFolder() + QStringLiteral("/larynx.jpg"), 64, 48));
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    ShowQuestion(w, 2);
+    frmImage* media = OpenMediaWindow();
+    Responder().QueueFile(PicturesFolder() + QStringLiteral("/larynx.jpg"));
+
+    media->cmdLoad->Push();
+
+    const DialogRequest& dialog = Responder().Requests().last();
+    EXPECT_EQ(dialog.kind, DialogKind::OpenFile);
+    EXPECT_EQ(dialog.startFolder, PicturesFolder());
+    EXPECT_EQ(dialog.text, QStringLiteral("Choose Picture"));
+    EXPECT_TRUE(dialog.filter.contains(QStringLiteral("*.jpg")) && dialog.filter.contains(QStringLiteral("*.jpeg")));
+    EXPECT_EQ(media->txtImage->Text(), QStringLiteral("larynx.jpg"));
+    ASSERT_TRUE(media->Canvas1->Backdrop());
+    EXPECT_EQ(media->Canvas1->Backdrop()->Width(), 64);
+    EXPECT_EQ(Stored(QStringLiteral("Picture"), 2), QStringLiteral("larynx.jpg"));
+    EXPECT_EQ(w->txtImage->Text(), QStringLiteral("larynx.jpg"));
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(w->txtQNUM->Text(), QStringLiteral("2"));
+    // "P" shown and pressed: the new picture lies over the main window's top left corner.
+    EXPECT_TRUE(w->cmdPicture->Visible());
+    EXPECT_TRUE(w->Canvas4->Visible());
+    EXPECT_EQ(std::make_pair(w->Canvas4->Left(), w->Canvas4->Top()), std::make_pair(0, 0));
+    EXPECT_EQ(std::make_pair(w->Canvas4->Width(), w->Canvas4->Height()), std::make_pair(64, 48));
+    EXPECT_FALSE(media->cmdDelete->Enabled()) << "attaching does not offer Delete until the window reopens";
+}
+
+TEST_F(MediaWindowTest, AChosenNameIsStoredWithoutItsBlanks)
+{
+    const QString elsewhere = AppFolder() + QStringLiteral("/ intubation .jpg");
+    ASSERT_TRUE(WritePicture(elsewhere, 20, 10));
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    frmImage* media = OpenMediaWindow();
+    Responder().QueueFile(elsewhere);
+    media->cmdLoad->Push();
+
+    EXPECT_EQ(media->txtImage->Text(), QStringLiteral(" intubation .jpg"));
+    EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QStringLiteral("intubation .jpg"));
+    EXPECT_EQ(w->txtImage->Text(), QStringLiteral("intubation .jpg"));
+    EXPECT_TRUE(QFile::exists(elsewhere)) << "the file is never moved";
+    EXPECT_FALSE(QFile::exists(PicturesFolder() + QStringLiteral("/intubation .jpg"))) << "nor copied";
+
+    // "Update" does not write the video: the window's own write is what trims it.
+    const QString video = VideoFolder() + QStringLiteral("/ lecture .ogv");
+    ASSERT_TRUE(QFile::copy(VideoFolder() + QStringLiteral("/clip.ogv"), video));
+    Responder().QueueFile(video);
+    media->cmdLoadVideo->Push();
+    EXPECT_EQ(media->txtVideo->Text(), QStringLiteral(" lecture .ogv"));
+    EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QStringLiteral("lecture .ogv"));
+    EXPECT_EQ(w->txtVideo->Text(), QStringLiteral("lecture .ogv"));
+}
+
+TEST_F(MediaWindowTest, CancelledLoadStoresNothingButShowsTheWell)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    frmImage* media = OpenMediaWindow();
+    media->Canvas1->SetVisible(false);
+    Responder().QueueCancel();
+    media->cmdLoad->Push();
+    Responder().QueueCancel();
+    media->cmdLoadVideo->Push();
+
+    EXPECT_TRUE(media->Canvas1->Visible());
+    EXPECT_EQ(media->txtImage->Text(), QStringLiteral("chart.jpg"));
+    EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QStringLiteral("chart.jpg"));
+    EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QStringLiteral("clip.ogv"));
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(Responder().Requests().last().startFolder, VideoFolder());
+    EXPECT_EQ(Responder().Requests().last().filter, QString()) << "any file may be a video";
+}
+
+TEST_F(MediaWindowTest, DeleteImageAsksAndDetachesOnlyOnYes)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    frmImage* media = OpenMediaWindow();
+
+    Responder().QueueNo();
+    media->cmdDelete->Push();
+    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("Do you really want to delete this picture? "));
+    EXPECT_FALSE(media->cmdDelete->Enabled()) << "off at once, whatever the answer";
+    EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QStringLiteral("chart.jpg"));
+    EXPECT_TRUE(media->Canvas1->Visible());
+    EXPECT_EQ(updates, 0);
+
+    Responder().QueueYes();
+    media->cmdDelete->Push();
+    EXPECT_EQ(media->txtImage->Text(), QString());
+    EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QString());
+    EXPECT_EQ(w->txtImage->Text(), QString());
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(media->Canvas1->Visible());
+    EXPECT_FALSE(w->cmdPicture->Visible());
+    EXPECT_TRUE(QFile::exists(PicturesFolder() + QStringLiteral("/chart.jpg"))) << "the file stays";
+}
+
+TEST_F(MediaWindowTest, DeleteVideoThenLoadVideoKeepsThePlayerHidden)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    const bool vShown = w->cmdVideo->Visible();
+    frmImage* media = OpenMediaWindow();
+
+    Responder().QueueYes();
+    media->cmdDeleteVideo->Push();
+    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("Do you really want to delete this video? "));
+    EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QString());
+    EXPECT_EQ(w->txtVideo->Text(), QString());
+    EXPECT_FALSE(media->mov1->Visible());
+    EXPECT_EQ(w->cmdVideo->Visible(), vShown) << "V keeps its visibility";
+
+    ASSERT_TRUE(QFile::copy(VideoFolder() + QStringLiteral("/clip.ogv"), VideoFolder() + QStringLiteral("/splint.ogv")));
+    Responder().QueueFile(VideoFolder() + QStringLiteral("/splint.ogv"));
+    media->cmdLoadVideo->Push();
+    EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QStringLiteral("splint.ogv"));
+    EXPECT_EQ(w->txtVideo->Text(), QStringLiteral("splint.ogv"));
+    EXPECT_EQ(media->mov1->Movie(), VideoFolder() + QStringLiteral("/splint.ogv"));
+    EXPECT_FALSE(media->mov1->Visible());
+    EXPECT_FALSE(media->mov1->IsPlaying());
+    // "V" shown and pressed: the main window's player shows the new video, not playing.
+    EXPECT_TRUE(w->cmdVideo->Visible());
+    EXPECT_TRUE(w->mov1->Visible());
+    EXPECT_EQ(w->mov1->Movie(), VideoFolder() + QStringLiteral("/splint.ogv"));
+    EXPECT_FALSE(w->mov1->IsPlaying());
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(MediaWindowTest, WhileASavedSessionIsLoadedTheCloneRowChanges)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    w->rs = w->QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Clone WHERE Bookmark = ?"), {QStringLiteral("1")});
+    w->UpdateDisplay();
+    frmImage* media = OpenMediaWindow();
+    Responder().QueueYes();
+    media->cmdDeleteVideo->Push();
+
+    EXPECT_EQ(Stored(QStringLiteral("Video"), 1, QStringLiteral("Clone")), QString());
+    EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QStringLiteral("clip.ogv"));
+}
+
+TEST_F(MediaWindowTest, WithoutAStoredQuestionShownNothingIsAskedOrWritten)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    frmImage* media = OpenMediaWindow();
+    // A new question being prepared: the row under the set belongs to another question.
+    w->lblState->SetText(QStringLiteral("New"));
+    media->cmdLoad->Push();
+    media->cmdDelete->Push();
+    media->cmdDeleteVideo->Push();
+
+    EXPECT_TRUE(Responder().Requests().isEmpty());
+    EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QStringLiteral("chart.jpg"));
+    EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QStringLiteral("clip.ogv"));
+    EXPECT_EQ(updates, 0);
+
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frmImage::exists()) << "the window goes with the main window";
+    EXPECT_FALSE(frmMain::exists());
+}
+
+TEST_F(MediaWindowTest, HelpSpeaksThreeTextsAndAStopSilencesThem)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    frmImage* media = OpenMediaWindow();
+    media->cmdRead->Push();
+    EXPECT_EQ(media->cmdRead->Caption(), QStringLiteral("Stop"));
+    const QList<SpeechRecorder::Request> help = SpokenTexts().Requests();
+    ASSERT_EQ(help.size(), 3);
+    for (const SpeechRecorder::Request& request : help)
+        EXPECT_FALSE(request.interrupt);
+    EXPECT_TRUE(help[0].text.startsWith(QStringLiteral("Pictures and videos must be stored in specific folders")));
+    EXPECT_TRUE(help[2].text.endsWith(QStringLiteral("the V button to display a video on the main test page.")));
+
+    media->cmdRead->Push();
+    EXPECT_EQ(media->cmdRead->Caption(), QStringLiteral("Help"));
+    EXPECT_EQ(SpokenTexts().Requests().last(), (SpeechRecorder::Request{QStringLiteral(" "), true}));
+    EXPECT_FALSE(SpokenTexts().Speaking());
+}
+
+TEST_F(MediaWindowTest, OKAndTheCloseBoxCloseTheWindowAndItOpensAfresh)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    for (bool closeBox : {false, true}) {
+        frmImage* media = OpenMediaWindow();
+        Responder().QueueNo();
+        media->cmdDelete->Push();
+        if (closeBox)
+            media->host()->close();
+        else
+            media->cmdExit->Push();
+        EXPECT_FALSE(frmImage::exists());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(OpenMediaWindow()->cmdDelete->Enabled()) << "a fresh window runs the opening again";
+}
