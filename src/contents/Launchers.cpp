@@ -5,8 +5,11 @@
 #include "contents/frmContents.h"
 
 #include "contents/HubTexts.h"
+#include "contents/frmNR.h"
+#include "contents/frmSkill.h"
 #include "data/Text.h"
 #include "mainwindow/frmMain.h"
+#include "terms/frmReview.h"
 #include "terms/frmTerms.h"
 
 #include <QPointer>
@@ -182,8 +185,22 @@ void frmContents::cmdTerms_Action()
     frmTerms::instance()->Show();
 }
 
-// The review notes and the two registry windows arrive with their own work;
-// until then their buttons open nothing (the review button, hidden, would also hide the hub).
-void frmContents::cmdReview_Action() {}
-void frmContents::cmdSkill_Action() {}
-void frmContents::cmdNR_Action() {}
+// The review notes window replaces the hub, which its "Exit" shows again.
+void frmContents::cmdReview_Action()
+{
+    const QPointer<frmContents> self(this);
+    frmReview::instance()->Show();
+    if (self && frmReview::exists() && !IsClosed())
+        Hide();
+}
+
+// The two registry windows open over the hub, which stays open behind them.
+void frmContents::cmdSkill_Action()
+{
+    frmSkill::instance()->Show();
+}
+
+void frmContents::cmdNR_Action()
+{
+    frmNR::instance()->Show();
+}

@@ -146,13 +146,12 @@ Control* Window::Find(const QString& name) const
 
 Control* Window::FocusedControl() const
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return nullptr;
-    for (Control* control : controls_) {
-        QWidget* w = control->widget();
-        if (w && (w == focus || w->isAncestorOf(focus)))
-            return control;
+    // The innermost control around the focused widget: a field inside a group box, not the box.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        for (Control* control : controls_) {
+            if (control->widget() == w)
+                return control;
+        }
     }
     return nullptr;
 }

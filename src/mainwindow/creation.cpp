@@ -119,6 +119,9 @@ void frmMain::CreateControls()
         TimersGroup(),
         HiddenFieldsGroup(),
         FontPanelGroup(),
+        RandomPanelGroup(),
+        SessionsPanelGroup(),
+        QuestionCopyGroup(),
     };
 
     std::vector<Step> sequence;

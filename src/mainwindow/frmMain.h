@@ -6,7 +6,8 @@
 //
 // This header is the one declaration of the class. The window's layout (creation, controls,
 // menu wiring) lives in src/mainwindow/; each subsystem defines its own handlers and methods
-// in its own file (handlers_<subsystem>.cpp), so a handler is found where its subsystem lives.
+// in its own folder (src/questions/, src/answering/, ...), so a handler is found where its
+// subsystem lives.
 
 #include "framework/Framework.h"
 #include "framework/media/MoviePlayer.h"
@@ -314,7 +315,7 @@ public:
     // ---- The window's own menu handler: Select All is claimed and does nothing.
     bool _EditSelectAll_Action();
 
-    // ---- Question sets and navigation (handlers_questions.cpp).
+    // ---- Question sets and navigation (src/questions/).
     void UpdateDisplay();
     void UpDateCall();
     void ReloadChapter();
@@ -370,7 +371,7 @@ public:
     bool _RandomAll_Action();
     bool _RandomMultiple_Action();
 
-    // ---- Answering and scoring (handlers_answering.cpp).
+    // ---- Answering and scoring (src/answering/).
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();
@@ -439,7 +440,7 @@ public:
     void ShowPositionMark();
     void EmptyPositionMarks();
 
-    // ---- Saved sessions and session reports (handlers_sessions.cpp).
+    // ---- Saved sessions and session reports (src/sessions/).
     void cmdExit_Action();
     void Timer6_Action();
     void Timer7_Action();
@@ -460,7 +461,7 @@ public:
     void cmdReport2_Action();
     bool _FileExit_Action();
 
-    // ---- Question bank editing (handlers_editing.cpp).
+    // ---- Question bank editing (src/editing/).
     void LockStuff();
     void UnlockStuff();
     void GetDataBaseNumber();
@@ -504,7 +505,7 @@ public:
     bool _RenumberQuestions_Action();
     bool _RenumberDatabase_Action();
 
-    // ---- Appearance (handlers_appearance.cpp).
+    // ---- Appearance (src/appearance/).
     void GetColors();
     void DrawMyCanvas();
     void CallWhite();
@@ -522,7 +523,7 @@ public:
     void cmdColor_Action();
     bool _ChangeType_Action();
 
-    // ---- Printing (handlers_printing.cpp).
+    // ---- Printing (src/printing/).
     void cmdPrint_Action();
     void cmdPrint2_Action();
     void PushButton2_Action();
@@ -547,6 +548,9 @@ private:
     static mainwindow::ControlGroup TimersGroup();
     static mainwindow::ControlGroup HiddenFieldsGroup();
     static mainwindow::ControlGroup FontPanelGroup();
+    static mainwindow::ControlGroup RandomPanelGroup();
+    static mainwindow::ControlGroup SessionsPanelGroup();
+    static mainwindow::ControlGroup QuestionCopyGroup();
     void BindHiddenButtons();
     void BindStatusBar();
     void BindNotesPanels();
@@ -557,6 +561,9 @@ private:
     void BindTimers();
     void BindHiddenFields();
     void BindFontPanel();
+    void BindRandomPanel();
+    void BindSessionsPanel();
+    void BindQuestionCopy();
 
     void createControl(const mainwindow::ControlRow& row);
     void createTimer(const mainwindow::TimerRow& row);

@@ -7,6 +7,7 @@
 #include "framework/media/Speech.h"
 #include "framework/platform/Platform.h"
 #include "terms/TermQueries.h"
+#include "terms/frmVocab.h"
 
 void frmTerms::showSelection(std::shared_ptr<RecordSet> selection)
 {
@@ -66,8 +67,11 @@ bool frmTerms::GroupBox1_KeyDown(const QString&)
     return false;
 }
 
-// The vocabulary test builder is not part of the program yet; until it is, this opens nothing.
-void frmTerms::cmdCreate_Action() {}
+// The vocabulary test builder opens over the glossary, which stays open behind it.
+void frmTerms::cmdCreate_Action()
+{
+    frmVocab::instance()->Show();
+}
 
 // Never reached: the button is never shown.
 void frmTerms::PushButton1_Action()

@@ -85,7 +85,7 @@ TEST_F(LaunchersTest, WhichLaunchersStepBackBehindTheMainWindow)
         {"Load Questions From Elephant Memory", [](frmContents* h) { h->PushButton2->Push(); }, false},
         {"chapter list double-click", [](frmContents* h) { h->List1->DoubleClick(); }, false},
         {"Load Incorrect Questions Only", [](frmContents* h) { h->cmdMistakes->Push(); }, true},
-        {"Resume Test", [](frmContents* h) { h->cmdReLoad->Push(); }, true},
+        {"Resume Test", [](frmContents* h) { Responder().QueueYes(); h->cmdReLoad->Push(); }, true},
         {"Print Test Results", [](frmContents* h) { h->cmdPrint->Push(); }, true},
         {"Print", [](frmContents* h) { h->cmdReport2->Push(); }, true},
         {"New Questions", [](frmContents* h) { h->cmdFindNew->Push(); }, true},

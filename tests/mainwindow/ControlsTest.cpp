@@ -266,20 +266,25 @@ TEST(MainWindowControls, DesignedPropertiesBeyondTheTables)
     EXPECT_FALSE(w->mov1->HasBorder());
 }
 
-TEST(MainWindowControls, DefaultButtonsAndNoCancelButton)
+TEST(MainWindowControls, DefaultAndCancelButtons)
 {
     DesignedMain* w = DesignedMain::instance();
     QStringList defaults;
+    QStringList cancels;
     for (Control* c : w->Controls()) {
         if (auto* button = qobject_cast<PushButton*>(c)) {
             if (button->Default())
                 defaults << button->Name();
-            EXPECT_FALSE(button->Cancel()) << button->Name().toStdString();
+            if (button->Cancel())
+                cancels << button->Name();
         }
     }
     defaults.sort();
-    EXPECT_EQ(defaults, QStringList({"cmdDelete", "cmdLast", "cmdNew", "cmdNext", "cmdReset", "cmdReview",
-                                     "cmdSave", "cmdTeach"}));
+    cancels.sort();
+    EXPECT_EQ(defaults, QStringList({"cmdCreate", "cmdDelete", "cmdLast", "cmdNew", "cmdNext", "cmdReset",
+                                     "cmdReview", "cmdSave", "cmdTeach"}));
+    // The question-copy and random-test panels' "Cancel"; both panels start hidden, so Escape finds none.
+    EXPECT_EQ(cancels, QStringList({"cmdCancel", "cmdCancel1"}));
     EXPECT_EQ(w->CancelButton(), nullptr);
     // Of the default buttons only ">Next>" and "Last" are usable in a drill; Return takes the first.
     EXPECT_EQ(w->DefaultButton(), w->cmdNext);

@@ -1,0 +1,155 @@
+// Clearing the answer memories and the question markers: the three "Clear" buttons of the
+// memories panel and five items of the Questions menu. Each clear is one update of the bank in
+// one transaction, so it lands whole or not at all. The clears of one chapter, and the marker
+// reset, then show the chapter (or the bank) afresh; the others leave the window as it is, and
+// the hub shows the change once the student has left the main window.
+
+#include "data/Text.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "mainwindow/frmMain.h"
+#include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
+
+namespace {
+
+const QString kExitToSeeChanges = QStringLiteral("Please exit out of chapter for changes to take effect.");
+
+const QString kQuestionMemoryExplained = QStringLiteral(
+    "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on the "
+    "Table Of Content Window.  Deleting it will reset your questions statistics to 0.");
+const QString kElephantMemoryExplained = QStringLiteral(
+    "The Elephant Memory remembers all the questions you incorrectly answered no matter if you reset the Standard "
+    "Question Memory.");
+const QString kSnoopMemoryExplained =
+    QStringLiteral("The Snoop Memory keeps track of your answer choices for each question.");
+
+// The columns each clear sets in the question rows.
+const QString kQuestionMemory = QStringLiteral("X = '', Remember = 'R'");
+const QString kElephantMemory = QStringLiteral("Elephant = ''");
+const QString kSnoopMemory = QStringLiteral("Snoop = ''");
+const QString kMarkers = QStringLiteral("Remember = 'R'");
+
+enum class Reach {
+    Bank,          // every question; the window is left as it is
+    Chapter,       // the questions of the window's chapter, which is then shown from its start
+    BankShown,     // every question, and the whole bank is then shown from its start
+};
+
+struct Clearing {
+    QString question;            // asked first (Yes goes on); none for the marker reset
+    QString explanation;
+    QString assignments;         // SET clause of the question rows
+    Reach reach;
+    bool highScores = false;     // also empties every chapter's high score
+};
+
+// The filter "All" names no chapter: a chapter clear then clears the whole bank.
+bool clearsWholeBank(const frmMain& w, Reach reach)
+{
+    return reach != Reach::Chapter || questions::IsWholeBank(w.txtK->Text());
+}
+
+void write(frmMain& w, const Clearing& clearing)
+{
+    if (!w.QRVL2D)
+        return;
+    QString update = QStringLiteral("UPDATE Questions SET ") + clearing.assignments;
+    QVariantList chapter;
+    if (!clearsWholeBank(w, clearing.reach)) {
+        update += QStringLiteral(" WHERE UPPER(Chapter) = ?");
+        chapter << text::Upper(w.txtK->Text());
+    }
+
+    Transaction bulk(w.QRVL2D);
+    if (!w.QRVL2D->SQLExecute(update, chapter))
+        return;
+    if (clearing.highScores && !w.QRVL2D->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = ''")))
+        return;
+    bulk.Commit();
+}
+
+void clear(frmMain& w, const Clearing& clearing)
+{
+    const bool asks = !clearing.question.isEmpty();
+    if (asks && !Dialogs::MsgBoxYesNo(clearing.question + QStringLiteral("\r\r") + clearing.explanation))
+        return;
+
+    // The marker reset acts at once and keeps the pointer as it is.
+    if (asks)
+        w.SetMouseCursor(Window::Cursor::Wait);
+    write(w, clearing);
+    if (clearing.reach != Reach::Bank) {
+        questions::ReplaceQuestionSet(w, clearsWholeBank(w, clearing.reach)
+                                              ? questions::SelectWholeBank(w.QRVL2D)
+                                              : questions::SelectChapter(w.QRVL2D, w.txtK->Text()));
+    }
+    if (asks)
+        w.SetMouseCursor(Window::Cursor::Arrow);
+    Dialogs::MsgBox(kExitToSeeChanges);
+}
+
+const Clearing kQuestionMemoryOfBank{
+    QStringLiteral("Are you sure you want to delete the Question Memory For The Entire Database? "),
+    kQuestionMemoryExplained, kQuestionMemory, Reach::Bank};
+
+const Clearing kElephantMemoryOfBank{
+    QStringLiteral("Are you sure you want to delete the Elephant Memory For The Entire Database? "),
+    kElephantMemoryExplained, kElephantMemory, Reach::Bank};
+
+}  // namespace
+
+// ---- The memories panel.
+
+void frmMain::cmdClearMemory_Action()
+{
+    // The panel's clear also forgets every chapter's high score; the menu's keeps them.
+    Clearing withHighScores = kQuestionMemoryOfBank;
+    withHighScores.highScores = true;
+    clear(*this, withHighScores);
+}
+
+void frmMain::cmdClearElephant_Action()
+{
+    clear(*this, kElephantMemoryOfBank);
+}
+
+void frmMain::cmdClearSnoop_Action()
+{
+    clear(*this, {QStringLiteral("Are you sure you want to reset the Snoop Memory? "), kSnoopMemoryExplained,
+                  kSnoopMemory, Reach::Bank});
+}
+
+// ---- The Questions menu.
+
+bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action()
+{
+    clear(*this, kQuestionMemoryOfBank);
+    return false;
+}
+
+bool frmMain::_ClearAllElephantMemory_Action()
+{
+    clear(*this, kElephantMemoryOfBank);
+    return false;
+}
+
+bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action()
+{
+    clear(*this, {QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? "),
+                  kQuestionMemoryExplained, kQuestionMemory, Reach::Chapter});
+    return false;
+}
+
+bool frmMain::_ClearElephantChapter_Action()
+{
+    clear(*this, {QStringLiteral("Are you sure you want to delete the Elephant Memory For This Chapter? "),
+                  kElephantMemoryExplained, kElephantMemory, Reach::Chapter});
+    return false;
+}
+
+bool frmMain::_ClearMarkers_Action()
+{
+    clear(*this, {QString(), QString(), kMarkers, Reach::BankShown});
+    return false;
+}

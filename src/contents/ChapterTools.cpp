@@ -1,0 +1,110 @@
+// The chapter tools' shared steps: the source chapter, chapter lookups by name, and the modes.
+
+#include "contents/ChapterTools.h"
+
+#include "contents/HubTexts.h"
+#include "data/Text.h"
+#include "framework/platform/Platform.h"
+
+namespace chapters {
+
+QString SourceChapter(const frmContents* hub)
+{
+    // Trimmed as "Save" stores it: a row just added shows the name as typed until the list is refilled.
+    return hub->List1->ListIndex() >= 0 ? text::Trim(hub->List1->Text()) : QString();
+}
+
+QString Key(const QString& name)
+{
+    return text::Upper(name);
+}
+
+qint64 FirstChapterRow(Database& bank, const QString& name)
+{
+    auto row = bank.SQLSelect(QStringLiteral("SELECT ID FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID LIMIT 1"),
+                              {Key(name)});
+    return row->EOF() ? 0 : row->Field(QStringLiteral("ID")).IntegerValue();
+}
+
+QString Destination(const frmContents* hub)
+{
+    return text::Trim(hub->txtRename->Text());
+}
+
+void EnterMode(frmContents* hub, const QString& word)
+{
+    hub->txtRename->SetVisible(true);
+    hub->txtRename->SetFocus();
+    hub->lblDes->SetVisible(true);
+    hub->lblSource->SetText(QStringLiteral("Source Chapter"));
+    hub->cmdRename->SetVisible(true);
+    hub->cmdRename->SetEnabled(true);
+    for (PushButton* button : {hub->cmdDelete, hub->cmdNew, hub->cmdInput, hub->cmdMerge, hub->cmdCopy})
+        button->SetEnabled(false);
+    hub->lblSelect->SetText(word);
+}
+
+bool Reconnect(frmContents* hub)
+{
+    hub->QRVL2D = Database::Connect(Platform::BankPath());
+    if (hub->QRVL2D)
+        return true;
+    Dialogs::MsgBox(hub::kCannotOpenBank);
+    Application::Quit(0);
+    return false;
+}
+
+}  // namespace chapters
+
+// ---- The mode buttons, "Cancel" and "Commit"
+
+void frmContents::cmdCopy_Action()
+{
+    chapters::EnterMode(this, QStringLiteral("Copy"));
+}
+
+void frmContents::cmdMerge_Action()
+{
+    chapters::EnterMode(this, QStringLiteral("Merge"));
+}
+
+void frmContents::cmdInput_Action()
+{
+    chapters::EnterMode(this, QStringLiteral("Rename"));
+}
+
+void frmContents::cmdCancel_Action()
+{
+    cmdNew->SetEnabled(true);
+    cmdDelete->SetEnabled(true);
+    txtRename->SetText(QString());
+    cmdInput->SetEnabled(true);
+    cmdMerge->SetEnabled(true);
+    cmdRename->SetVisible(false);
+    txtRename->SetVisible(false);
+    lblDes->SetVisible(false);
+    cmdCopy->SetEnabled(true);
+    lblSelect->SetText(QString());
+    lblSource->SetText(QStringLiteral("Source"));
+    List1->SetFocus();
+}
+
+void frmContents::cmdRename_Action()
+{
+    const QString mode = lblSelect->Text();
+    if (text::SameText(mode, QStringLiteral("Copy")))
+        CallCopy();
+    else if (text::SameText(mode, QStringLiteral("Rename")))
+        chapters::RenameChapter(this);
+    else
+        chapters::MergeChapter(this);
+}
+
+void frmContents::CheckList()
+{
+    // Looked up trimmed, as it will be stored: a name typed with blanks finds its chapter.
+    auto found = QRVL2D->SQLSelect(
+        QStringLiteral("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID LIMIT 1"),
+        {chapters::Key(chapters::Destination(this))});
+    txtCheck->SetText(found->EOF() ? QString() : found->Field(QStringLiteral("Chapter")).StringValue());
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the chapter tools of the hub share: the chapter they act on, how a chapter is matched by
+// name, the entry into a mode, and the three commands "Commit" runs.
+//
+// Chapter names travel as bound values only, so any name (quotes included) is just a name. Each
+// command's change of the bank is one transaction: it lands whole or not at all.
+
+#include "contents/frmContents.h"
+
+#include <QString>
+
+namespace chapters {
+
+// The chapter the tools act on: the row chosen in the chapter list, trimmed, or empty when none is.
+// txtK, txtChapter and txtNewChapter name it too right after a choice, but "Find All", "Add New
+// Chapter" or typing can change them since; the highlighted row is the one the user sees, and the
+// question each command asks names exactly the chapter the command then changes.
+QString SourceChapter(const frmContents* hub);
+
+// A chapter is matched by its upper-cased name, as the bank's UPPER(Chapter) gives it.
+QString Key(const QString& name);
+
+// The ID of the first Chapters row, in table order, with that name in any case; 0 for none.
+qint64 FirstChapterRow(Database& bank, const QString& name);
+
+// The destination typed in txtRename, trimmed: looked up, created and written in this form.
+QString Destination(const frmContents* hub);
+
+// Turns a mode on: "Copy", "Merge" or "Rename".
+void EnterMode(frmContents* hub, const QString& word);
+
+// The commands of "Commit". Each returns true when it carried its change out.
+bool RenameChapter(frmContents* hub);
+bool MergeChapter(frmContents* hub);
+bool CopyChapter(frmContents* hub);
+
+// Opens a fresh connection for the hub, as "Save" does; on failure says so and quits.
+bool Reconnect(frmContents* hub);
+
+}  // namespace chapters

@@ -1,0 +1,62 @@
+// "Add New Chapter" with its "Save", and "Delete Chapter".
+
+#include "contents/ChapterTools.h"
+
+#include "data/Text.h"
+
+void frmContents::cmdNew_Action()
+{
+    txtNewChapter->SetText(QString());
+    txtNewChapter->SetEnabled(true);
+    cmdNew->SetEnabled(false);
+    cmdSave->SetEnabled(true);
+    cmdDelete->SetEnabled(false);
+    txtNewChapter->SetFocus();
+    lblSource->SetText(QStringLiteral("Enter New Chapter Name Below"));
+}
+
+void frmContents::cmdSave_Action()
+{
+    // A fresh connection: the hub's work from here on runs on it.
+    if (!chapters::Reconnect(this))
+        return;
+
+    // Names are not kept unique: a second chapter of a name already there is the user's to make.
+    DatabaseRecord chapter;
+    chapter.Column(QStringLiteral("Chapter"), text::Trim(txtNewChapter->Text()));
+    QRVL2D->InsertRecord(QStringLiteral("Chapters"), chapter);
+
+    // The list shows the name as typed until it is next filled from the table; it is not chosen.
+    List1->AddRow(txtNewChapter->Text());
+    cmdSave->SetEnabled(false);
+    cmdNew->SetEnabled(true);
+    cmdDelete->SetEnabled(true);
+}
+
+void frmContents::cmdDelete_Action()
+{
+    const QString chapter = chapters::SourceChapter(this);
+    if (chapter.isEmpty()) {
+        Dialogs::MsgBox(QStringLiteral("Please select a chapter on the list to delete."));
+        return;
+    }
+    if (!Dialogs::MsgBoxYesNo(QStringLiteral("Do you really want to delete chapter ") + chapter
+                              + QStringLiteral("? This process will remove not only the chapter, but all the "
+                                               "questions associated with this chapter.  This process cannot be "
+                                               "undone.")))
+        return;
+
+    // The chapter's questions and its first row go together, or nothing goes.
+    Transaction deletion(QRVL2D);
+    QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = ?"), {chapters::Key(chapter)});
+    if (!QRVL2D->Error()) {
+        const qint64 row = chapters::FirstChapterRow(*QRVL2D, chapter);
+        if (row != 0)
+            QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ID = ?"), {row});
+    }
+    if (QRVL2D->Error() || !deletion.Commit())
+        return;
+
+    List1->RemoveRow(List1->ListIndex());
+    cmdDelete->SetEnabled(false);
+}

@@ -1,0 +1,47 @@
+#include "editing/Renumber.h"
+
+#include "data/Text.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "mainwindow/frmMain.h"
+#include "questions/Position.h"
+
+namespace editing {
+
+bool RenumberRows(frmMain& w, RecordSet& set, TextField* mirror, const QString& column)
+{
+    if (!w.QRVL2D)
+        return false;
+    // No yield between rows: another command run meanwhile would write inside the pass.
+    Transaction pass(w.QRVL2D);
+    qint64 number = 0;
+    for (set.MoveFirst(); !set.EOF(); set.MoveNext()) {
+        set.Edit();
+        mirror->SetText(text::FormatWhole(++number));
+        set.Field(column).SetStringValue(text::Trim(mirror->Text()));
+        if (!set.Update())
+            return false;
+    }
+    return pass.Commit();
+}
+
+void ShowMediaButtonsOfShownQuestion(frmMain& w)
+{
+    w.cmdTeach2->SetVisible(!w.txtTeach->Text().isEmpty());
+    w.cmdPicture->SetVisible(!w.txtImage->Text().isEmpty());
+    w.cmdVideo->SetVisible(!w.txtVideo->Text().isEmpty());
+}
+
+void ShowFromFirstQuestion(frmMain& w)
+{
+    RecordSet& set = questions::QuestionSet(w);
+    set.MoveFirst();
+    questions::SetPosition(w, 1);
+    questions::MarksToFirst(w);
+    w.UpdateDisplay();
+    w.ProgressBar1->SetMaximum(set.RecordCount());
+    w.ProgressBar1->SetValue(1);
+    ShowMediaButtonsOfShownQuestion(w);
+}
+
+}  // namespace editing

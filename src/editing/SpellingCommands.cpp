@@ -1,0 +1,67 @@
+// Spell checking of the six question fields with the MagicSpeller kit: the question and
+// choices A, B and D show their misspelt words when they get the focus; "Spell" and
+// Edit > "Spell Check" run the spelling dialog over all six; the notes' contextual menu
+// carries the Edit commands after the kit's own entries.
+
+#include "mainwindow/frmMain.h"
+
+#include "kits/speller/ContextualMenu.h"
+#include "kits/speller/MagicSpeller.h"
+
+namespace {
+
+void highlightOnFocus(MagicSpellerTA* field)
+{
+    MagicSpeller_fieldsToCheck.append(field);
+    MagicSpeller_hiliteErrors();
+}
+
+void checkAllFields(frmMain& w)
+{
+    // In the order the dialog works through them; whatever the list still holds comes first.
+    for (MagicSpellerTA* field : {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes})
+        MagicSpeller_fieldsToCheck.append(field);
+    MagicSpeller_checkSpelling();
+}
+
+}  // namespace
+
+void frmMain::txtQuestion_GotFocus()
+{
+    highlightOnFocus(txtQuestion);
+}
+
+void frmMain::txtA_GotFocus()
+{
+    highlightOnFocus(txtA);
+}
+
+void frmMain::txtB_GotFocus()
+{
+    highlightOnFocus(txtB);
+}
+
+void frmMain::txtD_GotFocus()
+{
+    highlightOnFocus(txtD);
+}
+
+bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(ContextualMenu& base, int, int)
+{
+    // The spelling entries first, then the Edit commands, so the notes can be copied from.
+    base.Append(EditCopy());
+    base.Append(EditPaste());
+    base.Append(EditCut());
+    return true;
+}
+
+void frmMain::cmdSpell_Action()
+{
+    checkAllFields(*this);
+}
+
+bool frmMain::_SpellCheck_Action()
+{
+    checkAllFields(*this);
+    return false;
+}

@@ -1,0 +1,181 @@
+// The main window's own chapter prints, made without the printing centre and its settings.
+// Their buttons are never shown and nothing presses them; they are bound all the same. Each
+// refuses the whole bank:
+// - cmdPrint2: the chapter selected afresh, each question with its four choices in 10 point,
+//   on pages without a head;
+// - PushButton2: a flowing print, titled with the chapter, of the loaded set from the question
+//   on display to its end, with the notes;
+// - cmdPrint: the chapter selected afresh, composed in the hidden text area txtPrintBox and
+//   printed from it in fixed blocks, one a page.
+
+#include "data/Text.h"
+#include "framework/Application.h"
+#include "framework/Dialogs.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "framework/platform/Platform.h"
+#include "framework/printing/Printing.h"
+#include "mainwindow/frmMain.h"
+#include "printing/PrintWalk.h"
+#include "questions/QuestionQueries.h"
+
+namespace {
+
+using namespace printing;
+
+const QString kOneChapterAtATime = QStringLiteral("Covemark Recommends That You Print One Chapter At A Time");
+const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
+
+constexpr int kChapterPrintSize = 10;
+// Text heights reserved below a question line of cmdPrint2; its choices are not measured.
+constexpr int kPlainReserve = 5;
+constexpr int kBlockHeight = 540;
+const QColor kChapterTitleColor(255, 0, 0);
+const QColor kChapterTextColor(51, 51, 51);
+
+bool RefusesWholeBank(const frmMain& main)
+{
+    if (!questions::IsWholeBank(main.txtK->Text()))
+        return false;
+    Dialogs::MsgBox(kOneChapterAtATime);
+    return true;
+}
+
+// The chapter named by the filter becomes the loaded set, shown from its first row. It stands
+// even when the print dialog is then cancelled.
+void LoadFilterChapter(frmMain& main)
+{
+    main.rs = questions::SelectChapter(main.QRVL2D, main.txtK->Text());
+    main.rs->MoveFirst();
+    main.UpdateDisplay();
+}
+
+QList<PrintItem> Choices(const frmMain& main)
+{
+    return {{ChoiceLine(main, 0)}, {ChoiceLine(main, 1)}, {ChoiceLine(main, 2)}, {ChoiceLine(main, 3), 1}};
+}
+
+}  // namespace
+
+void frmMain::cmdPrint2_Action()
+{
+    // A connection of its own, which the window keeps for everything that follows.
+    QRVL2D = Database::Connect(Platform::BankPath());
+    if (!QRVL2D) {
+        Dialogs::MsgBox(kCannotOpenBank);
+        Application::Quit(0);
+        return;
+    }
+    if (RefusesWholeBank(*this))
+        return;
+    LoadFilterChapter(*this);
+
+    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
+    SetWalk walk(*this);
+    if (!printer || !walk.MainOpen())
+        return;
+    PrinterGraphics& g = *printer;
+    g.SetTextSize(kChapterPrintSize);
+    int number = 0;
+    int y = kBodyTop;
+    while (walk.OnRow()) {
+        ++number;
+        txtN->SetText(text::FormatWhole(number));
+        const QString questionLine = QuestionLine(*this);
+        if (g.Height() < y + g.StringHeight(questionLine, kWrapWidth) + kPlainReserve * g.TextHeight()) {
+            g.NextPage();
+            y = kBodyTop;
+        }
+        y = DrawItems(g, {{questionLine, 1}}, y);
+        y = DrawItems(g, Choices(*this), y);
+        walk.Advance();
+    }
+    g.Finish();
+    walk.End();
+}
+
+void frmMain::PushButton2_Action()
+{
+    if (RefusesWholeBank(*this))
+        return;
+    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
+    SetWalk walk(*this);
+    if (!printer || !walk.MainOpen())
+        return;
+    PrinterGraphics& g = *printer;
+    const auto head = [&] {
+        DrawPageHead(g, {txtChapter->Text(), kTitlePosition, kFootLinePosition.x(), txtP->Text(),
+                         kChapterTitleColor, kChapterTextColor});
+    };
+
+    // From the question on display to the end of the set; the page head leaves the body size.
+    g.SetTextSize(kChapterPrintSize);
+    int number = 0;
+    int nextPage = 0;
+    int y = kBodyTop;
+    while (walk.OnRow()) {
+        ++number;
+        txtN->SetText(text::FormatWhole(number));
+        txtP->SetText(text::FormatWhole(nextPage));
+        if (nextPage == 0) {
+            txtP->SetText(QStringLiteral("1"));
+            head();
+            nextPage = 2;
+        }
+        const QString questionLine = QuestionLine(*this);
+        if (g.Height() < y + g.StringHeight(questionLine, kWrapWidth) + kItemReserve * g.TextHeight()) {
+            g.NextPage();
+            y = kBodyTop;
+            txtP->SetText(text::FormatWhole(nextPage));
+            ++nextPage;
+            head();
+        }
+        QList<PrintItem> items = Choices(*this);
+        items.prepend({questionLine, 1});
+        items.append({QStringLiteral("Notes) ") + txtNotes->Text(), 1});
+        y = DrawItems(g, items, y);
+        walk.Advance();
+    }
+    g.Finish();
+    walk.End();
+}
+
+void frmMain::cmdPrint_Action()
+{
+    if (RefusesWholeBank(*this))
+        return;
+    LoadFilterChapter(*this);
+
+    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
+    SetWalk walk(*this);
+    if (!printer || !walk.MainOpen())
+        return;
+    PrinterGraphics& g = *printer;
+
+    int number = 0;
+    while (walk.OnRow()) {
+        ++number;
+        txtN->SetText(text::FormatWhole(number));
+        const QString& CR = text::CR;
+        txtPrintBox->AppendText(QuestionLine(*this) + CR + CR + ChoiceLine(*this, 0) + CR + ChoiceLine(*this, 1) + CR
+                                + ChoiceLine(*this, 2) + CR + ChoiceLine(*this, 3) + CR + CR);
+        walk.Advance();
+    }
+    if (!walk.MainOpen())
+        return;
+
+    txtPrintBox->SetTextSize(kChapterPrintSize);
+    StyledTextPrinter blocks(*txtPrintBox, g, kWrapWidth);
+    const QPointer<frmMain> alive(this);
+    while (!blocks.EndOfText()) {
+        blocks.DrawBlock(kBodyLeft, kBodyTop, kBlockHeight);
+        if (!blocks.EndOfText())
+            g.NextPage();
+        Application::Yield();
+    }
+    g.Finish();
+    if (!alive || IsClosed())
+        return;
+    walk.End();
+    txtPrintBox->SetText(QString());
+}

@@ -1,0 +1,97 @@
+// "Print Questions With Images": the question set as a numbered test whose questions are
+// followed by their four choices and their picture from the folder "Pictures" beside the
+// application. Unlike the printed tests, the whole block, picture included, is measured in the
+// body size, and the pages after the first are titled with the chapter that opens them.
+
+#include "data/Text.h"
+#include "framework/Picture.h"
+#include "framework/platform/Platform.h"
+#include "framework/printing/Printing.h"
+#include "mainwindow/frmMain.h"
+#include "printing/PrintWalk.h"
+#include "printing/frmBuild.h"
+
+#include <QPointer>
+
+namespace {
+
+using namespace printing;
+
+// A question's picture. The stored name is used exactly as stored, but only as a name inside
+// "Pictures": a name that would reach another folder opens nothing, and neither does a name
+// that is no readable picture. The block is then printed without one.
+PicturePtr QuestionPicture(const QString& name)
+{
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")
+        || name.contains(u'/') || name.contains(u'\\') || name.contains(QChar(0)))
+        return nullptr;
+    const QString folder = Platform::Child(Platform::ApplicationFolder(), QStringLiteral("Pictures"));
+    return Picture::Open(Platform::Child(folder, name));
+}
+
+QList<PrintItem> QuestionBlock(const frmMain& main)
+{
+    return {{QuestionLine(main), 1}, {ChoiceLine(main, 0)}, {ChoiceLine(main, 1)},
+            {ChoiceLine(main, 2)},   {ChoiceLine(main, 3), 1}};
+}
+
+}  // namespace
+
+void frmBuild::cmdPrintPictures_Action()
+{
+    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
+    SetWalk walk(*frmMain::instance());
+    const QPointer<frmBuild> centre(this);
+    if (!printer || !walk.MainOpen())
+        return;
+    PrinterGraphics& g = *printer;
+    frmMain& main = walk.Main();
+    const auto head = [&](const QString& title) {
+        DrawPageHead(g, {title, kTitlePosition, kFootLinePosition.x(), main.txtP->Text(),
+                         recTitleColor->FillColor(), recTextColor->FillColor()});
+    };
+
+    int number = 0;
+    int nextPage = 0;
+    int y = kBodyTop;
+    walk.ShowFirstRow();
+    while (walk.OnRow() && centre && !IsClosed()) {
+        ++number;
+        main.txtN->SetText(text::FormatWhole(number));
+        main.txtP->SetText(text::FormatWhole(nextPage));
+        g.SetTextFont(txtFont->Text());
+        if (nextPage == 0) {
+            main.txtP->SetText(QStringLiteral("1"));
+            head(txtTestTitle->Text());
+            nextPage = 2;
+        }
+        g.SetTextSize(WholeValue(txtPrintFont->Text()));
+
+        const QList<PrintItem> block = QuestionBlock(main);
+        int needed = ItemsHeight(g, block);
+        PicturePtr picture;
+        if (!main.txtImage->Text().isEmpty()) {
+            picture = QuestionPicture(main.txtImage->Text());
+            if (picture)
+                needed += picture->Height() + 3 * g.TextHeight();
+        }
+        // A block is never split: one that does not fit begins a page, whatever its height.
+        if (g.Height() < y + needed) {
+            g.NextPage();
+            y = kBodyTop;
+            main.txtP->SetText(text::FormatWhole(nextPage));
+            ++nextPage;
+            head(main.txtChapter->Text());
+            g.SetTextSize(WholeValue(txtPrintFont->Text()));
+        }
+
+        y = DrawItems(g, block, y);
+        if (picture) {
+            g.DrawPicture(*picture, kBodyLeft, y);
+            y += picture->Height() + 3 * g.TextHeight();
+        }
+        walk.Advance();
+    }
+    g.Finish();
+    walk.End();
+}

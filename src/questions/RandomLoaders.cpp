@@ -1,0 +1,71 @@
+// Random tests of N questions from the current chapter or from the whole bank. The Questions
+// menu asks for the count in the dialog frmInput, whose OK hands it over in txtInput and calls
+// one of the two loaders. A random test continues the running session: the counters, the
+// stopwatch and the answer memories stay as they are.
+
+#include "mainwindow/frmMain.h"
+
+#include "data/Text.h"
+#include "framework/database/RecordSet.h"
+#include "questions/QuestionQueries.h"
+#include "questions/RandomTests.h"
+#include "questions/frmInput.h"
+
+namespace {
+
+const QString kCurrentChapterMode = QStringLiteral("1");
+const QString kWholeBankMode = QStringLiteral("2");
+const QString kNoRecordSet = QStringLiteral("Error: Record Set returns NIL");
+
+// A statement that could not be run leaves the set that was loaded, and says so.
+void showOrReport(frmMain& w, std::shared_ptr<RecordSet> test)
+{
+    if (!test) {
+        Dialogs::MsgBox(kNoRecordSet);
+        return;
+    }
+    questions::ShowRandomTest(w, std::move(test));
+}
+
+// With the whole bank loaded the current "chapter" is the bank: the filter "All" names no
+// chapter of that name.
+void loadFromCurrentChapter(frmMain& w, int count)
+{
+    const QString filter = w.txtK->Text();
+    showOrReport(w, questions::IsWholeBank(filter) ? questions::SelectRandomFromBank(w.QRVL2D, count)
+                                                   : questions::SelectRandomFromChapter(w.QRVL2D, filter, count));
+}
+
+}  // namespace
+
+void frmMain::CallRandomChapter()
+{
+    loadFromCurrentChapter(*this, questions::RandomCount(txtInput->Text()));
+}
+
+// The window now works on the whole bank; the hub's filter and the chapter popup stay.
+void frmMain::CallRandomAll()
+{
+    const int count = questions::RandomCount(txtInput->Text());
+    txtK->SetText(questions::kWholeBank);
+    showOrReport(*this, questions::SelectRandomFromBank(QRVL2D, count));
+}
+
+bool frmMain::_RandomFromCurrent_Action()
+{
+    frmInput::OpenForRandomTest(kCurrentChapterMode);
+    return false;
+}
+
+bool frmMain::_RandomAll_Action()
+{
+    frmInput::OpenForRandomTest(kWholeBankMode);
+    return false;
+}
+
+// Nothing shows or presses this button: it asks for a count and loads ten questions at once.
+void frmMain::cmdInput_Action()
+{
+    frmInput::OpenForRandomTest(kCurrentChapterMode);
+    loadFromCurrentChapter(*this, 10);
+}

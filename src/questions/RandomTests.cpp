@@ -1,0 +1,83 @@
+#include "questions/RandomTests.h"
+
+#include "data/Text.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "mainwindow/frmMain.h"
+#include "questions/Position.h"
+
+#include <QRegularExpression>
+
+#include <climits>
+#include <cmath>
+
+namespace questions {
+namespace {
+
+std::shared_ptr<RecordSet> select(const std::shared_ptr<Database>& db, const QString& sql,
+                                  const QVariantList& params)
+{
+    if (!db)
+        return nullptr;
+    auto set = db->SQLSelect(sql, params);
+    return db->Error() ? nullptr : set;
+}
+
+}  // namespace
+
+bool IsNumeric(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    return number.match(text).hasMatch();
+}
+
+int RandomCount(const QString& text)
+{
+    const double value = std::trunc(text::Val(text));
+    if (!(value > 0))
+        return 0;
+    return value >= double(INT_MAX) ? INT_MAX : int(value);
+}
+
+std::shared_ptr<RecordSet> SelectRandomFromChapter(const std::shared_ptr<Database>& db, const QString& chapter,
+                                                   int count)
+{
+    return select(db, QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY random() LIMIT ?"),
+                  {text::Upper(chapter), count});
+}
+
+std::shared_ptr<RecordSet> SelectRandomFromBank(const std::shared_ptr<Database>& db, int count)
+{
+    return select(db, QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {count});
+}
+
+std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Database>& db,
+                                                    const QStringList& chapters, int count)
+{
+    // One placeholder per chapter; SQLite reads an empty IN () as matching nothing.
+    QStringList placeholders;
+    QVariantList params;
+    for (const QString& chapter : chapters) {
+        placeholders << QStringLiteral("?");
+        params << text::Upper(text::Trim(chapter));
+    }
+    params << count;
+    return select(db,
+                  QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) IN (") + placeholders.join(QLatin1Char(','))
+                      + QStringLiteral(") ORDER BY random() LIMIT ?"),
+                  params);
+}
+
+void ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test)
+{
+    // The position restarts before the display, which shows the mark under the cursor; the
+    // display also counts the new set.
+    w.rs = test ? std::move(test) : RecordSet::Empty();
+    SetPosition(w, 1);
+    MarksToFirst(w);
+    w.UpdateDisplay();
+    w.ProgressBar1->SetValue(1);
+}
+
+}  // namespace questions

@@ -1,0 +1,37 @@
+#pragma once
+// Random tests: N questions drawn by the database's random order from the current chapter,
+// from the whole bank or from several chapters. The count arrives as the text the student
+// typed; chapter names and the count always travel as bound values.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Database;
+class RecordSet;
+class frmMain;
+
+namespace questions {
+
+// Whether text reads as a number: blanks around it, a sign, digits with at most one point, an
+// exponent. An empty text is no number.
+bool IsNumeric(const QString& text);
+
+// The number of questions a typed count asks for: the whole part of the number it starts with,
+// within 0 .. INT_MAX. A negative count asks for none (the engine would read it as "no limit").
+int RandomCount(const QString& text);
+
+// Each gives nullptr when the statement could not be run; a set without rows is a set.
+std::shared_ptr<RecordSet> SelectRandomFromChapter(const std::shared_ptr<Database>& db, const QString& chapter,
+                                                   int count);
+std::shared_ptr<RecordSet> SelectRandomFromBank(const std::shared_ptr<Database>& db, int count);
+// The chapters are compared trimmed and without regard to case; no chapter selects nothing.
+std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Database>& db,
+                                                    const QStringList& chapters, int count);
+
+// Puts a random test in place of the question set: position 1, the mark cursor on its first
+// row, the first question shown with the new count, and the progress bar at position 1.
+void ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test);
+
+}  // namespace questions

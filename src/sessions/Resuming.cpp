@@ -1,0 +1,62 @@
+// Resuming the last session ("Resume Test" in the hub): the stored counters come back, the
+// stored chapter (or the whole bank) is loaded again and the question the user left at is
+// shown. The stopwatch, date and time go on from the window's own opening.
+
+#include "mainwindow/frmMain.h"
+
+#include "contents/frmContents.h"
+#include "data/Text.h"
+#include "framework/database/RecordSet.h"
+#include "questions/QuestionQueries.h"
+#include "sessions/LastSession.h"
+#include "sessions/SessionSeek.h"
+
+#include <QPointer>
+
+namespace {
+
+enum class OnNo { ReturnToHub, Stay };
+
+void resume(frmMain& w, const QString& question, OnNo onNo)
+{
+    const QPointer<frmMain> alive(&w);
+    const bool yes = Dialogs::MsgBoxYesNo(question);
+    if (!alive || w.IsClosed())
+        return;
+    if (!yes) {
+        if (onNo == OnNo::ReturnToHub) {
+            frmContents::instance()->Show();
+            w.Close();
+        }
+        return;
+    }
+
+    sessions::TakeLastSession(w);
+    const bool wholeBank = questions::IsWholeBank(w.txtChapterLook->Text());
+    w.txtK->SetText(wholeBank ? questions::kWholeBank : w.txtChapterLook->Text());
+    w.rs = questions::SelectFilter(w.QRVL2D, w.txtK->Text());
+    w.UpdateDisplay();
+
+    // The stored position is the number in the bank for the whole bank, else in the chapter.
+    bool stillOpen = true;
+    const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
+    const qint64 place = sessions::SeekRow(w, column, w.txtQNUMLook->Text(), &stillOpen);
+    if (!stillOpen || !sessions::StandOn(w, place))
+        return;
+    w.UpdateDisplay();
+    w.txtCount->SetText(text::FormatWhole(w.rs->RecordCount()));
+    w.ProgressBar1->SetValue(int(text::Val(wholeBank ? w.txtCall->Text() : w.txtQNUM->Text())));
+}
+
+}  // namespace
+
+void frmMain::cmdResume2_Action()
+{
+    resume(*this, QStringLiteral("Are you sure you would like to resume the last saved test? "), OnNo::ReturnToHub);
+}
+
+// Nothing presses this twin; its "No" leaves the window as it is.
+void frmMain::cmdResume_Action()
+{
+    resume(*this, QStringLiteral("Are you sure you would like to resume the last samed test? "), OnNo::Stay);
+}

@@ -1,0 +1,205 @@
+// The saved-session panel ("R"): lists the Saved Sessions, one line per run of rows with the
+// same number, and loads, deletes or closes. A loaded Saved Session is the question set: what
+// the window writes through it afterwards lands in its Clone rows.
+
+#include "mainwindow/frmMain.h"
+
+#include "contents/frmContents.h"
+#include "data/Text.h"
+#include "framework/Application.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "questions/QuestionQueries.h"
+#include "sessions/CloneTable.h"
+#include "sessions/SessionSeek.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kCloneSwitch = QStringLiteral("Clone");
+
+// The list's columns: heading and the Clone column each line shows.
+const std::pair<const char*, const char*> kListColumns[] = {
+    {"ID", "Bookmark"}, {"Time", "Time"}, {"Date", "Date"}, {"Chapter", "Chapter"}, {"Score", "Score"},
+};
+constexpr int kIdColumn = 0;
+constexpr int kChapterColumn = 3;
+
+void addLine(ListBox& list, RecordSet& row)
+{
+    QStringList cells;
+    for (const auto& column : kListColumns)
+        cells << row.Field(QString::fromLatin1(column.second)).StringValue();
+    list.AddRow(cells);
+}
+
+// The question area comes back; "R" and "CL" are offered again.
+void closePanel(frmMain& w)
+{
+    w.CanRecall->SetVisible(false);
+    w.GroupBox14->SetVisible(true);
+    w.Canvas1->SetVisible(true);
+    w.cmdRecall->SetEnabled(true);
+    w.cmdClone->SetEnabled(true);
+}
+
+// Asks; false when the answer is No or the window closed while asking.
+bool confirmed(frmMain& w, const QString& question)
+{
+    const QPointer<frmMain> alive(&w);
+    const bool yes = Dialogs::MsgBoxYesNo(question);
+    return yes && alive && !w.IsClosed();
+}
+
+}  // namespace
+
+void frmMain::cmdRecall_Action()
+{
+    if (cmdCancel1)
+        cmdCancel1->Push();
+    GroupBox14->SetVisible(false);
+    Canvas1->SetVisible(false);
+    cmdRecall->SetEnabled(false);
+    cmdClone->SetEnabled(false);
+    CanRecall->SetVisible(true);
+
+    List2->DeleteAllRows();
+    List2_Change();
+    for (int column = 0; column < int(std::size(kListColumns)); ++column)
+        List2->SetHeading(column, QString::fromLatin1(kListColumns[column].first));
+
+    // A new line wherever the number differs from the row before. An empty table lists nothing.
+    const QPointer<frmMain> alive(this);
+    const std::shared_ptr<RecordSet> rows = sessions::SelectAllClones(QRVL2D);
+    if (rows->RecordCount() == 0)
+        return;
+    addLine(*List2, *rows);
+    txtLook->SetText(rows->Field(QStringLiteral("Bookmark")).StringValue());
+    for (rows->MoveFirst(); !rows->EOF(); rows->MoveNext()) {
+        const QString bookmark = rows->Field(QStringLiteral("Bookmark")).StringValue();
+        if (!text::SameText(bookmark, txtLook->Text()))
+            addLine(*List2, *rows);
+        txtLook->SetText(bookmark);
+        Application::Yield();
+        if (!alive || IsClosed())
+            return;
+    }
+}
+
+void frmMain::List2_Change()
+{
+    const int line = List2->ListIndex();
+    txtID->SetText(line >= 0 ? List2->Cell(line, kIdColumn) : QString());
+    txtChapter2->SetText(line >= 0 ? List2->Cell(line, kChapterColumn) : QString());
+    const bool chosen = !txtChapter2->Text().isEmpty();
+    cmdLoad->SetEnabled(chosen);
+    cmdDelete2->SetEnabled(chosen);
+}
+
+void frmMain::List2_DoubleClick()
+{
+    Canvas1->SetVisible(true);
+    if (cmdLoad->Enabled())
+        cmdLoad->Push();
+}
+
+void frmMain::List2_MouseEnter()
+{
+    List2->SetMouseCursor(MouseCursor::PointingHand);
+}
+
+void frmMain::CanRecall_MouseEnter()
+{
+    CanRecall->SetMouseCursor(MouseCursor::Arrow);
+}
+
+void frmMain::cmdLoad_Action()
+{
+    if (!confirmed(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + txtID->Text()
+                              + QStringLiteral("? ")))
+        return;
+
+    // The first row shown brings the session's counters and its last position along.
+    rs = sessions::SelectSession(QRVL2D, txtID->Text());
+    txtCloneTell->SetText(kCloneSwitch);
+    UpdateDisplay();
+
+    bool stillOpen = true;
+    const qint64 place = sessions::SeekRow(*this, QStringLiteral("Call"), txtLastClone->Text(), &stillOpen);
+    if (!stillOpen || !sessions::StandOn(*this, place))
+        return;
+    UpdateDisplay();
+
+    closePanel(*this);
+    txtK->SetText(txtChapter->Text());
+    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+}
+
+void frmMain::cmdDelete2_Action()
+{
+    if (!confirmed(*this, QStringLiteral("Do you really want to delete Session ID ") + txtID->Text()
+                              + QStringLiteral("? ")))
+        return;
+    sessions::DeleteSession(QRVL2D, txtID->Text());
+    List2->RemoveRow(List2->ListIndex());
+    List2->SetListIndex(-1);
+    List2_Change();
+}
+
+void frmMain::cmdDeleteAll_Action()
+{
+    if (!confirmed(*this, QStringLiteral("Do you really want to delete all save Sessions? ")))
+        return;
+    sessions::DeleteAllSessions(QRVL2D);
+    List2->DeleteAllRows();
+    List2_Change();
+}
+
+void frmMain::cmdCancel2_Action()
+{
+    closePanel(*this);
+}
+
+// The panel's earlier way of resuming, from a row of Recall. Nothing shows or presses it.
+void frmMain::cmdOldLoad_Action()
+{
+    const QPointer<frmMain> alive(this);
+    const bool yes = Dialogs::MsgBoxYesNo(QStringLiteral("Are you sure you would like to resume Saved Session ")
+                                          + txtID->Text() + QStringLiteral("? "));
+    if (!alive || IsClosed())
+        return;
+    if (!yes) {
+        frmContents::instance()->Show();
+        Close();
+        return;
+    }
+
+    if (!QRVL2D)
+        return;
+    const std::shared_ptr<RecordSet> recall =
+        QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = ?"), {text::Upper(txtID->Text())});
+    const std::pair<const char*, TextField*> counters[] = {
+        {"Correct", txtCorrect}, {"Incorrect", txtIncorrect}, {"Score", txtScore},
+        {"Count", txtCount1},    {"Chapter", txtChapter2},
+    };
+    for (const auto& [column, field] : counters)
+        field->SetText(recall->Field(QString::fromLatin1(column)).StringValue());
+
+    const bool wholeBank = questions::IsWholeBank(txtChapter2->Text());
+    txtK->SetText(txtChapter2->Text());
+    rs = questions::SelectFilter(QRVL2D, txtK->Text());
+    const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
+    bool stillOpen = true;
+    const qint64 place = sessions::SeekRow(*this, column, recall->Field(column).StringValue(), &stillOpen);
+    if (!stillOpen)
+        return;
+    if (place == 0)
+        rs->MoveFirst();
+    UpdateDisplay();
+    txtCount->SetText(text::FormatWhole(rs->RecordCount()));
+    txtSet->SetText(QStringLiteral("1"));
+    ProgressBar1->SetValue(1);
+    CanRecall->SetVisible(false);
+    cmdClone->SetEnabled(true);
+}

@@ -1,0 +1,86 @@
+// "CL": the loaded question set, with its rows as they are now, becomes a new Saved Session
+// in table Clone under the next number. The drill goes on from its first question.
+
+#include "mainwindow/frmMain.h"
+
+#include "data/Text.h"
+#include "framework/Application.h"
+#include "framework/database/Database.h"
+#include "framework/database/DatabaseRecord.h"
+#include "framework/database/RecordSet.h"
+#include "questions/Position.h"
+#include "sessions/CloneTable.h"
+
+#include <QPointer>
+
+#include <vector>
+
+namespace {
+
+// One more than the number of the last row in table order (not the highest number), so a
+// deleted last session's number is given again; 1 for an empty table.
+void numberNewSession(frmMain& w)
+{
+    w.cl = sessions::SelectAllClones(w.QRVL2D);
+    w.cl->MoveLast();
+    w.txtCloneNum->SetText(w.cl->Field(QStringLiteral("Bookmark")).StringValue());
+    w.txtCloneNum->SetText(text::FormatWhole(qint64(text::Val(w.txtCloneNum->Text())) + 1));
+}
+
+// Every row passes through the display on its way into the table. False when the window
+// closed, or another command replaced the set, during a yield.
+bool collectRows(frmMain& w, std::vector<DatabaseRecord>& rows)
+{
+    const QPointer<frmMain> alive(&w);
+    const std::shared_ptr<RecordSet> set = w.rs;
+    if (!set)
+        return true;
+    for (set->MoveFirst(); !set->EOF(); set->MoveNext()) {
+        w.UpdateDisplay();
+        rows.push_back(editing::RecordOf(sessions::SavedRowColumns(w)));
+        Application::Yield();
+        if (!alive || w.IsClosed() || w.rs != set)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void frmMain::cmdClone_Action()
+{
+    SetMouseCursor(Cursor::Wait);
+    // The position shown before the save stays the seek-back target.
+    lblB->SetText(text::FormatWhole(double(questions::Position(*this))));
+    txtLastClone->SetText(txtCall->Text());
+    questions::QuestionSet(*this).MoveFirst();
+    numberNewSession(*this);
+
+    std::vector<DatabaseRecord> rows;
+    if (!collectRows(*this, rows)) {
+        if (!IsClosed())
+            SetMouseCursor(Cursor::Arrow);
+        return;
+    }
+    // The whole session lands at once, or not at all.
+    if (QRVL2D && !rows.empty()) {
+        Transaction save(QRVL2D);
+        bool written = true;
+        for (const DatabaseRecord& row : rows)
+            written = written && QRVL2D->InsertRecord(sessions::kCloneTable, row);
+        if (written)
+            save.Commit();
+    }
+
+    // The drill goes on from the first question, with the counter and the marks beside it.
+    questions::QuestionSet(*this).MoveFirst();
+    questions::SetPosition(*this, 1);
+    questions::MarksToFirst(*this);
+    UpdateDisplay();
+    ProgressBar1->SetValue(1);
+
+    const QPointer<frmMain> alive(this);
+    Dialogs::MsgBox(QStringLiteral("Cloning Operation Completed"));
+    if (alive && !IsClosed())
+        SetMouseCursor(Cursor::Arrow);
+}

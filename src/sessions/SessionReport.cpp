@@ -1,0 +1,192 @@
+#include "sessions/SessionReport.h"
+
+#include "contents/frmContents.h"
+#include "data/Text.h"
+#include "framework/Application.h"
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
+#include "framework/printing/PrinterGraphics.h"
+#include "mainwindow/frmMain.h"
+#include "printing/FlowingPrint.h"
+#include "printing/PrintingTexts.h"
+#include "questions/Position.h"
+#include "questions/QuestionQueries.h"
+
+namespace sessions {
+namespace {
+
+const QColor kTitleColor(255, 0, 0);
+const QColor kTextColor(51, 51, 51);
+const QColor kSummaryColor(0, 0, 0);
+constexpr int kBodySize = 10;
+constexpr int kSummarySize = 12;
+constexpr QPoint kSummaryPosition{50, 150};
+const QString kUserTitle = QStringLiteral("Report For User: ");
+
+std::shared_ptr<RecordSet> selectQuestionMemory(const std::shared_ptr<Database>& db, const QString& filter)
+{
+    if (!db)
+        return RecordSet::Empty();
+    if (questions::IsWholeBank(filter))
+        return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(X) = 'X' ORDER BY ID"));
+    return db->SQLSelect(
+        QStringLiteral("SELECT * FROM Questions WHERE UPPER(X) = 'X' AND UPPER(Chapter) = ? ORDER BY ID"),
+        {text::Upper(filter)});
+}
+
+// The text of the correct choice; a letter other than A to D leaves the field as it was.
+void takeCorrectChoice(frmMain& w)
+{
+    const std::pair<QString, MagicSpellerTA*> choices[] = {
+        {QStringLiteral("A"), w.txtA}, {QStringLiteral("B"), w.txtB},
+        {QStringLiteral("C"), w.txtC}, {QStringLiteral("D"), w.txtD},
+    };
+    for (const auto& [letter, choice] : choices) {
+        if (text::SameText(w.txtAnswer->Text(), letter))
+            w.txtSnoop2->SetText(choice->Text());
+    }
+}
+
+}  // namespace
+
+void LoadQuestionMemory(frmMain& w)
+{
+    w.rs = selectQuestionMemory(w.QRVL2D, w.txtK->Text());
+    questions::SetPosition(w, 1);
+    questions::MarksToFirst(w);
+    w.UpdateDisplay();
+}
+
+QString SessionSummary(const frmMain& w, const frmContents& hub, double chapterTotal)
+{
+    const double answered = text::Val(hub.txtIncorrect->Text()) + text::Val(hub.txtCorrect->Text());
+    const std::pair<QString, int> rows[] = {
+        {QStringLiteral("Chapter Name: ") + hub.txtChapterLook->Text(), 2},
+        {QStringLiteral("Date Of Access:  ") + hub.txtDate->Text(), 1},
+        {QStringLiteral("Time Of Access: ") + hub.txtTime2->Text(), 1},
+        {QStringLiteral("Time Duration:  ") + hub.txtTime->Text(), 2},
+        {QStringLiteral("Number Of Questions Answered Correctly: ") + hub.txtCorrect->Text(), 1},
+        {QStringLiteral("Number Of Questions Answered Incorrectly:  ") + hub.txtIncorrect->Text(), 2},
+        {QStringLiteral("Total Number Of Questions Answered:  ") + text::FormatWhole(answered), 1},
+        {QStringLiteral("Total Number Of Questions Not Answered:  ") + text::FormatWhole(chapterTotal - answered), 2},
+        {QStringLiteral("Score:  ") + hub.txtScore->Text(), 1},
+        {QStringLiteral("Last Question Answered:  ") + hub.txtCount->Text(), 2},
+        {hub.txtChapterLook->Text() + QStringLiteral(" Has A Total Of ") + text::FormatWhole(chapterTotal)
+             + QStringLiteral(" Questions."),
+         1},
+        {QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") + hub.txtN->Text(), 2},
+        {QStringLiteral("Total Number Of Questions In Application:") + w.txtSqlCall->Text(), 1},
+    };
+    QString summary;
+    for (const auto& [line, breaks] : rows)
+        summary += line + text::CR.repeated(breaks);
+    return summary;
+}
+
+SessionReport::SessionReport(frmMain& main, frmContents& hub, Title title)
+    : main_(&main)
+    , hub_(&hub)
+    , title_(title)
+{
+}
+
+bool SessionReport::stillOpen() const
+{
+    return main_ && !main_->IsClosed() && hub_;
+}
+
+void SessionReport::drawPageHead(PrinterGraphics& g) const
+{
+    // Leaves the body's size and colour in effect for the question lines that follow.
+    const QString title = title_ == Title::Filter ? main_->txtK->Text() : main_->txtChapter->Text();
+    g.SetTextSize(printing::kTitleSize);
+    g.SetForeColor(kTitleColor);
+    g.DrawString(title, printing::kTitlePosition.x(), printing::kTitlePosition.y());
+    g.SetTextSize(printing::kFootSize);
+    g.DrawString(printing::kFootLine, printing::kFootLinePosition.x(), printing::kFootLinePosition.y());
+    g.SetForeColor(kTextColor);
+    g.DrawString(main_->txtP->Text(), printing::kPageNumberPosition.x(), printing::kPageNumberPosition.y());
+}
+
+void SessionReport::drawQuestion(PrinterGraphics& g, int& y) const
+{
+    frmMain& w = *main_;
+    // Each line and the empty text lines below it.
+    const std::pair<QString, int> lines[] = {
+        {w.txtN->Text() + QStringLiteral(") ") + w.txtQuestion->Text(), 1},
+        {QStringLiteral("A) ") + w.txtA->Text(), 0},
+        {QStringLiteral("B) ") + w.txtB->Text(), 0},
+        {QStringLiteral("C) ") + w.txtC->Text(), 0},
+        {QStringLiteral("D) ") + w.txtD->Text(), 1},
+        {QStringLiteral("You Selected--> ") + w.txtSnoop->Text(), 1},
+        {QStringLiteral("The Correct Answer--> ") + w.txtAnswer->Text() + QStringLiteral("  -  ")
+             + w.txtSnoop2->Text(),
+         1},
+        {QStringLiteral("Notes: ") + w.txtNotes->Text(), 2},
+    };
+    for (const auto& [line, spaceAfter] : lines) {
+        g.DrawString(line, printing::kBodyLeft, y, printing::kWrapWidth);
+        y += g.StringHeight(line, printing::kWrapWidth) + spaceAfter * g.TextHeight();
+    }
+}
+
+bool SessionReport::PrintQuestionPages(PrinterGraphics& g)
+{
+    int number = 0;
+    int y = printing::kBodyTop;
+    RecordSet& set = questions::QuestionSet(*main_);
+    set.MoveFirst();
+    main_->UpdateDisplay();
+    while (!questions::QuestionSet(*main_).EOF()) {
+        frmMain& w = *main_;
+        takeCorrectChoice(w);
+        ++number;
+        w.txtN->SetText(text::FormatWhole(number));
+        w.txtP->SetText(text::FormatWhole(nextPage_));
+        if (nextPage_ == 0) {
+            w.txtP->SetText(QStringLiteral("1"));
+            drawPageHead(g);
+            nextPage_ = 2;
+        }
+
+        // A question that would leave less than the reserve of text lines below its question
+        // line begins a new page with all its lines.
+        const QString questionLine = w.txtN->Text() + QStringLiteral(") ") + w.txtQuestion->Text();
+        const int needed = g.StringHeight(questionLine, printing::kWrapWidth) + printing::kItemReserve * g.TextHeight();
+        if (g.Height() < y + needed) {
+            g.NextPage();
+            y = printing::kBodyTop;
+            w.txtP->SetText(text::FormatWhole(nextPage_));
+            ++nextPage_;
+            drawPageHead(g);
+        }
+        drawQuestion(g, y);
+
+        questions::QuestionSet(w).MoveNext();
+        w.UpdateDisplay();
+        w.ProgressBar1->SetValue(int(text::Val(w.txtQNUM->Text())));
+        Application::Yield();
+        if (!stillOpen())
+            return false;
+    }
+    return true;
+}
+
+void SessionReport::PrintSummaryPage(PrinterGraphics& g, const QString& summary)
+{
+    if (nextPage_ > 0)
+        g.NextPage();
+    g.SetTextSize(printing::kTitleSize);
+    g.SetForeColor(kTitleColor);
+    g.DrawString(kUserTitle + hub_->txtUser->Text(), printing::kTitlePosition.x(), printing::kTitlePosition.y());
+    g.SetTextSize(printing::kFootSize);
+    g.DrawString(printing::kFootLine, printing::kFootLinePosition.x(), printing::kFootLinePosition.y());
+    g.SetForeColor(kTextColor);
+    main_->txtP->SetText(text::FormatWhole(nextPage_ > 0 ? nextPage_ : 1));
+    g.DrawString(main_->txtP->Text(), printing::kPageNumberPosition.x(), printing::kPageNumberPosition.y());
+    g.SetTextSize(kSummarySize);
+    g.SetForeColor(kSummaryColor);
+    g.DrawString(summary, kSummaryPosition.x(), kSummaryPosition.y());
+}
+
+}  // namespace sessions

@@ -1,0 +1,227 @@
+// Building the custom vocabulary test: both lists filled at opening, words moved across by a
+// double-click with each change stored at once, "Clear List", the spoken help and the hand-over
+// to the printing centre.
+//
+// Words are found by their text apart from case and always travel as bound values, so a term
+// with a quote in it is just a term.
+
+#include "terms/frmVocab.h"
+
+#include "data/Text.h"
+#include "framework/database/DatabaseRecord.h"
+#include "framework/media/Speech.h"
+#include "framework/platform/Platform.h"
+#include "printing/frmBuild.h"
+#include "terms/TermQueries.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
+const QString kClearQuestion =
+    QStringLiteral("Do you really want to delete this vocabulary test ?  This process cannot be undone.");
+const QString kHelp = QStringLiteral("Help");
+const QString kStop = QStringLiteral("Stop");
+
+const QStringList kSpokenHelp = {
+    QStringLiteral("To create and save a custom vocabulary test, double click on a word in the left list box and "
+                   "it will be transfered to the right list box and be added to your test."),
+    QStringLiteral("To remove a word from the test, double click on the word you want to delete in the right list "
+                   "box."),
+    QStringLiteral("To start a new test, click on the clear list button and all words will be erased from your "
+                   "custom test."),
+};
+
+QString duplicateQuestion(const QString& word)
+{
+    return QStringLiteral("You already have the word ") + word +
+           QStringLiteral(" in your vocabulary test.  Do you want a duplicate word added?");
+}
+
+std::shared_ptr<RecordSet> selectTest(Database& db)
+{
+    return db.SQLSelect(QStringLiteral("SELECT ID, Terms, Def, Extra FROM Vocab"));
+}
+
+std::shared_ptr<RecordSet> selectTestWord(Database& db, const QString& word)
+{
+    return db.SQLSelect(QStringLiteral("SELECT * FROM Vocab WHERE UPPER(Terms) = ?"), {text::Upper(word)});
+}
+
+// Ascending as the glossary lists them: without regard to case first, then a fixed order for
+// words equal apart from case. The list has no sort of its own: its rows are read, ordered and
+// laid in again.
+void sortRows(ListBox* list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->ListCount(); ++row)
+        rows << list->List(row);
+    std::sort(rows.begin(), rows.end(), [](const QString& a, const QString& b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+    });
+    list->DeleteAllRows();
+    for (const QString& row : std::as_const(rows))
+        list->AddRow(row);
+}
+
+int wholeValue(const QString& text)
+{
+    return int(text::Val(text));
+}
+
+}  // namespace
+
+void frmVocab::Event_Open()
+{
+    QRVL2D = Database::Connect(Platform::BankPath());
+    if (!QRVL2D) {
+        Dialogs::MsgBox(kCannotOpenBank);
+        Application::Quit(0);
+        return;
+    }
+
+    // Both lists fill row by row with a yield between rows; the user may close the window meanwhile.
+    const QPointer<frmVocab> self(this);
+    rs = terms::SelectAll(*QRVL2D);
+    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
+        List1->AddRow(rs->Field(QStringLiteral("terms")).StringValue());
+        Application::Yield();
+        if (!self || IsClosed())
+            return;
+    }
+    txtCountWords->SetText(text::FormatWhole(rs->RecordCount()));
+    sortRows(List1);
+
+    int words = 0;
+    cs = selectTest(*QRVL2D);
+    for (cs->MoveFirst(); !cs->EOF(); cs->MoveNext()) {
+        List2->AddRow(cs->Field(QStringLiteral("Terms")).StringValue());
+        ++words;
+        Application::Yield();
+        if (!self || IsClosed())
+            return;
+    }
+    txtCount->SetText(text::FormatWhole(words));
+    sortRows(List2);
+}
+
+void frmVocab::List1_Open()
+{
+    List1->SetAcceptTextDrop(true);
+}
+
+void frmVocab::List1_Change()
+{
+    txtK->SetText(List1->Text());
+}
+
+void frmVocab::List2_Change()
+{
+    txtTerms1->SetText(List2->Text());
+    txtK->SetText(List2->Text());
+}
+
+void frmVocab::List1_DoubleClick()
+{
+    const int chosen = List1->ListIndex();
+    if (chosen < 0 || !QRVL2D)
+        return;
+
+    // The look-up goes by the word chosen last, which is normally the row just double-clicked.
+    rs = selectTestWord(*QRVL2D, txtK->Text());
+    rs->MoveFirst();
+    txtCheck->SetText(rs->EOF() ? QString() : rs->Field(QStringLiteral("terms")).StringValue());
+    txtK->SetText(List1->Text());
+    if (text::SameText(txtCheck->Text(), txtK->Text())) {
+        const QPointer<frmVocab> self(this);
+        const bool duplicate = Dialogs::MsgBoxYesNo(duplicateQuestion(txtCheck->Text()));
+        if (!duplicate || !self || IsClosed())
+            return;
+    }
+
+    cs = terms::SelectByTerm(*QRVL2D, txtK->Text());
+    cs->MoveFirst();
+    // The glossary behind may have deleted the term meanwhile: there is then nothing to add.
+    if (cs->EOF())
+        return;
+    txtTerms2->SetText(cs->Field(QStringLiteral("terms")).StringValue());
+    txtDef2->SetText(cs->Field(QStringLiteral("def")).StringValue());
+
+    List2->AddRow(txtTerms2->Text());
+    List1->RemoveRow(chosen);
+
+    DatabaseRecord word;
+    word.Column(QStringLiteral("Terms"), text::Trim(txtTerms2->Text()));
+    word.Column(QStringLiteral("Def"), text::Trim(txtDef2->Text()));
+    QRVL2D->InsertRecord(QStringLiteral("Vocab"), word);
+    QRVL2D->Commit();
+
+    N = wholeValue(txtCount->Text()) + 1;
+    txtCount->SetText(text::FormatWhole(N));
+}
+
+void frmVocab::List2_DoubleClick()
+{
+    const int chosen = List2->ListIndex();
+    if (chosen < 0 || !QRVL2D)
+        return;
+
+    // One double-click deletes one copy of a word that stands in the test more than once.
+    rs = selectTestWord(*QRVL2D, txtTerms1->Text());
+    rs->MoveFirst();
+    if (!rs->EOF()) {
+        rs->DeleteRecord();
+        QRVL2D->Commit();
+    }
+
+    List1->AddRow(txtTerms1->Text());
+    List2->RemoveRow(chosen);
+    txtCount->SetText(text::FormatWhole(wholeValue(txtCount->Text()) - 1));
+}
+
+void frmVocab::cmdClear_Action()
+{
+    const QPointer<frmVocab> self(this);
+    if (!Dialogs::MsgBoxYesNo(kClearQuestion) || !self || IsClosed() || !QRVL2D)
+        return;
+
+    rs = selectTest(*QRVL2D);
+    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
+        rs->DeleteRecord();
+        QRVL2D->Commit();
+        Application::Yield();
+        if (!self || IsClosed())
+            return;
+    }
+    List2->DeleteAllRows();
+    txtCount->SetText(QStringLiteral("0"));
+}
+
+void frmVocab::cmdHelp_Action()
+{
+    if (cmdHelp->Text() == kHelp) {
+        cmdHelp->SetText(kStop);
+        for (const QString& line : kSpokenHelp)
+            Speech::Speak(line, false);
+    } else {
+        Speech::Speak(QStringLiteral(" "), true);
+        cmdHelp->SetText(kHelp);
+    }
+}
+
+void frmVocab::cmdPirint_Action()
+{
+    frmBuild::instance()->Show();
+    Close();
+}
+
+// Speech goes on after the window has gone.
+void frmVocab::cmdExit_Action()
+{
+    Close();
+}

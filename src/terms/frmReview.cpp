@@ -1,0 +1,176 @@
+// The review notes window's record, its controls in their designed order (later ones lie above
+// earlier ones where they overlap), its opening and its display.
+
+#include "terms/frmReview.h"
+
+#include "data/Text.h"
+#include "framework/Keys.h"
+#include "framework/platform/Platform.h"
+#include "shell/BundlePictures.h"
+#include "terms/ReviewNotesQueries.h"
+
+#include <type_traits>
+
+namespace {
+
+constexpr bool Shown = true;
+constexpr bool Hidden = false;
+
+const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
+
+// The note that presents the window as a feature still being tried out.
+const QString kBetaNote = QStringLiteral(
+    "This is a new feature we may be adding to our software.  It's called Chapter Review.  It basically reviews all "
+    "the material in which we formulated questions from, in a narrative form. You can read it to yourself, or the "
+    "computer can read it out loud to you.\r\r"
+    "We have three chapters completed.  E-Mail me at support@covemark.example.org if you think this is a usefull "
+    "feature and would like us to complete the other chapters.\r\r"
+    "Sincerely,\r\r"
+    "Morgan Tessaly\r"
+    "President, Covemark Software");
+
+// The chapter-name and text areas: plain text on one line, spell-checked, scrolling
+// vertically only. Return and Enter type nothing into them.
+void styleNoteField(MagicSpellerTA* field)
+{
+    field->SetStyled(false);
+    field->SetScrollbarHorizontal(false);
+    field->SetScrollbarVertical(true);
+    field->MagicSpellerTA_KeyDown = [](const QString& key) { return key == keys::Return || key == keys::Enter; };
+}
+
+Label* styleLabel(Label* label, int size, bool bold, TextAlign align, bool multiline)
+{
+    label->SetTextSize(size);
+    label->SetBold(bold);
+    label->SetAlignment(align);
+    label->SetMultiline(multiline);
+    return label;
+}
+
+}  // namespace
+
+void frmReview::Layout()
+{
+    SetFrame(Frame::Document);
+    SetTitle(QStringLiteral("Covemark Chapter Review"));
+    SetSize(1115, 566);
+    SetMinimumSize(64, 64);
+    SetMaximumSize(32000, 32000);
+    SetCloseBox(true);
+    SetMinimizeBox(true);
+    SetMaximizeBox(false);
+    SetResizable(false);
+    SetBackColor(Qt::white);
+    CenterOnScreen();
+}
+
+// Creates the control of a member under the member's name; the member's type is its class.
+#define PLACE(member, container, left, top, width, height, visible)                                      \
+    (member = Add<std::remove_pointer_t<decltype(member)>>(QStringLiteral(#member), container, left, top, \
+                                                            width, height, visible))
+
+void frmReview::CreateControls()
+{
+    PLACE(List1, nullptr, 29, 35, 282, 329, Shown);
+    List1->SetScrollbarVertical(true);
+
+    PLACE(txtDef, nullptr, 593, 48, 32, 32, Shown);
+    styleNoteField(txtDef);
+    PLACE(txtTerm, nullptr, 591, 18, 32, 32, Shown);
+    styleNoteField(txtTerm);
+    // Designed inside the chapter-name area but placed beyond it; it shows on the window as
+    // the caption of the count.
+    PLACE(StaticText1, nullptr, 917, 18, 42, 13, Shown)->SetText(QStringLiteral("Count"));
+    StaticText1->SetAlignment(TextAlign::Left);
+
+    PLACE(txtK, nullptr, 6, 0, 291, 25, Hidden)->SetText(QStringLiteral("txtK"));
+    PLACE(Canvas1, nullptr, 329, 47, 241, 430, Shown);
+    Canvas1->SetBackdrop(bundle::_x_lighthouseTerms2());
+    Canvas1->SetAcceptFocus(false);
+
+    PLACE(lblTerm, nullptr, 1134, -20, 368, 60, Shown)->SetText(QStringLiteral("Untitled"));
+    styleLabel(lblTerm, 15, true, TextAlign::Center, true);
+    PLACE(lblDef, nullptr, 1145, 97, 298, 364, Shown);
+    styleLabel(lblDef, 20, false, TextAlign::Left, true);
+
+    PLACE(GroupBox1, nullptr, 591, 481, 469, 53, Shown);
+    PLACE(cmdUnlock, GroupBox1, 603, 497, 61, 20, Shown)->SetCaption(QStringLiteral("Unlock"));
+    PLACE(cmdNew, GroupBox1, 676, 497, 63, 20, Shown)->SetCaption(QStringLiteral("New"));
+    PLACE(cmdSave, GroupBox1, 751, 497, 61, 20, Shown)->SetCaption(QStringLiteral("Update"));
+    PLACE(cmdDelete, GroupBox1, 824, 497, 59, 20, Shown)->SetCaption(QStringLiteral("Delete"));
+    PLACE(PushButton1, GroupBox1, 898, 497, 69, 20, Shown)->SetCaption(QStringLiteral("Paste"));
+    PLACE(cmdExit, GroupBox1, 979, 497, 71, 20, Shown)->SetCaption(QStringLiteral("Exit"));
+    setEditButtons(false, false, false);
+
+    PLACE(txtLook, nullptr, 301, 0, 61, 22, Hidden)->SetText(QStringLiteral("txtLook"));
+    PLACE(txtCount, nullptr, 962, 13, 53, 22, Shown);
+    txtCount->SetReadOnly(true);
+    txtCount->SetAlignment(TextAlign::Right);
+    PLACE(cmdRead, nullptr, 417, 497, 65, 20, Shown)->SetCaption(QStringLiteral("Read"));
+
+    PLACE(StaticText2, nullptr, 362, 18, 174, 20, Shown)->SetText(QStringLiteral("Beta"));
+    styleLabel(StaticText2, 20, true, TextAlign::Center, false)->SetTextColor(QColor(255, 0, 0));
+    PLACE(StaticText3, nullptr, 29, 376, 282, 184, Shown)->SetText(kBetaNote);
+    styleLabel(StaticText3, 10, false, TextAlign::Left, true);
+
+    QV_BIND(List1, Change);
+    QV_BIND(txtDef, KeyUp);
+    QV_BIND(txtTerm, KeyUp);
+    QV_BIND(GroupBox1, KeyDown);
+    QV_BIND(cmdUnlock, Action);
+    QV_BIND(cmdNew, Action);
+    QV_BIND(cmdSave, Action);
+    QV_BIND(cmdDelete, Action);
+    QV_BIND(PushButton1, Action);
+    QV_BIND(cmdExit, Action);
+    QV_BIND(cmdRead, Action);
+}
+
+#undef PLACE
+
+// The list fills in one go: the table holds a note per chapter, and a choice made while it
+// filled would replace the set being walked.
+void frmReview::Event_Open()
+{
+    if (!connectBank())
+        return;
+    txtDef->SetReadOnly(false);
+    txtTerm->SetReadOnly(false);
+
+    rs = reviewnotes::SelectAll(*QRVL2D);
+    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext())
+        List1->AddRow(rs->Field(QStringLiteral("Chapter")).StringValue());
+    rs->MoveFirst();
+    UpDateDisplay();
+    rowOnShow_ = !rs->EOF();
+    txtCount->SetText(text::FormatWhole(rs->RecordCount()));
+}
+
+// Past the last row (an empty table, a choice that found nothing) every column reads empty.
+void frmReview::UpDateDisplay()
+{
+    const QString chapter = rs->Field(QStringLiteral("Chapter")).StringValue();
+    const QString note = rs->Field(QStringLiteral("Time")).StringValue();
+    txtTerm->SetText(chapter);
+    txtDef->SetText(note);
+    lblTerm->SetText(chapter);
+    lblDef->SetText(note);
+}
+
+bool frmReview::connectBank()
+{
+    QRVL2D = Database::Connect(Platform::BankPath());
+    if (QRVL2D)
+        return true;
+    Dialogs::MsgBox(kCannotOpenBank);
+    Application::Quit(0);
+    return false;
+}
+
+void frmReview::setEditButtons(bool newOn, bool saveOn, bool deleteOn)
+{
+    cmdNew->SetEnabled(newOn);
+    cmdSave->SetEnabled(saveOn);
+    cmdDelete->SetEnabled(deleteOn);
+}

@@ -1,0 +1,92 @@
+// The skin popup of the hub: a choice is worn at once and stored for the next start.
+
+#include "HubFixture.h"
+
+#include "shell/BundlePictures.h"
+
+namespace {
+
+class SkinChooser : public HubTest {
+public:
+    static void ChooseSkin(frmContents* hub, const QString& name)
+    {
+        int row = -1;
+        for (int i = 0; i < hub->cmbSkin->ListCount(); ++i) {
+            if (hub->cmbSkin->List(i) == name)
+                row = i;
+        }
+        ASSERT_GE(row, 0) << name.toStdString();
+        hub->cmbSkin->SetListIndex(row);
+    }
+
+    static QString StoredSkin()
+    {
+        return Value(QStringLiteral("SELECT skin FROM Settings1"), QStringLiteral("skin"));
+    }
+
+    static bool SameImage(const PicturePtr& a, const PicturePtr& b)
+    {
+        return a && b && a->Image() == b->Image();
+    }
+};
+
+struct SkinCase {
+    const char* name;
+    PicturePtr (*picture)();
+    QColor sourceLabel;   // lblSource, one of the tools' labels
+    QColor chapterLabel;  // lblChapter, over the chapter list
+};
+
+TEST_F(SkinChooser, AChosenSkinIsWornAtOnceAndStored)
+{
+    const QColor white(255, 255, 255), black(0, 0, 0);
+    const SkinCase cases[] = {
+        {"Breakers", bundle::_x_breakers, black, white},   // the one mixed scheme
+        {"Apple", bundle::_x_Apple2, black, black},
+        {"Dune", bundle::_x_Dune2, black, black},
+        {"White", bundle::_x_White, black, black},
+        {"Covemark 1", bundle::_x_Covemark11, black, black},
+        {"Covemark 2", bundle::_x_CovemarkNite, white, white},
+        {"Bluff", bundle::_x_Bluff, white, white},
+        {"Sunset", bundle::_x_sunset, white, white},   // the current skin, stored again
+    };
+    frmContents* hub = OpenHub();
+    for (const SkinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChooseSkin(hub, QString::fromLatin1(c.name));
+        EXPECT_EQ(hub->txtSkin->Text(), QString::fromLatin1(c.name));
+        EXPECT_EQ(StoredSkin(), QString::fromLatin1(c.name));
+        EXPECT_TRUE(SameImage(hub->Backdrop(), c.picture()));
+        EXPECT_EQ(hub->lblSource->TextColor(), c.sourceLabel);
+        EXPECT_EQ(hub->lblChapter->TextColor(), c.chapterLabel);
+    }
+}
+
+TEST_F(SkinChooser, TheHeadingRowChangesNothing)
+{
+    frmContents* hub = OpenHub();
+    ChooseSkin(hub, QStringLiteral("Dune"));
+    const PicturePtr worn = hub->Backdrop();
+    hub->cmbSkin->SetListIndex(0);
+
+    EXPECT_EQ(hub->cmbSkin->Text(), QStringLiteral("Available Skins"));
+    EXPECT_EQ(hub->txtSkin->Text(), QStringLiteral("Dune"));
+    EXPECT_EQ(StoredSkin(), QStringLiteral("Dune"));
+    EXPECT_EQ(hub->Backdrop(), worn);
+    EXPECT_EQ(hub->lblChapter->TextColor(), QColor(0, 0, 0));
+}
+
+TEST_F(SkinChooser, TheStoredSkinIsWornAtTheNextStartWithThePopupOnItsHeading)
+{
+    ChooseSkin(OpenHub(), QStringLiteral("Fire"));
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frmContents* hub = OpenHub();
+    EXPECT_EQ(hub->txtSkin->Text(), QStringLiteral("Fire"));
+    EXPECT_TRUE(SameImage(hub->Backdrop(), bundle::_x_Fire()));
+    EXPECT_EQ(hub->cmbSkin->ListIndex(), 0);
+    EXPECT_EQ(hub->cmbSkin->ListCount(), 19);
+}
+
+}  // namespace

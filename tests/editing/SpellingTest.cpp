@@ -1,0 +1,105 @@
+// Spell checking of the question fields: focus on the question or choices A, B and D marks
+// their misspelt words; "Spell" and Edit > "Spell Check" hand the six fields to the spelling
+// dialog in order; the notes' contextual menu ends with the Edit commands.
+
+#include "EditFixture.h"
+
+#include "kits/speller/ContextualMenu.h"
+#include "kits/speller/MagicSpeller.h"
+#include "kits/speller/SpellingDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The copy bank and a base dictionary laid out as the bundle lays it out.
+class SpellingTest : public EditTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("copy_bank")).isEmpty());
+        ASSERT_TRUE(temp_.isValid());
+        const QString folder = temp_.filePath(magicspeller::BaseDictionaryFolder);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString base = folder + QStringLiteral("/") + magicspeller::BaseDictionaryName;
+        for (const char* extension : {".aff", ".dic"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/hunspell/en_US") + extension, base + extension));
+        MagicSpeller_initialize(base);
+        ASSERT_TRUE(MagicSpeller_isActive());
+    }
+
+    void TearDown() override
+    {
+        MagicSpeller_release();
+        MagicSpeller_fieldsToCheck.clear();
+        SpellingDialog::SetTestDriver({});
+    }
+
+    QTemporaryDir temp_;
+};
+
+}  // namespace
+
+TEST_F(SpellingTest, FocusMarksTheMisspeltWordsOfTheQuestionAndChoicesABAndD)
+{
+    frmMain* w = Launch(QStringLiteral("Cardiac"));
+    ASSERT_TRUE(w);
+    const std::pair<MagicSpellerTA*, bool> fields[] = {
+        {w->txtQuestion, true}, {w->txtA, true}, {w->txtB, true},
+        {w->txtC, false},       {w->txtD, true}, {w->txtNotes, false},
+    };
+    for (const auto& [field, marks] : fields) {
+        SCOPED_TRACE(field->Name().toStdString());
+        field->SetText(QStringLiteral("The pateint is here"));
+        ASSERT_TRUE(field->MarkedWords().isEmpty());
+        if (field->GotFocus)
+            field->GotFocus();
+        EXPECT_EQ(field->MarkedWords(), marks ? QStringList({"pateint"}) : QStringList());
+        EXPECT_TRUE(MagicSpeller_fieldsToCheck.isEmpty());
+    }
+}
+
+TEST_F(SpellingTest, SpellAndSpellCheckHandTheSixFieldsToTheDialogInOrder)
+{
+    frmMain* w = Launch(QStringLiteral("Cardiac"));
+    ASSERT_TRUE(w);
+    const QList<MagicSpellerTA*> six = {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes};
+    w->txtC->SetText(QStringLiteral("As deep as posible indeed"));
+
+    QList<QList<MagicSpellerTA*>> handed;
+    SpellingDialog::SetTestDriver([&](SpellingDialog& dialog) {
+        handed << dialog.Fields();
+        while (!dialog.Finished()) {
+            if (dialog.Word() == QLatin1String("posible")) {
+                dialog.SetReplacement(QStringLiteral("possible"));
+                dialog.Change();
+            } else {
+                dialog.Ignore();
+            }
+        }
+        dialog.Close();
+    });
+
+    w->cmdSpell->Push();
+    w->ChooseMenuItem(QStringLiteral("SpellCheck"));
+
+    EXPECT_EQ(handed, QList<QList<MagicSpellerTA*>>({six, six}));
+    EXPECT_EQ(w->txtC->Text(), QStringLiteral("As deep as possible indeed"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT C FROM Questions WHERE ID = 1"), "C"), QStringLiteral("As deep as possible"))
+        << "shown only, until the question is stored";
+    EXPECT_TRUE(MagicSpeller_fieldsToCheck.isEmpty());
+}
+
+TEST_F(SpellingTest, TheNotesMenuEndsWithTheEditCommands)
+{
+    frmMain* w = Launch(QStringLiteral("Cardiac"));
+    ASSERT_TRUE(w);
+    w->txtNotes->SetText(QStringLiteral("Check the pateint"));
+    ContextualMenu menu;
+    EXPECT_TRUE(w->txtNotes->ConstructContextualMenu(menu, 2, 2));
+    const QStringList texts = menu.Texts();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts.mid(texts.size() - 3), QStringList({"&Copy", "&Paste", "Cu&t"}));
+}

@@ -1,0 +1,104 @@
+// "Print Questions With Images": the four choices and the picture after each question, pictures
+// only from the folder "Pictures", and whole blocks moved to a page headed by their chapter.
+
+#include "PrintsFixture.h"
+
+#include "printing/PrintingTexts.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+class PicturePrintTest : public PrintsTest {
+protected:
+    void SetUp() override
+    {
+        PrintsTest::SetUp();
+        previousBundle_ = qgetenv("QV_BUNDLE_DIR");
+        QDir app(appFolder_.path());
+        ASSERT_TRUE(app.mkdir(QStringLiteral("Pictures")));
+        QFile::link(QString::fromLocal8Bit(previousBundle_) + QStringLiteral("/Resources"),
+                    app.filePath(QStringLiteral("Resources")));
+        qputenv("QV_BUNDLE_DIR", appFolder_.path().toLocal8Bit());
+        ASSERT_TRUE(WritePicture(app.filePath(QStringLiteral("Pictures/tall.png")), 60, 300));
+        ASSERT_TRUE(WritePicture(app.filePath(QStringLiteral("Pictures/poster.png")), 40, 760));
+        // Beside "Pictures", where a stored name must not reach.
+        ASSERT_TRUE(WritePicture(app.filePath(QStringLiteral("secret.png")), 10, 10));
+    }
+
+    void TearDown() override { qputenv("QV_BUNDLE_DIR", previousBundle_); }
+
+    static bool WritePicture(const QString& path, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return image.save(path, "PNG");
+    }
+
+private:
+    QTemporaryDir appFolder_;
+    QByteArray previousBundle_;
+};
+
+}  // namespace
+
+TEST_F(PicturePrintTest, ChoicesAndThePictureFollowEachQuestion)
+{
+    frmBuild* centre = OpenCentre(QStringLiteral("Pictures"));
+    ASSERT_TRUE(centre);
+    QueuePdf();
+    centre->cmdPrintPictures->Push();
+
+    const QList<PrintRecord> drawn = DrawnStrings();
+    EXPECT_EQ(Texts(drawn), (QStringList{
+                                "Pictures", "Covemark Software", "1",
+                                "1) Tall picture?", "A) One", "B) Two", "C) Three", "D) Four",
+                                "2) No picture?", "A) One", "B) Two", "C) ", "D) ",
+                                "3) Outside picture?", "A) One", "B) Two", "C) Three", "D) Four",
+                                "4) Missing picture?", "A) One", "B) Two", "C) Three", "D) Four",
+                            }));
+    const QList<PrintRecord> pictures = Drawn(QStringLiteral("DrawPicture"));
+    ASSERT_EQ(pictures.size(), 1) << "only the picture inside \"Pictures\" is printed";
+    const int lineHeight = drawn[3].height;
+    const PrintRecord& choiceD = drawn[7];
+    EXPECT_EQ(pictures[0].x, 50);
+    EXPECT_EQ(pictures[0].y, choiceD.y + lineHeight + lineHeight);
+    EXPECT_EQ(pictures[0].width, 60) << "unscaled";
+    EXPECT_EQ(pictures[0].height, 300);
+    EXPECT_EQ(drawn[8].y, pictures[0].y + 300 + 3 * lineHeight);
+    // Without a picture one text height follows choice D.
+    EXPECT_EQ(drawn[13].y, drawn[12].y + 2 * lineHeight);
+    EXPECT_EQ(drawn[18].y, drawn[17].y + 2 * lineHeight) << "a missing picture leaves no room";
+}
+
+TEST_F(PicturePrintTest, BlockThatDoesNotFitMovesWholeToAPageTitledWithItsChapter)
+{
+    frmBuild* centre = OpenCentre(QStringLiteral("Poster"));
+    ASSERT_TRUE(centre);
+    centre->txtTestTitle->SetText(QStringLiteral("My Test"));
+    QueuePdf();
+    centre->cmdPrintPictures->Push();
+
+    EXPECT_EQ(PageTexts(1), (QStringList{"My Test", "Covemark Software", "1"}));
+    EXPECT_EQ(PageTexts(2), (QStringList{"Poster", "Covemark Software", "2", "1) Poster question?", "A) One",
+                                         "B) Two", "C) Three", "D) Four"}));
+    EXPECT_EQ(PageTexts(3), (QStringList{"Poster", "Covemark Software", "3", "2) After the poster?", "A) One",
+                                         "B) Two", "C) Three", "D) Four"}));
+    const QList<PrintRecord> pictures = Drawn(QStringLiteral("DrawPicture"));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures[0].page, 2);
+    EXPECT_GT(pictures[0].y + pictures[0].height, 792) << "drawn whole, past the page's edge";
+    EXPECT_EQ(Find(DrawnStrings(), QStringLiteral("2) After the poster?")).y, 50);
+    EXPECT_EQ(frmMain::instance()->txtP->Text(), QStringLiteral("3"));
+}
+
+TEST_F(PicturePrintTest, EmptySetDrawsNothing)
+{
+    frmBuild* centre = OpenCentre(QStringLiteral("Empty Chapter"));
+    ASSERT_TRUE(centre);
+    QueuePdf();
+    centre->cmdPrintPictures->Push();
+    EXPECT_EQ(PrintJobs::FinishedCount(), 1);
+    EXPECT_TRUE(PrintJobs::LastJobRecords().isEmpty());
+}
