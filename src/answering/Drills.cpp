@@ -67,19 +67,6 @@ std::shared_ptr<RecordSet> selectDrill(const frmMain& w, const Drill& drill)
                                {text::Upper(w.txtK->Text())});
 }
 
-// Nothing to drill: back to the hub. The session is not stored, but the marks are emptied as
-// leaving empties them, so the next session counts every position.
-void closeEmpty(frmMain& w, const QString& message)
-{
-    const QPointer<frmMain> alive(&w);
-    Dialogs::MsgBox(message);
-    if (!alive || w.IsClosed())
-        return;
-    frmContents::instance()->Show();
-    w.EmptyPositionMarks();
-    w.Close();
-}
-
 // The Elephant drill from the hub keeps the window open on what the hub's filter names.
 void reloadEmpty(frmMain& w, const QString& message)
 {
@@ -95,14 +82,15 @@ void reloadEmpty(frmMain& w, const QString& message)
 
 void runDrill(frmMain& w, const Drill& drill)
 {
-    // The empty drill closes the window its own way, so the replacement is given no message.
-    questions::ReplaceQuestionSet(w, selectDrill(w, drill));
-    if (w.rs->RecordCount() > 0)
+    // Nothing to drill closes the window back to the hub. The session is not stored, but the
+    // marks are emptied as leaving empties them, so the next session counts every position.
+    if (drill.whenEmpty == WhenEmpty::Close) {
+        questions::ReplaceQuestionSet(w, selectDrill(w, drill), drill.emptyMessage);
         return;
-    if (drill.whenEmpty == WhenEmpty::Reload)
+    }
+    questions::ReplaceQuestionSet(w, selectDrill(w, drill));
+    if (w.rs->RecordCount() == 0)
         reloadEmpty(w, drill.emptyMessage);
-    else
-        closeEmpty(w, drill.emptyMessage);
 }
 
 }  // namespace

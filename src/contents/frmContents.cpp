@@ -13,29 +13,13 @@ const QColor kWhite(255, 255, 255);
 
 }  // namespace
 
-template <class T>
-T* frmContents::make(T*& member, const char* name, Control* group, int left, int top, int width,
-                     int height, const QString& text, bool visible)
-{
-    member = Add<T>(QString::fromLatin1(name), group, left, top, width, height, visible);
-    if (!text.isNull())
-        member->SetText(text);
-    return member;
-}
-
 void frmContents::Layout()
 {
     SetMenuBar(MenuBar1::instance());
-    SetFrame(Frame::Document);
-    SetTitle(hub::kDesignedTitle);
-    SetSize(1280, 778);
-    SetMinimumSize(64, 64);
-    SetMaximumSize(32000, 32000);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(true);
-    SetResizable(true);
-    CenterOnScreen();
+    WindowRecord record{hub::kDesignedTitle, 1280, 778};
+    record.minimumSize = {64, 64};
+    record.maximumSize = {32000, 32000};
+    ApplyRecord(record);
 }
 
 void frmContents::CreateControls()
@@ -45,7 +29,7 @@ void frmContents::CreateControls()
     createExitAndLaunchPanels();
     createChapterPanel();
     createChapterTools();
-    make(cmdMistakes, "cmdMistakes", nullptr, 1051, 661, 209, 20, QStringLiteral("Load Incorrect Questions Only"));
+    Make(cmdMistakes, "cmdMistakes", nullptr, 1051, 661, 209, 20, QStringLiteral("Load Incorrect Questions Only"));
     cmdMistakes->SetHelpTag(
         QStringLiteral("Loads questions from the selected chapter that were previously answered incorrectly"));
     createHiddenControls();
@@ -54,107 +38,107 @@ void frmContents::CreateControls()
 
 void frmContents::createBankPanel()
 {
-    make(GroupBox1, "GroupBox1", nullptr, 395, 197, 302, 303);
-    make(staCount, "staCount", GroupBox1, 412, 228, 271, 242, QStringLiteral("Untitled"));
+    Make(GroupBox1, "GroupBox1", nullptr, 395, 197, 302, 303);
+    Make(staCount, "staCount", GroupBox1, 412, 228, 271, 242, QStringLiteral("Untitled"));
     staCount->SetMultiline(true);
     staCount->SetAlignment(TextAlign::Left);
     staCount->SetTextColor(kWhite);
-    make(lbl2, "lbl2", GroupBox1, 404, 205, 180, 19, QStringLiteral("Question Bank Information:"));
+    Make(lbl2, "lbl2", GroupBox1, 404, 205, 180, 19, QStringLiteral("Question Bank Information:"));
     lbl2->SetBold(true);
-    make(cmdReport2, "cmdReport2", GroupBox1, 626, 470, 57, 18, QStringLiteral("Print"));
+    Make(cmdReport2, "cmdReport2", GroupBox1, 626, 470, 57, 18, QStringLiteral("Print"));
     cmdReport2->SetTextSize(10);
 }
 
 void frmContents::createSessionPanel()
 {
-    make(grp1, "grp1", nullptr, 399, 18, 861, 161);
-    make(staScores, "staScores", grp1, 408, 43, 314, 130, QStringLiteral("Untitled"));
+    Make(grp1, "grp1", nullptr, 399, 18, 861, 161);
+    Make(staScores, "staScores", grp1, 408, 43, 314, 130, QStringLiteral("Untitled"));
     staScores->SetMultiline(true);
     staScores->SetBold(true);
     staScores->SetAlignment(TextAlign::Right);
-    make(staScores2, "staScores2", grp1, 732, 43, 381, 136, QStringLiteral("Untitled"));
+    Make(staScores2, "staScores2", grp1, 732, 43, 381, 136, QStringLiteral("Untitled"));
     staScores2->SetMultiline(true);
     staScores2->SetAlignment(TextAlign::Left);
-    make(chkQuestions, "chkQuestions", grp1, 938, 151, 22, 22);
-    make(lbl1, "lbl1", grp1, 411, 26, 166, 18, QStringLiteral("Last Session Information:"));
+    Make(chkQuestions, "chkQuestions", grp1, 938, 151, 22, 22);
+    Make(lbl1, "lbl1", grp1, 411, 26, 166, 18, QStringLiteral("Last Session Information:"));
     lbl1->SetBold(true);
     lbl1->SetMultiline(true);
-    make(cmdReLoad, "cmdReLoad", grp1, 1116, 90, 128, 21, QStringLiteral("Resume Test"));
-    make(lbl5, "lbl5", grp1, 1071, 28, 54, 15, QStringLiteral("Skin"));
+    Make(cmdReLoad, "cmdReLoad", grp1, 1116, 90, 128, 21, QStringLiteral("Resume Test"));
+    Make(lbl5, "lbl5", grp1, 1071, 28, 54, 15, QStringLiteral("Skin"));
     lbl5->SetBold(true);
-    make(cmdPrint, "cmdPrint", grp1, 1116, 123, 134, 21, QStringLiteral("Print Test Results"));
-    make(txtChk, "txtChk", grp1, 958, 150, 299, 23, QStringLiteral("Include All Questions Incorrectly Answered?"));
+    Make(cmdPrint, "cmdPrint", grp1, 1116, 123, 134, 21, QStringLiteral("Print Test Results"));
+    Make(txtChk, "txtChk", grp1, 958, 150, 299, 23, QStringLiteral("Include All Questions Incorrectly Answered?"));
     txtChk->SetBold(true);
-    make(cmbSkin, "cmbSkin", grp1, 1064, 47, 180, 20);
+    Make(cmbSkin, "cmbSkin", grp1, 1064, 47, 180, 20);
     cmbSkin->AddRow(hub::kSkinPopupFirstRow);
     cmbSkin->SetListIndex(0);
 }
 
 void frmContents::createExitAndLaunchPanels()
 {
-    make(GroupBox2, "GroupBox2", nullptr, 1028, 710, 216, 46);
-    make(cmdTerms, "cmdTerms", GroupBox2, 1038, 722, 105, 21, QStringLiteral("Terminology"));
-    make(cmdExit, "cmdExit", GroupBox2, 1160, 722, 75, 21, QStringLiteral("Exit"));
+    Make(GroupBox2, "GroupBox2", nullptr, 1028, 710, 216, 46);
+    Make(cmdTerms, "cmdTerms", GroupBox2, 1038, 722, 105, 21, QStringLiteral("Terminology"));
+    Make(cmdExit, "cmdExit", GroupBox2, 1160, 722, 75, 21, QStringLiteral("Exit"));
     cmdExit->SetCancel(true);
     cmdExit->SetHelpTag(QStringLiteral("Exit Program"));
 
-    make(GroupBox3, "GroupBox3", nullptr, 395, 514, 302, 135);
-    make(PushButton1, "PushButton1", GroupBox3, 412, 574, 277, 20, QStringLiteral("Load Unanswered Questions Only"));
-    make(cmdLoadChapter, "cmdLoadChapter", GroupBox3, 412, 536, 127, 20, QStringLiteral("Load Chapter"));
-    make(cmdLoadAll, "cmdLoadAll", GroupBox3, 556, 536, 127, 20, QStringLiteral("Load All Chapters"));
-    make(PushButton2, "PushButton2", GroupBox3, 412, 611, 277, 20,
+    Make(GroupBox3, "GroupBox3", nullptr, 395, 514, 302, 135);
+    Make(PushButton1, "PushButton1", GroupBox3, 412, 574, 277, 20, QStringLiteral("Load Unanswered Questions Only"));
+    Make(cmdLoadChapter, "cmdLoadChapter", GroupBox3, 412, 536, 127, 20, QStringLiteral("Load Chapter"));
+    Make(cmdLoadAll, "cmdLoadAll", GroupBox3, 556, 536, 127, 20, QStringLiteral("Load All Chapters"));
+    Make(PushButton2, "PushButton2", GroupBox3, 412, 611, 277, 20,
          QStringLiteral("Load Questions From Elephant Memory"));
 
-    make(GroupBox4, "GroupBox4", nullptr, 709, 197, 551, 452);
-    make(lbl3, "lbl3", GroupBox4, 855, 204, 285, 19, QStringLiteral("List Of Incorrectly Answered Questions:"));
+    Make(GroupBox4, "GroupBox4", nullptr, 709, 197, 551, 452);
+    Make(lbl3, "lbl3", GroupBox4, 855, 204, 285, 19, QStringLiteral("List Of Incorrectly Answered Questions:"));
     lbl3->SetBold(true);
-    make(List2, "List2", GroupBox4, 725, 228, 519, 404);
+    Make(List2, "List2", GroupBox4, 725, 228, 519, 404);
     List2->SetScrollbarVertical(true);
 }
 
 void frmContents::createChapterPanel()
 {
-    make(GroupBox5, "GroupBox5", nullptr, 13, 18, 363, 534);
-    make(txtChapter, "txtChapter", GroupBox5, 20, 47, 349, 23, QStringLiteral("ALL"));
-    make(lblChapter, "lblChapter", GroupBox5, 20, 24, 56, 21, QStringLiteral("Chapter"));
+    Make(GroupBox5, "GroupBox5", nullptr, 13, 18, 363, 534);
+    Make(txtChapter, "txtChapter", GroupBox5, 20, 47, 349, 23, QStringLiteral("ALL"));
+    Make(lblChapter, "lblChapter", GroupBox5, 20, 24, 56, 21, QStringLiteral("Chapter"));
     lblChapter->SetBold(true);
     lblChapter->SetTextColor(kDarkGrey);
-    make(List1, "List1", GroupBox5, 20, 82, 349, 459);
+    Make(List1, "List1", GroupBox5, 20, 82, 349, 459);
     List1->SetBold(true);
     List1->SetFocusRing(false);
     List1->SetScrollbarVertical(true);
-    make(Reset, "Reset", GroupBox5, 312, 24, 57, 15, QStringLiteral("Find All"));
+    Make(Reset, "Reset", GroupBox5, 312, 24, 57, 15, QStringLiteral("Find All"));
     Reset->SetBold(true);
     Reset->SetHelpTag(QStringLiteral("Resets Database To All"));
-    make(txtLastScore, "txtLastScore", GroupBox5, 164, 24, 25, 20, QString());
+    Make(txtLastScore, "txtLastScore", GroupBox5, 164, 24, 25, 20, QString());
     txtLastScore->SetTextSize(10);
     txtLastScore->SetAlignment(TextAlign::Right);
-    make(lblScore, "lblScore", GroupBox5, 84, 25, 83, 20, hub::kHighScoreCaption);
+    Make(lblScore, "lblScore", GroupBox5, 84, 25, 83, 20, hub::kHighScoreCaption);
     lblScore->SetTextSize(10);
-    make(lblPercent, "lblPercent", GroupBox5, 190, 24, 14, 20, QStringLiteral("%"));
+    Make(lblPercent, "lblPercent", GroupBox5, 190, 24, 14, 20, QStringLiteral("%"));
     lblPercent->SetTextSize(10);
 }
 
 void frmContents::createChapterTools()
 {
-    make(grpWendlorn, "grpWendlorn", nullptr, 13, 564, 356, 192, QString(), false);
-    make(cmdCancel, "cmdCancel", grpWendlorn, 301, 720, 59, 20, QStringLiteral("Cancel"));
-    make(cmdCopy, "cmdCopy", grpWendlorn, 163, 720, 55, 20, QStringLiteral("Copy"));
-    make(cmdMerge, "cmdMerge", grpWendlorn, 94, 720, 64, 20, QStringLiteral("Merge"));
-    make(cmdRename, "cmdRename", grpWendlorn, 223, 719, 73, 20, QStringLiteral("Commit"), false);
-    make(cmdSave, "cmdSave", grpWendlorn, 167, 687, 61, 20, QStringLiteral("Save"));
+    Make(grpWendlorn, "grpWendlorn", nullptr, 13, 564, 356, 192, QString(), false);
+    Make(cmdCancel, "cmdCancel", grpWendlorn, 301, 720, 59, 20, QStringLiteral("Cancel"));
+    Make(cmdCopy, "cmdCopy", grpWendlorn, 163, 720, 55, 20, QStringLiteral("Copy"));
+    Make(cmdMerge, "cmdMerge", grpWendlorn, 94, 720, 64, 20, QStringLiteral("Merge"));
+    Make(cmdRename, "cmdRename", grpWendlorn, 223, 719, 73, 20, QStringLiteral("Commit"), false);
+    Make(cmdSave, "cmdSave", grpWendlorn, 167, 687, 61, 20, QStringLiteral("Save"));
     cmdSave->SetEnabled(false);
-    make(cmdNew, "cmdNew", grpWendlorn, 20, 687, 131, 20, QStringLiteral("Add New Chapter"));
-    make(lbl4, "lbl4", grpWendlorn, 27, 564, 184, 23, QStringLiteral("Wendlorn Upgrade Module"));
-    make(lblSelect, "lblSelect", grpWendlorn, 265, 568, 98, 19, QString());
+    Make(cmdNew, "cmdNew", grpWendlorn, 20, 687, 131, 20, QStringLiteral("Add New Chapter"));
+    Make(lbl4, "lbl4", grpWendlorn, 27, 564, 184, 23, QStringLiteral("Wendlorn Upgrade Module"));
+    Make(lblSelect, "lblSelect", grpWendlorn, 265, 568, 98, 19, QString());
     lblSelect->SetAlignment(TextAlign::Right);
-    make(lblSource, "lblSource", grpWendlorn, 27, 588, 321, 17, QStringLiteral("Source"));
-    make(txtNewChapter, "txtNewChapter", grpWendlorn, 27, 609, 328, 21, QString());
+    Make(lblSource, "lblSource", grpWendlorn, 27, 588, 321, 17, QStringLiteral("Source"));
+    Make(txtNewChapter, "txtNewChapter", grpWendlorn, 27, 609, 328, 21, QString());
     txtNewChapter->SetEnabled(false);
-    make(lblDes, "lblDes", grpWendlorn, 27, 633, 321, 16, QStringLiteral("Destination"));
-    make(txtRename, "txtRename", grpWendlorn, 27, 652, 327, 24, QString(), false);
-    make(cmdDelete, "cmdDelete", grpWendlorn, 246, 686, 114, 20, QStringLiteral("Delete Chapter"));
-    make(cmdInput, "cmdInput", grpWendlorn, 20, 720, 68, 20, QStringLiteral("Rename"));
+    Make(lblDes, "lblDes", grpWendlorn, 27, 633, 321, 16, QStringLiteral("Destination"));
+    Make(txtRename, "txtRename", grpWendlorn, 27, 652, 327, 24, QString(), false);
+    Make(cmdDelete, "cmdDelete", grpWendlorn, 246, 686, 114, 20, QStringLiteral("Delete Chapter"));
+    Make(cmdInput, "cmdInput", grpWendlorn, 20, 720, 68, 20, QStringLiteral("Rename"));
 }
 
 void frmContents::createHiddenControls()
@@ -189,9 +173,9 @@ void frmContents::createHiddenControls()
         {&frmContents::txtWz, "txtWz", ""},
     };
     for (const HiddenField& f : fields)
-        make(this->*f.member, f.name, nullptr, 0, 0, 80, 22, QString::fromLatin1(f.text), false);
+        Make(this->*f.member, f.name, nullptr, 0, 0, 80, 22, QString::fromLatin1(f.text), false);
     txtUser->SetAlignment(TextAlign::Center);
-    make(txtSkin1, "txtSkin1", grp1, 408, 150, 80, 22, QString(), false);
+    Make(txtSkin1, "txtSkin1", grp1, 408, 150, 80, 22, QString(), false);
 
     struct HiddenLabel {
         Label* frmContents::*member;
@@ -205,7 +189,7 @@ void frmContents::createHiddenControls()
         {&frmContents::StaticText5, "StaticText5", "%"},
     };
     for (const HiddenLabel& l : labels)
-        make(this->*l.member, l.name, nullptr, 0, 0, 80, 20, QString::fromLatin1(l.text), false);
+        Make(this->*l.member, l.name, nullptr, 0, 0, 80, 20, QString::fromLatin1(l.text), false);
     StaticText2->SetTextColor(kDarkGrey);
 
     struct HiddenButton {
@@ -226,17 +210,17 @@ void frmContents::createHiddenControls()
         {&frmContents::cmdNR, "cmdNR", "National Registry Simulation Test", nullptr},
     };
     for (const HiddenButton& b : buttons) {
-        PushButton* button = make(this->*b.member, b.name, nullptr, 0, 0, 120, 20, QString::fromLatin1(b.caption), false);
+        PushButton* button = Make(this->*b.member, b.name, nullptr, 0, 0, 120, 20, QString::fromLatin1(b.caption), false);
         if (b.tip)
             button->SetHelpTag(QString::fromLatin1(b.tip));
     }
-    make(cmdReset, "cmdReset", GroupBox1, 404, 467, 91, 21, QStringLiteral("Reset Stats"), false);
+    Make(cmdReset, "cmdReset", GroupBox1, 404, 467, 91, 21, QStringLiteral("Reset Stats"), false);
     cmdFindNew->SetDefault(true);
     cmdScene->SetDefault(true);
 
     // Switched on when the opening ends (see Event_Open), so that it cannot fire inside the
     // opening's own yields.
-    make(Timer2, "Timer2", nullptr, 0, 0, 0, 0, QString(), false);
+    Make(Timer2, "Timer2", nullptr, 0, 0, 0, 0, QString(), false);
     Timer2->SetPeriod(0);
 }
 

@@ -236,9 +236,6 @@ protected:
     void AddMenuHandlers() override;
 
 private:
-    template <class T>
-    T* make(T*& member, const char* name, Control* group, int left, int top, int width, int height,
-            const QString& text = QString(), bool visible = true);
     void createBankPanel();
     void createSessionPanel();
     void createExitAndLaunchPanels();

@@ -45,19 +45,11 @@ struct ScoreRow {
 void frmNR::Layout()
 {
     SetBackdrop(bundle::_x_back1());
-    SetFrame(Frame::Document);
-    SetTitle(QStringLiteral("National Registry Simulated Exam"));
-    SetSize(996, 365);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("National Registry Simulated Exam"), 996, 365};
+    record.maximizeBox = false;
+    record.resizable = false;
+    ApplyRecord(record);
 }
-
-#define PLACE(member, left, top, width, height, visible)                                                  \
-    (member = Add<std::remove_pointer_t<decltype(member)>>(QStringLiteral(#member), nullptr, left, top, \
-                                                            width, height, visible))
 
 namespace {
 
@@ -79,24 +71,24 @@ void scoreField(TextField* field)
 
 void frmNR::CreateControls()
 {
-    onBackdrop(PLACE(StaticText1, 32, 40, 267, 20, Shown), QStringLiteral("Chapter Name"), TextAlign::Left);
-    PLACE(txtChapter, 32, 66, 263, 22, Shown)->SetReadOnly(true);
-    PLACE(List1, 32, 100, 263, 100, Shown);
+    onBackdrop(QV_PLACE(StaticText1, nullptr, 32, 40, 267, 20, Shown), QStringLiteral("Chapter Name"), TextAlign::Left);
+    QV_PLACE(txtChapter, nullptr, 32, 66, 263, 22, Shown)->SetReadOnly(true);
+    QV_PLACE(List1, nullptr, 32, 100, 263, 100, Shown);
     List1->SetScrollbarVertical(true);
-    PLACE(cmdLaunch, 106, 214, 115, 20, Shown)->SetText(QStringLiteral("Launch Chapter"));
-    onBackdrop(PLACE(StaticText8, 370, 25, 164, 20, Shown), QStringLiteral("High Scores"), TextAlign::Center);
-    onBackdrop(PLACE(StaticText2, 681, 25, 267, 20, Shown), QStringLiteral("About This Test"), TextAlign::Center);
+    QV_PLACE(cmdLaunch, nullptr, 106, 214, 115, 20, Shown)->SetText(QStringLiteral("Launch Chapter"));
+    onBackdrop(QV_PLACE(StaticText8, nullptr, 370, 25, 164, 20, Shown), QStringLiteral("High Scores"), TextAlign::Center);
+    onBackdrop(QV_PLACE(StaticText2, nullptr, 681, 25, 267, 20, Shown), QStringLiteral("About This Test"), TextAlign::Center);
 
-    PLACE(txtRead, 696, 50, 254, 261, Shown);
+    QV_PLACE(txtRead, nullptr, 696, 50, 254, 261, Shown);
     txtRead->SetStyled(true);
     txtRead->SetScrollbarVertical(true);
     txtRead->SetScrollbarHorizontal(false);
     txtRead->SetText(kExplanation);
     txtRead->SetReadOnly(true);
-    PLACE(cmdRead, 793, 326, 60, 20, Shown)->SetText(QStringLiteral("Read"));
-    PLACE(cmdExit, 887, 327, 61, 20, Shown)->SetText(QStringLiteral("Exit"));
-    PLACE(txtK, 266, 12, 108, 22, Hidden);
-    PLACE(txtLastScore, 70, 326, 155, 16, Hidden);
+    QV_PLACE(cmdRead, nullptr, 793, 326, 60, 20, Shown)->SetText(QStringLiteral("Read"));
+    QV_PLACE(cmdExit, nullptr, 887, 327, 61, 20, Shown)->SetText(QStringLiteral("Exit"));
+    QV_PLACE(txtK, nullptr, 266, 12, 108, 22, Hidden);
+    QV_PLACE(txtLastScore, nullptr, 70, 326, 155, 16, Hidden);
 
     const ScoreRow rows[] = {
         {&frmNR::txtAir, "txtAir", 65, 285, &frmNR::txt1, "txt1", 65, registry::kCategories[0]},
@@ -138,4 +130,3 @@ void frmNR::CreateControls()
     QV_BIND(cmdExit, Action);
 }
 
-#undef PLACE

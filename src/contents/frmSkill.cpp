@@ -20,40 +20,32 @@ const QString kNotice = QStringLiteral(
 
 void frmSkill::Layout()
 {
-    SetFrame(Frame::Document);
-    SetTitle(QStringLiteral("National Registry Skill Sheets"));
-    SetSize(1194, 601);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("National Registry Skill Sheets"), 1194, 601};
+    record.maximizeBox = false;
+    record.resizable = false;
+    ApplyRecord(record);
 }
-
-#define PLACE(member, left, top, width, height, visible)                                                  \
-    (member = Add<std::remove_pointer_t<decltype(member)>>(QStringLiteral(#member), nullptr, left, top, \
-                                                            width, height, visible))
 
 void frmSkill::CreateControls()
 {
-    PLACE(txtImage, 432, 558, 296, 23, Hidden);
-    PLACE(Canvas1, 895, 15, 225, 351, Shown);
+    QV_PLACE(txtImage, nullptr, 432, 558, 296, 23, Hidden);
+    QV_PLACE(Canvas1, nullptr, 895, 15, 225, 351, Shown);
     Canvas1->SetBackdrop(bundle::_x_Pellmoor());
     Canvas1->SetAcceptFocus(false);
 
-    PLACE(EditField1, 832, 378, 351, 168, Shown);
+    QV_PLACE(EditField1, nullptr, 832, 378, 351, 168, Shown);
     EditField1->SetStyled(false);
     EditField1->SetScrollbarVertical(true);
     EditField1->SetText(kNotice);
 
-    PLACE(Canvas4, 413, 42, 401, 504, Shown);
+    QV_PLACE(Canvas4, nullptr, 413, 42, 401, 504, Shown);
     Canvas4->SetAcceptFocus(false);
-    PLACE(txtTitle, 20, 85, 365, 24, Shown);
-    PLACE(List1, 20, 121, 365, 274, Shown);
+    QV_PLACE(txtTitle, nullptr, 20, 85, 365, 24, Shown);
+    QV_PLACE(List1, nullptr, 20, 121, 365, 274, Shown);
     List1->SetScrollbarVertical(true);
 
-    PLACE(PushButton1, 1102, 558, 72, 20, Shown)->SetText(QStringLiteral("Exit"));
-    PLACE(cmdPrint, 164, 413, 76, 21, Shown)->SetText(QStringLiteral("Print"));
+    QV_PLACE(PushButton1, nullptr, 1102, 558, 72, 20, Shown)->SetText(QStringLiteral("Exit"));
+    QV_PLACE(cmdPrint, nullptr, 164, 413, 76, 21, Shown)->SetText(QStringLiteral("Print"));
     cmdPrint->SetEnabled(false);
 
     QV_BIND(List1, Change);
@@ -61,4 +53,3 @@ void frmSkill::CreateControls()
     QV_BIND(cmdPrint, Action);
 }
 
-#undef PLACE

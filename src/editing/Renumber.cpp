@@ -5,6 +5,7 @@
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
+#include "questions/ReloadSteps.h"
 
 namespace editing {
 
@@ -34,12 +35,8 @@ void ShowMediaButtonsOfShownQuestion(frmMain& w)
 
 void ShowFromFirstQuestion(frmMain& w)
 {
-    RecordSet& set = questions::QuestionSet(w);
-    set.MoveFirst();
-    questions::SetPosition(w, 1);
-    questions::MarksToFirst(w);
-    w.UpdateDisplay();
-    w.ProgressBar1->SetMaximum(set.RecordCount());
+    questions::ShowFirstQuestion(w);
+    w.ProgressBar1->SetMaximum(questions::QuestionSet(w).RecordCount());
     w.ProgressBar1->SetValue(1);
     ShowMediaButtonsOfShownQuestion(w);
 }

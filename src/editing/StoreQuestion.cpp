@@ -2,15 +2,12 @@
 
 #include "data/Text.h"
 #include "editing/LockState.h"
-#include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/DatabaseRecord.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
-
-#include <QPointer>
 
 namespace editing {
 namespace {
@@ -30,46 +27,6 @@ ColumnFields commonColumns(const frmMain& w)
 QString storedText(const Control* field)
 {
     return text::Trim(field->Text());
-}
-
-// Walks the reloaded set from its first row to the row whose number reads as the text given
-// (ignoring case, so "7" does not find "07"), yielding between rows. Gives its 1-based place,
-// or 0 when no row has it (or another command replaced the set meanwhile). alive turns false
-// when the window closed during a yield.
-qint64 seekNumber(frmMain& w, const QString& number, bool* alive)
-{
-    const QPointer<frmMain> window(&w);
-    const std::shared_ptr<RecordSet> set = w.rs;
-    if (!set)
-        return 0;
-    qint64 place = 1;
-    for (set->MoveFirst(); !set->EOF(); set->MoveNext(), ++place) {
-        if (text::SameText(set->Field(QStringLiteral("QNUM")).StringValue(), number))
-            return place;
-        Application::Yield();
-        if (!window || w.IsClosed()) {
-            *alive = false;
-            return 0;
-        }
-        if (w.rs != set)
-            return 0;
-    }
-    return 0;
-}
-
-// The position counter and the mark cursor follow the question found, so moving on from it
-// counts and marks the right places. When the number is not in the chapter the window shows
-// the chapter's first question rather than a set run past its end.
-bool standOn(frmMain& w, qint64 place)
-{
-    if (place == 0) {
-        place = 1;
-        questions::QuestionSet(w).MoveFirst();
-    }
-    questions::SetPosition(w, place);
-    w.ProgressBar1->SetMaximum(int(questions::SetSize(w)));
-    w.ProgressBar1->SetValue(int(place));
-    return questions::WalkMarksTo(w, place);
 }
 
 }  // namespace
@@ -133,9 +90,9 @@ bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pre
     ReloadFilterChapter(w);
     if (pressed && options.waitCursor)
         pressed->SetMouseCursor(MouseCursor::Wait);
-    bool alive = true;
-    const qint64 place = seekNumber(w, w.lblB->Text(), &alive);
-    if (!alive || !standOn(w, place))
+    // The position counter and the mark cursor follow the question found, so moving on from it
+    // counts and marks the right places; a number no longer in the chapter shows its first question.
+    if (!questions::SeekQuestion(w, QStringLiteral("QNUM"), w.lblB->Text(), questions::ProgressFollows::Yes))
         return false;
     w.UpdateDisplay();
     if (pressed)

@@ -57,10 +57,7 @@ void frmMain::cmdSave_Action()
     AddMode = false;
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
     const qint64 last = std::max<qint64>(rs->RecordCount(), 1);
-    questions::SetPosition(*this, last);
-    ProgressBar1->SetMaximum(rs->RecordCount());
-    ProgressBar1->SetValue(int(last));
-    if (!questions::WalkMarksTo(*this, last))
+    if (!questions::StandOn(*this, last, questions::ProgressFollows::Yes))
         return;
     UpdateDisplay();
     if (cmdCopy->Visible())

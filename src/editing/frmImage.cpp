@@ -30,14 +30,10 @@ void nameLabel(Label* label)
 
 void frmImage::Layout()
 {
-    SetTitle(QStringLiteral("Add Images And Videos To Questions"));
-    SetFrame(Frame::Document);
-    SetSize(1084, 694);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("Add Images And Videos To Questions"), 1084, 694};
+    record.maximizeBox = false;
+    record.resizable = false;
+    ApplyRecord(record);
 }
 
 void frmImage::CreateControls()

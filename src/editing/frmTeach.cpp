@@ -29,14 +29,10 @@ void frmTeach::Layout()
 {
     // The same picture whatever the skin: no skin reaches this window.
     SetBackdrop(bundle::_x_Bluff_med());
-    SetTitle(QStringLiteral("Enter Teach Text"));
-    SetFrame(Frame::Document);
-    SetSize(700, 470);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("Enter Teach Text"), 700, 470};
+    record.maximizeBox = false;
+    record.resizable = false;
+    ApplyRecord(record);
 }
 
 void frmTeach::CreateControls()

@@ -367,6 +367,26 @@ void Window::applyFlags()
         host_->show();
 }
 
+void Window::ApplyRecord(const WindowRecord& record)
+{
+    // Frame and size first: a window that is not resizable is fixed at the size it has then.
+    SetFrame(record.frame);
+    SetTitle(record.title);
+    SetSize(record.width, record.height);
+    if (record.minimumSize.isValid())
+        SetMinimumSize(record.minimumSize.width(), record.minimumSize.height());
+    if (record.maximumSize.isValid())
+        SetMaximumSize(record.maximumSize.width(), record.maximumSize.height());
+    SetCloseBox(record.closeBox);
+    SetMinimizeBox(record.minimizeBox);
+    SetMaximizeBox(record.maximizeBox);
+    SetResizable(record.resizable);
+    if (record.backColor)
+        SetBackColor(*record.backColor);
+    if (record.centred)
+        CenterOnScreen();
+}
+
 void Window::CenterOnScreen()
 {
     if (!host_)

@@ -12,7 +12,11 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 class Graphics;
 class MenuBar;
@@ -25,6 +29,31 @@ class Window : public QObject {
 public:
     enum class Frame { Document, Floating, ModelessDialog, ModalDialog, Plain };
     using Cursor = MouseCursor;
+
+    // A window's designed record, applied in one go from Layout(). The defaults are a plain
+    // document window: every box, resizable, centred on the screen.
+    struct WindowRecord {
+        WindowRecord(QString title, int width, int height, Frame frame = Frame::Document)
+            : title(std::move(title))
+            , width(width)
+            , height(height)
+            , frame(frame)
+        {
+        }
+
+        QString title;
+        int width = 0;
+        int height = 0;
+        Frame frame = Frame::Document;
+        bool closeBox = true;
+        bool minimizeBox = true;
+        bool maximizeBox = true;
+        bool resizable = true;
+        QSize minimumSize;                 // invalid: left as it is
+        QSize maximumSize;                 // invalid: left as it is
+        bool centred = true;
+        std::optional<QColor> backColor;
+    };
 
     ~Window() override;
 
@@ -59,6 +88,7 @@ public:
     void SetFrame(Frame frame);
     void CenterOnScreen();
     void SetVisibleAtOpen(bool on) { visibleAtOpen_ = on; }
+    void ApplyRecord(const WindowRecord& record);
 
     void Maximize();
     void Minimize();
@@ -127,6 +157,22 @@ protected:
         return control;
     }
 
+    // Creates a control into its member, with its text when one is given (controls without a
+    // text, such as canvases and lists, take none).
+    template <class T>
+    T* Make(T*& member, const char* name, Control* container, int left, int top, int width, int height,
+            const QString& text = {}, bool visible = true)
+    {
+        member = Add<T>(QString::fromLatin1(name), container, left, top, width, height, visible);
+        if constexpr (hasText<T>(0)) {
+            if (!text.isNull())
+                member->SetText(text);
+        } else {
+            Q_ASSERT(text.isNull());
+        }
+        return member;
+    }
+
     template <class T> static QPointer<T>& sharedSlot()
     {
         static QPointer<T> slot;
@@ -149,6 +195,10 @@ protected:
     }
 
 private:
+    template <class T>
+    static constexpr auto hasText(int) -> decltype(std::declval<T&>().SetText(QString()), bool()) { return true; }
+    template <class T> static constexpr bool hasText(...) { return false; }
+
     friend class WindowHost;
     friend class ContentArea;
     void construct();
@@ -188,6 +238,10 @@ public:                                                                         
     friend class Window;                                                        \
                                                                                 \
 private:
+
+// Creates a control into the member it is named after (see Window::Make).
+#define QV_PLACE(member, container, left, top, width, height, visible)                            \
+    Make(member, #member, container, left, top, width, height, QString(), visible)
 
 // Binds a control's event to the window's handler named control_Event.
 #define QV_BIND(control, Event)                                                 \

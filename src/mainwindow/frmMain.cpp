@@ -9,15 +9,12 @@ void frmMain::Layout()
 {
     SetBackdrop(bundle::_x_CovemarkNite());
     SetMenuBar(MenuBar2::instance());
-    SetTitle(QStringLiteral("Quorvel Tamsique Version 2.0 - Apple Version"));
-    SetFrame(Frame::Document);
-    SetMinimumSize(64, 64);
-    SetMaximumSize(32000, 32000);
-    SetCloseBox(false);   // left through "Exit" or File > "Exit" only
-    SetResizable(true);
-    SetMaximizeBox(true);
-    SetMinimizeBox(true);
-    SetSize(1277, 765);
+    WindowRecord record{QStringLiteral("Quorvel Tamsique Version 2.0 - Apple Version"), 1277, 765};
+    record.closeBox = false;   // left through "Exit" or File > "Exit" only
+    record.minimumSize = {64, 64};
+    record.maximumSize = {32000, 32000};
+    record.centred = false;
+    ApplyRecord(record);
 }
 
 void frmMain::AddMenuHandlers()

@@ -144,35 +144,16 @@ void frmBuild::AnswerSheet()
         return;
     PrinterGraphics& g = *printer;
     frmMain& main = walk.Main();
-    const auto head = [&](const QString& title) {
-        DrawPageHead(g, {title, kTitlePosition, kFootLinePosition.x(), main.txtP->Text(),
-                         recTitleColor->FillColor(), recTextColor->FillColor()});
-    };
+    NumberedPages pages(g, main, ChapterTitledHeads(g, *this, main));
 
-    int number = 0;
-    int nextPage = 0;
-    int y = kBodyTop;
     g.SetTextSize(kCellSize);
     walk.Set().MoveFirst();
     while (walk.OnRow() && centre && !IsClosed()) {
-        ++number;
-        main.txtN->SetText(text::FormatWhole(number));
-        main.txtP->SetText(text::FormatWhole(nextPage));
         g.SetTextFont(txtFont->Text());
-        if (nextPage == 0) {
-            main.txtP->SetText(QStringLiteral("1"));
-            head(txtTestTitle->Text());
-            nextPage = 2;
-        }
+        pages.NextQuestion();
         const QString line = main.txtN->Text() + QStringLiteral(")  A B C D");
-        if (g.Height() < y + g.StringHeight(line, kWrapWidth) + 8 * g.TextHeight()) {
-            g.NextPage();
-            y = kBodyTop;
-            main.txtP->SetText(text::FormatWhole(nextPage));
-            ++nextPage;
-            head(main.txtChapter->Text());
-        }
-        y = DrawItems(g, {{line, 1}}, y);
+        pages.BreakUnlessFits(g.StringHeight(line, kWrapWidth) + 8 * g.TextHeight());
+        pages.y = DrawItems(g, {{line, 1}}, pages.y);
         walk.Advance();
     }
     g.Finish();

@@ -103,37 +103,21 @@ void frmMain::PushButton2_Action()
     if (!printer || !walk.MainOpen())
         return;
     PrinterGraphics& g = *printer;
-    const auto head = [&] {
+    NumberedPages pages(g, *this, [&](bool) {
         DrawPageHead(g, {txtChapter->Text(), kTitlePosition, kFootLinePosition.x(), txtP->Text(),
                          kChapterTitleColor, kChapterTextColor});
-    };
+    });
 
     // From the question on display to the end of the set; the page head leaves the body size.
     g.SetTextSize(kChapterPrintSize);
-    int number = 0;
-    int nextPage = 0;
-    int y = kBodyTop;
     while (walk.OnRow()) {
-        ++number;
-        txtN->SetText(text::FormatWhole(number));
-        txtP->SetText(text::FormatWhole(nextPage));
-        if (nextPage == 0) {
-            txtP->SetText(QStringLiteral("1"));
-            head();
-            nextPage = 2;
-        }
+        pages.NextQuestion();
         const QString questionLine = QuestionLine(*this);
-        if (g.Height() < y + g.StringHeight(questionLine, kWrapWidth) + kItemReserve * g.TextHeight()) {
-            g.NextPage();
-            y = kBodyTop;
-            txtP->SetText(text::FormatWhole(nextPage));
-            ++nextPage;
-            head();
-        }
+        pages.BreakUnlessFits(g.StringHeight(questionLine, kWrapWidth) + kItemReserve * g.TextHeight());
         QList<PrintItem> items = Choices(*this);
         items.prepend({questionLine, 1});
         items.append({QStringLiteral("Notes) ") + txtNotes->Text(), 1});
-        y = DrawItems(g, items, y);
+        pages.y = DrawItems(g, items, pages.y);
         walk.Advance();
     }
     g.Finish();

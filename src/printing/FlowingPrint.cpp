@@ -1,13 +1,10 @@
 #include "printing/FlowingPrint.h"
 
 #include "data/Text.h"
-#include "framework/Application.h"
-#include "framework/database/RecordSet.h"
 #include "framework/printing/Printing.h"
 #include "mainwindow/frmMain.h"
-#include "printing/PrintingTexts.h"
+#include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
-#include "questions/Position.h"
 
 namespace printing {
 
@@ -44,69 +41,31 @@ void FlowingPrint::Run()
     if (!printer || !StillOpen())
         return;
     PrinterGraphics& g = *printer;
-    frmMain& main = Main();
+    SetWalk walk(Main());
+    NumberedPages pages(g, Main(), [&](bool) { drawPageHead(g); });
 
-    int number = 0;
-    int nextPage = 0;   // 0 until the first page head is drawn, then the number the next page will carry
-    int y = kBodyTop;
-
-    questions::QuestionSet(main).MoveFirst();
-    main.UpdateDisplay();
+    walk.ShowFirstRow();
     // A window the print reads may be closed while it yields: the walk then ends with what it drew.
-    while (StillOpen() && !questions::QuestionSet(main).EOF()) {
-        ++number;
-        main.txtN->SetText(text::FormatWhole(number));
-        main.txtP->SetText(text::FormatWhole(nextPage));
+    while (StillOpen() && walk.OnRow()) {
         g.SetTextFont(Typeface());
-        if (nextPage == 0) {
-            main.txtP->SetText(QStringLiteral("1"));
-            drawPageHead(g);
-            nextPage = 2;
-        }
-
-        const QString questionLine = main.txtN->Text() + QStringLiteral(") ") + main.txtQuestion->Text();
-        // Measured once, in the size in effect: a question that still does not fit on a fresh
-        // page is drawn all the same and runs on below the foot line.
-        if (g.Height() < y + NeededHeight(g, questionLine)) {
-            g.NextPage();
-            y = kBodyTop;
-            main.txtP->SetText(text::FormatWhole(nextPage));
-            ++nextPage;
-            drawPageHead(g);
-        }
-
+        pages.NextQuestion();
+        const QString questionLine = QuestionLine(Main());
+        // Measured in the size in effect.
+        pages.BreakUnlessFits(NeededHeight(g, questionLine));
         g.SetTextSize(BodySize());
-        g.DrawString(questionLine, kBodyLeft, y, kWrapWidth);
-        y += g.StringHeight(questionLine, kWrapWidth) + g.TextHeight();
-        for (const PrintItem& item : Items()) {
-            g.DrawString(item.text, kBodyLeft, y, kWrapWidth);
-            y += g.StringHeight(item.text, kWrapWidth) + item.spaceAfter * g.TextHeight();
-        }
-
-        questions::QuestionSet(main).MoveNext();
-        main.UpdateDisplay();
-        main.ProgressBar1->SetValue(WholeValue(main.txtQNUM->Text()));
-        Application::Yield();
+        pages.y = DrawItems(g, {{questionLine, 1}}, pages.y);
+        pages.y = DrawItems(g, Items(), pages.y);
+        walk.Advance();
     }
-
     g.Finish();
-    if (FlowingPrint::StillOpen()) {
-        questions::QuestionSet(main).MoveFirst();
-        main.UpdateDisplay();
-    }
+    walk.End();
 }
 
 void FlowingPrint::drawPageHead(PrinterGraphics& g) const
 {
     // Leaves the foot size and the text colour in effect for the body that follows.
-    g.SetTextSize(kTitleSize);
-    g.SetForeColor(TitleColor());
-    const QPoint title = TitlePosition();
-    g.DrawString(TitleText(), title.x(), title.y());
-    g.SetTextSize(kFootSize);
-    g.DrawString(kFootLine, kFootLinePosition.x(), kFootLinePosition.y());
-    g.SetForeColor(TextColor());
-    g.DrawString(Main().txtP->Text(), kPageNumberPosition.x(), kPageNumberPosition.y());
+    DrawPageHead(g, {TitleText(), TitlePosition(), kFootLinePosition.x(), Main().txtP->Text(), TitleColor(),
+                     TextColor()});
 }
 
 // ---- CentreFlowingPrint
@@ -114,6 +73,11 @@ void FlowingPrint::drawPageHead(PrinterGraphics& g) const
 CentreFlowingPrint::CentreFlowingPrint(frmMain& main, frmBuild& centre)
     : FlowingPrint(main)
     , centre_(&centre)
+{
+}
+
+CentreFlowingPrint::CentreFlowingPrint(frmMain& main)
+    : FlowingPrint(main)
 {
 }
 

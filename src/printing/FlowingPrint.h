@@ -76,9 +76,13 @@ private:
 // size and colours, read from its fields as the print goes.
 class CentreFlowingPrint : public FlowingPrint {
 protected:
+    // The print ends when the given printing centre closes.
     CentreFlowingPrint(frmMain& main, frmBuild& centre);
+    // The print reads a printing centre it does not hold: the derived print gives it through
+    // Centre() and says in StillOpen() what ends the print.
+    explicit CentreFlowingPrint(frmMain& main);
 
-    frmBuild& Centre() const;
+    virtual frmBuild& Centre() const;
 
     QString TitleText() const override;
     QString Typeface() const override;

@@ -46,25 +46,13 @@ void frmBuild::cmdPrintPictures_Action()
         return;
     PrinterGraphics& g = *printer;
     frmMain& main = walk.Main();
-    const auto head = [&](const QString& title) {
-        DrawPageHead(g, {title, kTitlePosition, kFootLinePosition.x(), main.txtP->Text(),
-                         recTitleColor->FillColor(), recTextColor->FillColor()});
-    };
+    // The pages after the first are titled with the chapter that opens them.
+    NumberedPages pages(g, main, ChapterTitledHeads(g, *this, main));
 
-    int number = 0;
-    int nextPage = 0;
-    int y = kBodyTop;
     walk.ShowFirstRow();
     while (walk.OnRow() && centre && !IsClosed()) {
-        ++number;
-        main.txtN->SetText(text::FormatWhole(number));
-        main.txtP->SetText(text::FormatWhole(nextPage));
         g.SetTextFont(txtFont->Text());
-        if (nextPage == 0) {
-            main.txtP->SetText(QStringLiteral("1"));
-            head(txtTestTitle->Text());
-            nextPage = 2;
-        }
+        pages.NextQuestion();
         g.SetTextSize(WholeValue(txtPrintFont->Text()));
 
         const QList<PrintItem> block = QuestionBlock(main);
@@ -76,19 +64,13 @@ void frmBuild::cmdPrintPictures_Action()
                 needed += picture->Height() + 3 * g.TextHeight();
         }
         // A block is never split: one that does not fit begins a page, whatever its height.
-        if (g.Height() < y + needed) {
-            g.NextPage();
-            y = kBodyTop;
-            main.txtP->SetText(text::FormatWhole(nextPage));
-            ++nextPage;
-            head(main.txtChapter->Text());
+        if (pages.BreakUnlessFits(needed))
             g.SetTextSize(WholeValue(txtPrintFont->Text()));
-        }
 
-        y = DrawItems(g, block, y);
+        pages.y = DrawItems(g, block, pages.y);
         if (picture) {
-            g.DrawPicture(*picture, kBodyLeft, y);
-            y += picture->Height() + 3 * g.TextHeight();
+            g.DrawPicture(*picture, kBodyLeft, pages.y);
+            pages.y += picture->Height() + 3 * g.TextHeight();
         }
         walk.Advance();
     }

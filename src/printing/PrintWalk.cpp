@@ -6,6 +6,7 @@
 #include "framework/printing/Printing.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintingTexts.h"
+#include "printing/frmBuild.h"
 #include "questions/Position.h"
 
 namespace printing {
@@ -15,6 +16,11 @@ namespace printing {
 SetWalk::SetWalk(frmMain& main)
     : main_(&main)
 {
+}
+
+frmMain& SetWalk::Main() const
+{
+    return *main_;
 }
 
 bool SetWalk::MainOpen() const
@@ -52,6 +58,41 @@ void SetWalk::End()
         ShowFirstRow();
 }
 
+// ---- NumberedPages
+
+NumberedPages::NumberedPages(PrinterGraphics& g, frmMain& main, DrawHead head)
+    : g_(g)
+    , main_(main)
+    , head_(std::move(head))
+{
+}
+
+void NumberedPages::NextQuestion()
+{
+    ++number_;
+    main_.txtN->SetText(text::FormatWhole(number_));
+    main_.txtP->SetText(text::FormatWhole(nextPage_));
+    if (nextPage_ == 0) {
+        main_.txtP->SetText(QStringLiteral("1"));
+        head_(true);
+        nextPage_ = 2;
+    }
+}
+
+bool NumberedPages::BreakUnlessFits(int needed)
+{
+    // Measured once: a question that still does not fit on a fresh page is drawn all the same
+    // and runs on below the foot line.
+    if (g_.Height() >= y + needed)
+        return false;
+    g_.NextPage();
+    y = kBodyTop;
+    main_.txtP->SetText(text::FormatWhole(nextPage_));
+    ++nextPage_;
+    head_(false);
+    return true;
+}
+
 // ---- Page head and lines
 
 void DrawPageHead(PrinterGraphics& g, const PageHead& head)
@@ -63,6 +104,15 @@ void DrawPageHead(PrinterGraphics& g, const PageHead& head)
     g.DrawString(kFootLine, head.footLeft, kFootLinePosition.y());
     g.SetForeColor(head.numberColor);
     g.DrawString(head.pageNumber, kPageNumberPosition.x(), kPageNumberPosition.y());
+}
+
+NumberedPages::DrawHead ChapterTitledHeads(PrinterGraphics& g, const frmBuild& centre, const frmMain& main)
+{
+    return [&g, &centre, &main](bool firstPage) {
+        const QString title = firstPage ? centre.txtTestTitle->Text() : main.txtChapter->Text();
+        DrawPageHead(g, {title, kTitlePosition, kFootLinePosition.x(), main.txtP->Text(),
+                         centre.recTitleColor->FillColor(), centre.recTextColor->FillColor()});
+    };
 }
 
 int DrawItems(PrinterGraphics& g, const QList<PrintItem>& items, int y)

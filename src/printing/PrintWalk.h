@@ -11,7 +11,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class RecordSet;
+class frmBuild;
 class frmMain;
 class PrinterGraphics;
 
@@ -23,7 +26,7 @@ class SetWalk {
 public:
     explicit SetWalk(frmMain& main);
 
-    frmMain& Main() const { return *main_; }
+    frmMain& Main() const;
     bool MainOpen() const;
     RecordSet& Set() const;
 
@@ -38,6 +41,39 @@ public:
 private:
     QPointer<frmMain> main_;
 };
+
+// The numbering of a print that pours the main window's set down its pages: questions in the
+// main window's txtN, pages in its txtP, every page under its head, and a question that does not
+// fit below the last one beginning the next page.
+class NumberedPages {
+public:
+    // Draws the head of the page begun; firstPage tells the first page from the ones after it.
+    using DrawHead = std::function<void(bool firstPage)>;
+
+    NumberedPages(PrinterGraphics& g, frmMain& main, DrawHead head);
+
+    // The next question's number in txtN and its page's in txtP; the first question begins
+    // page 1 and draws its head.
+    void NextQuestion();
+    // Begins the next page, with its head, when `needed` does not fit below y. True when it did.
+    bool BreakUnlessFits(int needed);
+
+    // Where the next line is drawn.
+    int y = kBodyTop;
+    // 0 until the first page is begun, then the number the next page will carry.
+    int NextPage() const { return nextPage_; }
+
+private:
+    PrinterGraphics& g_;
+    frmMain& main_;
+    DrawHead head_;
+    int number_ = 0;
+    int nextPage_ = 0;
+};
+
+// Page heads in the printing centre's colours, numbered in the main window's txtP: the
+// centre's title on the first page, the chapter of the question that opens it on the others.
+NumberedPages::DrawHead ChapterTitledHeads(PrinterGraphics& g, const frmBuild& centre, const frmMain& main);
 
 // The head of a printed page: the title in 15 point, the foot line and the page number in 10
 // point. Leaves 10 point and the number colour in effect.

@@ -12,21 +12,11 @@ const QColor kWhite(255, 255, 255);
 
 }  // namespace
 
-template <class T>
-T* frmBuild::make(T*& member, const char* name, Control* container, int left, int top, int width, int height,
-                  const QString& text, bool visible)
-{
-    member = Add<T>(QString::fromLatin1(name), container, left, top, width, height, visible);
-    if (!text.isNull())
-        member->SetText(text);
-    return member;
-}
-
 void frmBuild::label(Label*& member, const char* name, Control* container, int left, int top, int width,
                      int height, const QString& text, TextAlign align)
 {
     // Every label of the window is bold white text.
-    make(member, name, container, left, top, width, height, text);
+    Make(member, name, container, left, top, width, height, text);
     member->SetBold(true);
     member->SetTextColor(kWhite);
     member->SetAlignment(align);
@@ -34,15 +24,11 @@ void frmBuild::label(Label*& member, const char* name, Control* container, int l
 
 void frmBuild::Layout()
 {
-    SetFrame(Frame::Document);
-    SetTitle(printing::kWindowTitle);
-    SetSize(1280, 479);
-    SetMinimumSize(64, 64);
-    SetMaximumSize(32000, 32000);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(true);
-    SetResizable(true);
+    WindowRecord record{printing::kWindowTitle, 1280, 479};
+    record.minimumSize = {64, 64};
+    record.maximumSize = {32000, 32000};
+    record.centred = false;
+    ApplyRecord(record);
     SetBackdrop(bundle::_x_back1());
 }
 
@@ -63,92 +49,92 @@ void frmBuild::CreateControls()
 
 void frmBuild::createPrintOptions()
 {
-    make(GroupBox1, "GroupBox1", nullptr, 29, 36, 298, 344);
-    make(optNoAnswers, "optNoAnswers", GroupBox1, 45, 52, 216, 24, printing::kFormNoAnswers);
-    make(optAnswers, "optAnswers", GroupBox1, 45, 87, 230, 24, printing::kFormAnswers);
-    make(optNotes, "optNotes", GroupBox1, 45, 123, 260, 24, printing::kFormNotes);
-    make(optNotesAnswers, "optNotesAnswers", GroupBox1, 45, 159, 249, 24, printing::kFormNotesAnswers);
-    make(cmdBuild, "cmdBuild", GroupBox1, 109, 195, 127, 21, QStringLiteral("Build Test "));
+    Make(GroupBox1, "GroupBox1", nullptr, 29, 36, 298, 344);
+    Make(optNoAnswers, "optNoAnswers", GroupBox1, 45, 52, 216, 24, printing::kFormNoAnswers);
+    Make(optAnswers, "optAnswers", GroupBox1, 45, 87, 230, 24, printing::kFormAnswers);
+    Make(optNotes, "optNotes", GroupBox1, 45, 123, 260, 24, printing::kFormNotes);
+    Make(optNotesAnswers, "optNotesAnswers", GroupBox1, 45, 159, 249, 24, printing::kFormNotesAnswers);
+    Make(cmdBuild, "cmdBuild", GroupBox1, 109, 195, 127, 21, QStringLiteral("Build Test "));
     cmdBuild->SetEnabled(false);
-    make(Line1, "Line1", GroupBox1, 42, 245, 262, 1);
+    Make(Line1, "Line1", GroupBox1, 42, 245, 262, 1);
     Line1->SetPoints(42, 245, 304, 245);
-    make(cmdAnswers, "cmdAnswers", GroupBox1, 93, 248, 165, 20, QStringLiteral("Print Answers"));
-    make(cmdAnswerSheet, "cmdAnswerSheet", GroupBox1, 93, 289, 165, 20, QStringLiteral("Print Answer Sheets"));
-    make(cmdCorrection, "cmdCorrection", GroupBox1, 58, 334, 236, 20, QStringLiteral("Print Answer Sheet Correction Key"));
-    make(PushButton1, "PushButton1", nullptr, 44, 392, 261, 20, QStringLiteral("Print Question And Correct Answer"));
+    Make(cmdAnswers, "cmdAnswers", GroupBox1, 93, 248, 165, 20, QStringLiteral("Print Answers"));
+    Make(cmdAnswerSheet, "cmdAnswerSheet", GroupBox1, 93, 289, 165, 20, QStringLiteral("Print Answer Sheets"));
+    Make(cmdCorrection, "cmdCorrection", GroupBox1, 58, 334, 236, 20, QStringLiteral("Print Answer Sheet Correction Key"));
+    Make(PushButton1, "PushButton1", nullptr, 44, 392, 261, 20, QStringLiteral("Print Question And Correct Answer"));
     PushButton1->SetCancel(true);
-    make(cmdPrintPictures, "cmdPrintPictures", nullptr, 44, 435, 261, 20, QStringLiteral("Print Questions With Images"));
+    Make(cmdPrintPictures, "cmdPrintPictures", nullptr, 44, 435, 261, 20, QStringLiteral("Print Questions With Images"));
 }
 
 void frmBuild::createTitlesAndTypefaces()
 {
-    make(GroupBox5, "GroupBox5", nullptr, 348, 37, 496, 387);
+    Make(GroupBox5, "GroupBox5", nullptr, 348, 37, 496, 387);
     label(StaticText10, "StaticText10", GroupBox5, 409, 48, 244, 20, QStringLiteral("Test Title"), TextAlign::Left);
-    make(GroupBox2, "GroupBox2", GroupBox5, 409, 69, 374, 122);
-    make(optDefaultTitle, "optDefaultTitle", GroupBox2, 421, 87, 144, 25, QStringLiteral("Use Default Title"));
+    Make(GroupBox2, "GroupBox2", GroupBox5, 409, 69, 374, 122);
+    Make(optDefaultTitle, "optDefaultTitle", GroupBox2, 421, 87, 144, 25, QStringLiteral("Use Default Title"));
     optDefaultTitle->SetValue(true);   // before its handler is bound: creation runs no action
-    make(optCustomTitle, "optCustomTitle", GroupBox2, 628, 90, 141, 18, QStringLiteral("Custom Title"));
+    Make(optCustomTitle, "optCustomTitle", GroupBox2, 628, 90, 141, 18, QStringLiteral("Custom Title"));
     label(StaticText1, "StaticText1", GroupBox2, 519, 127, 157, 16, QStringLiteral("Test Title"), TextAlign::Center);
-    make(txtTestTitle, "txtTestTitle", GroupBox2, 421, 152, 348, 20);
+    Make(txtTestTitle, "txtTestTitle", GroupBox2, 421, 152, 348, 20);
     txtTestTitle->SetAlignment(TextAlign::Center);
 
     label(StaticText6, "StaticText6", GroupBox5, 441, 202, 123, 24, QStringLiteral("Title Color"), TextAlign::Center);
     label(StaticText7, "StaticText7", GroupBox5, 617, 202, 123, 24, QStringLiteral("Text  Color"), TextAlign::Center);
-    make(recTitleColor, "recTitleColor", GroupBox5, 472, 233, 61, 51);
-    make(recTextColor, "recTextColor", GroupBox5, 648, 233, 61, 51);
+    Make(recTitleColor, "recTitleColor", GroupBox5, 472, 233, 61, 51);
+    Make(recTextColor, "recTextColor", GroupBox5, 648, 233, 61, 51);
 
     label(StaticText2, "StaticText2", GroupBox5, 373, 302, 210, 24, QStringLiteral("Typeface"), TextAlign::Left);
     label(StaticText3, "StaticText3", GroupBox5, 599, 301, 106, 19, QStringLiteral("Printer Font"), TextAlign::Center);
     label(StaticText8, "StaticText8", GroupBox5, 711, 301, 119, 19, QStringLiteral("Screen Font Size"), TextAlign::Left);
-    make(txtFont, "txtFont", GroupBox5, 373, 327, 220, 21);
+    Make(txtFont, "txtFont", GroupBox5, 373, 327, 220, 21);
     txtFont->SetAlignment(TextAlign::Left);
-    make(txtPrintFont, "txtPrintFont", GroupBox5, 627, 326, 51, 22);
+    Make(txtPrintFont, "txtPrintFont", GroupBox5, 627, 326, 51, 22);
     txtPrintFont->SetAlignment(TextAlign::Right);
-    make(txtFontSize, "txtFontSize", GroupBox5, 739, 326, 51, 22);
+    Make(txtFontSize, "txtFontSize", GroupBox5, 739, 326, 51, 22);
     txtFontSize->SetAlignment(TextAlign::Right);
-    make(popFont, "popFont", GroupBox5, 371, 360, 222, 40);
+    Make(popFont, "popFont", GroupBox5, 371, 360, 222, 40);
     popFont->AddRow(printing::kChangeFontRow);
     popFont->SetListIndex(0);
-    make(cmdChange, "cmdChange", GroupBox5, 684, 361, 66, 20, QStringLiteral("Change"));
-    make(cmdRestore, "cmdRestore", GroupBox5, 441, 393, 77, 20, QStringLiteral("Defaults"));
+    Make(cmdChange, "cmdChange", GroupBox5, 684, 361, 66, 20, QStringLiteral("Change"));
+    Make(cmdRestore, "cmdRestore", GroupBox5, 441, 393, 77, 20, QStringLiteral("Defaults"));
 }
 
 void frmBuild::createTerminologySection()
 {
-    make(GroupBox3, "GroupBox3", nullptr, 860, 37, 372, 201);
-    make(cmCustomTest, "cmCustomTest", GroupBox3, 888, 56, 196, 20, QStringLiteral("Print Your Custom Test"));
-    make(cmdCustomJeopardy, "cmdCustomJeopardy", GroupBox3, 888, 90, 236, 20, QStringLiteral("Print Your Custom Jeopardy Test"));
-    make(cmdGlossary, "cmdGlossary", GroupBox3, 888, 128, 229, 20, QStringLiteral("Print Terminology Glossary"));
-    make(chkNumbered, "chkNumbered", GroupBox3, 1129, 132, 78, 19, QStringLiteral("Number?"));
-    make(cmdTermTest, "cmdTermTest", GroupBox3, 888, 165, 196, 20, QStringLiteral("Random Terminology Test"));
-    make(txtRanTest, "txtRanTest", GroupBox3, 1092, 165, 38, 19);
+    Make(GroupBox3, "GroupBox3", nullptr, 860, 37, 372, 201);
+    Make(cmCustomTest, "cmCustomTest", GroupBox3, 888, 56, 196, 20, QStringLiteral("Print Your Custom Test"));
+    Make(cmdCustomJeopardy, "cmdCustomJeopardy", GroupBox3, 888, 90, 236, 20, QStringLiteral("Print Your Custom Jeopardy Test"));
+    Make(cmdGlossary, "cmdGlossary", GroupBox3, 888, 128, 229, 20, QStringLiteral("Print Terminology Glossary"));
+    Make(chkNumbered, "chkNumbered", GroupBox3, 1129, 132, 78, 19, QStringLiteral("Number?"));
+    Make(cmdTermTest, "cmdTermTest", GroupBox3, 888, 165, 196, 20, QStringLiteral("Random Terminology Test"));
+    Make(txtRanTest, "txtRanTest", GroupBox3, 1092, 165, 38, 19);
     txtRanTest->SetAlignment(TextAlign::Right);
     label(StaticText4, "StaticText4", GroupBox3, 1142, 165, 81, 20, QStringLiteral("# Questions"), TextAlign::Left);
-    make(cmdRanJep, "cmdRanJep", GroupBox3, 888, 201, 190, 20, QStringLiteral("Random Jeopardy Test"));
-    make(txtJep, "txtJep", GroupBox3, 1092, 200, 38, 20);
+    Make(cmdRanJep, "cmdRanJep", GroupBox3, 888, 201, 190, 20, QStringLiteral("Random Jeopardy Test"));
+    Make(txtJep, "txtJep", GroupBox3, 1092, 200, 38, 20);
     txtJep->SetAlignment(TextAlign::Right);
     label(StaticText5, "StaticText5", GroupBox3, 1142, 200, 81, 20, QStringLiteral("# Questions"), TextAlign::Left);
 }
 
 void frmBuild::createFlashCardsAndExit()
 {
-    make(GroupBox4, "GroupBox4", nullptr, 870, 293, 317, 127);
-    make(cmdFlash1, "cmdFlash1", GroupBox4, 912, 314, 233, 20, QStringLiteral("Print Side 1 Of Flashcards"));
-    make(cmdFlash2, "cmdFlash2", GroupBox4, 912, 352, 230, 20, QStringLiteral("Print Side 2 Of Flashcards"));
-    make(cmdRead, "cmdRead", GroupBox4, 1123, 390, 49, 20, QStringLiteral("Help"));
-    make(cmdExit, "cmdExit", nullptr, 1184, 435, 63, 21, QStringLiteral("Exit"));
+    Make(GroupBox4, "GroupBox4", nullptr, 870, 293, 317, 127);
+    Make(cmdFlash1, "cmdFlash1", GroupBox4, 912, 314, 233, 20, QStringLiteral("Print Side 1 Of Flashcards"));
+    Make(cmdFlash2, "cmdFlash2", GroupBox4, 912, 352, 230, 20, QStringLiteral("Print Side 2 Of Flashcards"));
+    Make(cmdRead, "cmdRead", GroupBox4, 1123, 390, 49, 20, QStringLiteral("Help"));
+    Make(cmdExit, "cmdExit", nullptr, 1184, 435, 63, 21, QStringLiteral("Exit"));
 }
 
 void frmBuild::createHiddenControls()
 {
     // Never shown: the scratch fields of the prints and the buttons the colour swatches press.
     constexpr bool hidden = false;
-    make(txtTerms, "txtTerms", nullptr, 461, 427, 172, 22, QStringLiteral("txtTerms"), hidden);
-    make(txtDef, "txtDef", nullptr, 879, 420, 161, 29, QStringLiteral("txtDef"), hidden);
-    make(txtN, "txtN", nullptr, 370, 419, 110, 20, QStringLiteral("txtN"), hidden);
-    make(txtP, "txtP", nullptr, 368, 434, 97, 21, QStringLiteral("txtP"), hidden);
-    make(cmdTitleColor, "cmdTitleColor", nullptr, 654, 420, 99, 21, QStringLiteral("Title Color"), hidden);
-    make(cmdTextColor, "cmdTextColor", nullptr, 759, 436, 99, 20, QStringLiteral("Text Color"), hidden);
+    Make(txtTerms, "txtTerms", nullptr, 461, 427, 172, 22, QStringLiteral("txtTerms"), hidden);
+    Make(txtDef, "txtDef", nullptr, 879, 420, 161, 29, QStringLiteral("txtDef"), hidden);
+    Make(txtN, "txtN", nullptr, 370, 419, 110, 20, QStringLiteral("txtN"), hidden);
+    Make(txtP, "txtP", nullptr, 368, 434, 97, 21, QStringLiteral("txtP"), hidden);
+    Make(cmdTitleColor, "cmdTitleColor", nullptr, 654, 420, 99, 21, QStringLiteral("Title Color"), hidden);
+    Make(cmdTextColor, "cmdTextColor", nullptr, 759, 436, 99, 20, QStringLiteral("Text Color"), hidden);
 }
 
 void frmBuild::bindEvents()

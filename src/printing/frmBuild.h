@@ -152,9 +152,6 @@ protected:
 private:
     frmBuild() = default;
 
-    template <class T>
-    T* make(T*& member, const char* name, Control* container, int left, int top, int width, int height,
-            const QString& text = QString(), bool visible = true);
     void label(Label*& member, const char* name, Control* container, int left, int top, int width, int height,
                const QString& text, TextAlign align);
 

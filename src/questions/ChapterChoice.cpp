@@ -9,6 +9,7 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ void frmMain::cmb1_Change()
     txtK->SetText(cmb1->Text());
     cs = questions::SelectWholeBank(QRVL2D);
     txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
-    rs = questions::SelectFilter(QRVL2D, txtK->Text());
-    // The new position before the first question is shown, so it shows the first mark.
-    questions::SetPosition(*this, 1);
-    UpdateDisplay();
+    questions::ReplaceQuestionSet(*this, questions::SelectFilter(QRVL2D, txtK->Text()));
 
     QuestionsLockQuestions()->SetVisible(false);
     cmdSave2->SetVisible(false);

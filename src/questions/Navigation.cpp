@@ -9,6 +9,7 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 
 #include <QPointer>
 
@@ -84,10 +85,7 @@ void closingSteps(frmMain& w, Move move)
 void frmMain::cmdFirst_Action()
 {
     openingSteps(*this);
-    questions::SetPosition(*this, 1);
-    questions::QuestionSet(*this).MoveFirst();
-    questions::MarksToFirst(*this);
-    UpdateDisplay();
+    questions::ShowFirstQuestion(*this);
     closingSteps(*this, Move::First);
 }
 

@@ -136,4 +136,46 @@ bool WalkMarksTo(frmMain& w, qint64 position)
     return true;
 }
 
+qint64 SeekRow(frmMain& w, const QString& column, const QString& value, bool* alive)
+{
+    const QPointer<frmMain> window(&w);
+    const std::shared_ptr<RecordSet> set = w.rs;
+    if (!set)
+        return 0;
+    qint64 place = 1;
+    for (set->MoveFirst(); !set->EOF(); set->MoveNext(), ++place) {
+        if (text::SameText(set->Field(column).StringValue(), value))
+            return place;
+        Application::Yield();
+        if (!window || w.IsClosed()) {
+            *alive = false;
+            return 0;
+        }
+        if (w.rs != set)
+            return 0;
+    }
+    return 0;
+}
+
+bool StandOn(frmMain& w, qint64 place, ProgressFollows progress)
+{
+    if (place == 0) {
+        place = 1;
+        QuestionSet(w).MoveFirst();
+    }
+    SetPosition(w, place);
+    if (progress == ProgressFollows::Yes) {
+        w.ProgressBar1->SetMaximum(int(SetSize(w)));
+        w.ProgressBar1->SetValue(int(place));
+    }
+    return WalkMarksTo(w, place);
+}
+
+bool SeekQuestion(frmMain& w, const QString& column, const QString& value, ProgressFollows progress)
+{
+    bool alive = true;
+    const qint64 place = SeekRow(w, column, value, &alive);
+    return alive && StandOn(w, place, progress);
+}
+
 }  // namespace questions

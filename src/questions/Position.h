@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QString;
 class frmMain;
 class RecordSet;
 
@@ -33,5 +34,26 @@ void MarksToPrevious(frmMain& w, qint64 positionLeft); // stays while the positi
 // Walks the cursor one row at a time, yielding between rows, until it stands on the mark of
 // this position or on the last mark row before it. False when the window was closed meanwhile.
 bool WalkMarksTo(frmMain& w, qint64 position);
+
+// Walks the question set from its first row to the first row whose column reads as the text
+// given (ignoring case, so "7" does not find "07"), yielding between rows. Gives its 1-based
+// place, or 0 when no row has it or another command replaced the set meanwhile. alive turns
+// false when the window closed during a yield.
+qint64 SeekRow(frmMain& w, const QString& column, const QString& value, bool* alive);
+
+// Whether the progress bar follows the position.
+enum class ProgressFollows { No, Yes };
+
+// Stands the counter txtSet and the mark cursor (and the progress bar, when asked) on the
+// place of the row the set stands on; place 0 (nothing found) stands the set on its first row
+// rather than past its last. False when the window closed while the cursor walked.
+bool StandOn(frmMain& w, qint64 place, ProgressFollows progress = ProgressFollows::No);
+
+// Finds a question again in a freshly loaded set and brings the counter txtSet and the mark
+// cursor (and the progress bar, when asked) into step with it, so that moving on from there
+// counts, marks and stops at the right places. A question not found stands on the first one
+// rather than past the last. False when the window closed meanwhile.
+bool SeekQuestion(frmMain& w, const QString& column, const QString& value,
+                  ProgressFollows progress = ProgressFollows::No);
 
 }  // namespace questions

@@ -4,7 +4,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
-#include "questions/Position.h"
+#include "questions/ReloadSteps.h"
 
 #include <QRegularExpression>
 
@@ -71,12 +71,8 @@ std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Databa
 
 void ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test)
 {
-    // The position restarts before the display, which shows the mark under the cursor; the
-    // display also counts the new set.
-    w.rs = test ? std::move(test) : RecordSet::Empty();
-    SetPosition(w, 1);
-    MarksToFirst(w);
-    w.UpdateDisplay();
+    // The display counts the new set; a test also puts the progress bar back at its start.
+    ReplaceQuestionSet(w, std::move(test));
     w.ProgressBar1->SetValue(1);
 }
 

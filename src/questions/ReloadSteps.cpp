@@ -9,13 +9,28 @@
 
 namespace questions {
 
-bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage)
+namespace {
+
+void takeSet(frmMain& w, std::shared_ptr<RecordSet> set)
 {
     w.rs = set ? std::move(set) : RecordSet::Empty();
+}
+
+}  // namespace
+
+void ShowFirstQuestion(frmMain& w)
+{
+    QuestionSet(w).MoveFirst();
     // The position comes first: showing the question reads the mark of the position.
     SetPosition(w, 1);
     MarksToFirst(w);
     w.UpdateDisplay();
+}
+
+bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage)
+{
+    takeSet(w, std::move(set));
+    ShowFirstQuestion(w);
 
     // Emptiness is the row count: a question whose chapter field is empty is still a question.
     if (emptyMessage.isEmpty() || w.rs->RecordCount() > 0)
@@ -34,7 +49,7 @@ bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QStrin
 
 void ReloadKeepingPosition(frmMain& w, std::shared_ptr<RecordSet> set)
 {
-    w.rs = set ? std::move(set) : RecordSet::Empty();
+    takeSet(w, std::move(set));
     w.UpdateDisplay();
 }
 

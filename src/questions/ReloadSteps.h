@@ -12,10 +12,13 @@ class RecordSet;
 
 namespace questions {
 
-// The set takes the place of the loaded one (a missing set counts as a set without rows), the
-// position starts again at 1 with the mark cursor on its first row, and the first question is
-// shown. With an emptyMessage, a set without rows says so, shows the hub and closes the window.
-// False when the window was closed.
+// The loaded set goes back to its first row, the position to 1 and the mark cursor to its
+// first row, and the first question is shown.
+void ShowFirstQuestion(frmMain& w);
+
+// The set takes the place of the loaded one (a missing set counts as a set without rows) and
+// is shown from its first question. With an emptyMessage, a set without rows says so, empties
+// the marks, shows the hub and closes the window. False when the window was closed.
 bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage = QString());
 
 // The set takes the place of the loaded one and its first row is shown; the position counter

@@ -23,14 +23,10 @@ const QString kChapterName = QStringLiteral("8");
 
 void frmInput::Layout()
 {
-    SetFrame(Frame::ModalDialog);
-    SetTitle(QStringLiteral("Covemark Software"));
-    SetSize(421, 190);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("Covemark Software"), 421, 190, Frame::ModalDialog};
+    record.maximizeBox = false;
+    record.resizable = false;
+    ApplyRecord(record);
 }
 
 void frmInput::CreateControls()

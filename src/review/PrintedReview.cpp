@@ -20,21 +20,18 @@ using printing::PrintItem;
 
 const QString kShowAllGuide = QStringLiteral("Show All");
 
-class ChapterReviewPrint : public printing::FlowingPrint {
+// The printing centre is read through its instance, which opens it when it is not open; its
+// closing does not end the print.
+class ChapterReviewPrint : public printing::CentreFlowingPrint {
 public:
     ChapterReviewPrint()
-        : FlowingPrint(*frmMain::instance())
+        : CentreFlowingPrint(*frmMain::instance())
     {
     }
 
 protected:
-    static frmBuild& Centre() { return *frmBuild::instance(); }
-
-    QString TitleText() const override { return Centre().txtTestTitle->Text(); }
-    QString Typeface() const override { return Centre().txtFont->Text(); }
-    int BodySize() const override { return printing::WholeValue(Centre().txtPrintFont->Text()); }
-    QColor TitleColor() const override { return Centre().recTitleColor->FillColor(); }
-    QColor TextColor() const override { return Centre().recTextColor->FillColor(); }
+    frmBuild& Centre() const override { return *frmBuild::instance(); }
+    bool StillOpen() const override { return FlowingPrint::StillOpen(); }
     QList<PrintItem> Items() const override { return printing::CorrectAnswerItems(Main()); }
 };
 

@@ -10,6 +10,7 @@
 #include "framework/media/Speech.h"
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
+#include "questions/ReloadSteps.h"
 
 #include <QPointer>
 
@@ -139,8 +140,5 @@ void frmRead::buildText(EntryLayout layout, bool spoken)
 
     // The set ends on its first row; the position and the marks follow it, so the main window's
     // moves go on from the question it shows.
-    questions::QuestionSet(*main).MoveFirst();
-    questions::SetPosition(*main, 1);
-    questions::MarksToFirst(*main);
-    main->UpdateDisplay();
+    questions::ShowFirstQuestion(*main);
 }

@@ -12,28 +12,14 @@ constexpr int kDesignedHeight = 667;
 
 }  // namespace
 
-template <class T>
-T* frmRead::make(T*& member, const char* name, Control* container, int left, int top, int width, int height,
-                 const QString& text, bool visible)
-{
-    member = Add<T>(QString::fromLatin1(name), container, left, top, width, height, visible);
-    if (!text.isEmpty())
-        member->SetText(text);
-    return member;
-}
-
 void frmRead::Layout()
 {
-    SetFrame(Frame::Document);
-    SetTitle(QStringLiteral("Review Chapter"));
-    SetSize(kDesignedWidth, kDesignedHeight);
-    SetMinimumSize(64, 64);
-    SetMaximumSize(32000, 32000);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(true);
-    SetResizable(true);
-    SetBackColor(kWhite);
+    WindowRecord record{QStringLiteral("Review Chapter"), kDesignedWidth, kDesignedHeight};
+    record.minimumSize = {64, 64};
+    record.maximumSize = {32000, 32000};
+    record.backColor = kWhite;
+    record.centred = false;
+    ApplyRecord(record);
 
     // Centred over the window in front, which is the main window that opened the review.
     if (Window* front = Application::FrontWindow(); front && front != this) {
@@ -46,15 +32,15 @@ void frmRead::Layout()
 
 void frmRead::CreateControls()
 {
-    make(cmdRead, "cmdRead", nullptr, 48, 627, 80, 23, QStringLiteral("Read"));
+    Make(cmdRead, "cmdRead", nullptr, 48, 627, 80, 23, QStringLiteral("Read"));
     cmdRead->SetCancel(true);
-    make(cmdPrint, "cmdPrint", nullptr, 800, 627, 80, 23, QStringLiteral("Print"));
-    make(cmdStop, "cmdStop", nullptr, 140, 627, 80, 23, QStringLiteral("Stop"));
-    make(cmdExit, "cmdExit", nullptr, 906, 627, 80, 23, QStringLiteral("Exit"));
-    make(cmdNo, "cmdNo", nullptr, 232, 627, 124, 23, QStringLiteral("Don't Number"));
+    Make(cmdPrint, "cmdPrint", nullptr, 800, 627, 80, 23, QStringLiteral("Print"));
+    Make(cmdStop, "cmdStop", nullptr, 140, 627, 80, 23, QStringLiteral("Stop"));
+    Make(cmdExit, "cmdExit", nullptr, 906, 627, 80, 23, QStringLiteral("Exit"));
+    Make(cmdNo, "cmdNo", nullptr, 232, 627, 124, 23, QStringLiteral("Don't Number"));
 
-    make(frm1, "frm1", nullptr, 26, 25, 966, 561, QString());
-    make(txtRead, "txtRead", frm1, 48, 47, 931, 517, QString());
+    Make(frm1, "frm1", nullptr, 26, 25, 966, 561, QString());
+    Make(txtRead, "txtRead", frm1, 48, 47, 931, 517, QString());
     txtRead->SetReadOnly(true);
     txtRead->SetStyled(true);
     txtRead->SetScrollbarVertical(true);
@@ -64,10 +50,10 @@ void frmRead::CreateControls()
     txtRead->SetBackColor(kWhite);
 
     // Designed beyond the window's right edge, where it holds the focus unseen at any size.
-    make(txtV, "txtV", nullptr, 1081, 340, 80, 22, QString());
-    make(cmdYes, "cmdYes", nullptr, 368, 627, 124, 23, QStringLiteral("Number"), false);
-    make(PushButton1, "PushButton1", nullptr, 625, 627, 151, 23, QStringLiteral("Show Me All Answers"));
-    make(txtGuide, "txtGuide", nullptr, 235, 1, 187, 22, QString(), false);
+    Make(txtV, "txtV", nullptr, 1081, 340, 80, 22, QString());
+    Make(cmdYes, "cmdYes", nullptr, 368, 627, 124, 23, QStringLiteral("Number"), false);
+    Make(PushButton1, "PushButton1", nullptr, 625, 627, 151, 23, QStringLiteral("Show Me All Answers"));
+    Make(txtGuide, "txtGuide", nullptr, 235, 1, 187, 22, QString(), false);
 
     QV_BIND(cmdRead, Action);
     QV_BIND(cmdPrint, Action);

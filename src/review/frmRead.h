@@ -54,9 +54,5 @@ private:
     // row (and queueing it for speech when asked), then brings the set back to its first row.
     void buildText(review::EntryLayout layout, bool spoken);
 
-    template <class T>
-    T* make(T*& member, const char* name, Control* container, int left, int top, int width, int height,
-            const QString& text, bool visible = true);
-
     int buildGeneration_ = 0;   // a newer build cuts off an older one still walking
 };

@@ -7,9 +7,9 @@
 #include "contents/frmContents.h"
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
+#include "questions/Position.h"
 #include "questions/QuestionQueries.h"
 #include "sessions/LastSession.h"
-#include "sessions/SessionSeek.h"
 
 #include <QPointer>
 
@@ -38,10 +38,8 @@ void resume(frmMain& w, const QString& question, OnNo onNo)
     w.UpdateDisplay();
 
     // The stored position is the number in the bank for the whole bank, else in the chapter.
-    bool stillOpen = true;
     const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    const qint64 place = sessions::SeekRow(w, column, w.txtQNUMLook->Text(), &stillOpen);
-    if (!stillOpen || !sessions::StandOn(w, place))
+    if (!questions::SeekQuestion(w, column, w.txtQNUMLook->Text()))
         return;
     w.UpdateDisplay();
     w.txtCount->SetText(text::FormatWhole(w.rs->RecordCount()));

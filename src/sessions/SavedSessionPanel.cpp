@@ -9,9 +9,9 @@
 #include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "questions/Position.h"
 #include "questions/QuestionQueries.h"
 #include "sessions/CloneTable.h"
-#include "sessions/SessionSeek.h"
 
 #include <QPointer>
 
@@ -125,9 +125,7 @@ void frmMain::cmdLoad_Action()
     txtCloneTell->SetText(kCloneSwitch);
     UpdateDisplay();
 
-    bool stillOpen = true;
-    const qint64 place = sessions::SeekRow(*this, QStringLiteral("Call"), txtLastClone->Text(), &stillOpen);
-    if (!stillOpen || !sessions::StandOn(*this, place))
+    if (!questions::SeekQuestion(*this, QStringLiteral("Call"), txtLastClone->Text()))
         return;
     UpdateDisplay();
 
@@ -191,7 +189,7 @@ void frmMain::cmdOldLoad_Action()
     rs = questions::SelectFilter(QRVL2D, txtK->Text());
     const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
     bool stillOpen = true;
-    const qint64 place = sessions::SeekRow(*this, column, recall->Field(column).StringValue(), &stillOpen);
+    const qint64 place = questions::SeekRow(*this, column, recall->Field(column).StringValue(), &stillOpen);
     if (!stillOpen)
         return;
     if (place == 0)

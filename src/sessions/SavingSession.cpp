@@ -9,6 +9,7 @@
 #include "framework/database/DatabaseRecord.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
+#include "questions/ReloadSteps.h"
 #include "sessions/CloneTable.h"
 
 #include <QPointer>
@@ -73,10 +74,7 @@ void frmMain::cmdClone_Action()
     }
 
     // The drill goes on from the first question, with the counter and the marks beside it.
-    questions::QuestionSet(*this).MoveFirst();
-    questions::SetPosition(*this, 1);
-    questions::MarksToFirst(*this);
-    UpdateDisplay();
+    questions::ShowFirstQuestion(*this);
     ProgressBar1->SetValue(1);
 
     const QPointer<frmMain> alive(this);

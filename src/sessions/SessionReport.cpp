@@ -2,15 +2,14 @@
 
 #include "contents/frmContents.h"
 #include "data/Text.h"
-#include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "framework/printing/PrinterGraphics.h"
 #include "mainwindow/frmMain.h"
 #include "printing/FlowingPrint.h"
-#include "printing/PrintingTexts.h"
-#include "questions/Position.h"
+#include "printing/PrintWalk.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 
 namespace sessions {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 const QColor kTitleColor(255, 0, 0);
 const QColor kTextColor(51, 51, 51);
 const QColor kSummaryColor(0, 0, 0);
-constexpr int kBodySize = 10;
 constexpr int kSummarySize = 12;
 constexpr QPoint kSummaryPosition{50, 150};
 const QString kUserTitle = QStringLiteral("Report For User: ");
@@ -51,10 +49,7 @@ void takeCorrectChoice(frmMain& w)
 
 void LoadQuestionMemory(frmMain& w)
 {
-    w.rs = selectQuestionMemory(w.QRVL2D, w.txtK->Text());
-    questions::SetPosition(w, 1);
-    questions::MarksToFirst(w);
-    w.UpdateDisplay();
+    questions::ReplaceQuestionSet(w, selectQuestionMemory(w.QRVL2D, w.txtK->Text()));
 }
 
 QString SessionSummary(const frmMain& w, const frmContents& hub, double chapterTotal)
@@ -95,77 +90,48 @@ bool SessionReport::stillOpen() const
     return main_ && !main_->IsClosed() && hub_;
 }
 
-void SessionReport::drawPageHead(PrinterGraphics& g) const
+void SessionReport::drawPageHead(PrinterGraphics& g, const QString& title) const
 {
-    // Leaves the body's size and colour in effect for the question lines that follow.
-    const QString title = title_ == Title::Filter ? main_->txtK->Text() : main_->txtChapter->Text();
-    g.SetTextSize(printing::kTitleSize);
-    g.SetForeColor(kTitleColor);
-    g.DrawString(title, printing::kTitlePosition.x(), printing::kTitlePosition.y());
-    g.SetTextSize(printing::kFootSize);
-    g.DrawString(printing::kFootLine, printing::kFootLinePosition.x(), printing::kFootLinePosition.y());
-    g.SetForeColor(kTextColor);
-    g.DrawString(main_->txtP->Text(), printing::kPageNumberPosition.x(), printing::kPageNumberPosition.y());
+    // Leaves the body's size and colour in effect for the lines that follow.
+    printing::DrawPageHead(g, {title, printing::kTitlePosition, printing::kFootLinePosition.x(), main_->txtP->Text(),
+                               kTitleColor, kTextColor});
 }
 
-void SessionReport::drawQuestion(PrinterGraphics& g, int& y) const
+QList<printing::PrintItem> SessionReport::questionLines() const
 {
-    frmMain& w = *main_;
-    // Each line and the empty text lines below it.
-    const std::pair<QString, int> lines[] = {
-        {w.txtN->Text() + QStringLiteral(") ") + w.txtQuestion->Text(), 1},
-        {QStringLiteral("A) ") + w.txtA->Text(), 0},
-        {QStringLiteral("B) ") + w.txtB->Text(), 0},
-        {QStringLiteral("C) ") + w.txtC->Text(), 0},
-        {QStringLiteral("D) ") + w.txtD->Text(), 1},
+    const frmMain& w = *main_;
+    return {
+        {printing::QuestionLine(w), 1},
+        {printing::ChoiceLine(w, 0)},
+        {printing::ChoiceLine(w, 1)},
+        {printing::ChoiceLine(w, 2)},
+        {printing::ChoiceLine(w, 3), 1},
         {QStringLiteral("You Selected--> ") + w.txtSnoop->Text(), 1},
-        {QStringLiteral("The Correct Answer--> ") + w.txtAnswer->Text() + QStringLiteral("  -  ")
-             + w.txtSnoop2->Text(),
+        {QStringLiteral("The Correct Answer--> ") + w.txtAnswer->Text() + QStringLiteral("  -  ") + w.txtSnoop2->Text(),
          1},
         {QStringLiteral("Notes: ") + w.txtNotes->Text(), 2},
     };
-    for (const auto& [line, spaceAfter] : lines) {
-        g.DrawString(line, printing::kBodyLeft, y, printing::kWrapWidth);
-        y += g.StringHeight(line, printing::kWrapWidth) + spaceAfter * g.TextHeight();
-    }
 }
 
 bool SessionReport::PrintQuestionPages(PrinterGraphics& g)
 {
-    int number = 0;
-    int y = printing::kBodyTop;
-    RecordSet& set = questions::QuestionSet(*main_);
-    set.MoveFirst();
-    main_->UpdateDisplay();
-    while (!questions::QuestionSet(*main_).EOF()) {
-        frmMain& w = *main_;
-        takeCorrectChoice(w);
-        ++number;
-        w.txtN->SetText(text::FormatWhole(number));
-        w.txtP->SetText(text::FormatWhole(nextPage_));
-        if (nextPage_ == 0) {
-            w.txtP->SetText(QStringLiteral("1"));
-            drawPageHead(g);
-            nextPage_ = 2;
-        }
-
+    printing::SetWalk walk(*main_);
+    printing::NumberedPages pages(g, *main_, [&](bool) {
+        drawPageHead(g, title_ == Title::Filter ? main_->txtK->Text() : main_->txtChapter->Text());
+    });
+    walk.ShowFirstRow();
+    while (walk.OnRow()) {
+        takeCorrectChoice(*main_);
+        pages.NextQuestion();
         // A question that would leave less than the reserve of text lines below its question
         // line begins a new page with all its lines.
-        const QString questionLine = w.txtN->Text() + QStringLiteral(") ") + w.txtQuestion->Text();
-        const int needed = g.StringHeight(questionLine, printing::kWrapWidth) + printing::kItemReserve * g.TextHeight();
-        if (g.Height() < y + needed) {
-            g.NextPage();
-            y = printing::kBodyTop;
-            w.txtP->SetText(text::FormatWhole(nextPage_));
-            ++nextPage_;
-            drawPageHead(g);
-        }
-        drawQuestion(g, y);
+        const QString questionLine = printing::QuestionLine(*main_);
+        pages.BreakUnlessFits(g.StringHeight(questionLine, printing::kWrapWidth)
+                              + printing::kItemReserve * g.TextHeight());
+        pages.y = printing::DrawItems(g, questionLines(), pages.y);
+        nextPage_ = pages.NextPage();
 
-        questions::QuestionSet(w).MoveNext();
-        w.UpdateDisplay();
-        w.ProgressBar1->SetValue(int(text::Val(w.txtQNUM->Text())));
-        Application::Yield();
+        walk.Advance();
         if (!stillOpen())
             return false;
     }
@@ -176,14 +142,8 @@ void SessionReport::PrintSummaryPage(PrinterGraphics& g, const QString& summary)
 {
     if (nextPage_ > 0)
         g.NextPage();
-    g.SetTextSize(printing::kTitleSize);
-    g.SetForeColor(kTitleColor);
-    g.DrawString(kUserTitle + hub_->txtUser->Text(), printing::kTitlePosition.x(), printing::kTitlePosition.y());
-    g.SetTextSize(printing::kFootSize);
-    g.DrawString(printing::kFootLine, printing::kFootLinePosition.x(), printing::kFootLinePosition.y());
-    g.SetForeColor(kTextColor);
     main_->txtP->SetText(text::FormatWhole(nextPage_ > 0 ? nextPage_ : 1));
-    g.DrawString(main_->txtP->Text(), printing::kPageNumberPosition.x(), printing::kPageNumberPosition.y());
+    drawPageHead(g, kUserTitle + hub_->txtUser->Text());
     g.SetTextSize(kSummarySize);
     g.SetForeColor(kSummaryColor);
     g.DrawString(summary, kSummaryPosition.x(), kSummaryPosition.y());

@@ -5,6 +5,9 @@
 // summary page for the user. They differ in the title of the question pages and in the
 // summary text.
 
+#include "printing/FlowingPrint.h"
+
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -39,8 +42,9 @@ public:
 
 private:
     bool stillOpen() const;
-    void drawPageHead(PrinterGraphics& g) const;
-    void drawQuestion(PrinterGraphics& g, int& y) const;
+    void drawPageHead(PrinterGraphics& g, const QString& title) const;
+    // The shown question's lines, each with the empty text lines below it.
+    QList<printing::PrintItem> questionLines() const;
 
     QPointer<frmMain> main_;
     QPointer<frmContents> hub_;

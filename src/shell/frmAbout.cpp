@@ -41,14 +41,11 @@ const AboutLine kLines[] = {
 void frmAbout::Layout()
 {
     SetBackdrop(bundle::_x_White());
-    SetTitle(QStringLiteral("About Quorvel Tamsique Version 2.0 For Apple"));
-    SetFrame(Frame::ModelessDialog);
-    SetSize(777, 597);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("About Quorvel Tamsique Version 2.0 For Apple"), 777, 597,
+                        Frame::ModelessDialog};
+    record.maximizeBox = false;
+    record.resizable = false;
+    ApplyRecord(record);
 }
 
 void frmAbout::CreateControls()

@@ -18,14 +18,12 @@ const QColor kBuildBlue(0, 0, 255);
 
 void frmSplash::Layout()
 {
-    SetTitle(QString());
-    SetFrame(Frame::Floating);
-    SetSize(850, 631);
-    SetCloseBox(false);
-    SetMinimizeBox(false);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    CenterOnScreen();
+    WindowRecord record{QString(), 850, 631, Frame::Floating};
+    record.closeBox = false;
+    record.minimizeBox = false;
+    record.maximizeBox = false;
+    record.resizable = false;
+    ApplyRecord(record);
 }
 
 void frmSplash::CreateControls()

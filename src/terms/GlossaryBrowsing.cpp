@@ -3,36 +3,26 @@
 
 #include "terms/frmTerms.h"
 
-#include "data/Text.h"
-#include "framework/media/Speech.h"
 #include "framework/platform/Platform.h"
 #include "terms/TermQueries.h"
 #include "terms/frmVocab.h"
 
-void frmTerms::showSelection(std::shared_ptr<RecordSet> selection)
-{
-    rs = std::move(selection);
-    UpDateDisplay();
-    rowOnShow_ = !rs->EOF();
-}
-
 void frmTerms::List1_Change()
 {
     // Nothing chosen, or a choice the list made itself while Delete removed a row.
-    if (List1->ListIndex() < 0 || removingRow_)
+    if (List1->ListIndex() < 0 || entries().removingRow())
         return;
-    if (!connectBank())
+    if (!entries().connectBank())
         return;
     cmdDelete->SetEnabled(true);
-    txtK->SetText(List1->Text());
-    showSelection(terms::SelectByTerm(*QRVL2D, txtK->Text()));
+    entries().showChosen();
 }
 
 void frmTerms::txtSearch_KeyUp(const QString&)
 {
     if (!QRVL2D)
         return;
-    showSelection(terms::SelectMatching(*QRVL2D, txtSearch->Text()));
+    entries().showSelection(terms::SelectMatching(*QRVL2D, txtSearch->Text()));
     lblSearch->SetText(QStringLiteral("Click To Clear"));
 }
 
@@ -45,21 +35,17 @@ bool frmTerms::lblSearch_MouseDown(int, int)
 
 void frmTerms::txtTerm_KeyUp(const QString&)
 {
-    lblTerm->SetText(txtTerm->Text());
+    entries().nameTyped();
 }
 
 void frmTerms::txtDef_KeyUp(const QString&)
 {
-    lblDef->SetText(txtDef->Text());
-    setEditButtons(false, true, false);
+    entries().textTyped();
 }
 
-// The blank stops whatever is being spoken; the entry then queues behind it.
 void frmTerms::cmdRead_Action()
 {
-    Speech::Speak(QStringLiteral(" "), true);
-    Speech::Speak(txtTerm->Text() + QStringLiteral(" !"));
-    Speech::Speak(txtDef->Text() + QStringLiteral(" ."));
+    entries().readAloud();
 }
 
 bool frmTerms::GroupBox1_KeyDown(const QString&)

@@ -3,17 +3,11 @@
 
 #include "terms/frmTerms.h"
 
-#include "data/Text.h"
-#include "framework/platform/Platform.h"
-#include "terms/TermQueries.h"
-
 #include <QPointer>
 
 #include <algorithm>
 
 namespace {
-
-const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 
 // Ascending, without regard to case first, so that "apnea" and "Apgar score" stand together;
 // terms equal apart from case keep a fixed order.
@@ -28,47 +22,21 @@ bool termBefore(const QString& a, const QString& b)
 void frmTerms::Event_Open()
 {
     SetResizeMode(0);
-    if (!connectBank())
-        return;
-    txtDef->SetReadOnly(false);
-    txtTerm->SetReadOnly(false);
-
     // The list fills row by row with a yield between rows; the user may close the window meanwhile.
     const QPointer<frmTerms> self(this);
-    rs = terms::SelectAll(*QRVL2D);
-    for (rs->MoveFirst(); !rs->EOF();) {
-        List1->AddRow(rs->Field(QStringLiteral("terms")).StringValue());
-        rs->MoveNext();
+    const auto yieldBetweenRows = [&self] {
         Application::Yield();
-        if (!self || IsClosed())
-            return;
-    }
-    rs->MoveFirst();
-    UpDateDisplay();
-    rowOnShow_ = !rs->EOF();
-
+        return self && !self->IsClosed();
+    };
+    if (!entries().open(yieldBetweenRows))
+        return;
     sortList();
-    txtCount->SetText(text::FormatWhole(rs->RecordCount()));
+    entries().showCount();
 }
 
 void frmTerms::UpDateDisplay()
 {
-    const QString term = rs->Field(QStringLiteral("terms")).StringValue();
-    const QString definition = rs->Field(QStringLiteral("def")).StringValue();
-    txtTerm->SetText(term);
-    txtDef->SetText(definition);
-    lblTerm->SetText(term);
-    lblDef->SetText(definition);
-}
-
-bool frmTerms::connectBank()
-{
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (QRVL2D)
-        return true;
-    Dialogs::MsgBox(kCannotOpenBank);
-    Application::Quit(0);
-    return false;
+    entries().showRow();
 }
 
 // The list has no sort of its own: its rows are read, ordered and laid in again. Nothing is

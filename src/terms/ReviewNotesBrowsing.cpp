@@ -6,36 +6,26 @@
 #include "contents/frmContents.h"
 #include "framework/media/Speech.h"
 #include "framework/platform/Platform.h"
-#include "terms/ReviewNotesQueries.h"
-
-void frmReview::showSelection(std::shared_ptr<RecordSet> selection)
-{
-    rs = std::move(selection);
-    UpDateDisplay();
-    rowOnShow_ = !rs->EOF();
-}
 
 void frmReview::List1_Change()
 {
     // Nothing chosen, or a choice the list made itself while Delete removed an entry.
-    if (List1->ListIndex() < 0 || removingEntry_)
+    if (List1->ListIndex() < 0 || entries().removingRow())
         return;
     cmdDelete->SetEnabled(true);
-    if (!connectBank())
+    if (!entries().connectBank())
         return;
-    txtK->SetText(List1->Text());
-    showSelection(reviewnotes::SelectByChapter(*QRVL2D, txtK->Text()));
+    entries().showChosen();
 }
 
 void frmReview::txtDef_KeyUp(const QString&)
 {
-    lblDef->SetText(txtDef->Text());
-    setEditButtons(false, true, false);
+    entries().textTyped();
 }
 
 void frmReview::txtTerm_KeyUp(const QString&)
 {
-    lblTerm->SetText(txtTerm->Text());
+    entries().nameTyped();
 }
 
 bool frmReview::GroupBox1_KeyDown(const QString&)
@@ -50,12 +40,9 @@ void frmReview::PushButton1_Action()
         txtDef->SetSelText(Platform::ClipboardText());
 }
 
-// The blank stops whatever is being spoken; the note then queues behind it.
 void frmReview::cmdRead_Action()
 {
-    Speech::Speak(QStringLiteral(" "), true);
-    Speech::Speak(txtTerm->Text() + QStringLiteral(" !"));
-    Speech::Speak(txtDef->Text() + QStringLiteral(" ."));
+    entries().readAloud();
 }
 
 // Unsaved edits go without a question.

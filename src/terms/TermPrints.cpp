@@ -4,7 +4,7 @@
 #include "framework/Application.h"
 #include "framework/printing/Printing.h"
 #include "printing/FlowingPrint.h"
-#include "printing/PrintingTexts.h"
+#include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
 
 #include <QPointer>
@@ -23,14 +23,9 @@ const QString kMeasuredAnswerLine = QString(74, QLatin1Char('_'));
 // effect with the foot size for the body that follows.
 void drawPageFrame(PrinterGraphics& g, frmBuild& centre, int page)
 {
-    g.SetTextSize(printing::kTitleSize);
-    g.SetForeColor(centre.recTitleColor->FillColor());
-    g.DrawString(centre.txtTestTitle->Text(), printing::kTitlePosition.x(), printing::kTitlePosition.y());
-    g.SetTextSize(printing::kFootSize);
-    g.DrawString(printing::kFootLine, printing::kFootLinePosition.x(), printing::kFootLinePosition.y());
-    g.SetForeColor(centre.recTextColor->FillColor());
     centre.txtP->SetText(text::FormatWhole(page));
-    g.DrawString(centre.txtP->Text(), printing::kPageNumberPosition.x(), printing::kPageNumberPosition.y());
+    printing::DrawPageHead(g, {centre.txtTestTitle->Text(), printing::kTitlePosition, printing::kFootLinePosition.x(),
+                               centre.txtP->Text(), centre.recTitleColor->FillColor(), centre.recTextColor->FillColor()});
 }
 
 }  // namespace
@@ -71,8 +66,7 @@ void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPri
         }
 
         g.SetTextSize(printing::WholeValue(centre.txtPrintFont->Text()));
-        g.DrawString(entry, printing::kBodyLeft, y, printing::kWrapWidth);
-        y += g.StringHeight(entry, printing::kWrapWidth) + g.TextHeight();
+        y = printing::DrawItems(g, {{entry, 1}}, y);
         if (form.answerLine) {
             g.DrawString(kAnswerLine, printing::kBodyLeft, y, kAnswerLineWrap);
             y += g.StringHeight(kMeasuredAnswerLine, kAnswerLineWrap) + g.TextHeight();

@@ -3,11 +3,8 @@
 
 #include "terms/frmReview.h"
 
-#include "data/Text.h"
 #include "framework/Keys.h"
-#include "framework/platform/Platform.h"
 #include "shell/BundlePictures.h"
-#include "terms/ReviewNotesQueries.h"
 
 #include <type_traits>
 
@@ -15,8 +12,6 @@ namespace {
 
 constexpr bool Shown = true;
 constexpr bool Hidden = false;
-
-const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 
 // The note that presents the window as a feature still being tried out.
 const QString kBetaNote = QStringLiteral(
@@ -52,66 +47,58 @@ Label* styleLabel(Label* label, int size, bool bold, TextAlign align, bool multi
 
 void frmReview::Layout()
 {
-    SetFrame(Frame::Document);
-    SetTitle(QStringLiteral("Covemark Chapter Review"));
-    SetSize(1115, 566);
-    SetMinimumSize(64, 64);
-    SetMaximumSize(32000, 32000);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    SetBackColor(Qt::white);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("Covemark Chapter Review"), 1115, 566};
+    record.minimumSize = {64, 64};
+    record.maximumSize = {32000, 32000};
+    record.maximizeBox = false;
+    record.resizable = false;
+    record.backColor = Qt::white;
+    ApplyRecord(record);
 }
 
 // Creates the control of a member under the member's name; the member's type is its class.
-#define PLACE(member, container, left, top, width, height, visible)                                      \
-    (member = Add<std::remove_pointer_t<decltype(member)>>(QStringLiteral(#member), container, left, top, \
-                                                            width, height, visible))
-
 void frmReview::CreateControls()
 {
-    PLACE(List1, nullptr, 29, 35, 282, 329, Shown);
+    QV_PLACE(List1, nullptr, 29, 35, 282, 329, Shown);
     List1->SetScrollbarVertical(true);
 
-    PLACE(txtDef, nullptr, 593, 48, 32, 32, Shown);
+    QV_PLACE(txtDef, nullptr, 593, 48, 32, 32, Shown);
     styleNoteField(txtDef);
-    PLACE(txtTerm, nullptr, 591, 18, 32, 32, Shown);
+    QV_PLACE(txtTerm, nullptr, 591, 18, 32, 32, Shown);
     styleNoteField(txtTerm);
     // Designed inside the chapter-name area but placed beyond it; it shows on the window as
     // the caption of the count.
-    PLACE(StaticText1, nullptr, 917, 18, 42, 13, Shown)->SetText(QStringLiteral("Count"));
+    QV_PLACE(StaticText1, nullptr, 917, 18, 42, 13, Shown)->SetText(QStringLiteral("Count"));
     StaticText1->SetAlignment(TextAlign::Left);
 
-    PLACE(txtK, nullptr, 6, 0, 291, 25, Hidden)->SetText(QStringLiteral("txtK"));
-    PLACE(Canvas1, nullptr, 329, 47, 241, 430, Shown);
+    QV_PLACE(txtK, nullptr, 6, 0, 291, 25, Hidden)->SetText(QStringLiteral("txtK"));
+    QV_PLACE(Canvas1, nullptr, 329, 47, 241, 430, Shown);
     Canvas1->SetBackdrop(bundle::_x_lighthouseTerms2());
     Canvas1->SetAcceptFocus(false);
 
-    PLACE(lblTerm, nullptr, 1134, -20, 368, 60, Shown)->SetText(QStringLiteral("Untitled"));
+    QV_PLACE(lblTerm, nullptr, 1134, -20, 368, 60, Shown)->SetText(QStringLiteral("Untitled"));
     styleLabel(lblTerm, 15, true, TextAlign::Center, true);
-    PLACE(lblDef, nullptr, 1145, 97, 298, 364, Shown);
+    QV_PLACE(lblDef, nullptr, 1145, 97, 298, 364, Shown);
     styleLabel(lblDef, 20, false, TextAlign::Left, true);
 
-    PLACE(GroupBox1, nullptr, 591, 481, 469, 53, Shown);
-    PLACE(cmdUnlock, GroupBox1, 603, 497, 61, 20, Shown)->SetCaption(QStringLiteral("Unlock"));
-    PLACE(cmdNew, GroupBox1, 676, 497, 63, 20, Shown)->SetCaption(QStringLiteral("New"));
-    PLACE(cmdSave, GroupBox1, 751, 497, 61, 20, Shown)->SetCaption(QStringLiteral("Update"));
-    PLACE(cmdDelete, GroupBox1, 824, 497, 59, 20, Shown)->SetCaption(QStringLiteral("Delete"));
-    PLACE(PushButton1, GroupBox1, 898, 497, 69, 20, Shown)->SetCaption(QStringLiteral("Paste"));
-    PLACE(cmdExit, GroupBox1, 979, 497, 71, 20, Shown)->SetCaption(QStringLiteral("Exit"));
+    QV_PLACE(GroupBox1, nullptr, 591, 481, 469, 53, Shown);
+    QV_PLACE(cmdUnlock, GroupBox1, 603, 497, 61, 20, Shown)->SetCaption(QStringLiteral("Unlock"));
+    QV_PLACE(cmdNew, GroupBox1, 676, 497, 63, 20, Shown)->SetCaption(QStringLiteral("New"));
+    QV_PLACE(cmdSave, GroupBox1, 751, 497, 61, 20, Shown)->SetCaption(QStringLiteral("Update"));
+    QV_PLACE(cmdDelete, GroupBox1, 824, 497, 59, 20, Shown)->SetCaption(QStringLiteral("Delete"));
+    QV_PLACE(PushButton1, GroupBox1, 898, 497, 69, 20, Shown)->SetCaption(QStringLiteral("Paste"));
+    QV_PLACE(cmdExit, GroupBox1, 979, 497, 71, 20, Shown)->SetCaption(QStringLiteral("Exit"));
     setEditButtons(false, false, false);
 
-    PLACE(txtLook, nullptr, 301, 0, 61, 22, Hidden)->SetText(QStringLiteral("txtLook"));
-    PLACE(txtCount, nullptr, 962, 13, 53, 22, Shown);
+    QV_PLACE(txtLook, nullptr, 301, 0, 61, 22, Hidden)->SetText(QStringLiteral("txtLook"));
+    QV_PLACE(txtCount, nullptr, 962, 13, 53, 22, Shown);
     txtCount->SetReadOnly(true);
     txtCount->SetAlignment(TextAlign::Right);
-    PLACE(cmdRead, nullptr, 417, 497, 65, 20, Shown)->SetCaption(QStringLiteral("Read"));
+    QV_PLACE(cmdRead, nullptr, 417, 497, 65, 20, Shown)->SetCaption(QStringLiteral("Read"));
 
-    PLACE(StaticText2, nullptr, 362, 18, 174, 20, Shown)->SetText(QStringLiteral("Beta"));
+    QV_PLACE(StaticText2, nullptr, 362, 18, 174, 20, Shown)->SetText(QStringLiteral("Beta"));
     styleLabel(StaticText2, 20, true, TextAlign::Center, false)->SetTextColor(QColor(255, 0, 0));
-    PLACE(StaticText3, nullptr, 29, 376, 282, 184, Shown)->SetText(kBetaNote);
+    QV_PLACE(StaticText3, nullptr, 29, 376, 282, 184, Shown)->SetText(kBetaNote);
     styleLabel(StaticText3, 10, false, TextAlign::Left, true);
 
     QV_BIND(List1, Change);
@@ -127,50 +114,16 @@ void frmReview::CreateControls()
     QV_BIND(cmdRead, Action);
 }
 
-#undef PLACE
 
 // The list fills in one go: the table holds a note per chapter, and a choice made while it
 // filled would replace the set being walked.
 void frmReview::Event_Open()
 {
-    if (!connectBank())
-        return;
-    txtDef->SetReadOnly(false);
-    txtTerm->SetReadOnly(false);
-
-    rs = reviewnotes::SelectAll(*QRVL2D);
-    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext())
-        List1->AddRow(rs->Field(QStringLiteral("Chapter")).StringValue());
-    rs->MoveFirst();
-    UpDateDisplay();
-    rowOnShow_ = !rs->EOF();
-    txtCount->SetText(text::FormatWhole(rs->RecordCount()));
+    if (entries().open())
+        entries().showCount();
 }
 
-// Past the last row (an empty table, a choice that found nothing) every column reads empty.
 void frmReview::UpDateDisplay()
 {
-    const QString chapter = rs->Field(QStringLiteral("Chapter")).StringValue();
-    const QString note = rs->Field(QStringLiteral("Time")).StringValue();
-    txtTerm->SetText(chapter);
-    txtDef->SetText(note);
-    lblTerm->SetText(chapter);
-    lblDef->SetText(note);
-}
-
-bool frmReview::connectBank()
-{
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (QRVL2D)
-        return true;
-    Dialogs::MsgBox(kCannotOpenBank);
-    Application::Quit(0);
-    return false;
-}
-
-void frmReview::setEditButtons(bool newOn, bool saveOn, bool deleteOn)
-{
-    cmdNew->SetEnabled(newOn);
-    cmdSave->SetEnabled(saveOn);
-    cmdDelete->SetEnabled(deleteOn);
+    entries().showRow();
 }

@@ -11,6 +11,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "kits/speller/MagicSpellerTA.h"
+#include "terms/EditableList.h"
 
 #include <memory>
 
@@ -68,17 +69,10 @@ protected:
     void CreateControls() override;
 
 private:
-    // Takes a fresh connection into QRVL2D; false (after the message and the quit) when the
-    // bank cannot be opened.
-    bool connectBank();
+    // The list, the fields and the edits this window shares with the glossary.
+    EditableList entries();
+    // Enables or disables New, Update and Delete.
     void setEditButtons(bool newOn, bool saveOn, bool deleteOn);
-    void showSelection(std::shared_ptr<RecordSet> selection);
-    // Removes the list entry of a deleted note: the chosen entry when it names that note,
-    // otherwise the first entry that does.
-    void removeListEntry(const QString& deletedChapter);
 
-    // Whether the current row of rs is the note on show: a choice that found nothing, or a
-    // Delete, leaves none, and Update then writes nothing.
-    bool rowOnShow_ = false;
-    bool removingEntry_ = false;   // Delete is taking an entry out of the list
+    EditableListState entriesState_;
 };

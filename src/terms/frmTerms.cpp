@@ -28,74 +28,64 @@ void styleEntryField(MagicSpellerTA* field, bool multiline)
 
 void frmTerms::Layout()
 {
-    SetFrame(Frame::Document);
-    SetTitle(QStringLiteral("Terminology Library"));
-    SetSize(1115, 566);
-    SetMinimumSize(64, 64);
-    SetMaximumSize(32000, 32000);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(true);
-    SetResizable(true);
-    SetBackColor(Qt::white);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("Terminology Library"), 1115, 566};
+    record.minimumSize = {64, 64};
+    record.maximumSize = {32000, 32000};
+    record.backColor = Qt::white;
+    ApplyRecord(record);
 }
 
 // Creates the control of a member under the member's name; the member's type is its class.
-#define PLACE(member, container, left, top, width, height, visible)                                      \
-    (member = Add<std::remove_pointer_t<decltype(member)>>(QStringLiteral(#member), container, left, top, \
-                                                            width, height, visible))
-
 void frmTerms::CreateControls()
 {
-    PLACE(List1, nullptr, 351, 135, 282, 334, Shown);
+    QV_PLACE(List1, nullptr, 351, 135, 282, 334, Shown);
     List1->SetScrollbarVertical(true);
 
-    PLACE(txtDef, nullptr, 665, 135, 311, 320, Shown);
+    QV_PLACE(txtDef, nullptr, 665, 135, 311, 320, Shown);
     styleEntryField(txtDef, true);
-    PLACE(txtTerm, nullptr, 665, 94, 311, 24, Shown);
+    QV_PLACE(txtTerm, nullptr, 665, 94, 311, 24, Shown);
     styleEntryField(txtTerm, false);
 
-    PLACE(cmdExit, nullptr, 996, 483, 71, 20, Shown)->SetText(QStringLiteral("Exit"));
-    PLACE(txtK, nullptr, 6, 0, 291, 25, Hidden)->SetText(QStringLiteral("txtK"));
+    QV_PLACE(cmdExit, nullptr, 996, 483, 71, 20, Shown)->SetText(QStringLiteral("Exit"));
+    QV_PLACE(txtK, nullptr, 6, 0, 291, 25, Hidden)->SetText(QStringLiteral("txtK"));
 
-    PLACE(Canvas1, nullptr, 41, 97, 241, 430, Shown);
+    QV_PLACE(Canvas1, nullptr, 41, 97, 241, 430, Shown);
     Canvas1->SetBackdrop(bundle::_x_lighthouseTerms2());
     Canvas1->SetAcceptFocus(false);
-    PLACE(cmdRead, Canvas1, 129, 478, 65, 20, Shown)->SetText(QStringLiteral("Read"));
+    QV_PLACE(cmdRead, Canvas1, 129, 478, 65, 20, Shown)->SetText(QStringLiteral("Read"));
 
-    PLACE(lblTerm, nullptr, 20, 48, 298, 60, Shown)->SetText(QStringLiteral("Untitled"));
+    QV_PLACE(lblTerm, nullptr, 20, 48, 298, 60, Shown)->SetText(QStringLiteral("Untitled"));
     lblTerm->SetTextSize(25);
     lblTerm->SetAlignment(TextAlign::Center);
     lblTerm->SetMultiline(true);
-    PLACE(lblDef, nullptr, 27, 129, 298, 322, Shown);
+    QV_PLACE(lblDef, nullptr, 27, 129, 298, 322, Shown);
     lblDef->SetTextSize(20);
     lblDef->SetAlignment(TextAlign::Left);
     lblDef->SetMultiline(true);
 
-    PLACE(GroupBox1, nullptr, 665, 467, 305, 53, Shown);
-    PLACE(cmdUnlock, GroupBox1, 677, 483, 61, 20, Shown)->SetText(QStringLiteral("Unlock"));
-    PLACE(cmdNew, GroupBox1, 750, 483, 63, 20, Shown)->SetText(QStringLiteral("New"));
-    PLACE(cmdSave, GroupBox1, 825, 483, 61, 20, Shown)->SetText(QStringLiteral("Update"));
-    PLACE(cmdDelete, GroupBox1, 898, 483, 59, 20, Shown)->SetText(QStringLiteral("Delete"));
+    QV_PLACE(GroupBox1, nullptr, 665, 467, 305, 53, Shown);
+    QV_PLACE(cmdUnlock, GroupBox1, 677, 483, 61, 20, Shown)->SetText(QStringLiteral("Unlock"));
+    QV_PLACE(cmdNew, GroupBox1, 750, 483, 63, 20, Shown)->SetText(QStringLiteral("New"));
+    QV_PLACE(cmdSave, GroupBox1, 825, 483, 61, 20, Shown)->SetText(QStringLiteral("Update"));
+    QV_PLACE(cmdDelete, GroupBox1, 898, 483, 59, 20, Shown)->SetText(QStringLiteral("Delete"));
     setEditButtons(false, false, false);
 
-    PLACE(txtLook, nullptr, 301, 0, 61, 22, Hidden)->SetText(QStringLiteral("txtLook"));
-    PLACE(Canvas2, nullptr, 551, 7, 271, 83, Shown);
+    QV_PLACE(txtLook, nullptr, 301, 0, 61, 22, Hidden)->SetText(QStringLiteral("txtLook"));
+    QV_PLACE(Canvas2, nullptr, 551, 7, 271, 83, Shown);
     Canvas2->SetBackdrop(bundle::_x_Terminology());
     Canvas2->SetAcceptFocus(false);
-    PLACE(cmdCreate, nullptr, 415, 483, 155, 21, Shown)->SetText(QStringLiteral("Create Custom Test"));
+    QV_PLACE(cmdCreate, nullptr, 415, 483, 155, 21, Shown)->SetText(QStringLiteral("Create Custom Test"));
 
-    PLACE(txtCount, nullptr, 994, 95, 62, 24, Shown);
+    QV_PLACE(txtCount, nullptr, 994, 95, 62, 24, Shown);
     txtCount->SetReadOnly(true);
     txtCount->SetAlignment(TextAlign::Right);
-    PLACE(StaticText1, nullptr, 1004, 71, 42, 22, Shown)->SetText(QStringLiteral("Count"));
+    QV_PLACE(StaticText1, nullptr, 1004, 71, 42, 22, Shown)->SetText(QStringLiteral("Count"));
     StaticText1->SetAlignment(TextAlign::Left);
 
     // "Paste" is never shown.
-    PLACE(PushButton1, nullptr, 998, 526, 69, 20, Hidden)->SetText(QStringLiteral("Paste"));
-    PLACE(txtSearch, nullptr, 351, 94, 282, 24, Shown);
-    PLACE(lblSearch, nullptr, 351, 68, 122, 22, Shown)->SetText(QStringLiteral("Search"));
+    QV_PLACE(PushButton1, nullptr, 998, 526, 69, 20, Hidden)->SetText(QStringLiteral("Paste"));
+    QV_PLACE(txtSearch, nullptr, 351, 94, 282, 24, Shown);
+    QV_PLACE(lblSearch, nullptr, 351, 68, 122, 22, Shown)->SetText(QStringLiteral("Search"));
     lblSearch->SetAlignment(TextAlign::Left);
 
     QV_BIND(List1, Change);
@@ -114,7 +104,6 @@ void frmTerms::CreateControls()
     QV_BIND(lblSearch, MouseDown);
 }
 
-#undef PLACE
 
 void frmTerms::setEditButtons(bool newOn, bool saveOn, bool deleteOn)
 {

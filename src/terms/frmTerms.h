@@ -12,6 +12,7 @@
 #include "framework/database/RecordSet.h"
 #include "kits/elastic/ElasticWindow.h"
 #include "kits/speller/MagicSpellerTA.h"
+#include "terms/EditableList.h"
 
 #include <memory>
 
@@ -74,22 +75,11 @@ protected:
     void CreateControls() override;
 
 private:
-    // Replaces rs with a select and shows its first row; the row shown is then the row Update
-    // changes in edit mode.
-    void showSelection(std::shared_ptr<RecordSet> selection);
+    // The list, the fields and the edits this window shares with the review notes window.
+    EditableList entries();
     // Enables or disables New, Update and Delete.
     void setEditButtons(bool newOn, bool saveOn, bool deleteOn);
-    // Takes a fresh connection into QRVL2D; false (after the message and the quit) when the
-    // bank cannot be opened.
-    bool connectBank();
     void sortList();
-    // Removes the list row of a deleted entry: the chosen row when it names that entry,
-    // otherwise the first row that does.
-    void removeListRow(const QString& deletedTerm);
 
-    // Whether the current row of rs is the entry on show. A Delete leaves rs on the first row
-    // of the whole table while the fields still show the deleted entry; an Update then must
-    // not write that entry over another row.
-    bool rowOnShow_ = false;
-    bool removingRow_ = false;   // Delete is taking a row out of the list
+    EditableListState entriesState_;
 };

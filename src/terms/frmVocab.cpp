@@ -22,51 +22,43 @@ void centred(Label* label, const QString& text)
 void frmVocab::Layout()
 {
     SetBackdrop(bundle::_x_White());
-    SetFrame(Frame::Document);
-    SetTitle(QStringLiteral("Create Vocabulary Test"));
-    SetSize(703, 511);
-    SetCloseBox(true);
-    SetMinimizeBox(true);
-    SetMaximizeBox(false);
-    SetResizable(false);
-    CenterOnScreen();
+    WindowRecord record{QStringLiteral("Create Vocabulary Test"), 703, 511};
+    record.maximizeBox = false;
+    record.resizable = false;
+    ApplyRecord(record);
 }
-
-#define PLACE(member, container, left, top, width, height, visible)                                      \
-    (member = Add<std::remove_pointer_t<decltype(member)>>(QStringLiteral(#member), container, left, top, \
-                                                            width, height, visible))
 
 void frmVocab::CreateControls()
 {
-    PLACE(GroupBox1, nullptr, 40, 40, 623, 434, Shown);
-    PLACE(Canvas1, GroupBox1, 271, 48, 173, 54, Shown);
+    QV_PLACE(GroupBox1, nullptr, 40, 40, 623, 434, Shown);
+    QV_PLACE(Canvas1, GroupBox1, 271, 48, 173, 54, Shown);
     Canvas1->SetBackdrop(bundle::_x_vocabulary());
     Canvas1->SetAcceptFocus(false);
 
-    centred(PLACE(StaticText1, GroupBox1, 54, 59, 83, 18, Shown), QStringLiteral("Word Count"));
-    PLACE(txtCountWords, GroupBox1, 67, 78, 57, 24, Shown);
-    centred(PLACE(StaticText3, GroupBox1, 162, 78, 75, 22, Shown), QStringLiteral("Database"));
-    centred(PLACE(StaticText4, GroupBox1, 447, 80, 106, 17, Shown), QStringLiteral("Custom Test"));
-    centred(PLACE(StaticText2, GroupBox1, 561, 59, 83, 18, Shown), QStringLiteral("Count"));
-    PLACE(txtCount, GroupBox1, 574, 78, 57, 24, Shown)->SetText(QStringLiteral("0"));
+    centred(QV_PLACE(StaticText1, GroupBox1, 54, 59, 83, 18, Shown), QStringLiteral("Word Count"));
+    QV_PLACE(txtCountWords, GroupBox1, 67, 78, 57, 24, Shown);
+    centred(QV_PLACE(StaticText3, GroupBox1, 162, 78, 75, 22, Shown), QStringLiteral("Database"));
+    centred(QV_PLACE(StaticText4, GroupBox1, 447, 80, 106, 17, Shown), QStringLiteral("Custom Test"));
+    centred(QV_PLACE(StaticText2, GroupBox1, 561, 59, 83, 18, Shown), QStringLiteral("Count"));
+    QV_PLACE(txtCount, GroupBox1, 574, 78, 57, 24, Shown)->SetText(QStringLiteral("0"));
     txtCount->SetAlignment(TextAlign::Right);
 
-    PLACE(List1, GroupBox1, 67, 107, 269, 306, Shown);
+    QV_PLACE(List1, GroupBox1, 67, 107, 269, 306, Shown);
     List1->SetScrollbarVertical(true);
-    PLACE(List2, GroupBox1, 366, 108, 269, 305, Shown);
+    QV_PLACE(List2, GroupBox1, 366, 108, 269, 305, Shown);
     List2->SetScrollbarVertical(true);
 
-    PLACE(cmdPirint, GroupBox1, 67, 432, 98, 20, Shown)->SetText(QStringLiteral("Print"));
-    PLACE(cmdClear, GroupBox1, 366, 432, 101, 20, Shown)->SetText(QStringLiteral("Clear List"));
-    PLACE(cmdHelp, GroupBox1, 508, 433, 58, 20, Shown)->SetText(QStringLiteral("Help"));
-    PLACE(cmdExit, GroupBox1, 574, 432, 57, 21, Shown)->SetText(QStringLiteral("Exit"));
+    QV_PLACE(cmdPirint, GroupBox1, 67, 432, 98, 20, Shown)->SetText(QStringLiteral("Print"));
+    QV_PLACE(cmdClear, GroupBox1, 366, 432, 101, 20, Shown)->SetText(QStringLiteral("Clear List"));
+    QV_PLACE(cmdHelp, GroupBox1, 508, 433, 58, 20, Shown)->SetText(QStringLiteral("Help"));
+    QV_PLACE(cmdExit, GroupBox1, 574, 432, 57, 21, Shown)->SetText(QStringLiteral("Exit"));
 
-    PLACE(txtK, nullptr, 0, -3, 239, 19, Hidden)->SetText(QStringLiteral("txtK"));
-    PLACE(txtCheck, nullptr, 251, 7, 155, 21, Hidden);
-    PLACE(txtTerms2, nullptr, 393, 457, 173, 26, Hidden);
-    PLACE(txtDef2, nullptr, 393, 445, 194, 35, Hidden);
-    PLACE(txtTerms1, txtDef2, 393, 446, 146, 30, Hidden);
-    PLACE(txtDef1, nullptr, 380, 442, 146, 41, Hidden);
+    QV_PLACE(txtK, nullptr, 0, -3, 239, 19, Hidden)->SetText(QStringLiteral("txtK"));
+    QV_PLACE(txtCheck, nullptr, 251, 7, 155, 21, Hidden);
+    QV_PLACE(txtTerms2, nullptr, 393, 457, 173, 26, Hidden);
+    QV_PLACE(txtDef2, nullptr, 393, 445, 194, 35, Hidden);
+    QV_PLACE(txtTerms1, txtDef2, 393, 446, 146, 30, Hidden);
+    QV_PLACE(txtDef1, nullptr, 380, 442, 146, 41, Hidden);
 
     QV_BIND(List1, Open);
     QV_BIND(List1, Change);
@@ -79,4 +71,3 @@ void frmVocab::CreateControls()
     QV_BIND(cmdHelp, Action);
 }
 
-#undef PLACE
