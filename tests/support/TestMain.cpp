@@ -3,6 +3,7 @@
 // every window closed after each test so shared instances start fresh.
 
 #include "framework/Application.h"
+#include "framework/database/Database.h"
 #include "framework/media/SpeechRecorder.h"
 #include "framework/platform/Platform.h"
 #include "framework/printing/PrintRecord.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv)
         qputenv("QV_BUNDLE_DIR", QV_BUNDLE_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     Application::Initialize(argc, argv);
+    // A test that holds the bank's lock need not wait the seconds a user is given.
+    Database::SetBusyTimeout(200);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestEnvironment);
     return RUN_ALL_TESTS();
 }

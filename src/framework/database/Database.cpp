@@ -5,7 +5,10 @@
 #include "framework/database/SqlText.h"
 #include "framework/database/Statement.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -13,7 +16,7 @@
 
 namespace {
 
-constexpr int BusyTimeoutMs = 5000;
+int busyTimeoutMs = 3000;
 
 // SQLite's own upper() and lower() fold ASCII only; chapter names are compared upper-cased.
 void foldCase(sqlite3_context* context, sqlite3_value** argv, bool upper)
@@ -102,7 +105,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         sqlite3_close_v2(db);
         return refuse(reason);
     }
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     QString reason = checkBank(db);
     if (reason.isEmpty() && !registerFunctions(db))
         reason = QString::fromUtf8(sqlite3_errmsg(db));
@@ -110,8 +113,87 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         sqlite3_close_v2(db);
         return refuse(reason);
     }
-    return std::shared_ptr<Database>(new Database(db, path));
+    std::shared_ptr<Database> connection(new Database(db, path));
+    sqlite3_busy_handler(db, &Database::waitForLock, connection.get());
+    return connection;
 }
+
+void Database::SetBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = std::max(0, milliseconds);
+}
+
+int Database::BusyTimeout()
+{
+    return busyTimeoutMs;
+}
+
+int Database::waitForLock(void* self, int attempt)
+{
+    auto* db = static_cast<Database*>(self);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (attempt == 0) {
+        db->m_waitStarted = now;
+        if (!db->m_waitCursorShown && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            db->m_waitCursorShown = true;
+        }
+    }
+    if (now - db->m_waitStarted >= busyTimeoutMs)
+        return 0;
+    sqlite3_sleep(10);
+    return 1;
+}
+
+void Database::endWait()
+{
+    if (m_waitCursorShown) {
+        m_waitCursorShown = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+QString Database::PlainReason(int code, const QString& message)
+{
+    switch (code & 0xff) {
+    case SQLITE_OK:
+        return QString();
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The question bank is in use by another program. Close it there and try again.");
+    case SQLITE_READONLY:
+        return QStringLiteral("The question bank can only be read: the file or its folder is read-only.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("This program is not allowed to change the question bank.");
+    case SQLITE_FULL:
+        return QStringLiteral("The disk that holds the question bank is full.");
+    case SQLITE_IOERR:
+        return QStringLiteral("The disk that holds the question bank could not be read or written.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("The question bank file is damaged.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("The question bank file cannot be opened.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("The question bank refused the change (%1).").arg(message);
+    default:
+        return message.isEmpty() ? QStringLiteral("The question bank reported an error.")
+                                 : QStringLiteral("The question bank reported: %1.").arg(message);
+    }
+}
+
+// Ends a lock wait's cursor when the call that waited returns.
+class WaitScope {
+public:
+    explicit WaitScope(Database* db) : m_db(db) {}
+    ~WaitScope() { m_db->endWait(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    Database* m_db;
+};
 
 Database::Database(sqlite3* db, const QString& path)
     : m_db(db)
@@ -173,6 +255,7 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params)
 
 bool Database::execute(const QString& sql, const QVariantList& params)
 {
+    WaitScope wait(this);
     clearError();
     if (!m_db)
         return fail(SQLITE_MISUSE, QStringLiteral("The database is closed."));
@@ -298,6 +381,7 @@ Database::TableInfo Database::tableInfo(const QString& table)
 
 std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& params)
 {
+    WaitScope wait(this);
     clearError();
     if (!m_db) {
         fail(SQLITE_MISUSE, QStringLiteral("The database is closed."));

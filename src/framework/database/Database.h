@@ -60,6 +60,14 @@ public:
     bool Error() const { return m_errorCode != 0; }  // the last call failed
     int ErrorCode() const { return m_errorCode; }
     QString ErrorMessage() const { return m_errorMessage; }
+    // The last error in words a user understands (the bank in use by another program, read-only, ...).
+    QString ErrorReason() const { return PlainReason(m_errorCode, m_errorMessage); }
+    static QString PlainReason(int code, const QString& message);
+
+    // How long a statement waits for another program's lock before it fails as busy. The wait shows the
+    // wait cursor; it stays short so that a window never looks dead.
+    static void SetBusyTimeout(int milliseconds);
+    static int BusyTimeout();
 
 private:
     friend class RecordSet;
@@ -76,6 +84,10 @@ private:
     bool failFromConnection(int code);
     void clearError();
     TableInfo tableInfo(const QString& table);
+    static int waitForLock(void* self, int attempt);
+    void endWait();
+
+    friend class WaitScope;
 
     sqlite3* m_db = nullptr;
     QString m_path;
@@ -84,6 +96,8 @@ private:
     int m_scopeDepth = 0;       // Transaction scopes alive on this connection
     int m_savepointSerial = 0;
     QHash<QString, TableInfo> m_tables;  // by upper-cased table name
+    qint64 m_waitStarted = 0;   // ms since the epoch when the current statement began to wait for a lock
+    bool m_waitCursorShown = false;
 };
 
 // A bulk change: begins a transaction (or, inside one, a savepoint), commits on Commit(), and rolls back

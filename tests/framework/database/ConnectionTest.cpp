@@ -2,11 +2,14 @@
 // connection folds case beyond ASCII and waits for the others' locks.
 
 #include "BankFixture.h"
+#include "support/BankFaults.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include <future>
 #include <thread>
@@ -91,7 +94,7 @@ TEST_F(BankFixture, WriterWaitsForAnotherConnectionsTransaction)
         Transaction transaction(own);
         own->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Airway'"));
         locked.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(Database::BusyTimeout() / 2));
         transaction.Commit();
     });
     locked.get_future().wait();
@@ -103,8 +106,22 @@ TEST_F(BankFixture, WriterWaitsForAnotherConnectionsTransaction)
     holder.join();
 
     EXPECT_TRUE(written) << db->ErrorMessage().toStdString();
-    EXPECT_GE(elapsed, 100);
+    EXPECT_GE(elapsed, Database::BusyTimeout() / 4);
     EXPECT_EQ(storedText(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = 'Airway'")), QStringLiteral("95"));
+}
+
+// A lock held for longer than the wait: the write fails as busy, says so in plain words, and the
+// wait cursor it showed is gone again.
+TEST_F(BankFixture, WriterGivesUpOnALockHeldTooLongAndSaysWhy)
+{
+    WriteLockHolder anotherProgram;
+    EXPECT_FALSE(db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '95' WHERE Chapter = 'Airway'")));
+    EXPECT_EQ(db->ErrorCode() & 0xff, SQLITE_BUSY);
+    EXPECT_TRUE(db->ErrorReason().contains(QStringLiteral("in use by another program"))) << db->ErrorReason().toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    anotherProgram.Release();
+    EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '95' WHERE Chapter = 'Airway'")));
 }
 
 TEST_F(BankFixture, ClosedConnectionFailsQuietly)

@@ -1,0 +1,19 @@
+#include "shell/BankWrites.h"
+
+#include "framework/Dialogs.h"
+#include "framework/database/Database.h"
+
+namespace bank {
+
+bool TellNotDone(const QString& sentence, const Database& db)
+{
+    Dialogs::MsgBox(sentence + QLatin1Char('\r') + db.ErrorReason());
+    return false;
+}
+
+bool Checked(bool ok, const QString& sentence, const Database& db)
+{
+    return ok || TellNotDone(sentence, db);
+}
+
+}  // namespace bank
