@@ -13,6 +13,7 @@
 #include "framework/database/RecordSet.h"
 #include "framework/platform/Platform.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 #include <algorithm>
 #include <array>
@@ -35,11 +36,38 @@ std::array<MagicSpellerTA*, 6> textAreas(frmMain& w)
     return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
 }
 
-void commit(frmMain& w)
+const QString kNotStored = QStringLiteral("Your text settings were not stored.");
+
+// Writes the changes made to the settings row; on failure says so and answers false.
+bool commit(frmMain& w)
 {
-    w.rs2->Update();
-    if (w.QRVL2D)
-        w.QRVL2D->Commit();
+    if (w.rs2->Update() && (!w.QRVL2D || w.QRVL2D->Commit()))
+        return true;
+    return !w.QRVL2D || bank::TellNotDone(kNotStored, *w.QRVL2D);
+}
+
+// The settings row read afresh and put into editing; false, after saying so, when it cannot be read.
+bool editSettings(frmMain& w)
+{
+    w.rs2 = questions::SelectSettings(w.QRVL2D);
+    if (w.QRVL2D && w.QRVL2D->Error())
+        return bank::TellNotDone(kNotStored, *w.QRVL2D);
+    w.rs2->Edit();
+    return true;
+}
+
+qlonglong colourNumber(const QColor& colour)
+{
+    return (colour.red() << 16) | (colour.green() << 8) | colour.blue();
+}
+
+// Whether the row already holds what "Ok" would store, as it does each time the main window
+// opens: there is then nothing to write, and nothing to report when the bank is busy.
+bool storedAlready(frmMain& w)
+{
+    return w.rs2->Field(kFontMain).StringValue() == w.txtFont->Text()
+        && w.rs2->Field(kFontBold).StringValue() == w.txtFontSize->Text()
+        && w.rs2->Field(kBackColor).StringValue() == QString::number(colourNumber(w.recTextColor->FillColor()));
 }
 
 // Stores typeface and size exactly as the fields hold them, blanks included.
@@ -121,8 +149,8 @@ void frmMain::cmb2_Open()
 void frmMain::cmb2_Change()
 {
     txtFont->SetText(cmb2->Text());
-    rs2 = questions::SelectSettings(QRVL2D);
-    rs2->Edit();
+    if (!editSettings(*this))
+        return;
     setTypefaceAndSize(*this);
     commit(*this);
 }
@@ -134,27 +162,33 @@ bool frmMain::txtFontSize_KeyDown(const QString& key)
     return false;
 }
 
+// Stored first: settings the bank refused leave the panel open with what was typed.
 void frmMain::cmdOk_Action()
 {
+    if (!editSettings(*this))
+        return;
+    if (!storedAlready(*this)) {
+        setTypefaceAndSize(*this);
+        rs2->Field(kBackColor).SetColorValue(recTextColor->FillColor());
+        if (!commit(*this))
+            return;
+    }
     canFont->SetVisible(false);
     appearance::ApplyTextSettings(*this);
-    rs2 = questions::SelectSettings(QRVL2D);
-    rs2->Edit();
-    setTypefaceAndSize(*this);
-    rs2->Field(kBackColor).SetColorValue(recTextColor->FillColor());
-    commit(*this);
 }
 
 void frmMain::cmdDefaults_Action()
 {
     // The row as last read; the printed title colour (fontColor) keeps its value.
+    const QColor black(0, 0, 0);
     rs2->Edit();
-    recTextColor->SetFillColor(QColor(0, 0, 0));
-    rs2->Field(kBackColor).SetColorValue(recTextColor->FillColor());
+    rs2->Field(kBackColor).SetColorValue(black);
     rs2->Field(kFontMain).SetStringValue(QStringLiteral("System"));
     rs2->Field(kFontBold).SetStringValue(QStringLiteral("0"));
     rs2->Field(kFontItal).SetStringValue(QStringLiteral("10"));
-    commit(*this);
+    if (!commit(*this))
+        return;
+    recTextColor->SetFillColor(black);
     txtFont->SetText(QStringLiteral("System"));
     txtFontSize->SetText(QStringLiteral("0"));
     cmdOk->Push();
@@ -174,9 +208,9 @@ void frmMain::cmdColor_Action()
         Dialogs::SelectColor(QStringLiteral("Choose a color"), recTextColor->FillColor());
     if (!chosen)
         return;
-    recTextColor->SetFillColor(*chosen);
-    rs2 = questions::SelectSettings(QRVL2D);
-    rs2->Edit();
+    if (!editSettings(*this))
+        return;
     rs2->Field(kBackColor).SetColorValue(*chosen);
-    commit(*this);
+    if (commit(*this))
+        recTextColor->SetFillColor(*chosen);
 }

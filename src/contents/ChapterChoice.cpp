@@ -1,10 +1,10 @@
 // Choosing what the program works on: a chapter from the list, or the whole bank through the
 // label "Find All"; and the reset of the Question Memory of that choice.
 
-#include "contents/frmContents.h"
-
+#include "contents/ChapterTools.h"
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -59,15 +59,15 @@ void frmContents::cmdReset_Action()
         SetMouseCursor(Cursor::Wait);
         // One statement in one transaction: the reset lands whole or not at all. The main
         // window, which may hold a session in progress, is left alone.
-        Transaction reset(QRVL2D);
-        if (wholeBank)
-            QRVL2D->SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'"));
-        else
-            QRVL2D->SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = ?"),
-                               {text::Upper(txtK->Text())});
-        if (!QRVL2D->Error())
-            reset.Commit();
+        const bool cleared = chapters::InOneTransaction(*QRVL2D, [&] {
+            return wholeBank
+                ? QRVL2D->SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'"))
+                : QRVL2D->SQLExecute(QStringLiteral("UPDATE Questions SET X = '', Remember = 'R' WHERE UPPER(Chapter) = ?"),
+                                     {chapters::Key(txtK->Text())});
+        });
         SetMouseCursor(Cursor::Arrow);
+        if (!cleared)
+            bank::TellNotDone(QStringLiteral("The Question Memory was not cleared."), *QRVL2D);
     }
     cmdGet->Push();
 }

@@ -5,6 +5,7 @@
 #include "contents/HubTexts.h"
 #include "data/Text.h"
 #include "framework/platform/Platform.h"
+#include "shell/BankWrites.h"
 
 namespace chapters {
 
@@ -24,6 +25,43 @@ qint64 FirstChapterRow(Database& bank, const QString& name)
     auto row = bank.SQLSelect(QStringLiteral("SELECT ID FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID LIMIT 1"),
                               {Key(name)});
     return row->EOF() ? 0 : row->Field(QStringLiteral("ID")).IntegerValue();
+}
+
+bool InOneTransaction(Database& bank, const std::function<bool()>& change)
+{
+    Transaction scope(bank.shared_from_this());
+    return scope.IsActive() && change() && scope.Commit();
+}
+
+bool OnFirstRow(Database& bank, const QString& name, const QString& sql, QVariantList params)
+{
+    const qint64 row = FirstChapterRow(bank, name);
+    if (bank.Error())
+        return false;
+    params << row;
+    return row == 0 || bank.SQLExecute(sql, params);
+}
+
+bool LookUpDestination(frmContents* hub)
+{
+    hub->CheckList();
+    return !hub->QRVL2D->Error()
+        || bank::TellNotDone(QStringLiteral("The chapter list could not be read."), *hub->QRVL2D);
+}
+
+bool CreateDestination(frmContents* hub, const QString& source, const QString& destination)
+{
+    hub->cmdNew->SetEnabled(true);
+    hub->cmdSave->SetEnabled(true);
+    hub->txtNewChapter->SetText(destination);
+    hub->txtCheck->SetText(destination);
+    hub->cmdNew->Push();
+    hub->txtNewChapter->SetText(destination);
+    hub->cmdSave->Push();
+    if (Application::QuitRequested())
+        return false;
+    hub->txtNewChapter->SetText(source);
+    return LookUpDestination(hub) && !hub->txtCheck->Text().isEmpty();
 }
 
 QString Destination(const frmContents* hub)

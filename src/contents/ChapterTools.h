@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace chapters {
 
 // The chapter the tools act on: the row chosen in the chapter list, trimmed, or empty when none is.
@@ -22,6 +24,23 @@ QString Key(const QString& name);
 
 // The ID of the first Chapters row, in table order, with that name in any case; 0 for none.
 qint64 FirstChapterRow(Database& bank, const QString& name);
+
+// Runs change inside one transaction on the hub's connection: true when it all landed. On false the
+// bank is as it was and db->ErrorReason() says why.
+bool InOneTransaction(Database& bank, const std::function<bool()>& change);
+
+// Runs sql on the first Chapters row of that name (any case), whose ID is bound after params;
+// further rows of the name stay as they are. No such row is no change; false when the bank failed.
+bool OnFirstRow(Database& bank, const QString& name, const QString& sql, QVariantList params = {});
+
+// Looks the destination up (CheckList); false, after saying so, when the bank could not be read,
+// so that a failed read is never taken for a missing chapter.
+bool LookUpDestination(frmContents* hub);
+
+// Makes the missing destination with the tools' own "Add New Chapter" and "Save", as the user
+// would. True when the bank now holds it; false when "Save" was refused (it has said so) or the
+// program is quitting. txtNewChapter names the source again afterwards.
+bool CreateDestination(frmContents* hub, const QString& source, const QString& destination);
 
 // The destination typed in txtRename, trimmed: looked up, created and written in this form.
 QString Destination(const frmContents* hub);

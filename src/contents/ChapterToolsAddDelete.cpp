@@ -3,6 +3,7 @@
 #include "contents/ChapterTools.h"
 
 #include "data/Text.h"
+#include "shell/BankWrites.h"
 
 void frmContents::cmdNew_Action()
 {
@@ -24,7 +25,10 @@ void frmContents::cmdSave_Action()
     // Names are not kept unique: a second chapter of a name already there is the user's to make.
     DatabaseRecord chapter;
     chapter.Column(QStringLiteral("Chapter"), text::Trim(txtNewChapter->Text()));
-    QRVL2D->InsertRecord(QStringLiteral("Chapters"), chapter);
+    // A refused row is not listed; the name stays typed and "Save" stays offered.
+    if (!bank::Checked(QRVL2D->InsertRecord(QStringLiteral("Chapters"), chapter),
+                       QStringLiteral("The chapter was not added."), *QRVL2D))
+        return;
 
     // The list shows the name as typed until it is next filled from the table; it is not chosen.
     List1->AddRow(txtNewChapter->Text());
@@ -47,15 +51,15 @@ void frmContents::cmdDelete_Action()
         return;
 
     // The chapter's questions and its first row go together, or nothing goes.
-    Transaction deletion(QRVL2D);
-    QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = ?"), {chapters::Key(chapter)});
-    if (!QRVL2D->Error()) {
-        const qint64 row = chapters::FirstChapterRow(*QRVL2D, chapter);
-        if (row != 0)
-            QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ID = ?"), {row});
-    }
-    if (QRVL2D->Error() || !deletion.Commit())
+    const bool deleted = chapters::InOneTransaction(*QRVL2D, [&] {
+        return QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = ?"),
+                                  {chapters::Key(chapter)})
+            && chapters::OnFirstRow(*QRVL2D, chapter, QStringLiteral("DELETE FROM Chapters WHERE ID = ?"));
+    });
+    if (!deleted) {
+        bank::TellNotDone(QStringLiteral("The chapter was not deleted."), *QRVL2D);
         return;
+    }
 
     List1->RemoveRow(List1->ListIndex());
     cmdDelete->SetEnabled(false);

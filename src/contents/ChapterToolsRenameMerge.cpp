@@ -4,23 +4,23 @@
 #include "contents/ChapterTools.h"
 
 #include "data/Text.h"
+#include "shell/BankWrites.h"
 
 namespace chapters {
 namespace {
 
 // Gives every question of chapter `from` the chapter `to`, and, when renaming, the first row of
-// `from` the name too; one transaction.
-bool moveChapter(const std::shared_ptr<Database>& bank, const QString& from, const QString& to, bool renameRow)
+// `from` the name too; one transaction. On failure the user is told `notDone` and the bank is as
+// it was.
+bool moveChapter(Database& bank, const QString& from, const QString& to, bool renameRow, const QString& notDone)
 {
-    Transaction move(bank);
-    bank->SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = ?"), {to, Key(from)});
-    if (renameRow && !bank->Error()) {
-        // Only the first row of the old name: further rows of it stay as they are.
-        const qint64 row = FirstChapterRow(*bank, from);
-        if (row != 0)
-            bank->SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ID = ?"), {to, row});
-    }
-    return !bank->Error() && move.Commit();
+    const bool moved = InOneTransaction(bank, [&] {
+        return bank.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = ?"),
+                               {to, Key(from)})
+            && (!renameRow
+                || OnFirstRow(bank, from, QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ID = ?"), {to}));
+    });
+    return moved || bank::TellNotDone(notDone, bank);
 }
 
 void enable(std::initializer_list<PushButton*> buttons)
@@ -57,7 +57,11 @@ bool RenameChapter(frmContents* hub)
     hub->cmdRename->SetVisible(false);
 
     // A taken name, in any case (the chapter's own name included), is refused.
-    hub->CheckList();
+    // A failed lookup or change leaves the mode on with the new name typed, to try again.
+    if (!LookUpDestination(hub)) {
+        EnterMode(hub, hub->lblSelect->Text());
+        return false;
+    }
     if (!hub->txtCheck->Text().isEmpty()) {
         Dialogs::MsgBox(QStringLiteral("You have a chapter named  ") + hub->txtCheck->Text()
                         + QStringLiteral(" If you would like to merge these chapters, please click on the Merge "
@@ -66,10 +70,13 @@ bool RenameChapter(frmContents* hub)
         return false;
     }
 
-    const bool renamed = moveChapter(hub->QRVL2D, source, Destination(hub), true);
+    if (!moveChapter(*hub->QRVL2D, source, Destination(hub), true, QStringLiteral("The chapter was not renamed."))) {
+        EnterMode(hub, hub->lblSelect->Text());
+        return false;
+    }
     hub->LoadList();
     hub->cmdCancel->Push();
-    return renamed;
+    return true;
 }
 
 bool MergeChapter(frmContents* hub)
@@ -87,19 +94,15 @@ bool MergeChapter(frmContents* hub)
     }
     const QString destination = hub->txtRename->Text();
 
-    hub->CheckList();
+    if (!LookUpDestination(hub))
+        return false;
     if (hub->txtCheck->Text().isEmpty()
         && Dialogs::MsgBoxYesNo(QStringLiteral("You have no chapter named ") + destination + QStringLiteral(".")
                                 + text::CR + QStringLiteral("Would you like me to create it for you?"))) {
         // Made through the tools' own buttons, then merged by a second "Commit".
-        enable({hub->cmdNew, hub->cmdSave});
-        hub->cmdNew->Push();
-        hub->txtNewChapter->SetText(destination);
-        hub->cmdSave->Push();
-        if (Application::QuitRequested())
+        if (!CreateDestination(hub, source, destination))
             return false;
         enable({hub->cmdMerge, hub->cmdInput});
-        hub->txtNewChapter->SetText(source);
         hub->cmdMerge->Push();
         // The new chapter stays when the user declines the merge; then no question has moved
         // and the notice, which says they have, is not shown.
@@ -120,9 +123,12 @@ bool MergeChapter(frmContents* hub)
     hub->txtRename->SetVisible(false);
     hub->cmdRename->SetEnabled(false);
     enable({hub->cmdMerge, hub->cmdCopy});
-    const bool merged = moveChapter(hub->QRVL2D, source, Destination(hub), false);
+    if (!moveChapter(*hub->QRVL2D, source, Destination(hub), false, QStringLiteral("The questions were not moved."))) {
+        EnterMode(hub, hub->lblSelect->Text());
+        return false;
+    }
     hub->cmdCancel->Push();
-    return merged;
+    return true;
 }
 
 }  // namespace chapters

@@ -1,11 +1,29 @@
-// The skin popup: the chosen skin is worn at once and kept in the settings row for the next
-// start. The hub's opening and painting take the skin from txtSkin, so both agree with the
+// The skin popup: the chosen skin is kept in the settings row for the next start and worn at
+// once. The hub's opening and painting take the skin from txtSkin, so both agree with the
 // choice; the main window picks it up when it next opens.
 
 #include "contents/frmContents.h"
 
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "shell/BankWrites.h"
+
+namespace {
+
+// Choosing the current skin again stores it again; nothing compares.
+bool storeSkin(Database& bank, std::shared_ptr<RecordSet>& settings, const QString& skin)
+{
+    settings = bank.SQLSelect(QStringLiteral("SELECT * FROM Settings1 ORDER BY ID LIMIT 1"));
+    if (bank.Error())
+        return false;
+    if (settings->EOF())
+        return true;
+    settings->Edit();
+    settings->Field(QStringLiteral("skin")).SetStringValue(text::Trim(skin));
+    return settings->Update() && bank.Commit();
+}
+
+}  // namespace
 
 void frmContents::cmbSkin_Change()
 {
@@ -13,21 +31,18 @@ void frmContents::cmbSkin_Change()
     if (text::SameText(chosen, hub::kSkinPopupFirstRow))
         return;
 
+    // A skin the bank refused is not worn: the hub keeps the skin it has, and the popup goes
+    // back to its heading.
+    if (QRVL2D && QRVL2D->IsConnected() && !storeSkin(*QRVL2D, rs2, chosen)) {
+        bank::TellNotDone(QStringLiteral("Your skin choice was not stored."), *QRVL2D);
+        cmbSkin->SetListIndex(0);
+        return;
+    }
+
     // The same table and steps as the opening, so a skin looks alike chosen or restored.
     txtSkin->SetText(chosen);
     applyStoredSkin();
     List1->Refresh();
     List2->Refresh();
-
-    // Choosing the current skin again stores it again; nothing compares.
-    if (QRVL2D && QRVL2D->IsConnected()) {
-        rs2 = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Settings1 ORDER BY ID LIMIT 1"));
-        if (!rs2->EOF()) {
-            rs2->Edit();
-            rs2->Field(QStringLiteral("skin")).SetStringValue(text::Trim(txtSkin->Text()));
-            rs2->Update();
-            QRVL2D->Commit();
-        }
-    }
     Refresh();
 }

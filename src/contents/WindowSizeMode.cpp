@@ -5,6 +5,7 @@
 
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "shell/BankWrites.h"
 
 namespace {
 
@@ -39,8 +40,13 @@ bool frmContents::_mnuNormal_Action()
 
 void frmContents::applyWindowSizeMode(const QString& mode)
 {
+    // A mode the bank refused is not worn either: the window stays as it was.
+    if (!storeWindowSizeMode(mode)) {
+        bank::TellNotDone(QStringLiteral("The window size was not stored."), *QRVL2D);
+        return;
+    }
     // A bank without the Recall row keeps nothing; the mode still holds for this run.
-    txtDetect->SetText(storeWindowSizeMode(mode) ? rs->Field(QStringLiteral("Count")).StringValue() : mode);
+    txtDetect->SetText(rs->EOF() ? mode : rs->Field(QStringLiteral("Count")).StringValue());
     SetTitle(hub::kSizeCommandTitle + txtDetect->Text());
     if (mode == hub::kModeMax)
         Maximize();
@@ -53,14 +59,13 @@ void frmContents::applyWindowSizeMode(const QString& mode)
 bool frmContents::storeWindowSizeMode(const QString& mode)
 {
     rs = QRVL2D->SQLSelect(kFirstRecallRow);
-    if (rs->EOF())
+    if (QRVL2D->Error())
         return false;
+    if (rs->EOF())
+        return true;
     rs->Edit();
     rs->Field(QStringLiteral("Count")).SetStringValue(mode);
-    if (!rs->Update())
-        return false;
-    QRVL2D->Commit();
-    return true;
+    return rs->Update() && QRVL2D->Commit();
 }
 
 void frmContents::setSizeModeMenus()

@@ -4,24 +4,32 @@
 #include "contents/ChapterTools.h"
 
 #include "data/Text.h"
+#include "shell/BankWrites.h"
+
+#include <QStringList>
 
 namespace chapters {
 namespace {
 
+const char* const kCopiedColumns[] = {"Question", "Answer", "QNUM", "Call", "A",     "B",
+                                      "C",        "D",      "Memo", "Remember", "Teach", "FF"};
+
 // The copies carry the question, its numbers, choices, notes, marker, teaching text and level;
 // no picture, video or answer memory. The rows to copy are read before any is inserted, so a
 // chapter copied into itself is doubled once. One transaction.
-bool copyQuestions(const std::shared_ptr<Database>& bank, const QString& from, const QString& to)
+bool copyQuestions(Database& bank, const QString& from, const QString& to)
 {
-    Transaction copy(bank);
-    bank->SQLExecute(QStringLiteral(
-        "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, Remember, Teach, FF) "
-        "SELECT IFNULL(Question, ''), IFNULL(Answer, ''), IFNULL(QNUM, ''), IFNULL(Call, ''), IFNULL(A, ''), "
-        "IFNULL(B, ''), IFNULL(C, ''), IFNULL(D, ''), ?, IFNULL(Memo, ''), IFNULL(Remember, ''), "
-        "IFNULL(Teach, ''), IFNULL(FF, '') "
-        "FROM Questions WHERE UPPER(Chapter) = ? ORDER BY ID"),
-        {to, Key(from)});
-    return !bank->Error() && copy.Commit();
+    QStringList columns;
+    QStringList values;
+    for (const char* column : kCopiedColumns) {
+        columns << QLatin1String(column);
+        values << QStringLiteral("IFNULL(%1, '')").arg(QLatin1String(column));
+    }
+    const QString sql = QStringLiteral("INSERT INTO Questions (%1, Chapter) SELECT %2, ? FROM Questions "
+                                       "WHERE UPPER(Chapter) = ? ORDER BY ID")
+                            .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    const bool done = InOneTransaction(bank, [&] { return bank.SQLExecute(sql, {to, Key(from)}); });
+    return done || bank::TellNotDone(QStringLiteral("The questions were not copied."), bank);
 }
 
 // Makes the missing destination through the tools' own buttons and copies into it by a second
@@ -32,18 +40,10 @@ bool createAndCopy(frmContents* hub, const QString& source, const QString& desti
                               + text::CR + QStringLiteral("Would you like me to create it for you?")))
         return false;
 
-    hub->cmdNew->SetEnabled(true);
-    hub->cmdSave->SetEnabled(true);
-    hub->txtNewChapter->SetText(destination);
-    hub->txtCheck->SetText(destination);
-    hub->cmdNew->Push();
-    hub->txtNewChapter->SetText(destination);
-    hub->cmdSave->Push();
-    if (Application::QuitRequested())
+    if (!CreateDestination(hub, source, destination))
         return false;
     hub->cmdCopy->SetEnabled(true);
     hub->cmdInput->SetEnabled(true);
-    hub->txtNewChapter->SetText(source);
     hub->cmdCopy->Push();
     // The user may decline the copy the second time: the new chapter then stays empty and the
     // notice, which says the questions were copied, is not shown.
@@ -74,11 +74,12 @@ bool CopyChapter(frmContents* hub)
         return false;
     }
 
-    hub->CheckList();
+    if (!LookUpDestination(hub))
+        return false;
     if (hub->txtCheck->Text().isEmpty())
         return createAndCopy(hub, source, destination);
 
-    if (!copyQuestions(hub->QRVL2D, source, Destination(hub)))
+    if (!copyQuestions(*hub->QRVL2D, source, Destination(hub)))
         return false;
     Dialogs::MsgBox(QStringLiteral("Mission Accomplished") + text::CR + QStringLiteral("All questions have been copied from ")
                     + source + QStringLiteral(" to ") + destination + QStringLiteral("."));

@@ -6,6 +6,7 @@
 #include "data/Text.h"
 #include "framework/media/Speech.h"
 #include "framework/platform/Platform.h"
+#include "shell/BankWrites.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ void EditableList::startNew()
 }
 
 // Insert mode lasts until the window closes: every Update then adds the entry on show as a new row.
+// An entry the bank refused is not listed, and the window stays as it was, Update still offered.
 void EditableList::save()
 {
     if (!bank_)
@@ -119,8 +121,10 @@ void EditableList::save()
         DatabaseRecord record;
         record.Column(table_.nameColumn, name);
         record.Column(table_.textColumn, text);
-        bank_->InsertRecord(table_.table, record);
-        bank_->Commit();
+        if (!bank_->InsertRecord(table_.table, record) || !bank_->Commit()) {
+            bank::TellNotDone(table_.notStored, *bank_);
+            return;
+        }
         c_.list->AddRow(c_.name->Text());   // listed as typed
     } else if (state_.rowOnShow && !rows_->EOF()) {
         // With no stored row on show (a search or choice that found nothing, an entry just
@@ -128,8 +132,10 @@ void EditableList::save()
         rows_->Edit();
         rows_->Field(table_.nameColumn).SetStringValue(name);
         rows_->Field(table_.textColumn).SetStringValue(text);
-        rows_->Update();
-        bank_->Commit();
+        if (!rows_->Update() || !bank_->Commit()) {
+            bank::TellNotDone(table_.notStored, *bank_);
+            return;
+        }
     }
     setEditButtons(true, false, true);
 }
@@ -147,10 +153,16 @@ void EditableList::deleteNamed(const std::function<bool(RecordSet&)>& spared)
     rows_ = table_.selectByName(*bank_, c_.name->Text());
     while (spared && !rows_->EOF() && spared(*rows_))
         rows_->MoveNext();
+    if (bank_->Error()) {
+        bank::TellNotDone(table_.notDeleted, *bank_);
+        return;
+    }
     if (!rows_->EOF()) {
         const QString deletedName = rows_->Field(table_.nameColumn).StringValue();
-        rows_->DeleteRecord();
-        bank_->Commit();
+        if (!rows_->DeleteRecord() || !bank_->Commit()) {
+            bank::TellNotDone(table_.notDeleted, *bank_);
+            return;
+        }
         removeListRow(deletedName);
     }
 

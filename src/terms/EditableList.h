@@ -24,6 +24,8 @@ struct ListedTable {
     std::shared_ptr<RecordSet> (*selectAll)(Database& db);
     // The rows whose name equals name apart from case.
     std::shared_ptr<RecordSet> (*selectByName)(Database& db, const QString& name);
+    QString notStored;    // what the user is told when Update is refused
+    QString notDeleted;   // and when Delete is
 };
 
 // The window's controls, under the names both windows give them.

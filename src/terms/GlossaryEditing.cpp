@@ -9,7 +9,8 @@ namespace {
 
 // Terms are found by their text apart from case; the list shows the term.
 const ListedTable kGlossary{QStringLiteral("Terms"), QStringLiteral("Terms"), QStringLiteral("Def"),
-                            terms::SelectAll, terms::SelectByTerm};
+                            terms::SelectAll, terms::SelectByTerm, QStringLiteral("The term was not stored."),
+                            QStringLiteral("The term was not deleted.")};
 
 }  // namespace
 

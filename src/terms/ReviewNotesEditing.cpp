@@ -12,7 +12,9 @@ namespace {
 
 // A note is found by its chapter name apart from case; the list shows the chapter name.
 const ListedTable kReviewNotes{QStringLiteral("Recall"), QStringLiteral("Chapter"), QStringLiteral("Time"),
-                               reviewnotes::SelectAll, reviewnotes::SelectByChapter};
+                               reviewnotes::SelectAll, reviewnotes::SelectByChapter,
+                               QStringLiteral("The review note was not stored."),
+                               QStringLiteral("The review note was not deleted.")};
 
 }  // namespace
 

@@ -12,9 +12,11 @@
 #include "framework/media/Speech.h"
 #include "framework/platform/Platform.h"
 #include "printing/frmBuild.h"
+#include "shell/BankWrites.h"
 #include "terms/TermQueries.h"
 
 #include <QPointer>
+#include <QList>
 #include <QStringList>
 
 #include <algorithm>
@@ -24,6 +26,8 @@ namespace {
 const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 const QString kClearQuestion =
     QStringLiteral("Do you really want to delete this vocabulary test ?  This process cannot be undone.");
+const QString kNotAdded = QStringLiteral("The word was not added to your vocabulary test.");
+const QString kNotRemoved = QStringLiteral("The word was not removed from your vocabulary test.");
 const QString kHelp = QStringLiteral("Help");
 const QString kStop = QStringLiteral("Stop");
 
@@ -47,26 +51,35 @@ std::shared_ptr<RecordSet> selectTest(Database& db)
     return db.SQLSelect(QStringLiteral("SELECT ID, Terms, Def, Extra FROM Vocab"));
 }
 
+// Test words are stored trimmed, so they are looked up trimmed.
 std::shared_ptr<RecordSet> selectTestWord(Database& db, const QString& word)
 {
-    return db.SQLSelect(QStringLiteral("SELECT * FROM Vocab WHERE UPPER(Terms) = ?"), {text::Upper(word)});
+    return db.SQLSelect(QStringLiteral("SELECT * FROM Vocab WHERE UPPER(Terms) = ?"), {text::Upper(text::Trim(word))});
+}
+
+// Each row of the test's list carries the ID of its Vocab row, which is what a removal deletes.
+void addRow(ListBox* list, const QString& text, const QVariant& tag = {})
+{
+    list->AddRow(text);
+    if (tag.isValid())
+        list->SetRowTag(list->ListCount() - 1, tag);
 }
 
 // Ascending as the glossary lists them: without regard to case first, then a fixed order for
 // words equal apart from case. The list has no sort of its own: its rows are read, ordered and
-// laid in again.
+// laid in again, each with its tag.
 void sortRows(ListBox* list)
 {
-    QStringList rows;
+    QList<std::pair<QString, QVariant>> rows;
     for (int row = 0; row < list->ListCount(); ++row)
-        rows << list->List(row);
-    std::sort(rows.begin(), rows.end(), [](const QString& a, const QString& b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+        rows.append({list->List(row), list->RowTag(row)});
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        const int folded = QString::compare(a.first, b.first, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
     });
     list->DeleteAllRows();
-    for (const QString& row : std::as_const(rows))
-        list->AddRow(row);
+    for (const auto& [text, tag] : std::as_const(rows))
+        addRow(list, text, tag);
 }
 
 int wholeValue(const QString& text)
@@ -100,7 +113,7 @@ void frmVocab::Event_Open()
     int words = 0;
     cs = selectTest(*QRVL2D);
     for (cs->MoveFirst(); !cs->EOF(); cs->MoveNext()) {
-        List2->AddRow(cs->Field(QStringLiteral("Terms")).StringValue());
+        addRow(List2, cs->Field(QStringLiteral("Terms")).StringValue(), cs->Field(QStringLiteral("ID")).IntegerValue());
         ++words;
         Application::Yield();
         if (!self || IsClosed())
@@ -134,10 +147,14 @@ void frmVocab::List1_DoubleClick()
 
     // The look-up goes by the word chosen last, which is normally the row just double-clicked.
     rs = selectTestWord(*QRVL2D, txtK->Text());
+    if (QRVL2D->Error()) {
+        bank::TellNotDone(kNotAdded, *QRVL2D);
+        return;
+    }
     rs->MoveFirst();
     txtCheck->SetText(rs->EOF() ? QString() : rs->Field(QStringLiteral("terms")).StringValue());
     txtK->SetText(List1->Text());
-    if (text::SameText(txtCheck->Text(), txtK->Text())) {
+    if (text::SameText(txtCheck->Text(), text::Trim(txtK->Text()))) {
         const QPointer<frmVocab> self(this);
         const bool duplicate = Dialogs::MsgBoxYesNo(duplicateQuestion(txtCheck->Text()));
         if (!duplicate || !self || IsClosed())
@@ -146,20 +163,26 @@ void frmVocab::List1_DoubleClick()
 
     cs = terms::SelectByTerm(*QRVL2D, txtK->Text());
     cs->MoveFirst();
+    if (QRVL2D->Error()) {
+        bank::TellNotDone(kNotAdded, *QRVL2D);
+        return;
+    }
     // The glossary behind may have deleted the term meanwhile: there is then nothing to add.
     if (cs->EOF())
         return;
     txtTerms2->SetText(cs->Field(QStringLiteral("terms")).StringValue());
     txtDef2->SetText(cs->Field(QStringLiteral("def")).StringValue());
 
-    List2->AddRow(txtTerms2->Text());
-    List1->RemoveRow(chosen);
-
+    // Stored first: a word the bank refused moves nowhere and is not counted.
     DatabaseRecord word;
     word.Column(QStringLiteral("Terms"), text::Trim(txtTerms2->Text()));
     word.Column(QStringLiteral("Def"), text::Trim(txtDef2->Text()));
-    QRVL2D->InsertRecord(QStringLiteral("Vocab"), word);
-    QRVL2D->Commit();
+    if (!QRVL2D->InsertRecord(QStringLiteral("Vocab"), word) || !QRVL2D->Commit()) {
+        bank::TellNotDone(kNotAdded, *QRVL2D);
+        return;
+    }
+    addRow(List2, txtTerms2->Text(), QRVL2D->LastRowID());
+    List1->RemoveRow(chosen);
 
     N = wholeValue(txtCount->Text()) + 1;
     txtCount->SetText(text::FormatWhole(N));
@@ -171,32 +194,30 @@ void frmVocab::List2_DoubleClick()
     if (chosen < 0 || !QRVL2D)
         return;
 
-    // One double-click deletes one copy of a word that stands in the test more than once.
-    rs = selectTestWord(*QRVL2D, txtTerms1->Text());
-    rs->MoveFirst();
-    if (!rs->EOF()) {
-        rs->DeleteRecord();
-        QRVL2D->Commit();
+    // The row goes by its own ID, so one double-click deletes exactly the copy listed, also of a
+    // word that stands in the test more than once or was stored with blanks trimmed away.
+    if (!QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Vocab WHERE ID = ?"), {List2->RowTag(chosen)})) {
+        bank::TellNotDone(kNotRemoved, *QRVL2D);
+        return;
     }
+    // Already gone from the bank (another window cleared the test): nothing moves.
+    if (QRVL2D->Changes() == 0)
+        return;
 
-    List1->AddRow(txtTerms1->Text());
+    List1->AddRow(List2->List(chosen));
     List2->RemoveRow(chosen);
     txtCount->SetText(text::FormatWhole(wholeValue(txtCount->Text()) - 1));
 }
 
+// Every word at once, so the test is never left half cleared.
 void frmVocab::cmdClear_Action()
 {
     const QPointer<frmVocab> self(this);
     if (!Dialogs::MsgBoxYesNo(kClearQuestion) || !self || IsClosed() || !QRVL2D)
         return;
-
-    rs = selectTest(*QRVL2D);
-    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
-        rs->DeleteRecord();
-        QRVL2D->Commit();
-        Application::Yield();
-        if (!self || IsClosed())
-            return;
+    if (!QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Vocab"))) {
+        bank::TellNotDone(QStringLiteral("Your vocabulary test was not cleared."), *QRVL2D);
+        return;
     }
     List2->DeleteAllRows();
     txtCount->SetText(QStringLiteral("0"));

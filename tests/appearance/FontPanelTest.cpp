@@ -8,7 +8,9 @@
 #include "framework/Keys.h"
 #include "framework/platform/Platform.h"
 #include "shell/BundlePictures.h"
+#include "support/BankFaults.h"
 
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -264,4 +266,32 @@ TEST_F(FontPanel, ASettingStoredElsewhereShowsAtTheNextQuestion)
     w->CallFonts();
     EXPECT_EQ(w->recTextColor->FillColor(), QColor(0xAA, 0, 0));
     expectAreas(w, QStringLiteral("Serif"), 11, QColor(0xAA, 0, 0));
+}
+
+TEST_F(FontPanel, RefusedSettingsLeaveThePanelOpenWithWhatWasTyped)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    const QString told =
+        QStringLiteral("Your text settings were not stored.\rThe question bank refused the change (refused by test).");
+    RefuseWrites(QStringLiteral("Settings1"));
+
+    // A window that opens while the bank refuses rewrites nothing and so reports nothing.
+    w->Close();
+    w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(Responder().Texts().isEmpty());
+
+    for (PushButton* button : {w->cmdOk, w->cmdDefaults}) {
+        SCOPED_TRACE(button->Text().toStdString());
+        Responder().Clear();
+        w->lblFont->MouseDown(0, 0);
+        typeInto(w->txtFontSize, QStringLiteral("18"));
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+        EXPECT_EQ(Responder().Texts(), QStringList{told});
+        EXPECT_TRUE(w->canFont->Visible());
+        EXPECT_EQ(w->txtFontSize->Text(), QStringLiteral("18"));
+        expectAreas(w, QStringLiteral("System"), 0, QColor(0, 0, 0));
+        EXPECT_EQ(setting("fontbold"), QStringLiteral("0"));
+    }
 }

@@ -3,6 +3,10 @@
 
 #include "terms/GlossaryFixture.h"
 
+#include "support/BankFaults.h"
+
+#include <functional>
+
 namespace {
 
 const QStringList kFixtureRows = {
@@ -192,4 +196,46 @@ TEST_F(GlossaryTest, DeletingTheLastRowLeavesTheCountAtZero)
     EXPECT_TRUE(StoredRows().isEmpty());
     EXPECT_EQ(w->List1->ListCount(), 0);
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("0"));
+}
+
+TEST_F(GlossaryTest, ARefusedChangeIsNotListedAndKeepsTheTyping)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmTerms*)> prepare;
+        PushButton* frmTerms::*button;
+        const char* told;
+    } cases[] = {
+        {"new", [](frmTerms* w) { w->cmdNew->Push(); w->txtTerm->SetText("Wheeze"); w->txtDef->SetText("A whistle."); },
+         &frmTerms::cmdSave, "The term was not stored."},
+        {"update", [](frmTerms* w) { Choose(w, "apnea"); w->txtDef->SetText("Changed."); },
+         &frmTerms::cmdSave, "The term was not stored."},
+        {"delete", [](frmTerms* w) { Choose(w, "apnea"); Responder().QueueYes(); },
+         &frmTerms::cmdDelete, "The term was not deleted."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("terms_bank")).isEmpty());
+        frmTerms* w = OpenGlossary();
+        w->cmdUnlock->Push();
+        c.prepare(w);
+        const QStringList list = ListRows(w);
+        const QStringList shown = Display(w);
+        const QString count = w->txtCount->Text();
+        RefuseWrites(QStringLiteral("Terms"));
+        QTest::mouseClick((w->*c.button)->widget(), Qt::LeftButton);
+
+        EXPECT_EQ(Responder().Texts().last(), QString::fromLatin1(c.told)
+                                                  + QStringLiteral("\rThe question bank refused the change (refused by test)."));
+        AllowWrites(QStringLiteral("Terms"));
+        EXPECT_EQ(StoredRows(), kFixtureRows);
+        EXPECT_EQ(ListRows(w), list);
+        EXPECT_EQ(w->txtTerm->Text(), shown[0]);
+        EXPECT_EQ(w->txtDef->Text(), shown[1]);
+        EXPECT_EQ(w->txtCount->Text(), count);
+        EXPECT_TRUE((w->*c.button)->Enabled()) << "it can be tried again";
+        Window::CloseAll();
+        QCoreApplication::processEvents();
+        Responder().Clear();
+    }
 }

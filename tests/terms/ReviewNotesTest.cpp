@@ -4,6 +4,7 @@
 
 #include "contents/frmContents.h"
 #include "framework/media/SpeechRecorder.h"
+#include "support/BankFaults.h"
 #include "support/BankTest.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,4 +251,25 @@ TEST_F(ReviewNotes, ABankThatCannotBeOpenedEndsTheProgram)
     frmReview::instance();
     EXPECT_EQ(Responder().Texts(), QStringList({"Cannot open the database.  Aborting."}));
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(ReviewNotes, ARefusedNoteIsNotListedAndKeepsTheTyping)
+{
+    frmReview* w = Open();
+    ASSERT_TRUE(w);
+    w->cmdUnlock->Push();
+    w->cmdNew->Push();
+    Type(w->txtTerm, QStringLiteral("Shock"));
+    Type(w->txtDef, QStringLiteral("Keep the patient warm."));
+    const QStringList list = ListRows(w);
+    RefuseWrites(QStringLiteral("Recall"));
+    QTest::mouseClick(w->cmdSave->widget(), Qt::LeftButton);
+
+    EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("The review note was not stored.\rThe question bank "
+                                                              "refused the change (refused by test).")});
+    EXPECT_EQ(Notes(), kStoredNotes);
+    EXPECT_EQ(ListRows(w), list);
+    EXPECT_EQ(w->txtTerm->Text(), QStringLiteral("Shock"));
+    EXPECT_EQ(w->txtDef->Text(), QStringLiteral("Keep the patient warm."));
+    ExpectButtons(w, false, true, false);
 }

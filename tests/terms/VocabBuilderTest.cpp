@@ -7,9 +7,13 @@
 #include "framework/media/SpeechRecorder.h"
 #include "framework/printing/Printing.h"
 #include "printing/frmBuild.h"
+#include "support/BankFaults.h"
 #include "terms/frmVocab.h"
 
 #include <QDir>
+#include <QTest>
+
+#include <functional>
 
 class VocabBuilderTest : public GlossaryTest {
 protected:
@@ -173,6 +177,76 @@ TEST_F(VocabBuilderTest, ClearListEmptiesTheTestOnlyWhenConfirmed)
     EXPECT_EQ(builder->List2->ListCount(), 0);
     EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("0"));
     EXPECT_FALSE(Rows(builder->List1).contains(QStringLiteral("Tourniquet"))) << "the left list is not refilled";
+}
+
+TEST_F(VocabBuilderTest, AWordListedWithBlanksGoesBackByItsOwnRow)
+{
+    // Listed as the glossary holds it, stored trimmed: the removal still finds its row.
+    Execute(QStringLiteral("UPDATE Terms SET terms = '  Tourniquet ' WHERE ID = 1"));
+    frmVocab* builder = OpenBuilder();
+    DoubleClick(builder->List1, QStringLiteral("  Tourniquet "));
+    ASSERT_EQ(StoredTest().size(), 3);
+
+    DoubleClick(builder->List2, QStringLiteral("  Tourniquet "));
+    EXPECT_EQ(StoredTest(), (QStringList{"O'Brien sign|A sign named after a doctor, with a quote in its name.",
+                                         "APNEA|The absence of breathing."}));
+    EXPECT_EQ(Rows(builder->List1).last(), QStringLiteral("  Tourniquet "));
+    EXPECT_FALSE(Rows(builder->List2).contains(QStringLiteral("  Tourniquet ")));
+    EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("2"));
+
+    // Added again: the look-up trims too, so the word is no duplicate of anything and asks nothing.
+    DoubleClick(builder->List1, QStringLiteral("  Tourniquet "));
+    EXPECT_TRUE(Responder().Texts().isEmpty());
+}
+
+TEST_F(VocabBuilderTest, AWordWhoseRowIsGoneStaysWhereItIs)
+{
+    frmVocab* builder = OpenBuilder();
+    Execute(QStringLiteral("DELETE FROM Vocab WHERE Terms = 'APNEA'"));   // another window took it meanwhile
+    const QStringList left = Rows(builder->List1);
+    DoubleClick(builder->List2, QStringLiteral("APNEA"));
+
+    EXPECT_EQ(Rows(builder->List1), left);
+    EXPECT_TRUE(Rows(builder->List2).contains(QStringLiteral("APNEA")));
+    EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("2"));
+    EXPECT_EQ(StoredTest(), QStringList{"O'Brien sign|A sign named after a doctor, with a quote in its name."});
+}
+
+TEST_F(VocabBuilderTest, ARefusedChangeMovesNothingAndSaysSo)
+{
+    const QString refused = QStringLiteral("\rThe question bank refused the change (refused by test).");
+    const struct {
+        const char* name;
+        std::function<void(frmVocab*)> act;
+        const char* told;
+    } cases[] = {
+        {"add", [](frmVocab* b) { DoubleClick(b->List1, QStringLiteral("Tourniquet")); },
+         "The word was not added to your vocabulary test."},
+        {"remove", [](frmVocab* b) { DoubleClick(b->List2, QStringLiteral("APNEA")); },
+         "The word was not removed from your vocabulary test."},
+        {"clear", [](frmVocab* b) { Responder().QueueYes(); QTest::mouseClick(b->cmdClear->widget(), Qt::LeftButton); },
+         "Your vocabulary test was not cleared."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("vocab_bank")).isEmpty());
+        frmVocab* builder = OpenBuilder();
+        const QStringList left = Rows(builder->List1);
+        const QStringList right = Rows(builder->List2);
+        const QStringList stored = StoredTest();
+        RefuseWrites(QStringLiteral("Vocab"));
+        c.act(builder);
+
+        EXPECT_EQ(Responder().Texts().last(), QString::fromLatin1(c.told) + refused);
+        EXPECT_EQ(Rows(builder->List1), left);
+        EXPECT_EQ(Rows(builder->List2), right);
+        EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("2"));
+        AllowWrites(QStringLiteral("Vocab"));
+        EXPECT_EQ(StoredTest(), stored);
+        Window::CloseAll();
+        QCoreApplication::processEvents();
+        Responder().Clear();
+    }
 }
 
 TEST_F(VocabBuilderTest, HelpReadsTheInstructionsAndStopToggles)
