@@ -25,8 +25,8 @@ QString Key(const QString& name);
 // The ID of the first Chapters row, in table order, with that name in any case; 0 for none.
 qint64 FirstChapterRow(Database& bank, const QString& name);
 
-// Runs change inside one transaction on the hub's connection: true when it all landed. On false the
-// bank is as it was and db->ErrorReason() says why.
+// Runs change inside one transaction: true when it all landed. On false the bank is as it was and
+// bank.ErrorReason() says why.
 bool InOneTransaction(Database& bank, const std::function<bool()>& change);
 
 // Runs sql on the first Chapters row of that name (any case), whose ID is bound after params;

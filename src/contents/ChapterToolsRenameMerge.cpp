@@ -56,12 +56,12 @@ bool RenameChapter(frmContents* hub)
     hub->txtRename->SetVisible(false);
     hub->cmdRename->SetVisible(false);
 
-    // A taken name, in any case (the chapter's own name included), is refused.
     // A failed lookup or change leaves the mode on with the new name typed, to try again.
     if (!LookUpDestination(hub)) {
         EnterMode(hub, hub->lblSelect->Text());
         return false;
     }
+    // A taken name, in any case (the chapter's own name included), is refused.
     if (!hub->txtCheck->Text().isEmpty()) {
         Dialogs::MsgBox(QStringLiteral("You have a chapter named  ") + hub->txtCheck->Text()
                         + QStringLiteral(" If you would like to merge these chapters, please click on the Merge "
