@@ -1,6 +1,5 @@
 #include "answering/ShownQuestion.h"
 
-#include "data/Text.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 
@@ -9,7 +8,7 @@ namespace answering {
 bool QuestionShown(const frmMain& w)
 {
     return w.QRVL2D && w.rs && w.rs->RecordCount() > 0 && !w.rs->EOF() && !w.rs->BOF()
-           && !text::SameText(w.lblState->Text(), QStringLiteral("New"));
+           && w.editState != frmMain::EditState::New;
 }
 
 }  // namespace answering

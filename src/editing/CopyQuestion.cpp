@@ -6,11 +6,13 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/DatabaseRecord.h"
 #include "framework/database/RecordSet.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -22,6 +24,7 @@ const QString kWorking = QStringLiteral("Working");
 const QColor kReadyColor(64, 128, 0);
 const QColor kWorkingColor(0, 128, 255);
 const QString kNotYetAnswered = QStringLiteral("R");
+const QString kNotCopied = QStringLiteral("The question was not copied.");
 
 void showStatus(frmMain& w, const QString& status, const QColor& back)
 {
@@ -88,6 +91,9 @@ void frmMain::List1_Change()
 
 void frmMain::cmdAdd_Action()
 {
+    // A question being added is not a stored one yet: "Save" it first.
+    if (editing::RefusedWhileAdding(*this))
+        return;
     Timer2->SetMode(Timer::ModeSingle);
     showStatus(*this, kWorking, kWorkingColor);
     if (txtQuestionCount->Text().isEmpty())
@@ -95,9 +101,13 @@ void frmMain::cmdAdd_Action()
     txtAddChapter->SetText(plusOne(txtQuestionCount->Text()));
     txtAddData->SetText(plusOne(txtSqlCall->Text()));
 
-    if (QRVL2D) {
-        QRVL2D->InsertRecord(QStringLiteral("Questions"), copyOfShownQuestion(*this));
-        QRVL2D->Commit();
+    if (!QRVL2D)
+        return;
+    if (!QRVL2D->InsertRecord(QStringLiteral("Questions"), copyOfShownQuestion(*this))) {
+        // Nothing copied: the counts stay, and the shown question is not stored either.
+        showStatus(*this, kReady, kReadyColor);
+        bank::TellNotDone(kNotCopied, *QRVL2D);
+        return;
     }
     GetDataBaseNumber();
 

@@ -14,19 +14,24 @@
 #include "answering/Scoring.h"
 #include "answering/ShownQuestion.h"
 #include "data/Text.h"
+#include "editing/StoreQuestion.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "framework/media/Speech.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
+
+#include <vector>
 
 using answering::AnswerMode;
 
 namespace {
 
 const QString kMarked = QStringLiteral("X");
+const QString kAnswerNotStored = QStringLiteral("Your answer was not stored.");
 
 struct ShownRow {
     QString table;
@@ -48,16 +53,17 @@ bool updateFindsItAgain(frmMain& w)
            && text::SameText(set.Field(QStringLiteral("Chapter")).StringValue(), w.txtK->Text());
 }
 
-// One edit of the shown row: each column from its mirror field, trimmed; committed at once.
-void store(frmMain& w, std::initializer_list<std::pair<const char*, const Control*>> columns)
+// The memories of one press, in one edit of the shown row, committed at once. False when the
+// bank refused them: then nothing of the answer is written.
+using Memories = std::vector<std::pair<QString, QString>>;
+
+bool store(frmMain& w, const Memories& memories)
 {
     RecordSet& set = questions::QuestionSet(w);
     set.Edit();
-    for (const auto& [column, field] : columns)
-        set.Field(QString::fromLatin1(column)).SetStringValue(text::Trim(field->Text()));
-    set.Update();
-    if (w.QRVL2D)
-        w.QRVL2D->Commit();
+    for (const auto& [column, value] : memories)
+        set.Field(column).SetStringValue(value);
+    return set.Update() && (!w.QRVL2D || w.QRVL2D->Commit());
 }
 
 // The ticked choice, or nothing.
@@ -72,25 +78,35 @@ QString tickedLetter(const frmMain& w)
     return QString();
 }
 
-void judge(frmMain& w, const QString& letter, bool writeMemories)
+// What a ticked letter leaves in the memories: a right one clears the wrong-answer memory,
+// a wrong one sets all three; the letter itself is kept as the last choice.
+Memories verdictMemories(const QString& letter, bool correct)
 {
-    if (text::SameText(letter, w.txtAnswer->Text())) {
+    Memories memories;
+    if (correct) {
+        memories.push_back({QStringLiteral("X"), QString()});
+    } else {
+        for (const char* column : {"X", "Elephant", "E"})
+            memories.push_back({QString::fromLatin1(column), kMarked});
+    }
+    memories.push_back({QStringLiteral("Snoop"), letter});
+    return memories;
+}
+
+// The memories reach the window's mirror fields and the counters only once they are stored.
+void judge(frmMain& w, const QString& letter, bool correct)
+{
+    if (correct) {
         answering::CountOneMore(w.txtCorrect);
         w.txtSA->SetText(QStringLiteral("Correct"));
         w.txtX->SetText(QString());
-        if (writeMemories)
-            store(w, {{"X", w.txtX}});
     } else {
         w.txtSA->SetText(QStringLiteral("Incorrect"));
         answering::CountOneMore(w.txtIncorrect);
         for (TextField* memory : {w.txtX, w.txtElephant, w.txtE})
             memory->SetText(kMarked);
-        if (writeMemories)
-            store(w, {{"X", w.txtX}, {"Elephant", w.txtElephant}, {"E", w.txtE}});
     }
     w.txtSnoop->SetText(letter);
-    if (writeMemories)
-        store(w, {{"Snoop", w.txtSnoop}});
 }
 
 }  // namespace
@@ -98,6 +114,7 @@ void judge(frmMain& w, const QString& letter, bool writeMemories)
 void frmMain::cmdAnswer_Action()
 {
     Speech::Speak(QStringLiteral(" "), true);
+    const QString markBefore = lblX->Text();
     lblX->SetText(kMarked);
 
     const QPointer<frmMain> alive(this);
@@ -106,7 +123,12 @@ void frmMain::cmdAnswer_Action()
     if (throughUpdate) {
         const ShownRow answered = shownRow(*this);
         cmdSave2->SetEnabled(true);
-        cmdSave2->Push();
+        // A store the bank refused has been told: the press ends there, counting nothing.
+        if (!editing::StoreShownQuestion(*this, editing::ShownRowColumns(*this), cmdSave2, {})) {
+            if (alive && !IsClosed())
+                lblX->SetText(markBefore);
+            return;
+        }
         if (!alive || IsClosed())
             return;
         const ShownRow found = shownRow(*this);
@@ -114,17 +136,25 @@ void frmMain::cmdAnswer_Action()
     }
     cmdSave->SetEnabled(false);
 
-    txtRemember->SetText(kMarked);
-    if (writeMemories) {
-        if (throughUpdate)
-            store(*this, {{"Remember", txtRemember}});
-        else
-            store(*this, {{"Remember", txtRemember}, {"XX", lblX}});
-    }
-
     const QString letter = tickedLetter(*this);
+    const bool correct = !letter.isEmpty() && text::SameText(letter, txtAnswer->Text());
+    if (writeMemories) {
+        Memories memories = {{QStringLiteral("Remember"), kMarked}};
+        if (!throughUpdate)
+            memories.push_back({QStringLiteral("XX"), kMarked});
+        if (!letter.isEmpty()) {
+            const Memories verdict = verdictMemories(letter, correct);
+            memories.insert(memories.end(), verdict.begin(), verdict.end());
+        }
+        if (!store(*this, memories)) {
+            lblX->SetText(markBefore);
+            bank::TellNotDone(kAnswerNotStored, *QRVL2D);
+            return;
+        }
+    }
+    txtRemember->SetText(kMarked);
     if (!letter.isEmpty())
-        judge(*this, letter, writeMemories);
+        judge(*this, letter, correct);
 
     const AnswerMode mode = answering::ModeOf(txtOption->Text());
     if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {

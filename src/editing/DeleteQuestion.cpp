@@ -12,6 +12,7 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -20,6 +21,7 @@
 namespace {
 
 const QString kReallyDelete = QStringLiteral("Do you really want to delete this question? ");
+const QString kNotDeleted = QStringLiteral("The question was not deleted.");
 
 // The chapter that loses the question: the filter's, or with the whole bank loaded the
 // deleted question's own (renumbering the bank by chapter numbers would mix the chapters).
@@ -55,22 +57,31 @@ void returnToPosition(frmMain& w)
 }
 
 // The delete and both numberings land together, so the chapter never keeps a gap; when any
-// of it cannot be written none of it is, and the question stays.
+// of it cannot be written none of it is, the question stays, and the user is told.
 void deleteShownQuestion(frmMain& w)
 {
     const QString chapter = chapterLosingQuestion(w);
     if (w.QRVL2D) {
         Transaction change(w.QRVL2D);
         // The row the set stands on: a question, or a saved session's row while one is loaded.
+        // Each step runs only after the one before it succeeded, so the bank's reason stays.
         bool written = questions::QuestionSet(w).DeleteRecord();
-        const std::shared_ptr<RecordSet> questionsOfChapter = questions::SelectChapter(w.QRVL2D, chapter);
+        std::shared_ptr<RecordSet> questionsOfChapter;
+        if (written) {
+            questionsOfChapter = questions::SelectChapter(w.QRVL2D, chapter);
+            written = !w.QRVL2D->Error();
+        }
         written = written && editing::RenumberRows(w, *questionsOfChapter, w.txtQNUM, QStringLiteral("QNUM"));
         Application::SetWaitCursor(true);
         written = written && editing::RenumberRows(w, *questionsOfChapter, w.txtCall, QStringLiteral("Call"));
-        if (written)
-            change.Commit();
+        written = written && change.Commit();
         Application::SetWaitCursor(false);
+        if (!written) {
+            change.Rollback();
+            bank::TellNotDone(kNotDeleted, *w.QRVL2D);
+        }
     }
+    // Read again either way: the set shows what the bank holds.
     w.rs = questions::SelectFilter(w.QRVL2D, w.txtK->Text());
     returnToPosition(w);
 }
@@ -112,7 +123,9 @@ void frmMain::cmdDelete_Action()
             txtQuestion->SetFocus();
         return;
     }
-    // Nothing of the session is stored, unlike "Exit".
+    // Nothing of the session is stored, unlike "Exit"; the marks are emptied as every other
+    // way of leaving empties them, so the next session counts every position.
+    EmptyPositionMarks();
     frmContents::instance()->Show();
     Close();
 }

@@ -2,8 +2,6 @@
 // question fields, and a key typed into one of them blocks moving and leaving until the edit is
 // stored (LockStuff), which gives them back (UnlockStuff). Nothing here reads or writes the bank.
 
-#include "mainwindow/frmMain.h"
-
 #include "editing/LockState.h"
 #include "questions/QuestionQueries.h"
 
@@ -24,63 +22,33 @@ bool refusedForWholeBank(const frmMain& w)
     return true;
 }
 
-void unlockStep(frmMain& w)
-{
-    SetQuestionFieldsEditable(w, true);
-    for (PushButton* tool : {w.cmdTeach, w.cmdSpell, w.cmdImage})
-        tool->SetVisible(true);
-    w.QuestionsUnlockQuestions()->SetVisible(false);
-    w.QuestionsLockQuestions()->SetVisible(true);
-    w.txtAnswer->SetVisible(true);
-    w.cmdSave->SetEnabled(false);
-    w.cmdSave2->SetVisible(false);
-    w.cmdDelete->SetEnabled(true);
-    w.cmdNew->SetEnabled(true);
-    SetState(w, kUnlocked);
-    ApplyCopyRule(w);
-}
-
-// Leaves the correct letter, moving and "Exit" as they are: an edit under way stays blocked
-// until the next store.
-void lockStep(frmMain& w)
-{
-    SetQuestionFieldsEditable(w, false);
-    w.QuestionsUnlockQuestions()->SetVisible(true);
-    w.QuestionsLockQuestions()->SetVisible(false);
-    w.cmdSave->SetEnabled(false);
-    w.cmdSave2->SetVisible(false);
-    w.cmdDelete->SetEnabled(false);
-    w.cmdNew->SetEnabled(false);
-    SetState(w, kLocked);
-    for (PushButton* tool : {w.cmdTeach, w.cmdSpell, w.cmdImage})
-        tool->SetVisible(false);
-    ApplyCopyRule(w);
-}
-
 }  // namespace
 
 bool frmMain::lblState_MouseDown(int, int)
 {
     if (refusedForWholeBank(*this))
         return false;
-    if (InState(*this, kLocked))
-        unlockStep(*this);
-    else if (InState(*this, kUnlocked))
-        lockStep(*this);
+    if (InState(*this, EditState::Locked))
+        UnlockStep(*this);
+    else if (InState(*this, EditState::Unlocked))
+        LockStep(*this);
     // While a question is being added the label does nothing.
     return false;
 }
 
 bool frmMain::_QuestionsUnlockQuestions_Action()
 {
-    if (!refusedForWholeBank(*this))
-        unlockStep(*this);
+    if (refusedForWholeBank(*this))
+        return false;
+    GiveUpNewQuestion(*this);
+    UnlockStep(*this);
     return false;
 }
 
 bool frmMain::_QuestionsLockQuestions_Action()
 {
-    lockStep(*this);
+    GiveUpNewQuestion(*this);
+    LockStep(*this);
     return false;
 }
 

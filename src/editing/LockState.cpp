@@ -1,18 +1,46 @@
 #include "editing/LockState.h"
 
-#include "data/Text.h"
-#include "mainwindow/frmMain.h"
+#include "editing/Renumber.h"
 
 namespace editing {
+namespace {
 
-bool InState(const frmMain& w, const QString& state)
+const QString kNotSavedYet = QStringLiteral(
+    "The new question has not been saved yet.  Press Save to store it, or lock the questions to give it up.");
+
+QString labelText(EditState state)
 {
-    return text::SameText(w.lblState->Text(), state);
+    switch (state) {
+    case EditState::Unlocked:
+        return QStringLiteral("Unlocked");
+    case EditState::New:
+        return QStringLiteral("New");
+    case EditState::Locked:
+        break;
+    }
+    return QStringLiteral("Locked");
 }
 
-void SetState(frmMain& w, const QString& state)
+void setToolsVisible(frmMain& w, bool visible)
 {
-    w.lblState->SetText(state);
+    for (PushButton* tool : {w.cmdTeach, w.cmdSpell, w.cmdImage})
+        tool->SetVisible(visible);
+}
+
+}  // namespace
+
+void SetState(frmMain& w, EditState state)
+{
+    w.editState = state;
+    w.lblState->SetText(labelText(state));
+    OfferLockMenuItem(w);
+}
+
+void OfferLockMenuItem(frmMain& w)
+{
+    const bool locked = InState(w, EditState::Locked);
+    w.QuestionsUnlockQuestions()->SetVisible(locked);
+    w.QuestionsLockQuestions()->SetVisible(!locked);
 }
 
 void SetQuestionFieldsEditable(frmMain& w, bool editable)
@@ -28,20 +56,75 @@ void ApplyCopyRule(frmMain& w)
     // The notes field never hides by itself; it shows while its panel is open.
     const bool notesShown = w.txtNotes->Visible() && w.grpNotes->Visible();
     if (notesShown)
-        w.cmdCopy->SetVisible(InState(w, kUnlocked));
+        w.cmdCopy->SetVisible(InState(w, EditState::Unlocked));
 }
 
 void EditEntryStep(frmMain& w)
 {
-    if (InState(w, kUnlocked)) {
+    if (InState(w, EditState::Unlocked)) {
         w.LockStuff();
-    } else if (InState(w, kNewQuestion)) {
+    } else if (InState(w, EditState::New)) {
         for (PushButton* button : {w.cmdFirst, w.cmdNext, w.cmdPrevious, w.cmdLast, w.cmdExit})
             button->SetEnabled(false);
         w.cmdSave->SetVisible(true);
         w.cmdSave->SetEnabled(true);
         w.cmdSave2->SetVisible(false);
     }
+}
+
+void UnlockStep(frmMain& w)
+{
+    SetQuestionFieldsEditable(w, true);
+    setToolsVisible(w, true);
+    w.txtAnswer->SetVisible(true);
+    w.cmdSave->SetEnabled(false);
+    w.cmdSave2->SetVisible(false);
+    w.cmdDelete->SetEnabled(true);
+    w.cmdNew->SetEnabled(true);
+    SetState(w, EditState::Unlocked);
+    ApplyCopyRule(w);
+}
+
+// Leaves the correct letter, moving and "Exit" as they are: an edit under way stays blocked
+// until the next store.
+void LockStep(frmMain& w)
+{
+    SetQuestionFieldsEditable(w, false);
+    w.cmdSave->SetEnabled(false);
+    w.cmdSave2->SetVisible(false);
+    w.cmdDelete->SetEnabled(false);
+    w.cmdNew->SetEnabled(false);
+    SetState(w, EditState::Locked);
+    setToolsVisible(w, false);
+    ApplyCopyRule(w);
+}
+
+void EndAdd(frmMain& w)
+{
+    if (!InState(w, EditState::New))
+        return;
+    UnlockStep(w);
+    for (PushButton* button : {w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast, w.cmdExit})
+        button->SetEnabled(true);
+    w.cmdNext->SetVisible(true);
+    if (w.cmdCopy->Visible())
+        w.cmdCopy->SetEnabled(true);
+}
+
+void GiveUpNewQuestion(frmMain& w)
+{
+    if (!InState(w, EditState::New))
+        return;
+    w.UpdateDisplay();   // ends the add
+    ShowMediaButtonsOfShownQuestion(w);
+}
+
+bool RefusedWhileAdding(frmMain& w)
+{
+    if (!InState(w, EditState::New))
+        return false;
+    Dialogs::MsgBox(kNotSavedYet);
+    return true;
 }
 
 }  // namespace editing

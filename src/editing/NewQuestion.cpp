@@ -27,10 +27,9 @@ QString oneMore(const QString& count)
 
 void frmMain::cmdNew_Action()
 {
-    editing::SetState(*this, editing::kNewQuestion);
+    editing::SetState(*this, editing::EditState::New);
     cmdTeach->SetVisible(false);
     cmdTeach2->SetVisible(false);
-    AddMode = true;
 
     cmdNew->SetEnabled(false);
     cmdSave->SetVisible(true);

@@ -4,7 +4,10 @@
 #include "mainwindow/frmMain.h"
 
 #include "editing/LockState.h"
+#include "editing/StoreQuestion.h"
 #include "framework/platform/Platform.h"
+
+#include <QPointer>
 
 void frmMain::cmdNotes_Action()
 {
@@ -16,24 +19,24 @@ void frmMain::cmdNotes_Action()
     }
     grpNotes->SetVisible(true);
     grp2->SetVisible(true);
-    cmdCopy->SetVisible(editing::InState(*this, editing::kUnlocked));
+    cmdCopy->SetVisible(editing::InState(*this, editing::EditState::Unlocked));
 }
 
 void frmMain::cmdCopy_Action()
 {
-    // Through the clipboard, which keeps the text afterwards. With nothing selected the
-    // clipboard is left alone and the teaching text becomes empty: it is what was selected.
-    txtTeach->SetText(QString());
+    // Through the clipboard, which keeps the text afterwards. With nothing selected there is
+    // nothing to copy, and the stored teaching text stays.
     const QString selected = txtNotes->SelText();
-    if (!selected.isEmpty()) {
-        Platform::SetClipboardText(selected);
-        txtTeach->SetText(Platform::ClipboardText());
-    }
+    if (selected.isEmpty())
+        return;
+    Platform::SetClipboardText(selected);
+    txtTeach->SetText(Platform::ClipboardText());
 
     cmdSave2->SetVisible(true);
     cmdSave2->SetEnabled(true);
-    cmdSave2->Push();
-    // "Update" may have closed the window on its way.
-    if (!IsClosed())
+    // What "Update" does, with its result: "T" is offered only for a teaching text stored.
+    const QPointer<frmMain> alive(this);
+    const bool stored = editing::StoreShownQuestion(*this, editing::ShownRowColumns(*this), cmdSave2, {});
+    if (stored && alive && !IsClosed())
         cmdTeach2->SetVisible(true);
 }

@@ -4,14 +4,37 @@
 
 #include "mainwindow/frmMain.h"
 
+#include "editing/LockState.h"
 #include "editing/Renumber.h"
 #include "framework/Application.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
+
+namespace {
+
+const QString kNotRenumbered = QStringLiteral("The questions were not renumbered.");
+
+bool renumber(frmMain& w, TextField* mirror, const QString& column)
+{
+    return editing::RenumberRows(w, questions::QuestionSet(w), mirror, column);
+}
+
+// A pass the bank refused left no row changed: the user is told, and the reload after it
+// shows the numbers as they are.
+void tellIfRefused(frmMain& w, bool renumbered)
+{
+    if (!renumbered && w.QRVL2D)
+        bank::TellNotDone(kNotRenumbered, *w.QRVL2D);
+}
+
+}  // namespace
 
 bool frmMain::_RenumberQuestions_Action()
 {
-    editing::RenumberRows(*this, questions::QuestionSet(*this), txtQNUM, QStringLiteral("QNUM"));
+    if (editing::RefusedWhileAdding(*this))
+        return true;
+    tellIfRefused(*this, renumber(*this, txtQNUM, QStringLiteral("QNUM")));
     rs = questions::SelectChapter(QRVL2D, txtK->Text());
     editing::ShowFromFirstQuestion(*this);
     return true;
@@ -19,9 +42,12 @@ bool frmMain::_RenumberQuestions_Action()
 
 bool frmMain::_RenumberDatabase_Action()
 {
+    if (editing::RefusedWhileAdding(*this))
+        return true;
     Application::SetWaitCursor(true);
-    editing::RenumberRows(*this, questions::QuestionSet(*this), txtCall, QStringLiteral("Call"));
+    const bool renumbered = renumber(*this, txtCall, QStringLiteral("Call"));
     Application::SetWaitCursor(false);
+    tellIfRefused(*this, renumbered);
     rs = questions::SelectFilter(QRVL2D, txtK->Text());
     editing::ShowFromFirstQuestion(*this);
     return true;

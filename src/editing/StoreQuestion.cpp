@@ -8,9 +8,12 @@
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 namespace editing {
 namespace {
+
+const QString kNotStored = QStringLiteral("The question was not stored.");
 
 // The columns every store writes, in the order the stores have always written them.
 ColumnFields commonColumns(const frmMain& w)
@@ -63,36 +66,39 @@ DatabaseRecord RecordOf(const ColumnFields& columns)
     return record;
 }
 
-void ReloadFilterChapter(frmMain& w)
-{
-    w.rs = questions::SelectChapter(w.QRVL2D, w.txtK->Text());
-}
-
 bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pressed, StoreOptions options)
 {
-    if (InState(w, kNewQuestion))
+    if (RefusedWhileAdding(w))
         return false;
+
+    // The shown row may be a question or, while a saved session is loaded, one of its rows.
+    RecordSet& shown = questions::QuestionSet(w);
+    const bool wholeBankQuestion = questions::IsWholeBank(w.txtK->Text())
+                                   && text::SameText(shown.TableName(), QStringLiteral("Questions"));
+    const QString rowId = shown.Field(QStringLiteral("ID")).StringValue();
+    shown.Edit();
+    for (const auto& [column, field] : columns)
+        shown.Field(column).SetStringValue(storedText(field));
+    // Not stored: the fields keep what the user typed and "Update" stays offered.
+    if (!(shown.Update() && w.QRVL2D && w.QRVL2D->Commit()))
+        return w.QRVL2D ? bank::TellNotDone(kNotStored, *w.QRVL2D) : false;
 
     if (options.carryNotes)
         w.txtTemp->SetText(w.txtNotes->Text());
     const QString number = text::FormatWhole(text::Val(w.txtQNUM->Text()));
     w.lblB->SetText(number);
 
-    // The shown row may be a question or, while a saved session is loaded, one of its rows.
-    RecordSet& shown = questions::QuestionSet(w);
-    shown.Edit();
-    for (const auto& [column, field] : columns)
-        shown.Field(column).SetStringValue(storedText(field));
-    shown.Update();
-    if (w.QRVL2D)
-        w.QRVL2D->Commit();
-
-    ReloadFilterChapter(w);
+    w.rs = questions::SelectFilter(w.QRVL2D, w.txtK->Text());
     if (pressed && options.waitCursor)
         pressed->SetMouseCursor(MouseCursor::Wait);
     // The position counter and the mark cursor follow the question found, so moving on from it
-    // counts and marks the right places; a number no longer in the chapter shows its first question.
-    if (!questions::SeekQuestion(w, QStringLiteral("QNUM"), w.lblB->Text(), questions::ProgressFollows::Yes))
+    // counts and marks the right places; a number no longer in the chapter shows its first
+    // question. Numbers repeat across chapters, so in the whole bank the row is found by its key.
+    const bool found = wholeBankQuestion
+                           ? questions::SeekQuestion(w, QStringLiteral("ID"), rowId, questions::ProgressFollows::Yes)
+                           : questions::SeekQuestion(w, QStringLiteral("QNUM"), w.lblB->Text(),
+                                                     questions::ProgressFollows::Yes);
+    if (!found)
         return false;
     w.UpdateDisplay();
     if (pressed)

@@ -25,9 +25,6 @@ ColumnFields FontPanelColumns(const frmMain& w);    // the font panel's hidden "
 // The fields' texts, trimmed.
 DatabaseRecord RecordOf(const ColumnFields& columns);
 
-// The chapter named by the filter, in table order, as the question set; the name is bound.
-void ReloadFilterChapter(frmMain& w);
-
 // What a write-back of the shown question differs in.
 struct StoreOptions {
     bool carryNotes = true;   // the notes become those of the next new question
@@ -35,10 +32,11 @@ struct StoreOptions {
 };
 
 // The write-back shared by the "Update" buttons: stores the columns into the shown row and
-// commits, reloads the chapter, returns to the question by its number and shows it, then
-// gives moving and leaving back. Refused while a new question is being entered, whose fields
-// would otherwise overwrite the question shown before "New". False when nothing was stored or
-// the window closed meanwhile.
+// commits, reloads the filter's set (the whole bank for "All"), returns to the question and
+// shows it, then gives moving and leaving back. Refused, with a message, while a new question
+// is being entered, whose fields would otherwise overwrite the question shown before "New".
+// A store the bank refuses is told and leaves the fields as typed. False when nothing was
+// stored or the window closed meanwhile.
 bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pressed, StoreOptions options);
 
 }  // namespace editing

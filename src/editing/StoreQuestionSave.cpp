@@ -12,6 +12,7 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -20,11 +21,15 @@
 namespace {
 
 const QString kAnswerLetterMissing = QStringLiteral("Please enter a letter answer in the answer box.");
+const QString kNotStored = QStringLiteral("The new question was not stored.");
 
 }  // namespace
 
 void frmMain::cmdSave_Action()
 {
+    // Only a question begun with "New" is inserted; anything else on screen is a stored row.
+    if (!editing::InState(*this, editing::EditState::New))
+        return;
     // Any one character passes, a blank included; only an empty letter is refused.
     if (txtAnswer->Text().isEmpty()) {
         const QPointer<frmMain> alive(this);
@@ -33,19 +38,25 @@ void frmMain::cmdSave_Action()
             txtAnswer->SetFocus();
         return;
     }
+    // A question shown from the whole bank names its chapter; an empty window takes the filter's.
+    if (text::Trim(txtChapter->Text()).isEmpty() && !questions::IsWholeBank(txtK->Text()))
+        txtChapter->SetText(txtK->Text());
+
+    // Not stored: the window stays on the new question as typed, ready for another "Save".
+    if (!QRVL2D)
+        return;
+    if (!bank::Checked(QRVL2D->InsertRecord(QStringLiteral("Questions"), editing::RecordOf(editing::NewRowColumns(*this)))
+                           && QRVL2D->Commit(),
+                       kNotStored, *QRVL2D))
+        return;
 
     txtTemp->SetText(txtNotes->Text());
-    editing::SetState(*this, editing::kUnlocked);
+    editing::SetState(*this, editing::EditState::Unlocked);
     cmdTeach->SetVisible(true);
     cmdSpell->SetVisible(true);
 
-    if (QRVL2D) {
-        QRVL2D->InsertRecord(QStringLiteral("Questions"), editing::RecordOf(editing::NewRowColumns(*this)));
-        QRVL2D->Commit();
-    }
-
-    // Table order puts the new row last in its chapter.
-    editing::ReloadFilterChapter(*this);
+    // Table order puts the new row last in its chapter, and last in the whole bank.
+    rs = questions::SelectFilter(QRVL2D, txtK->Text());
     rs->MoveLast();
     cs = questions::SelectWholeBank(QRVL2D);
     txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
@@ -54,7 +65,6 @@ void frmMain::cmdSave_Action()
     cmdSave2->SetEnabled(false);
     UnlockStuff();
 
-    AddMode = false;
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
     const qint64 last = std::max<qint64>(rs->RecordCount(), 1);
     if (!questions::StandOn(*this, last, questions::ProgressFollows::Yes))

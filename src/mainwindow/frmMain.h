@@ -285,9 +285,14 @@ public:
     TextField* txtLastScore = nullptr;
     TextField* txtCloneTell = nullptr;
 
+    // ---- The edit state: drilling, editing the shown question, or adding a new one. lblState
+    // shows it; nothing reads it back from the label (src/editing/LockState.h sets both).
+    enum class EditState { Locked, Unlocked, New };
+    EditState editState = EditState::Locked;
+    bool AddMode() const { return editState == EditState::New; }   // the next "Save" inserts a row
+
     // ---- Properties; they live as long as the window, so its connection and record sets do too.
     std::shared_ptr<RecordSet> rs;      // the loaded question set; its current row is the shown question
-    bool AddMode = false;               // "New" until "Save": the next save inserts a row
     std::shared_ptr<RecordSet> cs;      // every question of the bank
     std::shared_ptr<RecordSet> rs2;     // the settings row
     int elapsedTime = 0;                // stopwatch: seconds counted

@@ -6,6 +6,7 @@
 
 #include "appearance/TextSettings.h"
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
@@ -34,7 +35,9 @@ void frmMain::cmb1_Change()
     txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
     questions::ReplaceQuestionSet(*this, questions::SelectFilter(QRVL2D, txtK->Text()));
 
-    QuestionsLockQuestions()->SetVisible(false);
+    // The set shown is stored questions: an add under way has ended, and the menu offers the
+    // lock item of the state the window is in.
+    editing::OfferLockMenuItem(*this);
     cmdSave2->SetVisible(false);
     for (TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
         counter->SetText(QStringLiteral("0"));

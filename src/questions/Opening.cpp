@@ -9,6 +9,7 @@
 #include "answering/AnswerMode.h"
 #include "contents/frmContents.h"
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "framework/platform/Platform.h"
@@ -25,8 +26,6 @@ using answering::AnswerMode;
 namespace {
 
 const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
-const QString kLocked = QStringLiteral("Locked");
-const QString kUnlocked = QStringLiteral("Unlocked");
 
 // The answer mode as the opening applies it. Only the four modes with a menu item of their
 // own change anything; "Show Only Correct Answer" and unknown texts leave the designed state.
@@ -70,10 +69,8 @@ void prepareFirstQuestion(frmMain& w)
     w.txtAnswer->SetReadOnly(false);
     w.txtNotes->SetReadOnly(false);
     w.txtLevel->SetReadOnly(false);
-    w.QuestionsUnlockQuestions()->SetVisible(false);
-    w.QuestionsLockQuestions()->SetVisible(true);
     w.txtAnswer->SetVisible(true);
-    w.lblState->SetText(kUnlocked);
+    editing::SetState(w, editing::EditState::Unlocked);
     w.cmdNew->Push();
     // Asked once the opening and the launch that caused it are over.
     w.Timer8->SetMode(Timer::ModeSingle);
@@ -150,7 +147,8 @@ void frmMain::Event_Open()
     cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
 
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
-    QuestionsLockQuestions()->SetVisible(false);
+    // Every window opens locked, whatever the last one left on the shared menu bar.
+    editing::SetState(*this, editing::EditState::Locked);
     cmdSave2->SetVisible(false);
     cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
     for (TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
@@ -188,7 +186,7 @@ void frmMain::Event_Open()
 // A contextual click on the locked window moves on, as ">Next>" does.
 bool frmMain::Event_MouseDown(int, int)
 {
-    if (text::SameText(lblState->Text(), kLocked) && Application::IsContextualClick())
+    if (editing::InState(*this, editing::EditState::Locked) && Application::IsContextualClick())
         cmdNext->Push();
     return false;
 }

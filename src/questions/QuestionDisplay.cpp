@@ -4,6 +4,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
@@ -16,6 +17,10 @@ const QString kCloneSwitch = QStringLiteral("Clone");
 
 void frmMain::UpdateDisplay()
 {
+    // The fields are about to show a stored row: a new question not yet saved is given up, so
+    // that "Save" can never store a copy of the question shown.
+    editing::EndAdd(*this);
+
     // Past the last row, or in a set without rows, every column reads as the empty text, so
     // an empty set shows empty fields.
     RecordSet& row = questions::QuestionSet(*this);

@@ -4,6 +4,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/DatabaseRecord.h"
@@ -11,12 +12,15 @@
 #include "questions/Position.h"
 #include "questions/ReloadSteps.h"
 #include "sessions/CloneTable.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
 #include <vector>
 
 namespace {
+
+const QString kSessionNotSaved = QStringLiteral("The session was not saved.");
 
 // One more than the number of the last row in table order (not the highest number), so a
 // deleted last session's number is given again; 1 for an empty table.
@@ -50,6 +54,9 @@ bool collectRows(frmMain& w, std::vector<DatabaseRecord>& rows)
 
 void frmMain::cmdClone_Action()
 {
+    // The save walks the set through the fields, which would lose a question being typed.
+    if (editing::RefusedWhileAdding(*this))
+        return;
     SetMouseCursor(Cursor::Wait);
     // The position shown before the save stays the seek-back target.
     lblB->SetText(text::FormatWhole(double(questions::Position(*this))));
@@ -64,21 +71,26 @@ void frmMain::cmdClone_Action()
         return;
     }
     // The whole session lands at once, or not at all.
+    bool written = true;
     if (QRVL2D && !rows.empty()) {
         Transaction save(QRVL2D);
-        bool written = true;
         for (const DatabaseRecord& row : rows)
             written = written && QRVL2D->InsertRecord(sessions::kCloneTable, row);
-        if (written)
-            save.Commit();
+        written = written && save.Commit();
     }
+    const QPointer<frmMain> alive(this);
+    // Told while the bank's reason is still the last word; nothing is claimed.
+    if (!written)
+        bank::TellNotDone(kSessionNotSaved, *QRVL2D);
+    if (!alive || IsClosed())
+        return;
 
     // The drill goes on from the first question, with the counter and the marks beside it.
     questions::ShowFirstQuestion(*this);
     ProgressBar1->SetValue(1);
 
-    const QPointer<frmMain> alive(this);
-    Dialogs::MsgBox(QStringLiteral("Cloning Operation Completed"));
+    if (written)
+        Dialogs::MsgBox(QStringLiteral("Cloning Operation Completed"));
     if (alive && !IsClosed())
         SetMouseCursor(Cursor::Arrow);
 }

@@ -154,13 +154,14 @@ TEST_F(AnsweringTest, AChoiceWithoutAShownQuestionWritesAndCountsNothing)
 
     // The editor preparing a new question: the row under the set is another question's.
     Open(kBypassAnswerButton);
-    w->lblState->SetText(QStringLiteral("New"));
+    w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+    w->cmdNew->Push();
     w->optB->SetValue(true);
     EXPECT_EQ(Counters(), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(Memories(QStringLiteral("Questions"), 1), QStringList({"", "", "", "", "R"}));
 
     // A set walked past its end.
-    w->lblState->SetText(QStringLiteral("Locked"));
+    w->ChooseMenuItem(QStringLiteral("QuestionsLockQuestions"));
     w->rs->MoveLast();
     w->rs->MoveNext();
     w->optB->SetValue(true);

@@ -108,18 +108,20 @@ TEST_F(DeleteQuestionTest, TheLastQuestionOfAChapterOffersToAddSome)
     EXPECT_EQ(Responder().Texts(), QStringList({kReallyDelete, addSome}));
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE Chapter = 'Burns'"), "n"), "0");
     ASSERT_TRUE(frmMain::exists());
-    EXPECT_TRUE(w->AddMode);
+    EXPECT_TRUE(w->AddMode());
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("New"));
     EXPECT_EQ(w->txtChapter->Text(), QStringLiteral("Burns"));
     EXPECT_EQ(w->txtQuestion->Text(), QString());
     w->Close();
     QCoreApplication::processEvents();
 
-    // No: back to the hub, the main window closed.
+    // No: back to the hub, the main window closed, the position marks emptied as every other
+    // way of leaving empties them.
     Execute(QStringLiteral("INSERT INTO Questions (Question, Chapter, QNUM, Call) VALUES ('Burns again', 'Burns', '1', '9')"));
     Responder().Clear();
     w = OpenAt(QStringLiteral("Burns"), 1);
     ASSERT_TRUE(w);
+    Execute(QStringLiteral("UPDATE Mark SET XX = 'X'"));
     Responder().QueueYes();
     Responder().QueueNo();
     w->cmdDelete->Push();
@@ -127,6 +129,7 @@ TEST_F(DeleteQuestionTest, TheLastQuestionOfAChapterOffersToAddSome)
     QCoreApplication::processEvents();
     EXPECT_FALSE(frmMain::exists());
     EXPECT_TRUE(frmContents::instance()->Visible());
+    EXPECT_EQ(MarkColumn().filter(QStringLiteral("X")), QStringList());
 }
 
 TEST_F(DeleteQuestionTest, WithTheWholeBankLoadedTheQuestionsOwnChapterIsRenumbered)

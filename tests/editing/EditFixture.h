@@ -13,6 +13,21 @@ public:
     static void Lock(frmMain* w) { w->ChooseMenuItem(QStringLiteral("QuestionsLockQuestions")); }
     static void ClickState(frmMain* w) { w->lblState->MouseDown(0, 0); }
 
+    // A chapter chosen in the main window's popup. "All" reaches the popup through a chapter
+    // row of that name, as the shipped bank has; it is added here when the bank has none.
+    static void ChooseInPopup(frmMain* w, const QString& entry)
+    {
+        for (int row = 0; row < w->cmb1->ListCount(); ++row) {
+            if (w->cmb1->List(row) == entry) {
+                w->cmb1->SetListIndex(row);
+                return;
+            }
+        }
+        ASSERT_EQ(entry, QStringLiteral("All")) << "no popup entry " << entry.toStdString();
+        w->cmb1->AddRow(entry);
+        w->cmb1->SetListIndex(w->cmb1->ListCount() - 1);
+    }
+
     // Keys typed into a field as the user types them.
     static void Type(Control* field, const QString& keys) { QTest::keyClicks(field->widget(), keys); }
 

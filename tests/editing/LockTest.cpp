@@ -95,11 +95,6 @@ TEST_F(LockTest, TheMenuUnlocksInEveryStateAndLocksWithoutCondition)
     Unlock(w);
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("Unlocked"));
     expectFieldsReadOnly(w, false);
-
-    // The state is read ignoring case.
-    w->lblState->SetText(QStringLiteral("UNLOCKED"));
-    ClickState(w);
-    EXPECT_EQ(w->lblState->Text(), QStringLiteral("Locked"));
 }
 
 TEST_F(LockTest, TheWholeBankRefusesTheLabelAndUnlockingButNotLocking)
@@ -115,8 +110,13 @@ TEST_F(LockTest, TheWholeBankRefusesTheLabelAndUnlockingButNotLocking)
     EXPECT_FALSE(w->cmdNew->Enabled());
     EXPECT_TRUE(w->QuestionsUnlockQuestions()->Visible());
 
-    // Refused in the other direction too; only the menu locks.
-    w->lblState->SetText(QStringLiteral("Unlocked"));
+    // Refused in the other direction too (unlocked on a chapter, then "All" chosen in the
+    // popup); only the menu locks.
+    ChooseInPopup(w, QStringLiteral("Airway"));
+    Unlock(w);
+    ChooseInPopup(w, QStringLiteral("All"));
+    ASSERT_EQ(w->txtK->Text(), QStringLiteral("All"));
+    ASSERT_EQ(w->lblState->Text(), QStringLiteral("Unlocked"));
     Responder().Clear();
     ClickState(w);
     EXPECT_EQ(Responder().Texts(), QStringList({kWholeBankRefused}));

@@ -205,7 +205,8 @@ TEST_F(MediaWindowTest, WithoutAStoredQuestionShownNothingIsAskedOrWritten)
     ASSERT_TRUE(w);
     frmImage* media = OpenMediaWindow();
     // A new question being prepared: the row under the set belongs to another question.
-    w->lblState->SetText(QStringLiteral("New"));
+    w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+    w->cmdNew->Push();
     media->cmdLoad->Push();
     media->cmdDelete->Push();
     media->cmdDeleteVideo->Push();

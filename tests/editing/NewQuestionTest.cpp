@@ -15,7 +15,7 @@ TEST_F(NewQuestionTest, NewProposesTheNextNumbersAndTheDefaults)
     w->cmdNew->Push();
 
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("New"));
-    EXPECT_TRUE(w->AddMode);
+    EXPECT_TRUE(w->AddMode());
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("3"));
     EXPECT_EQ(w->txtQNUM->Text(), QStringLiteral("4"));
     EXPECT_EQ(w->txtSqlCall->Text(), QStringLiteral("6"));

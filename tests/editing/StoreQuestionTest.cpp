@@ -66,7 +66,7 @@ TEST_F(StoreQuestionTest, SaveInsertsTheNewQuestionAndShowsItLast)
     EXPECT_EQ(w->txtKey->Text(), QStringLiteral("4")) << "the mark cursor stands on the new position";
 
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("Unlocked"));
-    EXPECT_FALSE(w->AddMode);
+    EXPECT_FALSE(w->AddMode());
     EXPECT_TRUE(w->cmdTeach->Visible());
     EXPECT_TRUE(w->cmdSpell->Visible());
     EXPECT_TRUE(w->cmdNew->Enabled());
@@ -98,7 +98,7 @@ TEST_F(StoreQuestionTest, SaveRefusesAnEmptyLetterButTakesABlank)
     EXPECT_EQ(Responder().Texts(), QStringList({QStringLiteral("Please enter a letter answer in the answer box.")}));
     EXPECT_EQ(AllRows(), before);
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("New"));
-    EXPECT_TRUE(w->AddMode);
+    EXPECT_TRUE(w->AddMode());
     EXPECT_TRUE(w->cmdSave->Visible());
     EXPECT_TRUE(w->cmdSave->Enabled());
     EXPECT_FALSE(w->cmdPrevious->Enabled()) << "the key typed before still blocks moving";
@@ -232,7 +232,7 @@ TEST_F(StoreQuestionTest, UpdateDatabaseStoresThenShowsTheChaptersLastQuestion)
     EXPECT_TRUE(w->cmdDelete->Enabled());
 }
 
-TEST_F(StoreQuestionTest, UpdateWithTheWholeBankStoresButFindsNoChapter)
+TEST_F(StoreQuestionTest, UpdateWithTheWholeBankStoresAndStaysOnTheWholeBank)
 {
     frmMain* w = Launch(QStringLiteral("All"));
     ASSERT_TRUE(w);
@@ -241,12 +241,13 @@ TEST_F(StoreQuestionTest, UpdateWithTheWholeBankStoresButFindsNoChapter)
     w->cmdSave2->Push();
 
     EXPECT_EQ(storedRow(QStringLiteral("ID = ?"), {2})["C"], QStringLiteral("Medical history"));
-    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("0"));
-    EXPECT_TRUE(w->txtChapter->Text().isEmpty());
-    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("6")) << "the whole bank, read again";
+    EXPECT_EQ(w->txtChapter->Text(), QStringLiteral("Trauma"));
+    EXPECT_EQ(w->txtC->Text(), QStringLiteral("Medical history"));
+    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
 
-    // Moving on from there stays on the set's rows.
+    // Moving on from there goes on through the whole bank.
     w->cmdNext->Push();
-    w->cmdLast->Push();
-    EXPECT_TRUE(w->txtChapter->Text().isEmpty());
+    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("3"));
+    EXPECT_EQ(w->txtChapter->Text(), QStringLiteral("Airway"));
 }

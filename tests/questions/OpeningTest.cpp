@@ -248,7 +248,7 @@ TEST_F(OpeningTest, AContextualClickOnTheLockedWindowMovesOn)
     EXPECT_FALSE(w->Event_MouseDown(10, 10));
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
 
-    w->lblState->SetText(QStringLiteral("Unlocked"));
+    w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
     EXPECT_FALSE(w->Event_MouseDown(10, 10));
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
     Application::SetContextualClick(false);
