@@ -23,7 +23,7 @@ constexpr LabelScheme Mixed = LabelScheme::Mixed;
 // borrows White's canvas picture; the hub shows other pictures for "Dune" and "Covemark 1".
 const Skin kSkins[] = {
     // name, scheme, window backdrop, canvas backdrop, canvas picture, painted,
-    //   hub picture, hub list text, row, selected row
+    //   hub picture, hub list text, row, selected row[, the hub's scheme when chosen in its popup]
     {"Beach 1", White, _x_beach1, _x_beach1C, _x_beach1C, _x_beach1,
      _x_beach1, kWhiteText, {81, 119, 158}, kSteel},
     {"Apple", Black, _x_Apple2, _x_Apple2c, _x_Apple2c, _x_Apple2,
@@ -34,7 +34,7 @@ const Skin kSkins[] = {
     {"Plasma", White, _x_Plasma, _x_Plasmac, _x_Plasmac, _x_Plasma,
      _x_Plasma, kWhiteText, {5, 89, 154}, kLightGrey},
     {"Bluff", White, _x_Bluff, _x_Bluffc, _x_Bluffc, _x_Bluff,
-     _x_Bluff, kWhiteText, {108, 144, 159}, kSteel},
+     _x_Bluff, kWhiteText, {108, 144, 159}, kSteel, Black},
     // The opening sets no backdrop; the canvas takes its picture at the first resize.
     {"White", Black, nullptr, nullptr, _x_Whitec, _x_White,
      _x_White, kGreyText, {255, 255, 255}, kLightGrey},
@@ -50,7 +50,7 @@ const Skin kSkins[] = {
     {"Beach 5", White, _x_Beach5, _x_Beach5c, _x_Beach5c, _x_Beach5,
      _x_Beach5, kWhiteText, {88, 126, 165}, kSteel},
     {"Beach 2", White, _x_Beach22, _x_Beach22c, _x_Beach22c, _x_Beach22,
-     _x_Beach22, kWhiteText, {110, 151, 183}, {160, 165, 169}},
+     _x_Beach22, kWhiteText, {110, 151, 183}, {160, 165, 169}, Black},
     {"Dune", Black, _x_Dune3, _x_Dune3c, _x_Dune3c, _x_Dune2,
      _x_Dune2, kBlackText, {214, 221, 233}, kLightGrey},
     {"Breakers", Mixed, _x_breakers, _x_BreakersC, _x_BreakersC, _x_breakers,

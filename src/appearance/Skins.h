@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 namespace appearance {
 
 enum class LabelScheme { White, Black, Mixed };
@@ -36,6 +38,9 @@ struct Skin {
     QColor listText;
     QColor row;
     QColor selectedRow;
+    // The hub's scheme when the skin is chosen in its popup, where that differs from `scheme`,
+    // which the hub's opening gives it.
+    std::optional<LabelScheme> chosenScheme = std::nullopt;
 };
 
 // The skin of that name, or nullptr for a text that names none.

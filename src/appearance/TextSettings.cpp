@@ -28,9 +28,6 @@ const QString kFontBold = QStringLiteral("fontbold");
 const QString kBackColor = QStringLiteral("backcolor");
 const QString kFontItal = QStringLiteral("fontItal");
 
-// Far beyond any screen; keeps a typed "1e30" from overflowing the font.
-constexpr double kLargestSize = 1000;
-
 std::array<MagicSpellerTA*, 6> textAreas(frmMain& w)
 {
     return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
@@ -94,18 +91,10 @@ void openPanel(frmMain& w)
 
 namespace appearance {
 
-int TextSizeOf(const QString& sizeText)
-{
-    const double size = text::Val(sizeText);
-    if (!(size >= 1))
-        return 0;
-    return int(std::min(size, kLargestSize));
-}
-
 void ApplyTextSettings(frmMain& w)
 {
     const QString face = w.txtFont->Text();
-    const int size = TextSizeOf(w.txtFontSize->Text());
+    const int size = text::WholePoints(w.txtFontSize->Text());
     const QColor colour = w.recTextColor->FillColor();
     for (MagicSpellerTA* area : textAreas(w))
         area->SetTextFont(face);

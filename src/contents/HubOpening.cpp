@@ -33,7 +33,7 @@ void frmContents::Event_Open()
 
     for (const QString& name : hub::kSkinPopupRows)
         cmbSkin->AddRow(name);
-    applyStoredSkin();
+    applySkin(SkinSource::Stored);
     GetLastScore();
 
     rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Recall ORDER BY ID LIMIT 1"));

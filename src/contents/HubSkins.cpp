@@ -25,13 +25,14 @@ bool chooseRowText(const QString& skinName, Graphics& g)
 
 }  // namespace
 
-void frmContents::applyStoredSkin()
+void frmContents::applySkin(SkinSource source)
 {
     const hub::HubSkin* skin = hub::FindHubSkin(txtSkin->Text());
     if (!skin)
         return;
     SetBackdrop(skin->hubPicture());
-    switch (skin->scheme) {
+    const bool chosen = source == SkinSource::Chosen && skin->chosenScheme;
+    switch (chosen ? *skin->chosenScheme : skin->scheme) {
     case hub::LabelScheme::White: CallWhite(); break;
     case hub::LabelScheme::Black: CallBlack(); break;
     case hub::LabelScheme::Mixed: CallMixColors(); break;

@@ -73,7 +73,7 @@ bool frmContents::_Options_Upgrade_Action()
             "default database stored in your Applications Folder.  The process cannot be undone!! Are You sure "
             "you want to do this???? "))) {
         Dialogs::MsgBox(QStringLiteral("No Changes were made to you database.  Operation cancelled"));
-        return true;
+        return false;
     }
 
     if (QRVL2D)
@@ -83,5 +83,5 @@ bool frmContents::_Options_Upgrade_Action()
     Dialogs::MsgBox(QStringLiteral("The program will now close.  The application will close. Restart to complete "
                                    "the process."));
     Application::Quit(0);
-    return true;
+    return false;
 }

@@ -39,9 +39,9 @@ void frmContents::cmbSkin_Change()
         return;
     }
 
-    // The same table and steps as the opening, so a skin looks alike chosen or restored.
+    // The same table as the opening; "Bluff" and "Beach 2" wear another label scheme when chosen.
     txtSkin->SetText(chosen);
-    applyStoredSkin();
+    applySkin(SkinSource::Chosen);
     List1->Refresh();
     List2->Refresh();
     Refresh();

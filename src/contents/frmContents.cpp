@@ -197,10 +197,13 @@ void frmContents::createHiddenControls()
         const char* name;
         const char* caption;
         const char* tip;
+        int left = 0;
+        int top = 0;
+        int width = 120;
     };
     static const HiddenButton buttons[] = {
         {&frmContents::cmdGet, "cmdGet", "Get", nullptr},
-        {&frmContents::cmdReview, "cmdReview", "Try New Review Feature", nullptr},
+        {&frmContents::cmdReview, "cmdReview", "Try New Review Feature", nullptr, 347, 792, 178},
         {&frmContents::cmdFindNew, "cmdFindNew", "New Questions",
          "Loads new questions added to this version of the application."},
         {&frmContents::cmdChange, "cmdChange", "Updated Questions",
@@ -210,7 +213,8 @@ void frmContents::createHiddenControls()
         {&frmContents::cmdNR, "cmdNR", "National Registry Simulation Test", nullptr},
     };
     for (const HiddenButton& b : buttons) {
-        PushButton* button = Make(this->*b.member, b.name, nullptr, 0, 0, 120, 20, QString::fromLatin1(b.caption), false);
+        PushButton* button = Make(this->*b.member, b.name, nullptr, b.left, b.top, b.width, 20,
+                                  QString::fromLatin1(b.caption), false);
         if (b.tip)
             button->SetHelpTag(QString::fromLatin1(b.tip));
     }

@@ -244,7 +244,8 @@ private:
     void createHiddenControls();
     void bindEvents();
 
-    void applyStoredSkin();
+    enum class SkinSource { Stored, Chosen };
+    void applySkin(SkinSource source);
     void applyWindowSizeMode(const QString& mode);
     void setSizeModeMenus();
     bool storeWindowSizeMode(const QString& mode);

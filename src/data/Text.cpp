@@ -1,5 +1,6 @@
 #include "data/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace text {
@@ -54,6 +55,15 @@ double Val(const QString& s)
         }
     }
     return s.mid(start, i - start).toDouble();
+}
+
+int WholePoints(const QString& s)
+{
+    constexpr double largest = 1000;
+    const double size = Val(s);
+    if (!(size >= 1))  // also NaN
+        return 0;
+    return int(std::min(size, largest));
 }
 
 QString FormatWhole(double x)

@@ -16,6 +16,11 @@ QString Trim(const QString& s);                      // blanks, tabs and line br
 // The number at the start of a text ("12 apples" -> 12, "-3.5x" -> -3.5); 0 when none.
 double Val(const QString& s);
 
+// A typed type size in whole points: the whole number the text begins with; 0 (the platform's own
+// size) below 1 or when it begins with none; capped at 1000, beyond any screen or page, so that an
+// entry such as "1e12" stays a size.
+int WholePoints(const QString& s);
+
 // Whole number with halves rounded away from zero, as Format(x, "0") writes it.
 QString FormatWhole(double x);
 

@@ -13,7 +13,8 @@
 // ---- MenuItem
 
 MenuItem::MenuItem(const QString& name, const QString& text, MenuItem* parentMenu, bool menu, bool separator)
-    : action_(new QAction(text, this))
+    // A separator's action carries no text: some styles draw a separator's text as a section heading.
+    : action_(new QAction(separator ? QString() : text, this))
     , parentMenu_(parentMenu)
     , menu_(menu)
     , separator_(separator)
@@ -27,7 +28,7 @@ MenuItem::MenuItem(const QString& name, const QString& text, MenuItem* parentMen
 
 QString MenuItem::Text() const
 {
-    return action_->text();
+    return separator_ ? QStringLiteral("-") : action_->text();
 }
 
 void MenuItem::SetText(const QString& text)

@@ -215,9 +215,17 @@ void TextArea::AppendText(const QString& text)
 {
     if (!edit())
         return;
+    // Appending leaves the view and the insertion point where the reader left them: a caret at the
+    // end would otherwise be carried along and scroll the view to the last line.
+    const int caret = edit()->textCursor().position();
+    const int scrolled = edit()->verticalScrollBar()->value();
     QTextCursor cursor(edit()->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text::ToDisplayLines(text));
+    QTextCursor kept = edit()->textCursor();
+    kept.setPosition(caret);
+    edit()->setTextCursor(kept);
+    edit()->verticalScrollBar()->setValue(scrolled);
 }
 
 bool TextArea::ReadOnly() const

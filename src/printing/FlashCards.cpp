@@ -63,7 +63,7 @@ void PrintCards(frmBuild& centre, QString (*cardText)(const frmMain&))
     while (walk.OnRow() && alive && !centre.IsClosed()) {
         const QString text = cardText(walk.Main());
         g.SetTextFont(centre.txtFont->Text());
-        g.SetTextSize(WholeValue(centre.txtPrintFont->Text()));
+        g.SetTextSize(text::WholePoints(centre.txtPrintFont->Text()));
         g.SetForeColor(centre.recTextColor->FillColor());
         g.DrawString(text, kCardLeft, kCardTops[slot], kCardWidth);
         // The page after a fourth card is begun even when no card follows; an empty page is

@@ -6,11 +6,15 @@
 #include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
 
+#include <algorithm>
+
 namespace printing {
 
 int WholeValue(const QString& text)
 {
-    return qRound(text::Val(text));
+    // Clamped first: rounding a typed "1e12" into an int would overflow.
+    constexpr double largest = 1e9;
+    return qRound(std::clamp(text::Val(text), -largest, largest));
 }
 
 // ---- FlowingPrint
@@ -103,7 +107,7 @@ QString CentreFlowingPrint::Typeface() const
 
 int CentreFlowingPrint::BodySize() const
 {
-    return WholeValue(Centre().txtPrintFont->Text());
+    return text::WholePoints(Centre().txtPrintFont->Text());
 }
 
 QColor CentreFlowingPrint::TitleColor() const

@@ -53,7 +53,7 @@ void frmBuild::cmdPrintPictures_Action()
     while (walk.OnRow() && centre && !IsClosed()) {
         g.SetTextFont(txtFont->Text());
         pages.NextQuestion();
-        g.SetTextSize(WholeValue(txtPrintFont->Text()));
+        g.SetTextSize(text::WholePoints(txtPrintFont->Text()));
 
         const QList<PrintItem> block = QuestionBlock(main);
         int needed = ItemsHeight(g, block);
@@ -65,7 +65,7 @@ void frmBuild::cmdPrintPictures_Action()
         }
         // A block is never split: one that does not fit begins a page, whatever its height.
         if (pages.BreakUnlessFits(needed))
-            g.SetTextSize(WholeValue(txtPrintFont->Text()));
+            g.SetTextSize(text::WholePoints(txtPrintFont->Text()));
 
         pages.y = DrawItems(g, block, pages.y);
         if (picture) {

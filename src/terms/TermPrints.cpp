@@ -65,7 +65,7 @@ void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPri
             drawPageFrame(g, centre, ++page);
         }
 
-        g.SetTextSize(printing::WholeValue(centre.txtPrintFont->Text()));
+        g.SetTextSize(text::WholePoints(centre.txtPrintFont->Text()));
         y = printing::DrawItems(g, {{entry, 1}}, y);
         if (form.answerLine) {
             g.DrawString(kAnswerLine, printing::kBodyLeft, y, kAnswerLineWrap);

@@ -55,6 +55,9 @@ TEST_F(HubOpening, ControlsAsBuilt)
                             static_cast<Control*>(hub->cmdReset), static_cast<Control*>(hub->cmdFindNew),
                             static_cast<Control*>(hub->txtRename), static_cast<Control*>(hub->cmdRename)})
         EXPECT_FALSE(hub->Visible() && hidden->Visible()) << hidden->Name().toStdString();
+    // The review button lies below the window's bottom edge.
+    const Control* review = hub->cmdReview;
+    EXPECT_EQ(QRect(review->Left(), review->Top(), review->Width(), review->Height()), QRect(347, 792, 178, 20));
 
     EXPECT_FALSE(hub->cmdSave->Enabled());
     EXPECT_FALSE(hub->txtNewChapter->Enabled());

@@ -47,7 +47,8 @@ TEST_F(SkinChooser, AChosenSkinIsWornAtOnceAndStored)
         {"White", bundle::_x_White, black, black},
         {"Covemark 1", bundle::_x_Covemark11, black, black},
         {"Covemark 2", bundle::_x_CovemarkNite, white, white},
-        {"Bluff", bundle::_x_Bluff, white, white},
+        {"Bluff", bundle::_x_Bluff, black, black},      // black when chosen, white when restored
+        {"Beach 2", bundle::_x_Beach22, black, black},
         {"Sunset", bundle::_x_sunset, white, white},   // the current skin, stored again
     };
     frmContents* hub = OpenHub();
@@ -87,6 +88,24 @@ TEST_F(SkinChooser, TheStoredSkinIsWornAtTheNextStartWithThePopupOnItsHeading)
     EXPECT_TRUE(SameImage(hub->Backdrop(), bundle::_x_Fire()));
     EXPECT_EQ(hub->cmbSkin->ListIndex(), 0);
     EXPECT_EQ(hub->cmbSkin->ListCount(), 19);
+}
+
+TEST_F(SkinChooser, BluffAndBeach2ChosenAreBlackAndRestoredAreWhite)
+{
+    for (const QString& skin : {QStringLiteral("Bluff"), QStringLiteral("Beach 2")}) {
+        SCOPED_TRACE(skin.toStdString());
+        frmContents* hub = OpenHub();
+        ChooseSkin(hub, skin);
+        EXPECT_EQ(hub->lblChapter->TextColor(), QColor(0, 0, 0));
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        hub = OpenHub();
+        EXPECT_EQ(hub->txtSkin->Text(), skin);
+        EXPECT_EQ(hub->lblChapter->TextColor(), QColor(255, 255, 255));
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

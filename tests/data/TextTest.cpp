@@ -15,6 +15,20 @@ TEST(Text, ValReadsTheNumberAtTheStart)
         EXPECT_DOUBLE_EQ(text::Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+TEST(Text, TypedSizesAreWholePointsWithinReason)
+{
+    const struct {
+        const char* text;
+        int points;
+    } cases[] = {
+        {"12", 12}, {" 16 ", 16}, {"12.7", 12}, {"0.5", 0}, {"-4", 0}, {"", 0}, {"Large", 0},
+        {"1000", 1000}, {"1001", 1000}, {"1e12", 1000}, {"1e400", 1000},
+        {"99999999999999999999999", 1000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::WholePoints(QString::fromUtf8(c.text)), c.points) << c.text;
+}
+
 TEST(Text, FormatWholeRoundsHalvesAwayFromZero)
 {
     EXPECT_EQ(text::FormatWhole(66.5), QStringLiteral("67"));

@@ -67,7 +67,11 @@ TEST(Menus, ItemsCarryNamesCaptionsAndShortcuts)
     EXPECT_EQ(bar.Item(QStringLiteral("FileQuit"))->Text(), QStringLiteral("Quit"));
     EXPECT_EQ(bar.Item(QStringLiteral("FileQuit"))->Shortcut(), QStringLiteral("Ctrl+Q"));
     EXPECT_EQ(bar.Item(QStringLiteral("FileMenu"))->Count(), 3);
-    EXPECT_TRUE(bar.Item(QStringLiteral("FileMenu"))->Item(1)->IsSeparator());
+    const MenuItem* separator = bar.Item(QStringLiteral("FileMenu"))->Item(1);
+    EXPECT_TRUE(separator->IsSeparator());
+    // Drawn as a line only: no caption for a style to show beside it.
+    EXPECT_TRUE(separator->action()->isSeparator());
+    EXPECT_TRUE(separator->action()->text().isEmpty());
     EXPECT_EQ(bar.Item(QStringLiteral("nothing")), nullptr);
 }
 

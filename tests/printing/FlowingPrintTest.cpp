@@ -282,3 +282,26 @@ TEST_F(PrintCentreTest, PrintedTestReadsBackFromThePdf)
     const int pages = text.count(u'\f');
     EXPECT_EQ(pages, PrintJobs::LastJobRecords().last().page) << "one sheet per page drawn";
 }
+
+// A typed body size is whole points, capped: a huge entry prints at the cap instead of overflowing.
+TEST_F(PrintCentreTest, TypedBodySizesPrintAsWholePointsWithinReason)
+{
+    const struct {
+        const char* typed;
+        int size;
+    } cases[] = {{"12.7", 12}, {"big", 0}, {"1e12", 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmBuild* centre = OpenCentre(QStringLiteral("Cardiac"));
+        ASSERT_TRUE(centre);
+        centre->txtPrintFont->SetText(QString::fromLatin1(c.typed));
+        QueuePdf();
+        centre->PrintAnswersAndNotes();
+        const QList<PrintRecord> drawn = DrawnStrings();
+        const int question = Texts(drawn).indexOf(QStringLiteral("1) Where are compressions given?"));
+        ASSERT_GE(question, 0);
+        EXPECT_EQ(drawn[question].size, c.size);
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -3,6 +3,8 @@
 
 #include "review/ReviewFixture.h"
 
+#include "data/Text.h"
+
 using ReviewTextTest = ReviewTest;
 
 TEST_F(ReviewTextTest, OpeningBuildsTheNumberedTextSilentlyAndLeavesTheSetOnItsFirstRow)
@@ -23,6 +25,18 @@ TEST_F(ReviewTextTest, OpeningBuildsTheNumberedTextSilentlyAndLeavesTheSetOnItsF
     EXPECT_EQ(w->txtQuestion->Text(), FirstCardiacQuestion());
     EXPECT_EQ(w->txtTeach->Text(), QStringLiteral("Mostly left of the midline."));
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
+}
+
+TEST_F(ReviewTextTest, TheTextOpensAtItsTopHoweverLongItIs)
+{
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("Teaching line %1").arg(i);
+    Execute(QStringLiteral("UPDATE Questions SET Teach = ?"), {lines.join(text::CR)});
+
+    frmRead* r = OpenReview(Launch(QStringLiteral("Cardiac")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->txtRead->ScrollPosition(), 0);
 }
 
 TEST_F(ReviewTextTest, EachModeButtonBuildsItsFormAndReadsItEntryByEntry)

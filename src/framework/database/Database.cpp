@@ -175,6 +175,8 @@ QString Database::PlainReason(int code, const QString& message)
         return QStringLiteral("The question bank file is damaged.");
     case SQLITE_CANTOPEN:
         return QStringLiteral("The question bank file cannot be opened.");
+    case SQLITE_NOTFOUND:
+        return QStringLiteral("It is no longer in the question bank: another program may have deleted it.");
     case SQLITE_CONSTRAINT:
         return QStringLiteral("The question bank refused the change (%1).").arg(message);
     default:

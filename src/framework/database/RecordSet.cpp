@@ -235,9 +235,12 @@ void RecordSet::setValue(int column, const QVariant& value)
     m_pending[column] = value;
 }
 
-bool RecordSet::failed(const QString& message)
+bool RecordSet::failed(const QString& message, int code)
 {
     m_errorMessage = message;
+    // The connection carries the reason too, so whoever tells the user finds it in one place.
+    if (m_db && !m_db->Error())
+        m_db->fail(code, message);
     return false;
 }
 
@@ -277,7 +280,7 @@ bool RecordSet::Update()
     if (!m_db->SQLExecute(sql, values))
         return failed(m_db->ErrorMessage());
     if (m_db->Changes() == 0)
-        return failed(QStringLiteral("The row is no longer in the table."));
+        return failed(QStringLiteral("The row is no longer in the table."), SQLITE_NOTFOUND);
 
     // A new value of the INTEGER PRIMARY KEY moves the row to that rowid.
     const QString alias = m_db->tableInfo(m_table).rowIdAlias;

@@ -112,7 +112,7 @@ private:
     void leaveRow();
     QVariant value(int column) const;
     void setValue(int column, const QVariant& value);
-    bool failed(const QString& message);
+    bool failed(const QString& message, int code = 21 /* SQLITE_MISUSE */);
     void refreshColumns(const QStringList& origins);
 
     std::shared_ptr<Database> m_db;

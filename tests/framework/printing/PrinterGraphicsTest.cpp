@@ -212,6 +212,20 @@ TEST_F(PrintToPdf, FinishHandsTheJobOverOnce)
     EXPECT_EQ(PrintJobs::LastJobRecords()[0].text, QStringLiteral("Only"));
 }
 
+// A chapter or term typed in another script prints as its own letters, not as empty boxes.
+TEST_F(PrintToPdf, TextBeyondLatinPrintsReadably)
+{
+    const QStringList texts = {QStringLiteral("急救护理"), QStringLiteral("きゅうきゅう"), QStringLiteral("Ĺéčša")};
+    std::unique_ptr<PrinterGraphics> g = openPrinter();
+    int y = 50;
+    for (const QString& text : texts)
+        g->DrawString(text, 50, y += 30);
+    g->Finish();
+    const QString printed = pdf::Text(pdfPath());
+    for (const QString& text : texts)
+        EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
+}
+
 // Points are measured from the paper's edge on whatever paper the dialog chose.
 TEST_F(PrintToPdf, OriginIsThePaperCornerOnAnyPaper)
 {
