@@ -5,6 +5,7 @@
 #include "framework/database/Statement.h"
 
 #include <QStringList>
+#include <sqlite3.h>
 
 #include <cmath>
 
