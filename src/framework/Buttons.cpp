@@ -36,6 +36,8 @@ QWidget* PushButton::makeWidget()
 
 void PushButton::Push()
 {
+    if (Owner() && Owner()->RefusesWhileHeld())
+        return;
     if (Action)
         Action();
 }

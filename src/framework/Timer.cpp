@@ -1,5 +1,7 @@
 #include "framework/Timer.h"
 
+#include "framework/Window.h"
+
 #include <QTimer>
 
 Timer::Timer()
@@ -44,6 +46,13 @@ void Timer::Fire()
 {
     if (mode_ == ModeOff)
         return;
+    // A held window's timers wait: a single timer fires once the hold is over, a repeating one
+    // skips its ticks until then.
+    if (Owner() && Owner()->Held()) {
+        if (mode_ == ModeSingle)
+            timer_->start(qMax(period_, kHeldRetryMs));
+        return;
+    }
     if (mode_ == ModeSingle) {
         mode_ = ModeOff;
         timer_->stop();

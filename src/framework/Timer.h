@@ -26,6 +26,8 @@ public:
 
 private:
     void restart();
+    // How soon a single timer tries again while its window is held.
+    static constexpr int kHeldRetryMs = 20;
     QTimer* timer_;
     int mode_ = ModeOff;
     int period_ = 1000;

@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/Buttons.h"
+#include "framework/Dialogs.h"
 #include "framework/Graphics.h"
 #include "framework/Keys.h"
 #include "framework/Menu.h"
@@ -236,6 +237,56 @@ void Window::CloseAll()
 {
     for (Window* w : OpenWindows())
         w->Close();
+}
+
+void Window::Hold(const QString& message)
+{
+    if (held_ || !host_)
+        return;
+    held_ = true;
+    holdMessage_ = message;
+    focusBeforeHold_ = host_->focusWidget();
+    host_->setEnabled(false);
+}
+
+void Window::Release()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    holdMessage_.clear();
+    if (!host_)
+        return;
+    host_->setEnabled(true);
+    if (focusBeforeHold_)
+        focusBeforeHold_->setFocus();
+    focusBeforeHold_ = nullptr;
+}
+
+bool Window::RefusesWhileHeld() const
+{
+    if (!held_)
+        return false;
+    Dialogs::MsgBox(holdMessage_);
+    return true;
+}
+
+WindowHold::WindowHold(const QString& message, const QList<Window*>& spared)
+{
+    for (Window* w : Window::OpenWindows()) {
+        if (!spared.contains(w) && !w->Held()) {
+            w->Hold(message);
+            held_.append(w);
+        }
+    }
+}
+
+WindowHold::~WindowHold()
+{
+    for (const QPointer<Window>& w : std::as_const(held_)) {
+        if (w)
+            w->Release();
+    }
 }
 
 bool Window::Visible() const
@@ -497,6 +548,8 @@ PushButton* Window::CancelButton() const
 
 bool Window::handleKey(const QString& key, bool controlModifier, int qtKey)
 {
+    if (held_)
+        return true;
     if (key == keys::Return || key == keys::Enter) {
         if (PushButton* b = DefaultButton()) {
             b->Push();
@@ -540,6 +593,8 @@ bool Window::HasMenuHandler(const QString& itemName) const
 
 void Window::ChooseMenuItem(const QString& itemName)
 {
+    if (RefusesWhileHeld())
+        return;
     // The focused text control takes the standard Edit commands first, as it does with their keys.
     if (MenuBar::ApplyStandardEditCommand(itemName))
         return;

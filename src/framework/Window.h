@@ -67,6 +67,15 @@ public:
     bool IsOpened() const { return opened_; }
     static void CloseAll();
     static QList<Window*> OpenWindows();
+
+    // A held window takes no input while something else works on what it shows: its controls
+    // and menu bar are disabled, a press or menu command that reaches it from code is refused
+    // with the hold's message, and its timers wait. Release gives the focus back.
+    void Hold(const QString& message);
+    void Release();
+    bool Held() const { return held_; }
+    // Says the hold's message and returns true when the window is held.
+    bool RefusesWhileHeld() const;
     static Window* FromWidget(QWidget* widget);
 
     // Window record.
@@ -228,6 +237,21 @@ private:
     bool constructing_ = false;
     bool opened_ = false;
     bool closed_ = false;
+    bool held_ = false;
+    QString holdMessage_;
+    QPointer<QWidget> focusBeforeHold_;
+};
+
+// Holds every open window but the spared ones for as long as it lives (see Window::Hold).
+class WindowHold {
+public:
+    WindowHold(const QString& message, const QList<Window*>& spared);
+    ~WindowHold();
+    WindowHold(const WindowHold&) = delete;
+    WindowHold& operator=(const WindowHold&) = delete;
+
+private:
+    QList<QPointer<Window>> held_;
 };
 
 // Gives a window class its shared instance: frmMain::instance() and frmMain::exists().

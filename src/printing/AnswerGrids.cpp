@@ -1,21 +1,18 @@
 // The answer key, the blank answer sheets and the correction key: one short cell per question,
 // 25 down each of four columns, 100 to a page, numbered by the question's place in the set so
 // that they pair with a printed test of the same set. The cells read the correct letter
-// straight from the main window's set; the main window's fields are left alone, and the set is
-// put back on the row the main window shows, so answering and editing go on where they were.
+// straight from the main window's set; the main window's fields are left alone, and the walk
+// puts the set back on the row the main window shows, so answering and editing go on where they
+// were.
 //
 // Also the flowing answer sheet, a single column of blank answer lines that nothing calls.
 
 #include "data/Text.h"
-#include "framework/Application.h"
 #include "framework/database/RecordSet.h"
-#include "framework/printing/Printing.h"
+#include "framework/printing/PrinterGraphics.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
-#include "questions/Position.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -62,12 +59,10 @@ constexpr GridForm kCorrectionKey{30, false, CorrectionCell};
 
 void PrintGrid(frmBuild& centre, const GridForm& form)
 {
-    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
-    const QPointer<frmMain> main(frmMain::instance());
-    const QPointer<frmBuild> alive(&centre);
-    if (!printer || !main)
+    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*frmMain::instance(), &centre, SetWalk::Rows::Unshown);
+    if (!walk)
         return;
-    PrinterGraphics& g = *printer;
+    PrinterGraphics& g = walk->G();
 
     int page = 1;
     const auto beginPage = [&] {
@@ -87,12 +82,8 @@ void PrintGrid(frmBuild& centre, const GridForm& form)
     int number = 1;
     g.SetForeColor(centre.recTextColor->FillColor());
 
-    RecordSet& set = questions::QuestionSet(*main);
-    const int shownRow = RowIndex(set);
-    set.MoveFirst();
-    const auto stillOpen = [&] { return main && !main->IsClosed() && alive && !centre.IsClosed(); };
-    while (stillOpen() && !set.EOF()) {
-        const QString cell = text::FormatWhole(number) + form.cell(set.Field(QStringLiteral("Answer")).StringValue());
+    walk->EachRow([&] {
+        const QString cell = text::FormatWhole(number) + form.cell(walk->Set().Field(QStringLiteral("Answer")).StringValue());
         g.SetTextSize(kCellSize);
         g.SetForeColor(centre.recTextColor->FillColor());
         g.DrawString(cell, x, y);
@@ -110,12 +101,7 @@ void PrintGrid(frmBuild& centre, const GridForm& form)
             }
         }
         ++number;
-        set.MoveNext();
-        Application::Yield();
-    }
-    g.Finish();
-    if (main && !main->IsClosed())
-        MoveToRow(questions::QuestionSet(*main), shownRow);
+    });
 }
 
 }  // namespace
@@ -137,25 +123,19 @@ void frmBuild::cmdCorrection_Action()
 
 void frmBuild::AnswerSheet()
 {
-    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
-    SetWalk walk(*frmMain::instance());
-    const QPointer<frmBuild> centre(this);
-    if (!printer || !walk.MainOpen())
+    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*frmMain::instance(), this);
+    if (!walk)
         return;
-    PrinterGraphics& g = *printer;
-    frmMain& main = walk.Main();
-    NumberedPages pages(g, main, ChapterTitledHeads(g, *this, main));
+    PrinterGraphics& g = walk->G();
+    frmMain& main = walk->Main();
+    NumberedPages pages(*walk, ChapterTitledHeads(g, *this, main));
 
     g.SetTextSize(kCellSize);
-    walk.Set().MoveFirst();
-    while (walk.OnRow() && centre && !IsClosed()) {
+    walk->EachRow([&] {
         g.SetTextFont(txtFont->Text());
         pages.NextQuestion();
         const QString line = main.txtN->Text() + QStringLiteral(")  A B C D");
         pages.BreakUnlessFits(g.StringHeight(line, kWrapWidth) + 8 * g.TextHeight());
         pages.y = DrawItems(g, {{line, 1}}, pages.y);
-        walk.Advance();
-    }
-    g.Finish();
-    walk.End();
+    });
 }

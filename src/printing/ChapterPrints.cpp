@@ -19,6 +19,8 @@
 #include "printing/PrintWalk.h"
 #include "questions/QuestionQueries.h"
 
+#include <QPointer>
+
 namespace {
 
 using namespace printing;
@@ -70,15 +72,14 @@ void frmMain::cmdPrint2_Action()
         return;
     LoadFilterChapter(*this);
 
-    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
-    SetWalk walk(*this);
-    if (!printer || !walk.MainOpen())
+    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*this);
+    if (!walk)
         return;
-    PrinterGraphics& g = *printer;
+    PrinterGraphics& g = walk->G();
     g.SetTextSize(kChapterPrintSize);
     int number = 0;
     int y = kBodyTop;
-    while (walk.OnRow()) {
+    walk->EachRow([&] {
         ++number;
         txtN->SetText(text::FormatWhole(number));
         const QString questionLine = QuestionLine(*this);
@@ -88,29 +89,25 @@ void frmMain::cmdPrint2_Action()
         }
         y = DrawItems(g, {{questionLine, 1}}, y);
         y = DrawItems(g, Choices(*this), y);
-        walk.Advance();
-    }
-    g.Finish();
-    walk.End();
+    });
 }
 
 void frmMain::PushButton2_Action()
 {
     if (RefusesWholeBank(*this))
         return;
-    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
-    SetWalk walk(*this);
-    if (!printer || !walk.MainOpen())
+    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*this);
+    if (!walk)
         return;
-    PrinterGraphics& g = *printer;
-    NumberedPages pages(g, *this, [&](bool) {
+    PrinterGraphics& g = walk->G();
+    NumberedPages pages(*walk, [&](bool) {
         DrawPageHead(g, {txtChapter->Text(), kTitlePosition, kFootLinePosition.x(), txtP->Text(),
                          kChapterTitleColor, kChapterTextColor});
     });
 
     // From the question on display to the end of the set; the page head leaves the body size.
     g.SetTextSize(kChapterPrintSize);
-    while (walk.OnRow()) {
+    walk->EachRow([&] {
         pages.NextQuestion();
         const QString questionLine = QuestionLine(*this);
         pages.BreakUnlessFits(g.StringHeight(questionLine, kWrapWidth) + kItemReserve * g.TextHeight());
@@ -118,10 +115,7 @@ void frmMain::PushButton2_Action()
         items.prepend({questionLine, 1});
         items.append({QStringLiteral("Notes) ") + txtNotes->Text(), 1});
         pages.y = DrawItems(g, items, pages.y);
-        walk.Advance();
-    }
-    g.Finish();
-    walk.End();
+    }, SetWalk::From::ShownRow);
 }
 
 void frmMain::cmdPrint_Action()
@@ -130,36 +124,31 @@ void frmMain::cmdPrint_Action()
         return;
     LoadFilterChapter(*this);
 
-    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
-    SetWalk walk(*this);
-    if (!printer || !walk.MainOpen())
+    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*this);
+    if (!walk)
         return;
-    PrinterGraphics& g = *printer;
+    PrinterGraphics& g = walk->G();
 
+    const QPointer<frmMain> alive(this);
     int number = 0;
-    while (walk.OnRow()) {
+    walk->EachRow([&] {
         ++number;
         txtN->SetText(text::FormatWhole(number));
         const QString& CR = text::CR;
         txtPrintBox->AppendText(QuestionLine(*this) + CR + CR + ChoiceLine(*this, 0) + CR + ChoiceLine(*this, 1) + CR
                                 + ChoiceLine(*this, 2) + CR + ChoiceLine(*this, 3) + CR + CR);
-        walk.Advance();
+    });
+    if (walk->Going()) {
+        txtPrintBox->SetTextSize(kChapterPrintSize);
+        StyledTextPrinter blocks(*txtPrintBox, g, kWrapWidth);
+        while (walk->Going() && !blocks.EndOfText()) {
+            blocks.DrawBlock(kBodyLeft, kBodyTop, kBlockHeight);
+            if (!blocks.EndOfText())
+                g.NextPage();
+            Application::Yield();
+        }
     }
-    if (!walk.MainOpen())
-        return;
-
-    txtPrintBox->SetTextSize(kChapterPrintSize);
-    StyledTextPrinter blocks(*txtPrintBox, g, kWrapWidth);
-    const QPointer<frmMain> alive(this);
-    while (!blocks.EndOfText()) {
-        blocks.DrawBlock(kBodyLeft, kBodyTop, kBlockHeight);
-        if (!blocks.EndOfText())
-            g.NextPage();
-        Application::Yield();
-    }
-    g.Finish();
-    if (!alive || IsClosed())
-        return;
-    walk.End();
-    txtPrintBox->SetText(QString());
+    walk->Finish();
+    if (alive && !IsClosed())
+        txtPrintBox->SetText(QString());
 }

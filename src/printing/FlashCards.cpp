@@ -5,12 +5,10 @@
 
 #include "data/Text.h"
 #include "framework/media/Speech.h"
-#include "framework/printing/Printing.h"
+#include "framework/printing/PrinterGraphics.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -51,17 +49,14 @@ QString BackText(const frmMain& main)
 
 void PrintCards(frmBuild& centre, QString (*cardText)(const frmMain&))
 {
-    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
-    SetWalk walk(*frmMain::instance());
-    const QPointer<frmBuild> alive(&centre);
-    if (!printer || !walk.MainOpen())
+    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*frmMain::instance(), &centre);
+    if (!walk)
         return;
-    PrinterGraphics& g = *printer;
+    PrinterGraphics& g = walk->G();
 
     int slot = 0;
-    walk.ShowFirstRow();
-    while (walk.OnRow() && alive && !centre.IsClosed()) {
-        const QString text = cardText(walk.Main());
+    walk->EachRow([&] {
+        const QString text = cardText(walk->Main());
         g.SetTextFont(centre.txtFont->Text());
         g.SetTextSize(text::WholePoints(centre.txtPrintFont->Text()));
         g.SetForeColor(centre.recTextColor->FillColor());
@@ -72,10 +67,7 @@ void PrintCards(frmBuild& centre, QString (*cardText)(const frmMain&))
             g.NextPage();
             slot = 0;
         }
-        walk.Advance();
-    }
-    g.Finish();
-    walk.End();
+    });
 }
 
 }  // namespace

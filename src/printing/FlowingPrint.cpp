@@ -29,11 +29,6 @@ frmMain& FlowingPrint::Main() const
     return *main_;
 }
 
-bool FlowingPrint::StillOpen() const
-{
-    return main_ && !main_->IsClosed();
-}
-
 int FlowingPrint::NeededHeight(const PrinterGraphics& g, const QString& questionLine) const
 {
     return g.StringHeight(questionLine, kWrapWidth) + kItemReserve * g.TextHeight();
@@ -41,16 +36,17 @@ int FlowingPrint::NeededHeight(const PrinterGraphics& g, const QString& question
 
 void FlowingPrint::Run()
 {
-    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
-    if (!printer || !StillOpen())
+    if (!main_ || main_->IsClosed())
         return;
-    PrinterGraphics& g = *printer;
-    SetWalk walk(Main());
-    NumberedPages pages(g, Main(), [&](bool) { drawPageHead(g); });
+    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*main_);
+    if (!walk)
+        return;
+    Begin(*walk);
+    PrinterGraphics& g = walk->G();
+    NumberedPages pages(*walk, [&](bool) { drawPageHead(g); });
 
-    walk.ShowFirstRow();
     // A window the print reads may be closed while it yields: the walk then ends with what it drew.
-    while (StillOpen() && walk.OnRow()) {
+    walk->EachRow([&] {
         g.SetTextFont(Typeface());
         pages.NextQuestion();
         const QString questionLine = QuestionLine(Main());
@@ -59,10 +55,7 @@ void FlowingPrint::Run()
         g.SetTextSize(BodySize());
         pages.y = DrawItems(g, {{questionLine, 1}}, pages.y);
         pages.y = DrawItems(g, Items(), pages.y);
-        walk.Advance();
-    }
-    g.Finish();
-    walk.End();
+    });
 }
 
 void FlowingPrint::drawPageHead(PrinterGraphics& g) const
@@ -90,9 +83,10 @@ frmBuild& CentreFlowingPrint::Centre() const
     return *centre_;
 }
 
-bool CentreFlowingPrint::StillOpen() const
+void CentreFlowingPrint::Begin(SetWalk& walk)
 {
-    return FlowingPrint::StillOpen() && centre_ && !centre_->IsClosed();
+    if (centre_)
+        walk.Needs(centre_);
 }
 
 QString CentreFlowingPrint::TitleText() const

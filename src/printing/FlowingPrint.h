@@ -21,6 +21,10 @@ class frmMain;
 class PrinterGraphics;
 
 namespace printing {
+class SetWalk;
+}
+
+namespace printing {
 
 // Page values shared by every flowing print.
 constexpr int kBodyLeft = 50;
@@ -63,8 +67,8 @@ protected:
     virtual int NeededHeight(const PrinterGraphics& g, const QString& questionLine) const;
     // The items of the question the main window shows, in order.
     virtual QList<PrintItem> Items() const = 0;
-    // Whether the windows the print reads are still open.
-    virtual bool StillOpen() const;
+    // Before the walk's first row: names the windows the print reads (their closing ends it).
+    virtual void Begin(SetWalk&) {}
 
 private:
     void drawPageHead(PrinterGraphics& g) const;
@@ -79,7 +83,7 @@ protected:
     // The print ends when the given printing centre closes.
     CentreFlowingPrint(frmMain& main, frmBuild& centre);
     // The print reads a printing centre it does not hold: the derived print gives it through
-    // Centre() and says in StillOpen() what ends the print.
+    // Centre() and says in Begin() what ends the print.
     explicit CentreFlowingPrint(frmMain& main);
 
     virtual frmBuild& Centre() const;
@@ -89,7 +93,7 @@ protected:
     int BodySize() const override;
     QColor TitleColor() const override;
     QColor TextColor() const override;
-    bool StillOpen() const override;
+    void Begin(SetWalk& walk) override;
 
 private:
     QPointer<frmBuild> centre_;

@@ -6,12 +6,10 @@
 #include "data/Text.h"
 #include "framework/Picture.h"
 #include "framework/platform/Platform.h"
-#include "framework/printing/Printing.h"
+#include "framework/printing/PrinterGraphics.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -39,18 +37,15 @@ QList<PrintItem> QuestionBlock(const frmMain& main)
 
 void frmBuild::cmdPrintPictures_Action()
 {
-    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
-    SetWalk walk(*frmMain::instance());
-    const QPointer<frmBuild> centre(this);
-    if (!printer || !walk.MainOpen())
+    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*frmMain::instance(), this);
+    if (!walk)
         return;
-    PrinterGraphics& g = *printer;
-    frmMain& main = walk.Main();
+    PrinterGraphics& g = walk->G();
+    frmMain& main = walk->Main();
     // The pages after the first are titled with the chapter that opens them.
-    NumberedPages pages(g, main, ChapterTitledHeads(g, *this, main));
+    NumberedPages pages(*walk, ChapterTitledHeads(g, *this, main));
 
-    walk.ShowFirstRow();
-    while (walk.OnRow() && centre && !IsClosed()) {
+    walk->EachRow([&] {
         g.SetTextFont(txtFont->Text());
         pages.NextQuestion();
         g.SetTextSize(text::WholePoints(txtPrintFont->Text()));
@@ -72,8 +67,5 @@ void frmBuild::cmdPrintPictures_Action()
             g.DrawPicture(*picture, kBodyLeft, pages.y);
             pages.y += picture->Height() + 3 * g.TextHeight();
         }
-        walk.Advance();
-    }
-    g.Finish();
-    walk.End();
+    });
 }

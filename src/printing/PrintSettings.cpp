@@ -4,13 +4,15 @@
 // the text colour are the main window's too, which reads them back from the row.
 //
 // Sizes and the typeface are stored exactly as typed: a size that is not a number prints in the
-// default size wherever it is used.
+// default size wherever it is used. A store the bank refuses says so, and nothing shows it as
+// stored: the swatches and the restored defaults change only once the row is written.
 
 #include "printing/frmBuild.h"
 
-#include "mainwindow/frmMain.h"
 #include "framework/platform/Platform.h"
+#include "mainwindow/frmMain.h"
 #include "printing/PrintingTexts.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -24,6 +26,8 @@ const QString kScreenSizeColumn = QStringLiteral("fontbold");
 const QString kPrintSizeColumn = QStringLiteral("fontItal");
 const QString kTitleColorColumn = QStringLiteral("fontColor");
 const QString kTextColorColumn = QStringLiteral("backcolor");
+
+const QString kNotStored = QStringLiteral("The print settings were not stored.");
 
 }  // namespace
 
@@ -46,7 +50,15 @@ void frmBuild::loadSettings()
     txtPrintFont->SetText(rs->Field(kPrintSizeColumn).StringValue());
 }
 
-void frmBuild::storeTextSettings(const QString& typeface, const QString& screenSize,
+bool frmBuild::storeSettingsRow()
+{
+    // Without a connection the program is quitting: there is nothing to tell.
+    if (!QRVL2D)
+        return false;
+    return bank::Checked(rs->Update() && QRVL2D->Commit(), kNotStored, *QRVL2D);
+}
+
+bool frmBuild::storeTextSettings(const QString& typeface, const QString& screenSize,
                                  const std::optional<QString>& printSize)
 {
     selectSettingsRow();
@@ -55,8 +67,7 @@ void frmBuild::storeTextSettings(const QString& typeface, const QString& screenS
     rs->Field(kScreenSizeColumn).SetStringValue(screenSize);
     if (printSize)
         rs->Field(kPrintSizeColumn).SetStringValue(*printSize);
-    if (rs->Update() && QRVL2D)
-        QRVL2D->Commit();
+    return storeSettingsRow();
 }
 
 // ---- Title
@@ -112,10 +123,9 @@ void frmBuild::chooseColor(Rectangle* swatch, const QString& column)
     const std::optional<QColor> chosen = Dialogs::SelectColor(printing::kColorPrompt, Qt::black);
     if (!chosen || !alive || IsClosed())
         return;
-    swatch->SetFillColor(*chosen);
     rs->Field(column).SetColorValue(*chosen);
-    if (rs->Update() && QRVL2D)
-        QRVL2D->Commit();
+    if (storeSettingsRow())
+        swatch->SetFillColor(*chosen);
 }
 
 // ---- Typeface and sizes
@@ -137,14 +147,17 @@ void frmBuild::popFont_Open()
 void frmBuild::popFont_Change()
 {
     // The screen size goes with it as the field holds it now, stored before or not; the printed
-    // size does not.
+    // size does not. A typeface the bank refused leaves the field as it was.
+    const QString before = txtFont->Text();
     txtFont->SetText(popFont->Text());
-    storeTextSettings(txtFont->Text(), txtFontSize->Text(), std::nullopt);
+    if (!storeTextSettings(txtFont->Text(), txtFontSize->Text(), std::nullopt))
+        txtFont->SetText(before);
 }
 
 void frmBuild::cmdRestore_Action()
 {
-    storeTextSettings(printing::kDefaultTypeface, printing::kDefaultScreenSize, printing::kDefaultPrintSize);
+    if (!storeTextSettings(printing::kDefaultTypeface, printing::kDefaultScreenSize, printing::kDefaultPrintSize))
+        return;
     txtFont->SetText(printing::kDefaultTypeface);
     txtFontSize->SetText(printing::kDefaultScreenSize);
     txtPrintFont->SetText(printing::kDefaultPrintSize);

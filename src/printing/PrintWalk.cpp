@@ -2,20 +2,104 @@
 
 #include "data/Text.h"
 #include "framework/Application.h"
+#include "framework/Dialogs.h"
+#include "framework/Window.h"
 #include "framework/database/RecordSet.h"
 #include "framework/printing/Printing.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintingTexts.h"
 #include "printing/frmBuild.h"
 #include "questions/Position.h"
+#include "questions/ReloadSteps.h"
 
 namespace printing {
 
 // ---- SetWalk
 
-SetWalk::SetWalk(frmMain& main)
-    : main_(&main)
+namespace {
+
+// The walk in progress; null when none is.
+SetWalk*& walkInProgress()
 {
+    static SetWalk* walk = nullptr;
+    return walk;
+}
+
+void moveToRow(RecordSet& set, qint64 row)
+{
+    set.MoveFirst();
+    for (qint64 i = 1; i < row && !set.EOF(); ++i)
+        set.MoveNext();
+}
+
+}  // namespace
+
+std::unique_ptr<SetWalk> SetWalk::Open(frmMain& main, Window* reads, Rows rows)
+{
+    if (InProgress()) {
+        Dialogs::MsgBox(kPrintInProgress);
+        return nullptr;
+    }
+    const QPointer<frmMain> alive(&main);
+    std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
+    if (!printer || !alive || main.IsClosed() || InProgress())
+        return nullptr;
+    std::unique_ptr<SetWalk> walk(new SetWalk(main, std::move(printer), rows));
+    if (reads)
+        walk->Needs(reads);
+    return walk;
+}
+
+SetWalk::SetWalk(frmMain& main, std::unique_ptr<PrinterGraphics> printer, Rows rows)
+    : main_(&main)
+    , set_(main.rs)
+    , owned_(std::move(printer))
+    , g_(owned_.get())
+    , rows_(rows)
+{
+    begin();
+}
+
+SetWalk::SetWalk(frmMain& main, PrinterGraphics& g)
+    : main_(&main)
+    , set_(main.rs)
+    , g_(&g)
+    , rows_(Rows::Shown)
+{
+    begin();
+}
+
+void SetWalk::begin()
+{
+    if (InProgress())
+        return;
+    if (!set_)
+        set_ = main_->rs = RecordSet::Empty();
+    if (rows_ == Rows::Unshown)
+        shownRow_ = questions::RowNumber(*set_);
+    current_ = true;
+    walkInProgress() = this;
+    // The printing centre stays open to its settings, which the print reads as it goes; its
+    // print commands refuse while this walk is in progress.
+    QList<Window*> spared;
+    if (frmBuild::exists())
+        spared.append(frmBuild::instance());
+    hold_ = std::make_unique<WindowHold>(kPrintInProgress, spared);
+}
+
+SetWalk::~SetWalk()
+{
+    Finish();
+}
+
+bool SetWalk::InProgress()
+{
+    return walkInProgress() != nullptr;
+}
+
+void SetWalk::Needs(Window* window)
+{
+    needed_.append(window);
 }
 
 frmMain& SetWalk::Main() const
@@ -23,57 +107,86 @@ frmMain& SetWalk::Main() const
     return *main_;
 }
 
-bool SetWalk::MainOpen() const
-{
-    return main_ && !main_->IsClosed();
-}
-
 RecordSet& SetWalk::Set() const
 {
-    return questions::QuestionSet(*main_);
+    return *set_;
 }
 
-void SetWalk::ShowFirstRow()
+bool SetWalk::Going() const
 {
-    Set().MoveFirst();
-    main_->UpdateDisplay();
+    if (!current_ || !main_ || main_->IsClosed() || main_->rs != set_)
+        return false;
+    for (const QPointer<Window>& window : needed_) {
+        if (!window || window->IsClosed())
+            return false;
+    }
+    return true;
 }
 
 bool SetWalk::OnRow() const
 {
-    return MainOpen() && !Set().EOF();
+    return Going() && !set_->EOF();
 }
 
-void SetWalk::Advance()
+bool SetWalk::EachRow(const std::function<void()>& row, From from)
 {
-    Set().MoveNext();
-    main_->UpdateDisplay();
-    main_->ProgressBar1->SetValue(WholeValue(main_->txtQNUM->Text()));
-    Application::Yield();
+    if (!Going())
+        return false;
+    if (from == From::FirstRow) {
+        set_->MoveFirst();
+        showRow();
+    }
+    while (OnRow()) {
+        row();
+        set_->MoveNext();
+        showRow();
+        if (rows_ == Rows::Shown)
+            main_->ProgressBar1->SetValue(WholeValue(main_->txtQNUM->Text()));
+        Application::Yield();
+    }
+    return Going();
 }
 
-void SetWalk::End()
+void SetWalk::showRow()
 {
-    if (MainOpen())
-        ShowFirstRow();
+    if (rows_ == Rows::Shown)
+        main_->UpdateDisplay();
+}
+
+void SetWalk::Finish()
+{
+    if (!current_)
+        return;
+    current_ = false;
+    if (owned_)
+        owned_->Finish();
+    // Put back only on the set the walk began with: a set that took its place is shown already.
+    if (main_ && !main_->IsClosed() && main_->rs == set_) {
+        if (rows_ == Rows::Shown)
+            questions::ShowFirstQuestion(*main_);
+        else
+            moveToRow(*set_, shownRow_);
+    }
+    walkInProgress() = nullptr;
+    hold_.reset();
 }
 
 // ---- NumberedPages
 
-NumberedPages::NumberedPages(PrinterGraphics& g, frmMain& main, DrawHead head)
-    : g_(g)
-    , main_(main)
+NumberedPages::NumberedPages(const SetWalk& walk, DrawHead head)
+    : walk_(walk)
     , head_(std::move(head))
 {
 }
 
 void NumberedPages::NextQuestion()
 {
+    frmMain& main = walk_.Main();
     ++number_;
-    main_.txtN->SetText(text::FormatWhole(number_));
-    main_.txtP->SetText(text::FormatWhole(nextPage_));
+    main.txtN->SetText(text::FormatWhole(number_));
+    main.txtP->SetText(text::FormatWhole(nextPage_));
     if (nextPage_ == 0) {
-        main_.txtP->SetText(QStringLiteral("1"));
+        main.txtP->SetText(QStringLiteral("1"));
         head_(true);
         nextPage_ = 2;
     }
@@ -83,11 +196,12 @@ bool NumberedPages::BreakUnlessFits(int needed)
 {
     // Measured once: a question that still does not fit on a fresh page is drawn all the same
     // and runs on below the foot line.
-    if (g_.Height() >= y + needed)
+    PrinterGraphics& g = walk_.G();
+    if (g.Height() >= y + needed)
         return false;
-    g_.NextPage();
+    g.NextPage();
     y = kBodyTop;
-    main_.txtP->SetText(text::FormatWhole(nextPage_));
+    walk_.Main().txtP->SetText(text::FormatWhole(nextPage_));
     ++nextPage_;
     head_(false);
     return true;
@@ -175,26 +289,6 @@ QList<PrintItem> CorrectAnswerItems(const frmMain& main)
     }
     items.append({QStringLiteral("Notes) ") + main.txtNotes->Text(), 1});
     return items;
-}
-
-// ---- Positions
-
-int RowIndex(RecordSet& set)
-{
-    int index = 0;
-    set.MovePrevious();
-    while (!set.BOF()) {
-        ++index;
-        set.MovePrevious();
-    }
-    return index;
-}
-
-void MoveToRow(RecordSet& set, int index)
-{
-    set.MoveFirst();
-    for (int i = 0; i < index && !set.EOF(); ++i)
-        set.MoveNext();
 }
 
 }  // namespace printing

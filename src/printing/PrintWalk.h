@@ -1,7 +1,7 @@
 #pragma once
-// What the prints of the main window's question set share: the walk over the set through the
-// main window's display fields, the page head, the lines of a question and the choice of the
-// correct answer.
+// What the prints of the main window's question set share: the walk over the set, which is the
+// print in progress, the page numbering, the page head, the lines of a question and the choice
+// of the correct answer.
 
 #include "printing/FlowingPrint.h"
 
@@ -12,34 +12,85 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class RecordSet;
+class Window;
+class WindowHold;
 class frmBuild;
 class frmMain;
 class PrinterGraphics;
 
 namespace printing {
 
-// The walk of a print over the main window's set, one row at a time: every row is copied into
-// the main window's fields, where the print reads it. A closed main window ends the walk.
+// One print of the main window's question set, from its print dialog to the job handed to the
+// printer. While a walk lives it is the print in progress: a second print is refused, and every
+// window but the printing centre is held, so that no move, answer, chapter change or other
+// command reaches the set between the rows the walk yields on. The walk ends when the set is past
+// its last row, when the main window or a window the print reads has closed, or when the set it
+// began with was replaced; its end hands the job over and leaves the main window's position, mark
+// cursor and display agreeing.
 class SetWalk {
 public:
-    explicit SetWalk(frmMain& main);
+    enum class Rows {
+        // Every row is copied into the main window's fields, where the print reads it; the walk
+        // ends on the set's first question, at position 1.
+        Shown,
+        // The print reads the set's columns and leaves the fields alone; the walk ends on the row
+        // the main window shows.
+        Unshown,
+    };
 
+    enum class From { FirstRow, ShownRow };
+
+    // Opens the print dialog for a print of the main window's set that reads the window given
+    // (its closing ends the walk). Null when the dialog was cancelled or the main window closed
+    // meanwhile, and when another print is in progress (a message says so and no dialog opens).
+    static std::unique_ptr<SetWalk> Open(frmMain& main, Window* reads = nullptr, Rows rows = Rows::Shown);
+    // A walk on a printer that its caller opened and hands over. A walk begun while another is in
+    // progress walks nothing.
+    SetWalk(frmMain& main, PrinterGraphics& g);
+    ~SetWalk();   // Finish(), when nobody did
+    SetWalk(const SetWalk&) = delete;
+    SetWalk& operator=(const SetWalk&) = delete;
+
+    static bool InProgress();
+
+    // A window the print reads: its closing ends the walk.
+    void Needs(Window* window);
+
+    PrinterGraphics& G() const { return *g_; }
     frmMain& Main() const;
-    bool MainOpen() const;
     RecordSet& Set() const;
 
-    void ShowFirstRow();      // first row, shown
-    bool OnRow() const;       // the main window open and its set on a row
-    // Next row, shown (also past the last row), the progress bar at the shown question's number,
-    // then a yield to the event loop.
-    void Advance();
-    // Back on the first row and shown, when the main window is still open.
-    void End();
+    // The main window and every window the print reads open, and the set the walk began with
+    // still the main window's.
+    bool Going() const;
+    bool OnRow() const;       // going, and the set on a row
+
+    // Runs `row` on every row from the first (shown) or from the row the set stands on, each
+    // followed by a move to the next row (shown, also past the last row, with the progress bar
+    // at the shown question's number) and a yield to the event loop. False when the walk ended
+    // before the set's end.
+    bool EachRow(const std::function<void()>& row, From from = From::FirstRow);
+    // Ends the walk: the job goes to the printer when the walk opened it, the main window is put
+    // back and the windows are released. Destroying the walk ends it too.
+    void Finish();
 
 private:
+    SetWalk(frmMain& main, std::unique_ptr<PrinterGraphics> printer, Rows rows);
+    void begin();
+    void showRow();
+
     QPointer<frmMain> main_;
+    std::shared_ptr<RecordSet> set_;   // kept alive whatever replaces it meanwhile
+    std::unique_ptr<PrinterGraphics> owned_;
+    PrinterGraphics* g_;
+    Rows rows_;
+    int shownRow_ = 0;
+    QList<QPointer<Window>> needed_;
+    std::unique_ptr<WindowHold> hold_;
+    bool current_ = false;   // this walk is the print in progress
 };
 
 // The numbering of a print that pours the main window's set down its pages: questions in the
@@ -50,7 +101,7 @@ public:
     // Draws the head of the page begun; firstPage tells the first page from the ones after it.
     using DrawHead = std::function<void(bool firstPage)>;
 
-    NumberedPages(PrinterGraphics& g, frmMain& main, DrawHead head);
+    NumberedPages(const SetWalk& walk, DrawHead head);
 
     // The next question's number in txtN and its page's in txtP; the first question begins
     // page 1 and draws its head.
@@ -64,8 +115,7 @@ public:
     int NextPage() const { return nextPage_; }
 
 private:
-    PrinterGraphics& g_;
-    frmMain& main_;
+    const SetWalk& walk_;
     DrawHead head_;
     int number_ = 0;
     int nextPage_ = 0;
@@ -107,10 +157,5 @@ bool IsAllTheAbove(const QString& choiceD);
 // The lines printed after a question where only its correct answer is wanted: the correct choice
 // (all four for a choice D "All the above."), then the notes.
 QList<PrintItem> CorrectAnswerItems(const frmMain& main);
-
-// The row a set stands on, counted from 0 (its row count when past its end), and the move back
-// to it. Counting walks the set back to its start.
-int RowIndex(RecordSet& set);
-void MoveToRow(RecordSet& set, int index);
 
 }  // namespace printing

@@ -27,6 +27,9 @@ inline const QString kDefaultTypeface = QStringLiteral("System");
 inline const QString kDefaultScreenSize = QStringLiteral("0");
 inline const QString kDefaultPrintSize = QStringLiteral("10");
 
+// Said to a command refused while a print walks the main window's question set.
+inline const QString kPrintInProgress = QStringLiteral("A print is under way. Please wait until it has finished.");
+
 // Every flowing page's foot line.
 inline const QString kFootLine = QStringLiteral("Covemark Software");
 

@@ -169,8 +169,10 @@ private:
     // Selects the settings row afresh into rs; every load and store starts here.
     void selectSettingsRow();
     void loadSettings();
+    // Writes the edited settings row; false, after saying so, when the bank refused it.
+    bool storeSettingsRow();
     // Stores the typeface, the screen size and, when given, the printed size, and commits.
-    void storeTextSettings(const QString& typeface, const QString& screenSize,
+    bool storeTextSettings(const QString& typeface, const QString& screenSize,
                            const std::optional<QString>& printSize);
     // The colour choice of one swatch, stored in its column.
     void chooseColor(Rectangle* swatch, const QString& column);

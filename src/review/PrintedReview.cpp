@@ -9,6 +9,7 @@
 #include "review/frmRead.h"
 
 #include "data/Text.h"
+#include "framework/printing/PrinterGraphics.h"
 #include "mainwindow/frmMain.h"
 #include "printing/FlowingPrint.h"
 #include "printing/PrintWalk.h"
@@ -31,8 +32,10 @@ public:
 
 protected:
     frmBuild& Centre() const override { return *frmBuild::instance(); }
-    bool StillOpen() const override { return FlowingPrint::StillOpen(); }
     QList<PrintItem> Items() const override { return printing::CorrectAnswerItems(Main()); }
+    // The body size is set once the dialog is confirmed, before any row: the first read of the
+    // printing centre, which opens it even when the set has no question to print.
+    void Begin(printing::SetWalk& walk) override { walk.G().SetTextSize(BodySize()); }
 };
 
 }  // namespace

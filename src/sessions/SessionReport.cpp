@@ -85,11 +85,6 @@ SessionReport::SessionReport(frmMain& main, frmContents& hub, Title title)
 {
 }
 
-bool SessionReport::stillOpen() const
-{
-    return main_ && !main_->IsClosed() && hub_;
-}
-
 void SessionReport::drawPageHead(PrinterGraphics& g, const QString& title) const
 {
     // Leaves the body's size and colour in effect for the lines that follow.
@@ -115,12 +110,12 @@ QList<printing::PrintItem> SessionReport::questionLines() const
 
 bool SessionReport::PrintQuestionPages(PrinterGraphics& g)
 {
-    printing::SetWalk walk(*main_);
-    printing::NumberedPages pages(g, *main_, [&](bool) {
+    printing::SetWalk walk(*main_, g);
+    walk.Needs(hub_);
+    printing::NumberedPages pages(walk, [&](bool) {
         drawPageHead(g, title_ == Title::Filter ? main_->txtK->Text() : main_->txtChapter->Text());
     });
-    walk.ShowFirstRow();
-    while (walk.OnRow()) {
+    return walk.EachRow([&] {
         takeCorrectChoice(*main_);
         pages.NextQuestion();
         // A question that would leave less than the reserve of text lines below its question
@@ -130,12 +125,7 @@ bool SessionReport::PrintQuestionPages(PrinterGraphics& g)
                               + printing::kItemReserve * g.TextHeight());
         pages.y = printing::DrawItems(g, questionLines(), pages.y);
         nextPage_ = pages.NextPage();
-
-        walk.Advance();
-        if (!stillOpen())
-            return false;
-    }
-    return true;
+    });
 }
 
 void SessionReport::PrintSummaryPage(PrinterGraphics& g, const QString& summary)

@@ -41,7 +41,6 @@ public:
     void PrintSummaryPage(PrinterGraphics& g, const QString& summary);
 
 private:
-    bool stillOpen() const;
     void drawPageHead(PrinterGraphics& g, const QString& title) const;
     // The shown question's lines, each with the empty text lines below it.
     QList<printing::PrintItem> questionLines() const;

@@ -1,7 +1,11 @@
 // The print settings: loaded from the settings row at opening, stored by the colour swatches,
-// the typeface pop-up, "Defaults" and "Change", and read by the prints from the fields.
+// the typeface pop-up, "Defaults" and "Change" (or refused by the bank, and then said so), and
+// read by the prints from the fields.
 
 #include "PrintCentreFixture.h"
+#include "support/BankFaults.h"
+
+#include <functional>
 
 namespace {
 
@@ -173,4 +177,47 @@ TEST_F(PrintCentreTest, PrintsReadTheSettingsFieldsWithoutStoringThem)
     }
     EXPECT_EQ(Stored(QStringLiteral("fontItal")), QStringLiteral("10"));
     EXPECT_EQ(Stored(QStringLiteral("fontmain")), QStringLiteral("System"));
+}
+
+TEST_F(PrintCentreTest, AStoreTheBankRefusesSaysSoAndShowsNothingAsStored)
+{
+    const struct {
+        const char* what;
+        std::function<void(frmBuild*)> act;
+    } cases[] = {
+        {"title colour", [](frmBuild* centre) {
+             Responder().QueueColor(QColor(0x12, 0x34, 0x56));
+             centre->recTitleColor->MouseDown(5, 5);
+         }},
+        {"typeface pop-up", [](frmBuild* centre) { centre->popFont->SetListIndex(1); }},
+        {"Defaults", [](frmBuild* centre) { centre->cmdRestore->Push(); }},
+        {"Change", [](frmBuild* centre) { centre->cmdChange->Push(); }},
+    };
+    frmBuild* centre = OpenCentre(QStringLiteral("Airway"));
+    ASSERT_TRUE(centre);
+    const QList<QString> columns = {"fontmain", "fontbold", "fontItal", "fontColor", "backcolor"};
+    QStringList stored;
+    for (const QString& column : columns)
+        stored << Stored(column);
+    centre->txtFontSize->SetText(QStringLiteral("18"));
+    centre->txtPrintFont->SetText(QStringLiteral("30"));
+    RefuseWrites(QStringLiteral("Settings1"));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Responder().Clear();
+        c.act(centre);
+
+        const QStringList told = Responder().Texts(DialogKind::Message);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("The print settings were not stored.\r"))) << told[0].toStdString();
+        QStringList now;
+        for (const QString& column : columns)
+            now << Stored(column);
+        EXPECT_EQ(now, stored);
+        EXPECT_EQ(centre->recTitleColor->FillColor(), QColor(kTitleRed));
+        EXPECT_EQ(centre->txtFont->Text(), QStringLiteral("System"));
+        EXPECT_EQ(centre->txtFontSize->Text(), QStringLiteral("18")) << "the typing stays";
+        EXPECT_EQ(centre->txtPrintFont->Text(), QStringLiteral("30"));
+    }
 }

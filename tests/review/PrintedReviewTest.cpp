@@ -115,3 +115,21 @@ TEST_F(PrintedReviewTest, CancelledPlainPrintChangesNothing)
     EXPECT_EQ(main->txtP->Text(), p);
     EXPECT_EQ(main->ProgressBar1->Value(), progress);
 }
+
+TEST_F(PrintedReviewTest, AnEmptySetOpensThePrintingCentreAndPrintsNothing)
+{
+    frmMain* main = Launch(QStringLiteral("Empty Chapter"));
+    ASSERT_TRUE(main);
+    Responder().QueueYes();   // add some questions: the window stays open on its empty set
+    RunTimers();
+    main->cmdReview1->Push();
+    ASSERT_TRUE(frmRead::exists());
+    ASSERT_FALSE(frmBuild::exists());
+    QueuePdf();
+    QTest::mouseClick(frmRead::instance()->cmdPrint->widget(), Qt::LeftButton);
+
+    EXPECT_EQ(PrintJobs::FinishedCount(), 1);
+    EXPECT_TRUE(DrawnStrings().isEmpty());
+    ASSERT_TRUE(frmBuild::exists()) << "the body size is read from the printing centre before any row";
+    EXPECT_TRUE(frmBuild::instance()->Visible());
+}
