@@ -136,3 +136,27 @@ TEST(Window, HiddenChildStaysHiddenWhenItsContainerShows)
     EXPECT_TRUE(w->optB->Visible());   // its own flag is unchanged
     EXPECT_FALSE(w->optB->widget()->isVisible());
 }
+
+TEST(Window, AHeldWindowTakesNoInputRefusesPressesAndKeepsItsTimersWaiting)
+{
+    frmProbe* w = frmProbe::instance();
+    w->txtName->SetFocus();
+    Responder().Clear();
+    {
+        const WindowHold hold(QStringLiteral("Busy."), {});
+        ASSERT_TRUE(w->Held());
+        QTest::mouseClick(w->cmdOK->widget(), Qt::LeftButton);
+        QTest::keyClick(w->host(), Qt::Key_Return);
+        w->cmdCancel->Push();
+        w->Timer1->SetPeriod(1);
+        w->Timer1->SetMode(Timer::ModeSingle);
+        QTest::qWait(60);
+        EXPECT_TRUE(w->log.isEmpty()) << w->log.join(u',').toStdString();
+        EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Busy.")}) << "only the press from code is told";
+    }
+    EXPECT_FALSE(w->Held());
+    EXPECT_TRUE(w->txtName->HasFocus()) << "the focus comes back";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->log.contains(QStringLiteral("timer")); }, 10000));
+    QTest::mouseClick(w->cmdOK->widget(), Qt::LeftButton);
+    EXPECT_EQ(w->log, (QStringList{QStringLiteral("timer"), QStringLiteral("ok")}));
+}

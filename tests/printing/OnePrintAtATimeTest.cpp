@@ -19,6 +19,16 @@ void Click(Control* control)
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
 }
 
+// ">Next>" clicked until the main window stands on position 3.
+bool StandOnThird(frmMain* main)
+{
+    for (int clicks = 0; main->txtSet->Text() != QStringLiteral("3") && clicks < 5; ++clicks) {
+        Click(main->cmdNext);
+        RunDeferredTimers();
+    }
+    return main->txtSet->Text() == QStringLiteral("3");
+}
+
 struct Product {
     const char* name;
     std::function<void(frmBuild*, frmMain*)> start;
@@ -67,11 +77,7 @@ TEST_F(PrintsTest, NothingReachesTheSetWhileAPrintWalksItAndTheWindowAgreesAfter
         QStringList undisturbed;
         for (const Interference& interference : kInterferences) {
             SCOPED_TRACE(std::string(product.name) + " / " + interference.name);
-            for (int clicks = 0; main->txtSet->Text() != QStringLiteral("3") && clicks < 5; ++clicks) {
-                Click(main->cmdNext);
-                RunTimers();
-            }
-            ASSERT_EQ(main->txtSet->Text(), QStringLiteral("3"));
+            ASSERT_TRUE(StandOnThird(main));
             const QStringList marks = MarkColumn();
             const int jobs = PrintJobs::FinishedCount();
             Responder().Clear();
@@ -127,10 +133,7 @@ TEST_F(PrintsTest, TheAnswerAfterAPrintMarksTheQuestionShown)
     frmMain* main = frmMain::instance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int clicks = 0; main->txtSet->Text() != QStringLiteral("3") && clicks < 5; ++clicks) {
-            Click(main->cmdNext);
-            RunTimers();
-        }
+        ASSERT_TRUE(StandOnThird(main));
         QueuePdf();
         Click(centre->*c.print);
 
