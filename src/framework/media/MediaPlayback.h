@@ -1,5 +1,5 @@
 #pragma once
-// Plays a movie or a sound that we do not decode ourselves through QMediaPlayer.
+// Plays a movie, or a sound libsndfile does not read, through QMediaPlayer.
 
 #include "framework/media/Playback.h"
 

@@ -1,13 +1,7 @@
 #pragma once
-// Uncompressed sound in memory, and the reader of the sound files we decode ourselves.
-//
-// Debian's Qt 6.4 plays AIFF through none of its backends that run without a sound device
-// (GStreamer lacks the parser, the FFmpeg backend crashes without an output), so AIFF and
-// WAV files are decoded here and played through QAudioSink instead of QMediaPlayer.
+// Uncompressed sound in memory, as decoded sound files and synthesised speech are played.
 
 #include <QByteArray>
-#include <QString>
-#include <optional>
 
 namespace media {
 
@@ -21,10 +15,5 @@ struct PcmAudio {
     qint64 DurationMs() const { return sampleRate > 0 ? Frames() * 1000 / sampleRate : 0; }
     qint64 BytesPerSecond() const { return qint64(sampleRate) * channels * 2; }
 };
-
-// Reads an AIFF, AIFF-C (uncompressed) or PCM WAV file, recognised by its content. Nothing
-// when the file is missing, of another kind or damaged.
-std::optional<PcmAudio> ReadPcmFile(const QString& path);
-std::optional<PcmAudio> DecodePcm(const QByteArray& file);
 
 }  // namespace media

@@ -27,6 +27,8 @@ public:
     void SetPositionMs(qint64 position) override;
     float Volume() const override { return volume_; }
     void SetVolume(float volume) override;
+    // A sound file that held nothing playable.
+    bool Failed() const override { return audio_.samples.isEmpty(); }
 
     const PcmAudio& Audio() const { return audio_; }
 

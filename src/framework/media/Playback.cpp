@@ -2,6 +2,7 @@
 
 #include "framework/media/MediaPlayback.h"
 #include "framework/media/PcmPlayback.h"
+#include "framework/media/SoundFile.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ std::unique_ptr<Playback> OpenPlayback(const QString& path, QVideoSink* videoSin
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
-    if (auto audio = ReadPcmFile(path))
+    if (auto audio = ReadSoundFile(path))
         return std::make_unique<PcmPlayback>(std::move(*audio));
     return std::make_unique<MediaPlayback>(path, videoSink);
 }

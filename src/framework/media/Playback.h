@@ -1,5 +1,5 @@
 #pragma once
-// One opened sound or movie file, played from memory (the sounds we decode ourselves) or by
+// One opened sound or movie file, played from memory (sound files libsndfile decodes) or by
 // QMediaPlayer (everything else). A missing sound device, a codec that fails or a damaged
 // file leave the playback silent: nothing is reported, and IsPlaying() stays false.
 

@@ -5,6 +5,7 @@
 
 #include "framework/media/PcmAudio.h"
 
+#include <QString>
 #include <functional>
 
 namespace media {

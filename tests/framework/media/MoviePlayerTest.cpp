@@ -161,3 +161,18 @@ TEST(MoviePlayer, AFileTheBackendCannotPlayEndsWithoutAMovie)
     mov1->Stop();
     EXPECT_TRUE(Responder().Texts().isEmpty());
 }
+
+TEST(MoviePlayer, ADamagedSoundGivesNoMovieAtOnce)
+{
+    const QString path = QDir::home().filePath(QStringLiteral("damaged.aif"));
+    ASSERT_TRUE(writeFile(path, aiff(0, 22050, 16, bytes({1, 2}))));   // no channels
+    MoviePlayer* mov1 = frmMovie::instance()->mov1;
+    mov1->SetAutoResize(true);
+    mov1->SetAutoPlay(true);
+    mov1->SetMovie(path);
+    EXPECT_FALSE(mov1->HasMovie()) << "not handed to the media backend";
+    EXPECT_FALSE(mov1->IsPlaying());
+    EXPECT_EQ(mov1->Width(), 53);
+    EXPECT_EQ(mov1->Height(), 44);
+    EXPECT_TRUE(Responder().Texts().isEmpty());
+}

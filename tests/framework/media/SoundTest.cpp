@@ -3,6 +3,7 @@
 #include "AudioFiles.h"
 
 #include "framework/media/PcmPlayback.h"
+#include "framework/media/SoundFile.h"
 #include "framework/media/Sound.h"
 #include "support/TestResponder.h"
 
@@ -53,7 +54,9 @@ TEST(Sound, AFileNoBackendCanPlayStaysSilent)
 
 TEST(PcmPlayback, KeepsItsPlaceWhenSilent)
 {
-    media::PcmPlayback playback(*media::DecodePcm(toneAiff(2000)));
+    const QString path = QDir::home().filePath(QStringLiteral("tone.aif"));
+    ASSERT_TRUE(writeFile(path, toneAiff(2000)));
+    media::PcmPlayback playback(*media::ReadSoundFile(path));
     EXPECT_EQ(playback.DurationMs(), 2000);
     playback.SetPositionMs(750);
     EXPECT_EQ(playback.PositionMs(), 750);
