@@ -18,6 +18,8 @@ Picture::Picture(int width, int height)
 
 std::shared_ptr<Picture> Picture::Open(const QString& path)
 {
+    if (path.isEmpty())
+        return nullptr;   // no name: nothing to look for
     // Opened by exact name: a reader given a path would also try the name with extensions added.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
