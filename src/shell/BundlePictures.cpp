@@ -5,9 +5,7 @@
 
 namespace bundle {
 
-namespace {
-
-PicturePtr load(PicturePtr& slot, const char* fileName)
+PicturePtr LoadPicture(PicturePtr& slot, const char* fileName)
 {
     if (slot)
         return slot;
@@ -17,8 +15,6 @@ PicturePtr load(PicturePtr& slot, const char* fileName)
     slot = Picture::Open(QDir(folder).filePath(QString::fromUtf8(fileName)));
     return slot;
 }
-
-}  // namespace
 
 QString ResourcesFolder()
 {
@@ -38,7 +34,7 @@ QString ResourcesFolder()
     PicturePtr _x_##name()                  \
     {                                       \
         static PicturePtr slot;             \
-        return load(slot, file);            \
+        return LoadPicture(slot, file);            \
     }
 QV_BUNDLE_PICTURES(QV_DEFINE_PICTURE)
 #undef QV_DEFINE_PICTURE

@@ -64,4 +64,8 @@ QV_BUNDLE_PICTURES(QV_DECLARE_PICTURE)
 // The bundle's Resources folder: the executable's parent's parent's child "Resources".
 QString ResourcesFolder();
 
+// What every accessor does with the picture it keeps: the kept one, or else the file read
+// from Resources now (kept when found).
+PicturePtr LoadPicture(PicturePtr& slot, const char* fileName);
+
 }  // namespace bundle

@@ -5,34 +5,37 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Runs first: the accessors keep what they read for the whole process.
+// A slot of the test's own: the accessors' slots keep what they read for the whole process.
 TEST(BundlePictures, MissingFileGivesNothingAndIsLookedForAgain)
 {
+    PicturePtr slot;
+    const auto pellmoor = [&] { return bundle::LoadPicture(slot, "Pellmoor.jpg"); };
     QTemporaryDir bundle;
     QDir(bundle.path()).mkpath(QStringLiteral("Resources"));
     const QByteArray saved = qgetenv("QV_BUNDLE_DIR");
     qputenv("QV_BUNDLE_DIR", bundle.path().toUtf8());
 
     const QString target = bundle.filePath(QStringLiteral("Resources/Pellmoor.jpg"));
-    EXPECT_EQ(bundle::_x_Pellmoor(), nullptr);
+    EXPECT_EQ(pellmoor(), nullptr);
     // Not a picture: still nothing.
     QFile junk(target);
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a picture");
     junk.close();
-    EXPECT_EQ(bundle::_x_Pellmoor(), nullptr);
+    EXPECT_EQ(pellmoor(), nullptr);
     // Put in place: found on the next call, then kept even when the file goes.
     QFile::remove(target);
     ASSERT_TRUE(QFile::copy(QStringLiteral(QV_BUNDLE_DIR "/Resources/Pellmoor.jpg"), target));
-    PicturePtr found = bundle::_x_Pellmoor();
+    PicturePtr found = pellmoor();
     ASSERT_NE(found, nullptr);
     QFile::remove(target);
-    EXPECT_EQ(bundle::_x_Pellmoor(), found);
+    EXPECT_EQ(pellmoor(), found);
 
     // Only the exact name counts: "sunset" is not found as "sunset.png".
     ASSERT_TRUE(QFile::copy(QStringLiteral(QV_BUNDLE_DIR "/Resources/sunset"),
                             bundle.filePath(QStringLiteral("Resources/sunset.png"))));
-    EXPECT_EQ(bundle::_x_sunset(), nullptr);
+    PicturePtr sunset;
+    EXPECT_EQ(bundle::LoadPicture(sunset, "sunset"), nullptr);
     qputenv("QV_BUNDLE_DIR", saved);
 }
 
