@@ -7,7 +7,12 @@ namespace bank {
 
 bool TellNotDone(const QString& sentence, const Database& db)
 {
-    Dialogs::MsgBox(sentence + QLatin1Char('\r') + db.ErrorReason());
+    return TellNotDone(sentence, db.ErrorReason());
+}
+
+bool TellNotDone(const QString& sentence, const QString& reason)
+{
+    Dialogs::MsgBox(sentence + QLatin1Char('\r') + reason);
     return false;
 }
 

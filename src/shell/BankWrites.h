@@ -12,6 +12,9 @@ namespace bank {
 // Shows `sentence` (such as "Your answer was not stored.") and, on the next line, the bank's reason.
 // Returns false, so a write path can end with `return bank::TellNotDone(...)`.
 bool TellNotDone(const QString& sentence, const Database& db);
+// The same with a reason of the program's own, for a write the bank did not refuse but could not make
+// (the row it was meant for is gone).
+bool TellNotDone(const QString& sentence, const QString& reason);
 
 // `ok`, or the message above when the write failed.
 bool Checked(bool ok, const QString& sentence, const Database& db);

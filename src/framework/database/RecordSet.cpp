@@ -330,6 +330,21 @@ bool RecordSet::DeleteRecord()
     return true;
 }
 
+void RecordSet::NoteWrite(const QString& table, qint64 rowId, const QString& column, const QVariant& value)
+{
+    if (!m_hasRowIds || m_table.compare(table, Qt::CaseInsensitive) != 0)
+        return;
+    for (Row& row : m_rows) {
+        if (row.rowId != rowId)
+            continue;
+        for (size_t c = 0; c < m_columns.size(); ++c) {
+            if (m_columns[c].origin.compare(column, Qt::CaseInsensitive) == 0)
+                row.values[int(c)] = value;
+        }
+        return;
+    }
+}
+
 void RecordSet::Close()
 {
     m_rows.clear();

@@ -103,6 +103,11 @@ public:
     bool DeleteRecord();
     void Close();  // drops every row
 
+    // Takes in a value that was written to a table row past this set (by a statement or another set),
+    // so that the set keeps holding what the table holds and a later Update does not write the old value
+    // back. Does nothing when the set holds no row of that table with that rowid.
+    void NoteWrite(const QString& table, qint64 rowId, const QString& column, const QVariant& value);
+
     bool Error() const { return !m_errorMessage.isEmpty(); }  // the last Update/DeleteRecord/field set failed
     QString ErrorMessage() const { return m_errorMessage; }
 

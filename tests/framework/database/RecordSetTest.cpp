@@ -233,4 +233,21 @@ TEST_F(BankFixture, SnapshotHoldsNoLockAndKeepsItsRows)
     EXPECT_EQ(rs->RecordCount(), 3);
 }
 
+TEST_F(BankFixture, AWriteMadePastTheSetIsTakenInOnlyByItsRow)
+{
+    const auto rs = db->SQLSelect(AirwayInOrder);
+    const qint64 first = rs->RowID();
+    rs->MoveNext();
+    const qint64 second = rs->RowID();
+    const QString memo = rs->Field(QStringLiteral("Memo")).StringValue();
+
+    rs->NoteWrite(QStringLiteral("questions"), first, QStringLiteral("memo"), QStringLiteral("noted"));
+    rs->NoteWrite(QStringLiteral("Chapters"), second, QStringLiteral("Memo"), QStringLiteral("another table's row"));
+    rs->NoteWrite(QStringLiteral("Questions"), 999999, QStringLiteral("Memo"), QStringLiteral("no such row"));
+
+    EXPECT_EQ(rs->Field(QStringLiteral("Memo")).StringValue(), memo) << "the set stays where it was";
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Field(QStringLiteral("Memo")).StringValue(), QStringLiteral("noted"));
+}
+
 }  // namespace
