@@ -1,16 +1,12 @@
 // The media window's commands. Attaching stores only the bare name of the chosen file in the
-// shown question's row (the file stays where it is); detaching empties the column and leaves
-// the file in place. Each writes the main window's current row itself, commits, and then lets
-// the main window's "Update" store the shown question and show it again.
+// served question's row (the file stays where it is); detaching empties the column and leaves
+// the file in place. Each writes that one column by the question's ID and shows nothing as done
+// until the bank has taken it.
 
 #include "editing/frmImage.h"
 
-#include "answering/ShownQuestion.h"
 #include "data/Text.h"
 #include "editing/MediaFiles.h"
-#include "editing/TeachMediaLink.h"
-#include "framework/database/Database.h"
-#include "framework/database/RecordSet.h"
 #include "framework/media/Speech.h"
 #include "mainwindow/frmMain.h"
 
@@ -30,6 +26,8 @@ struct Medium {
     const char* filter;                  // of the file dialog; nullptr: any file
     const char* dialogTitle;             // of the file dialog; nullptr: none
     const char* deleteQuestion;
+    const char* notAttached;             // told when the bank refuses the name
+    const char* notRemoved;              // told when the bank refuses to empty it
 };
 
 }  // namespace editing
@@ -47,7 +45,9 @@ const Medium kPicture{MediaKind::Picture,
                       &frmMain::cmdPicture,
                       "JPEG (*.jpg *.jpeg)",
                       "Choose Picture",
-                      "Do you really want to delete this picture? "};
+                      "Do you really want to delete this picture? ",
+                      "The picture was not attached to the question.",
+                      "The picture was not removed from the question."};
 
 const Medium kVideo{MediaKind::Video,
                     &frmImage::txtVideo,
@@ -57,7 +57,9 @@ const Medium kVideo{MediaKind::Video,
                     &frmMain::cmdVideo,
                     nullptr,
                     nullptr,
-                    "Do you really want to delete this video? "};
+                    "Do you really want to delete this video? ",
+                    "The video was not attached to the question.",
+                    "The video was not removed from the question."};
 
 const QString kHelpTexts[] = {
     QStringLiteral("Pictures and videos must be stored in specific folders in order for this feature to work "
@@ -76,30 +78,24 @@ const QString kHelpTexts[] = {
 const QString kHelp = QStringLiteral("Help");
 const QString kStop = QStringLiteral("Stop");
 
-// The main window, when it shows a stored question the name can be written to. Without one
-// (the main window closed, an empty set, a new question being prepared, whose row under the
-// set belongs to another question) the media commands do nothing.
-frmMain* questionWindow()
+// Hides the main window's picture or movie. Done here rather than by "P" or "V", whose second
+// press would also refill the window's fields from the row and drop typing not yet stored.
+void putAway(frmMain& main, MediaKind kind)
 {
-    frmMain* main = editing::OpenMainWindow();
-    return main && answering::QuestionShown(*main) ? main : nullptr;
+    if (kind == MediaKind::Picture) {
+        main.Canvas4->SetVisible(false);
+    } else {
+        main.mov1->Stop();
+        main.mov1->SetVisible(false);
+    }
 }
 
-// Writes the name into the shown row and the main window's field, then presses "Update".
-// False when the main window went away meanwhile.
-bool storeName(frmMain& main, const Medium& medium, const QString& name)
+// The main window, when it shows the question this window serves: only then do its fields and
+// its "P" and "V" follow a change.
+frmMain* mainShowing(const editing::ServedRow& row)
 {
-    const QString trimmed = text::Trim(name);
-    main.rs->Edit();
-    main.rs->Field(QString::fromLatin1(medium.column)).SetStringValue(trimmed);
-    (main.*medium.mainName)->SetText(trimmed);
-    main.rs->Update();
-    main.QRVL2D->Commit();
-
-    const QPointer<frmMain> alive(&main);
-    main.cmdSave2->SetEnabled(true);
-    main.cmdSave2->Push();
-    return alive && !alive->IsClosed();
+    frmMain* main = editing::OpenMainWindow();
+    return main && editing::Shows(*main, row) ? main : nullptr;
 }
 
 }  // namespace
@@ -107,8 +103,7 @@ bool storeName(frmMain& main, const Medium& medium, const QString& name)
 void frmImage::attach(const Medium& medium)
 {
     const bool picture = medium.kind == MediaKind::Picture;
-    frmMain* main = questionWindow();
-    if (!main)
+    if (!mServed.IsSet())
         return;
     // Shown again even when the dialog is then cancelled: it holds the picture it last had.
     if (picture)
@@ -120,54 +115,65 @@ void frmImage::attach(const Medium& medium)
     mFile = Dialogs::OpenFile(editing::MediaFolder(medium.kind), filter, title);
     if (mFile.isEmpty() || !alive || IsClosed())
         return;
-    // The main window stayed usable while the dialog was open.
-    main = questionWindow();
-    if (!main)
-        return;
 
-    // The chosen file is shown from where it was chosen; only its bare name is stored.
-    (this->*medium.name)->SetText(QFileInfo(mFile).fileName());
+    // Only the bare name is stored, without its outer blanks; the chosen file is shown from where
+    // it was chosen.
+    const QString name = QFileInfo(mFile).fileName();
+    const QString stored = text::Trim(name);
+    const QString column = QString::fromLatin1(medium.column);
+    if (!editing::StoreText(mServed, column, stored, QString::fromLatin1(medium.notAttached)) || !alive || IsClosed())
+        return;
+    (this->*medium.name)->SetText(name);
     if (picture)
         Canvas1->SetBackdrop(Picture::Open(mFile));
     else
         mov1->SetMovie(mFile);
 
-    if (!storeName(*main, medium, (this->*medium.name)->Text()))
-        return;
-    PushButton* shower = main->*medium.mainButton;
-    shower->SetVisible(true);
-    shower->Push();
+    if (frmMain* main = mainShowing(mServed)) {
+        (main->*medium.mainName)->SetText(stored);
+        putAway(*main, medium.kind);
+        PushButton* shower = main->*medium.mainButton;
+        shower->SetVisible(true);
+        shower->Push();
+    }
 }
 
 void frmImage::detach(const Medium& medium)
 {
-    frmMain* main = questionWindow();
-    if (!main)
+    if (!mServed.IsSet())
         return;
     TextField* name = this->*medium.name;
-    // Once pressed it stays off until the window opens again, whatever the answer.
+    PushButton* deleteButton = this->*medium.deleteButton;
+    // Once pressed it stays off until the window turns to a question again, whatever the answer.
     if (!name->Text().isEmpty())
-        (this->*medium.deleteButton)->SetEnabled(false);
+        deleteButton->SetEnabled(false);
 
     const QPointer<frmImage> alive(this);
     const bool yes = Dialogs::MsgBoxYesNo(QString::fromLatin1(medium.deleteQuestion));
     if (!yes || !alive || IsClosed())
         return;
-    main = questionWindow();
-    if (!main)
+    const QString column = QString::fromLatin1(medium.column);
+    if (!editing::StoreText(mServed, column, QString(), QString::fromLatin1(medium.notRemoved))) {
+        // Nothing was removed, so it can be tried again.
+        if (alive && !IsClosed())
+            deleteButton->SetEnabled(!name->Text().isEmpty());
+        return;
+    }
+    if (!alive || IsClosed())
         return;
 
     name->SetText(QString());
-    const bool mainOpen = storeName(*main, medium, QString());
-    if (!alive || IsClosed())
-        return;
     // The picture and the movie stay loaded; only the well or the player goes.
-    if (medium.kind == MediaKind::Picture) {
+    if (medium.kind == MediaKind::Picture)
         Canvas1->SetVisible(false);
-        if (mainOpen)
-            main->cmdPicture->SetVisible(false);
-    } else {
+    else
         mov1->SetVisible(false);
+
+    if (frmMain* main = mainShowing(mServed)) {
+        (main->*medium.mainName)->SetText(QString());
+        putAway(*main, medium.kind);
+        if (medium.kind == MediaKind::Picture)
+            main->cmdPicture->SetVisible(false);
     }
 }
 

@@ -56,5 +56,8 @@ void frmMain::cmdVideo_Action()
 
 void frmMain::cmdImage_Action()
 {
-    frmImage::instance()->Show();
+    // An open media window turns to the shown question as well.
+    frmImage* media = frmImage::instance();
+    media->Serve(*this);
+    media->Show();
 }

@@ -8,10 +8,11 @@
 
 void frmMain::cmdTeach_Action()
 {
-    // An editor already open comes to the front; what it held is replaced by the stored text.
+    // An editor already open comes to the front and turns to the shown question: what it held
+    // is replaced by that question's stored text.
     frmTeach* editor = frmTeach::instance();
     editor->Show();
-    editor->txtTeach->SetText(txtTeach->Text());
+    editor->Serve(editing::ShownRow(*this), txtTeach->Text());
 }
 
 void frmMain::cmdTeach2_Action()

@@ -1,9 +1,9 @@
-// The editor's four commands. It has no connection of its own: "Save" stores through the main
-// window's "Update", which writes the whole shown question.
+// The editor's four commands. "Save" writes only the teaching text, into the question the editor
+// was opened for; the main window's other fields, stored or not, are left as they are.
 
 #include "editing/frmTeach.h"
 
-#include "editing/TeachMediaLink.h"
+#include "data/Text.h"
 #include "framework/media/Speech.h"
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
@@ -28,15 +28,18 @@ void frmTeach::cmdPaste_Action()
 
 void frmTeach::cmdSave_Action()
 {
+    // Stored without its outer blanks, as "Update" stores every field. A refused write keeps
+    // the editor open with the text as typed.
+    const QString stored = text::Trim(txtTeach->Text());
     const QPointer<frmTeach> alive(this);
-    if (frmMain* main = editing::OpenMainWindow()) {
-        const QString text = txtTeach->Text();
-        main->cmdTeach2->SetVisible(!text.isEmpty());
-        // As typed: "Update" trims it on its way into the row.
-        main->txtTeach->SetText(text);
-        main->cmdSave2->SetVisible(true);
-        main->cmdSave2->SetEnabled(true);
-        main->cmdSave2->Push();
+    const QString notStored = QStringLiteral("The teaching text was not stored.");
+    if (!editing::StoreText(mServed, QStringLiteral("Teach"), stored, notStored))
+        return;
+
+    frmMain* main = editing::OpenMainWindow();
+    if (main && editing::Shows(*main, mServed)) {
+        main->txtTeach->SetText(stored);
+        main->cmdTeach2->SetVisible(!stored.isEmpty());
     }
     if (alive && !alive->IsClosed())
         alive->Close();

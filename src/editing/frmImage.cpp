@@ -1,5 +1,5 @@
-// The media window's record and controls, in their designed order, and its opening: the
-// shown question's picture and video as the main window holds them.
+// The media window's record and controls, in their designed order, and the question it serves:
+// its picture and video as the main window holds them.
 
 #include "editing/frmImage.h"
 
@@ -82,23 +82,26 @@ bool frmImage::_Untitled_Action()
 
 void frmImage::Event_Open()
 {
-    // It edits the main window's current row: it does not outlive that window.
+    // It writes on the main window's connection: it does not outlive that window.
     editing::CloseWithMainWindow(*this);
+}
 
-    // The names as the main window holds them, untrimmed; they are not refreshed when the main
-    // window moves to another question.
-    const frmMain* main = editing::OpenMainWindow();
-    txtImage->SetText(main ? main->txtImage->Text() : QString());
-    txtVideo->SetText(main ? main->txtVideo->Text() : QString());
+void frmImage::Serve(frmMain& main)
+{
+    mServed = editing::ShownRow(main);
+    const bool serving = mServed.IsSet();
+    cmdLoad->SetEnabled(serving);
+    cmdLoadVideo->SetEnabled(serving);
 
-    if (txtImage->Text().isEmpty())
-        cmdDelete->SetEnabled(false);
-    else
-        Canvas1->SetBackdrop(Picture::Open(editing::MediaFilePath(MediaKind::Picture, txtImage->Text())));
+    // The names as the main window holds them, untrimmed.
+    txtImage->SetText(serving ? main.txtImage->Text() : QString());
+    txtVideo->SetText(serving ? main.txtVideo->Text() : QString());
+    cmdDelete->SetEnabled(!txtImage->Text().isEmpty());
+    cmdDeleteVideo->SetEnabled(!txtVideo->Text().isEmpty());
 
+    Canvas1->SetVisible(true);
+    Canvas1->SetBackdrop(Picture::Open(editing::MediaFilePath(MediaKind::Picture, txtImage->Text())));
     // Given to the player, not started: the user plays it with the controller bar.
-    if (txtVideo->Text().isEmpty())
-        cmdDeleteVideo->SetEnabled(false);
-    else
-        mov1->SetMovie(editing::MediaFilePath(MediaKind::Video, txtVideo->Text()));
+    mov1->SetVisible(true);
+    mov1->SetMovie(editing::MediaFilePath(MediaKind::Video, txtVideo->Text()));
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The media window: attaches one picture and one video to the question the main window shows,
-// shows them, detaches them, and reads out how to use it. It has no connection of its own: it
-// writes the main window's current row and presses the main window's "Update", "P" and "V".
+// The media window: attaches one picture and one video to the question the main window showed
+// when "Images" was pressed, shows them, detaches them, and reads out how to use it. It writes
+// that question's row by its ID, whatever the main window shows by then, and shows the change in
+// the main window ("P", "V") only while the main window shows that question.
 
+#include "editing/TeachMediaLink.h"
 #include "framework/Framework.h"
 #include "framework/media/MoviePlayer.h"
 
+class frmMain;
 namespace editing { struct Medium; }
 
 class frmImage : public Window {
@@ -25,6 +28,10 @@ public:
     PushButton* cmdRead = nullptr;
     PushButton* cmdExit = nullptr;
 
+    // Turns to the question the main window shows: its names, its picture and its video. While
+    // the main window shows no stored question there is nothing to attach to or remove.
+    void Serve(frmMain& main);
+
     void Event_Open() override;
     void cmdLoad_Action();
     void cmdDelete_Action();
@@ -43,6 +50,7 @@ protected:
 private:
     // The file chosen in the last "Load Image" or "Load Video" dialog; empty when cancelled.
     QString mFile;
+    editing::ServedRow mServed;
 
     void attach(const editing::Medium& medium);
     void detach(const editing::Medium& medium);

@@ -67,7 +67,13 @@ void frmTeach::CreateControls()
 
 void frmTeach::Event_Open()
 {
-    // The text it edits is the main window's: it does not outlive that window.
+    // It writes on the main window's connection: it does not outlive that window.
     editing::CloseWithMainWindow(*this);
     txtTeach->SetFocus();
+}
+
+void frmTeach::Serve(const editing::ServedRow& row, const QString& text)
+{
+    mServed = row;
+    txtTeach->SetText(text);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The teaching-text editor: the user writes the teaching text of the question the main window
-// shows. It edits a copy; "Save" hands the text to the main window and presses its "Update",
-// "Cancel" and the close box drop it.
+// showed when "Teach" was pressed. It edits a copy; "Save" stores it into that question, by its
+// ID, whatever the main window shows by then; "Cancel" and the close box drop it.
 
+#include "editing/TeachMediaLink.h"
 #include "framework/Framework.h"
 
 class frmTeach : public Window {
@@ -16,6 +17,10 @@ public:
     GroupBox* GroupBox2 = nullptr;
     TextArea* txtTeach = nullptr;
 
+    // Edits the teaching text of that row, starting from the text given; what was typed before
+    // is dropped.
+    void Serve(const editing::ServedRow& row, const QString& text);
+
     void Event_Open() override;
     void cmdRead_Action();
     void cmdPaste_Action();
@@ -26,4 +31,7 @@ protected:
     frmTeach() = default;
     void Layout() override;
     void CreateControls() override;
+
+private:
+    editing::ServedRow mServed;
 };

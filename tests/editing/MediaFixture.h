@@ -2,20 +2,22 @@
 // The main window opened from the hub on the media bank, with an application folder of the
 // test's own: "Pictures" holds chart.jpg (40 x 30), "Video" holds clip.ogv, and the build's
 // Resources serve the bundle pictures. "Update" is counted as it is pressed and still runs.
+// The editors are opened as the user opens them: unlock, then a click on "Teach" or "Images".
 
 #include "editing/MediaFiles.h"
 #include "editing/frmImage.h"
 #include "editing/frmTeach.h"
-#include "questions/DrillFixture.h"
+#include "EditFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
-class MediaTest : public DrillTest {
+class MediaTest : public EditTest {
 protected:
     void SetUp() override
     {
@@ -67,16 +69,57 @@ public:
             w->cmdNext->Push();
     }
 
-    // What "Images" does: the media window, opened on the shown question.
-    static frmImage* OpenMediaWindow()
+    // A click on a button the user can reach: shown and enabled.
+    static void Click(PushButton* button)
     {
-        frmImage::instance()->Show();
-        return frmImage::instance();
+        ASSERT_TRUE(button->Visible() && button->Enabled()) << button->Name().toStdString();
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+    }
+
+    // "Teach" and "Images" are offered while the questions are unlocked.
+    static void UnlockIfLocked(frmMain* w)
+    {
+        if (!w->cmdImage->Visible())
+            Unlock(w);
+    }
+
+    // The media window, opened by "Images" on the shown question.
+    static frmImage* OpenMediaWindow(frmMain* w)
+    {
+        UnlockIfLocked(w);
+        Click(w->cmdImage);
+        return frmImage::exists() ? frmImage::instance() : nullptr;
+    }
+
+    // The teaching-text editor, opened by "Teach" on the shown question.
+    static frmTeach* OpenTeachEditor(frmMain* w)
+    {
+        UnlockIfLocked(w);
+        Click(w->cmdTeach);
+        return frmTeach::exists() ? frmTeach::instance() : nullptr;
     }
 
     static QString Stored(const QString& column, int id, const QString& table = QStringLiteral("Questions"))
     {
         return Value(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(column, table), column, {id});
+    }
+
+    // The IDs of the question rows that read otherwise than in an earlier AllRows(): what a
+    // command changed, and that it changed nothing else.
+    static QStringList ChangedSince(const QStringList& before)
+    {
+        QStringList ids;
+        for (const QString& row : AllRows()) {
+            if (!before.contains(row))
+                ids << row.section(QLatin1Char('|'), 0, 0);
+        }
+        return ids;
+    }
+
+    static void CloseWindows()
+    {
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     int updates = 0;

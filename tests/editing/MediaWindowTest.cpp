@@ -12,7 +12,7 @@ TEST_F(MediaWindowTest, OpensOnTheShownQuestionsPictureAndVideo)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    frmImage* media = OpenMediaWindow();
+    frmImage* media = OpenMediaWindow(w);
     EXPECT_EQ(media->Title(), QStringLiteral("Add Images And Videos To Questions"));
     EXPECT_EQ(media->txtImage->Text(), QStringLiteral("chart.jpg"));
     EXPECT_EQ(media->txtVideo->Text(), QStringLiteral("clip.ogv"));
@@ -40,15 +40,14 @@ TEST_F(MediaWindowTest, AQuestionWithoutMediaOrWithUnusableNamesOpensEmpty)
         frmMain* w = OpenChapter();
         ASSERT_TRUE(w);
         ShowQuestion(w, c.place);
-        frmImage* media = OpenMediaWindow();
+        frmImage* media = OpenMediaWindow(w);
         EXPECT_EQ(media->txtImage->Text(), QString::fromUtf8(c.picture));
         EXPECT_EQ(media->txtVideo->Text(), QString::fromUtf8(c.video));
         EXPECT_EQ(media->cmdDelete->Enabled(), c.deletesEnabled);
         EXPECT_EQ(media->cmdDeleteVideo->Enabled(), c.deletesEnabled);
         EXPECT_FALSE(media->Canvas1->Backdrop());
         EXPECT_EQ(media->mov1->Movie(), QString()) << "nothing is opened outside the media folder";
-        Window::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseWindows();
     }
 }
 
@@ -58,7 +57,7 @@ TEST_F(MediaWindowTest, LoadImageStoresTheChosenNameAndShowsThePicture)
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
     ShowQuestion(w, 2);
-    frmImage* media = OpenMediaWindow();
+    frmImage* media = OpenMediaWindow(w);
     Responder().QueueFile(PicturesFolder() + QStringLiteral("/larynx.jpg"));
 
     media->cmdLoad->Push();
@@ -73,7 +72,7 @@ TEST_F(MediaWindowTest, LoadImageStoresTheChosenNameAndShowsThePicture)
     EXPECT_EQ(media->Canvas1->Backdrop()->Width(), 64);
     EXPECT_EQ(Stored(QStringLiteral("Picture"), 2), QStringLiteral("larynx.jpg"));
     EXPECT_EQ(w->txtImage->Text(), QStringLiteral("larynx.jpg"));
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates, 0) << "only the name is written; the main window's other fields are left as they are";
     EXPECT_EQ(w->txtQNUM->Text(), QStringLiteral("2"));
     // "P" shown and pressed: the new picture lies over the main window's top left corner.
     EXPECT_TRUE(w->cmdPicture->Visible());
@@ -89,7 +88,7 @@ TEST_F(MediaWindowTest, AChosenNameIsStoredWithoutItsBlanks)
     ASSERT_TRUE(WritePicture(elsewhere, 20, 10));
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    frmImage* media = OpenMediaWindow();
+    frmImage* media = OpenMediaWindow(w);
     Responder().QueueFile(elsewhere);
     media->cmdLoad->Push();
 
@@ -99,7 +98,6 @@ TEST_F(MediaWindowTest, AChosenNameIsStoredWithoutItsBlanks)
     EXPECT_TRUE(QFile::exists(elsewhere)) << "the file is never moved";
     EXPECT_FALSE(QFile::exists(PicturesFolder() + QStringLiteral("/intubation .jpg"))) << "nor copied";
 
-    // "Update" does not write the video: the window's own write is what trims it.
     const QString video = VideoFolder() + QStringLiteral("/ lecture .ogv");
     ASSERT_TRUE(QFile::copy(VideoFolder() + QStringLiteral("/clip.ogv"), video));
     Responder().QueueFile(video);
@@ -113,7 +111,7 @@ TEST_F(MediaWindowTest, CancelledLoadStoresNothingButShowsTheWell)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    frmImage* media = OpenMediaWindow();
+    frmImage* media = OpenMediaWindow(w);
     media->Canvas1->SetVisible(false);
     Responder().QueueCancel();
     media->cmdLoad->Push();
@@ -133,7 +131,7 @@ TEST_F(MediaWindowTest, DeleteImageAsksAndDetachesOnlyOnYes)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    frmImage* media = OpenMediaWindow();
+    frmImage* media = OpenMediaWindow(w);
 
     Responder().QueueNo();
     media->cmdDelete->Push();
@@ -148,7 +146,6 @@ TEST_F(MediaWindowTest, DeleteImageAsksAndDetachesOnlyOnYes)
     EXPECT_EQ(media->txtImage->Text(), QString());
     EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QString());
     EXPECT_EQ(w->txtImage->Text(), QString());
-    EXPECT_EQ(updates, 1);
     EXPECT_FALSE(media->Canvas1->Visible());
     EXPECT_FALSE(w->cmdPicture->Visible());
     EXPECT_TRUE(QFile::exists(PicturesFolder() + QStringLiteral("/chart.jpg"))) << "the file stays";
@@ -159,7 +156,7 @@ TEST_F(MediaWindowTest, DeleteVideoThenLoadVideoKeepsThePlayerHidden)
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
     const bool vShown = w->cmdVideo->Visible();
-    frmImage* media = OpenMediaWindow();
+    frmImage* media = OpenMediaWindow(w);
 
     Responder().QueueYes();
     media->cmdDeleteVideo->Push();
@@ -182,7 +179,6 @@ TEST_F(MediaWindowTest, DeleteVideoThenLoadVideoKeepsThePlayerHidden)
     EXPECT_TRUE(w->mov1->Visible());
     EXPECT_EQ(w->mov1->Movie(), VideoFolder() + QStringLiteral("/splint.ogv"));
     EXPECT_FALSE(w->mov1->IsPlaying());
-    EXPECT_EQ(updates, 2);
 }
 
 TEST_F(MediaWindowTest, WhileASavedSessionIsLoadedTheCloneRowChanges)
@@ -191,7 +187,7 @@ TEST_F(MediaWindowTest, WhileASavedSessionIsLoadedTheCloneRowChanges)
     ASSERT_TRUE(w);
     w->rs = w->QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Clone WHERE Bookmark = ?"), {QStringLiteral("1")});
     w->UpdateDisplay();
-    frmImage* media = OpenMediaWindow();
+    frmImage* media = OpenMediaWindow(w);
     Responder().QueueYes();
     media->cmdDeleteVideo->Push();
 
@@ -199,22 +195,111 @@ TEST_F(MediaWindowTest, WhileASavedSessionIsLoadedTheCloneRowChanges)
     EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QStringLiteral("clip.ogv"));
 }
 
-TEST_F(MediaWindowTest, WithoutAStoredQuestionShownNothingIsAskedOrWritten)
+// Whatever the main window shows meanwhile, each command changes the question the window was
+// opened for and shows, and the main window follows only when it comes back to that question.
+TEST_F(MediaWindowTest, EachCommandActsOnTheQuestionTheWindowWasOpenedFor)
+{
+    ASSERT_TRUE(WritePicture(PicturesFolder() + QStringLiteral("/larynx.jpg"), 64, 48));
+    ASSERT_TRUE(QFile::copy(VideoFolder() + QStringLiteral("/clip.ogv"), VideoFolder() + QStringLiteral("/splint.ogv")));
+    struct Case {
+        const char* command;
+        PushButton* frmImage::*button;
+        QString chosen;   // a file to choose; empty: "Yes" to the question
+        const char* column;
+        TextField* frmMain::*mainName;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Load Image", &frmImage::cmdLoad, PicturesFolder() + QStringLiteral("/larynx.jpg"), "Picture",
+         &frmMain::txtImage, "larynx.jpg"},
+        {"Delete Image", &frmImage::cmdDelete, QString(), "Picture", &frmMain::txtImage, ""},
+        {"Load Video", &frmImage::cmdLoadVideo, VideoFolder() + QStringLiteral("/splint.ogv"), "Video",
+         &frmMain::txtVideo, "splint.ogv"},
+        {"Delete Video", &frmImage::cmdDeleteVideo, QString(), "Video", &frmMain::txtVideo, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("media_bank")).isEmpty());
+        frmMain* w = OpenChapter();
+        ASSERT_TRUE(w);
+        frmImage* media = OpenMediaWindow(w);
+        ASSERT_TRUE(media);
+        Click(w->cmdNext);
+        const bool pShown = w->cmdPicture->Visible();
+        const bool vShown = w->cmdVideo->Visible();
+        const QStringList before = AllRows();
+
+        if (c.chosen.isEmpty())
+            Responder().QueueYes();
+        else
+            Responder().QueueFile(c.chosen);
+        Click(media->*c.button);
+
+        EXPECT_EQ(Stored(QString::fromLatin1(c.column), 1), QString::fromUtf8(c.stored));
+        EXPECT_EQ(ChangedSince(before), QStringList({"1"}));
+        // The main window still shows the second question, with nothing of the first one's media.
+        EXPECT_EQ(w->txtQNUM->Text(), QStringLiteral("2"));
+        EXPECT_EQ(w->txtImage->Text(), QString());
+        EXPECT_EQ(w->txtVideo->Text(), QString());
+        EXPECT_EQ(w->cmdPicture->Visible(), pShown);
+        EXPECT_EQ(w->cmdVideo->Visible(), vShown);
+        EXPECT_FALSE(w->Canvas4->Visible());
+        EXPECT_FALSE(w->mov1->Visible());
+
+        Click(w->cmdFirst);
+        EXPECT_EQ((w->*c.mainName)->Text(), QString::fromUtf8(c.stored)) << "the loaded set holds the change";
+        CloseWindows();
+    }
+}
+
+TEST_F(MediaWindowTest, ImagesTurnsAnOpenWindowToTheShownQuestion)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    frmImage* media = OpenMediaWindow();
-    // A new question being prepared: the row under the set belongs to another question.
-    w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
-    w->cmdNew->Push();
-    media->cmdLoad->Push();
-    media->cmdDelete->Push();
-    media->cmdDeleteVideo->Push();
+    frmImage* media = OpenMediaWindow(w);
+    ASSERT_TRUE(media);
+    Click(w->cmdNext);
+    EXPECT_EQ(OpenMediaWindow(w), media);
+    EXPECT_EQ(media->txtImage->Text(), QString());
+    EXPECT_EQ(media->txtVideo->Text(), QString());
+    EXPECT_FALSE(media->cmdDelete->Enabled());
+    EXPECT_FALSE(media->cmdDeleteVideo->Enabled());
+    EXPECT_FALSE(media->Canvas1->Backdrop());
+    EXPECT_EQ(media->mov1->Movie(), QString());
 
-    EXPECT_TRUE(Responder().Requests().isEmpty());
+    Responder().QueueFile(PicturesFolder() + QStringLiteral("/chart.jpg"));
+    Click(media->cmdLoad);
+    EXPECT_EQ(Stored(QStringLiteral("Picture"), 2), QStringLiteral("chart.jpg"));
     EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QStringLiteral("chart.jpg"));
-    EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QStringLiteral("clip.ogv"));
+    EXPECT_EQ(w->txtImage->Text(), QStringLiteral("chart.jpg"));
+    EXPECT_TRUE(w->Canvas4->Visible()) << "the main window shows this question, so P shows its picture";
+}
+
+TEST_F(MediaWindowTest, ANewQuestionBeingEnteredIsNeverWrittenOver)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    frmImage* media = OpenMediaWindow(w);
+    ASSERT_TRUE(media);
+    Click(w->cmdNew);
+    Type(w->txtQuestion, QStringLiteral("Half a question"));
+    const QStringList before = AllRows();
+
+    // The window still serves the question it was opened for.
+    Responder().QueueYes();
+    Click(media->cmdDelete);
+    EXPECT_EQ(ChangedSince(before), QStringList({"1"}));
+    EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QString());
+    EXPECT_EQ(w->lblState->Text(), QStringLiteral("New"));
+    EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("Half a question"));
     EXPECT_EQ(updates, 0);
+
+    // Opened on the question being entered, it has no row to attach to.
+    EXPECT_EQ(OpenMediaWindow(w), media);
+    for (PushButton* command : {media->cmdLoad, media->cmdDelete, media->cmdLoadVideo, media->cmdDeleteVideo})
+        EXPECT_FALSE(command->Enabled()) << command->Name().toStdString();
+    EXPECT_EQ(media->txtImage->Text(), QString());
+    EXPECT_EQ(media->txtVideo->Text(), QString());
 
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -226,7 +311,7 @@ TEST_F(MediaWindowTest, HelpSpeaksThreeTextsAndAStopSilencesThem)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    frmImage* media = OpenMediaWindow();
+    frmImage* media = OpenMediaWindow(w);
     media->cmdRead->Push();
     EXPECT_EQ(media->cmdRead->Caption(), QStringLiteral("Stop"));
     const QList<SpeechRecorder::Request> help = SpokenTexts().Requests();
@@ -247,7 +332,7 @@ TEST_F(MediaWindowTest, OKAndTheCloseBoxCloseTheWindowAndItOpensAfresh)
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
     for (bool closeBox : {false, true}) {
-        frmImage* media = OpenMediaWindow();
+        frmImage* media = OpenMediaWindow(w);
         Responder().QueueNo();
         media->cmdDelete->Push();
         if (closeBox)
@@ -257,5 +342,5 @@ TEST_F(MediaWindowTest, OKAndTheCloseBoxCloseTheWindowAndItOpensAfresh)
         EXPECT_FALSE(frmImage::exists());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_TRUE(OpenMediaWindow()->cmdDelete->Enabled()) << "a fresh window runs the opening again";
+    EXPECT_TRUE(OpenMediaWindow(w)->cmdDelete->Enabled()) << "a fresh window runs the opening again";
 }

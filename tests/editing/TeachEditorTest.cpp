@@ -1,6 +1,6 @@
-// The teaching-text editor: opened by "Teach" on the shown question's text, "Save" through the
-// main window's "Update" into the row, "Cancel" and the close box dropping the copy, "Read",
-// "Paste", and the main window's "T".
+// The teaching-text editor: opened by "Teach" on the shown question's text, "Save" into that
+// question's row, "Cancel" and the close box dropping the copy, "Read", "Paste", and the main
+// window's "T".
 
 #include "MediaFixture.h"
 
@@ -14,10 +14,8 @@ TEST_F(TeachEditorTest, TeachOpensTheEditorOnTheShownTeachingText)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    w->cmdTeach->Push();
-
-    ASSERT_TRUE(frmTeach::exists());
-    frmTeach* editor = frmTeach::instance();
+    frmTeach* editor = OpenTeachEditor(w);
+    ASSERT_TRUE(editor);
     EXPECT_EQ(editor->Title(), QStringLiteral("Enter Teach Text"));
     EXPECT_EQ(editor->txtTeach->Text(), QStringLiteral("Measure before inserting."));
     EXPECT_TRUE(editor->Visible());
@@ -28,14 +26,13 @@ TEST_F(TeachEditorTest, TeachOpensTheEditorOnTheShownTeachingText)
     EXPECT_EQ(area->window()->focusWidget(), area) << "the keyboard focus is in the text";
 
     // "Teach" again: the same editor, its unsaved text replaced by the shown question's.
-    editor->txtTeach->SetText(QStringLiteral("Unsaved draft"));
-    w->cmdNext->Push();
-    w->cmdTeach->Push();
-    EXPECT_EQ(frmTeach::instance(), editor);
+    Type(editor->txtTeach, QStringLiteral("Unsaved draft"));
+    Click(w->cmdNext);
+    EXPECT_EQ(OpenTeachEditor(w), editor);
     EXPECT_EQ(editor->txtTeach->Text(), QString()) << "the second question has no teaching text";
 }
 
-TEST_F(TeachEditorTest, SaveStoresTheTextTrimmedThroughUpdate)
+TEST_F(TeachEditorTest, SaveStoresOnlyTheTrimmedTeachingText)
 {
     struct Case {
         const char* typed;
@@ -44,54 +41,38 @@ TEST_F(TeachEditorTest, SaveStoresTheTextTrimmedThroughUpdate)
     };
     const Case cases[] = {
         {"  Tilt the head, lift the chin.  ", "Tilt the head, lift the chin.", true},
+        {" Count the breaths.\rThen the pulse. ", "Count the breaths.\rThen the pulse.", true},
+        {"   ", "", false},
         {"", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("media_bank")).isEmpty());
         frmMain* w = OpenChapter();
         ASSERT_TRUE(w);
-        ShowQuestion(w, 2);
-        w->txtLevel->SetText(QStringLiteral("1"));   // a change not yet stored in the main window
+        Click(w->cmdNext);
+        frmTeach* editor = OpenTeachEditor(w);
+        ASSERT_TRUE(editor);
+        // A change in the main window not yet stored: the editor neither stores it nor drops it.
+        Type(w->txtQuestion, QStringLiteral(" Really?"));
+        const QString question = w->txtQuestion->Text();
         w->cmdTeach2->SetVisible(!c.tShown);
-        updates = 0;
+        const QStringList before = AllRows();
 
-        w->cmdTeach->Push();
-        frmTeach::instance()->txtTeach->SetText(QString::fromUtf8(c.typed));
-        frmTeach::instance()->cmdSave->Push();
+        editor->txtTeach->SetText(QString::fromUtf8(c.typed));
+        Click(editor->cmdSave);
 
-        EXPECT_EQ(updates, 1);
-        EXPECT_EQ(w->cmdTeach2->Visible(), c.tShown);
         EXPECT_EQ(Stored(QStringLiteral("Teach"), 2), QString::fromUtf8(c.stored));
-        EXPECT_EQ(Stored(QStringLiteral("FF"), 2), QStringLiteral("1")) << "the other fields are stored too";
-        EXPECT_EQ(w->txtQNUM->Text(), QStringLiteral("2")) << "the same question is shown again";
-        EXPECT_TRUE(w->cmdSave2->Visible());
-        EXPECT_FALSE(w->cmdSave2->Enabled());
+        EXPECT_EQ(ChangedSince(before), c.tShown ? QStringList({"2"}) : QStringList())
+            << "only the teaching text is written";
+        EXPECT_EQ(updates, 0);
+        EXPECT_EQ(w->txtQuestion->Text(), question);
+        EXPECT_EQ(w->txtTeach->Text(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(w->cmdTeach2->Visible(), c.tShown);
+        EXPECT_EQ(w->txtQNUM->Text(), QStringLiteral("2"));
         EXPECT_FALSE(frmTeach::exists());
-        Window::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseWindows();
     }
-}
-
-TEST_F(TeachEditorTest, SaveHandsOverTheTextAsTypedBeforePressingUpdate)
-{
-    frmMain* w = OpenChapter();
-    ASSERT_TRUE(w);
-    QString seenByUpdate;
-    bool visibleAndEnabled = false;
-    w->cmdSave2->SetVisible(false);
-    w->cmdSave2->SetEnabled(false);
-    w->cmdSave2->Action = [&] {
-        seenByUpdate = w->txtTeach->Text();
-        visibleAndEnabled = w->cmdSave2->Visible() && w->cmdSave2->Enabled();
-    };
-
-    w->cmdTeach->Push();
-    frmTeach::instance()->txtTeach->SetText(QStringLiteral(" Count the breaths.\rThen the pulse. "));
-    frmTeach::instance()->cmdSave->Push();
-
-    EXPECT_EQ(seenByUpdate, QStringLiteral(" Count the breaths.\rThen the pulse. "))
-        << "untrimmed, line breaks kept";
-    EXPECT_TRUE(visibleAndEnabled);
 }
 
 TEST_F(TeachEditorTest, CancelAndTheCloseBoxLeaveEverythingAsItWas)
@@ -103,8 +84,8 @@ TEST_F(TeachEditorTest, CancelAndTheCloseBoxLeaveEverythingAsItWas)
         updates = 0;
         const bool tShown = w->cmdTeach2->Visible();
 
-        w->cmdTeach->Push();
-        frmTeach* editor = frmTeach::instance();
+        frmTeach* editor = OpenTeachEditor(w);
+        ASSERT_TRUE(editor);
         editor->txtTeach->SetText(QString());
         if (closeBox)
             editor->host()->close();
@@ -116,8 +97,7 @@ TEST_F(TeachEditorTest, CancelAndTheCloseBoxLeaveEverythingAsItWas)
         EXPECT_EQ(w->txtTeach->Text(), QStringLiteral("Measure before inserting."));
         EXPECT_EQ(w->cmdTeach2->Visible(), tShown);
         EXPECT_EQ(Stored(QStringLiteral("Teach"), 1), QStringLiteral("Measure before inserting."));
-        Window::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseWindows();
     }
 }
 
@@ -125,8 +105,8 @@ TEST_F(TeachEditorTest, ReadSpeaksTheTextAsTypedAfterWhateverIsSpoken)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    w->cmdTeach->Push();
-    frmTeach* editor = frmTeach::instance();
+    frmTeach* editor = OpenTeachEditor(w);
+    ASSERT_TRUE(editor);
     editor->txtTeach->SetText(QStringLiteral("  Check the airway.  "));
     editor->cmdRead->Push();
     editor->cmdRead->Push();
@@ -145,7 +125,7 @@ TEST_F(TeachEditorTest, PasteReplacesTheSelectionWithTheClipboardText)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    w->cmdTeach->Push();
+    ASSERT_TRUE(OpenTeachEditor(w));
     TextArea* area = frmTeach::instance()->txtTeach;
 
     area->SetText(QStringLiteral("Measure before inserting."));
@@ -167,8 +147,7 @@ TEST_F(TeachEditorTest, TheEditorClosesWithTheMainWindow)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    w->cmdTeach->Push();
-    ASSERT_TRUE(frmTeach::exists());
+    ASSERT_TRUE(OpenTeachEditor(w));
 
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -189,19 +168,76 @@ TEST_F(TeachEditorTest, TSpeaksTheTeachingTextQueued)
               (SpeechRecorder::Request{QStringLiteral("Measure before inserting."), false}));
 }
 
-TEST_F(TeachEditorTest, TheRoadFromUnlockingToAStoredTeachingText)
+// Whatever the main window does while the editor is open, "Save" stores into the question the
+// editor was opened for; coming back to it, the main window shows the stored text.
+TEST_F(TeachEditorTest, SaveStoresIntoTheQuestionTheEditorWasOpenedFor)
+{
+    struct Case {
+        const char* meanwhile;
+        std::function<void(frmMain*)> act;
+        const char* shownChapter;
+        const char* shownNumber;
+    };
+    const Case cases[] = {
+        {">Next>", [](frmMain* w) { Click(w->cmdNext); }, "Airway", "2"},
+        {"Last", [](frmMain* w) { Click(w->cmdLast); }, "Airway", "3"},
+        {"another chapter", [](frmMain* w) { ChooseInPopup(w, QStringLiteral("Trauma")); }, "Trauma", "1"},
+    };
+    const QString stored = QStringLiteral("Measure before inserting. Then check both sides.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("media_bank")).isEmpty());
+        frmMain* w = OpenChapter();
+        ASSERT_TRUE(w);
+        frmTeach* editor = OpenTeachEditor(w);
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor->txtTeach->widget(), Qt::Key_End, Qt::ControlModifier);
+        Type(editor->txtTeach, QStringLiteral(" Then check both sides."));
+        c.act(w);
+        ASSERT_EQ(w->txtQNUM->Text(), QString::fromLatin1(c.shownNumber));
+        const bool tShown = w->cmdTeach2->Visible();
+        const QStringList before = AllRows();
+
+        Click(editor->cmdSave);
+
+        EXPECT_EQ(Stored(QStringLiteral("Teach"), 1), stored);
+        EXPECT_EQ(ChangedSince(before), QStringList({"1"}));
+        EXPECT_FALSE(frmTeach::exists());
+        // The main window still shows the other question, with its own (empty) teaching text.
+        EXPECT_EQ(w->txtChapter->Text(), QString::fromLatin1(c.shownChapter));
+        EXPECT_EQ(w->txtQNUM->Text(), QString::fromLatin1(c.shownNumber));
+        EXPECT_EQ(w->txtTeach->Text(), QString());
+        EXPECT_EQ(w->cmdTeach2->Visible(), tShown);
+        EXPECT_EQ(updates, 0);
+
+        if (QString::fromLatin1(c.shownChapter) == QStringLiteral("Airway")) {
+            Click(w->cmdFirst);
+            EXPECT_EQ(w->txtTeach->Text(), stored) << "the loaded set holds the stored text";
+            EXPECT_TRUE(w->cmdTeach2->Visible());
+        }
+        CloseWindows();
+    }
+}
+
+TEST_F(TeachEditorTest, SaveForAQuestionDeletedMeanwhileKeepsTheEditorAndItsText)
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
-    ASSERT_TRUE(w->cmdTeach->Visible()) << "unlocking offers Teach";
+    frmTeach* editor = OpenTeachEditor(w);
+    ASSERT_TRUE(editor);
+    editor->txtTeach->SetText(QStringLiteral("Measure twice."));
+    Responder().QueueYes();
+    Click(w->cmdDelete);
+    ASSERT_EQ(Value(QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE ID = 1"), QStringLiteral("n")),
+              QStringLiteral("0"));
+    Responder().Clear();
+    const QStringList before = AllRows();
 
-    w->cmdTeach->Push();
-    frmTeach::instance()->txtTeach->SetText(QStringLiteral("Measure from the corner of the mouth."));
-    frmTeach::instance()->cmdSave->Push();
+    Click(editor->cmdSave);
 
-    EXPECT_EQ(Stored(QStringLiteral("Teach"), 1), QStringLiteral("Measure from the corner of the mouth."));
-    EXPECT_EQ(w->txtTeach->Text(), QStringLiteral("Measure from the corner of the mouth."));
-    EXPECT_TRUE(w->cmdTeach2->Visible());
-    EXPECT_TRUE(w->cmdNext->Visible());
+    EXPECT_EQ(Responder().Texts(),
+              QStringList({QStringLiteral("The teaching text was not stored.\rThe question is no longer in the question bank.")}));
+    EXPECT_EQ(AllRows(), before) << "no other question takes the text";
+    ASSERT_TRUE(frmTeach::exists());
+    EXPECT_EQ(editor->txtTeach->Text(), QStringLiteral("Measure twice."));
 }
