@@ -13,13 +13,16 @@
 #include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
 namespace {
 
 const QString kMarked = QStringLiteral("X");
-const QString kMarkCursor = QStringLiteral("select ID, Key, XX from Mark");
+const QString kMarksNotCleared =
+    QStringLiteral("The questions counted in an earlier drill may not be counted again in this one.");
 
 }  // namespace
 
@@ -42,31 +45,59 @@ void frmMain::ShowPositionMark()
     txtKey->SetText(QString());
 }
 
-void frmMain::EmptyPositionMarks()
+bool frmMain::EmptyPositionMarks()
 {
-    if (QRVL2D)
-        QRVL2D->SQLExecute(QStringLiteral("update Mark set XX=''"));
     countedBeyondMarks.clear();
+    if (!QRVL2D)
+        return true;
+    // Marks already empty need no write, so a bank busy elsewhere keeps no one waiting here.
+    const auto counted = QRVL2D->SQLSelect(QStringLiteral("SELECT ID FROM Mark WHERE XX <> '' LIMIT 1"));
+    if (QRVL2D->Error())
+        return false;
+    return counted->EOF() || QRVL2D->SQLExecute(QStringLiteral("update Mark set XX=''"));
 }
 
-void frmMain::UpDateMark()
+void frmMain::StartNewPass()
+{
+    if (!EmptyPositionMarks() && QRVL2D)
+        bank::TellNotDone(kMarksNotCleared, *QRVL2D);
+    // The cursor holds the marks as they were read: read them again.
+    wq = questions::SelectMarks(QRVL2D);
+    lblX->SetText(QString());
+}
+
+// However the window goes (leaving, a drill that found nothing, quitting from the hub), the
+// next drill must not find this one's marks.
+void frmMain::Event_Close()
+{
+    EmptyPositionMarks();
+}
+
+bool frmMain::UpDateMark()
 {
     if (!PositionHasMarkRow() || !QRVL2D) {
         lblX->SetText(kMarked);
         countedBeyondMarks.insert(answering::CounterValue(txtSet->Text()));
-        return;
+        return true;
+    }
+    // A position already marked needs no second write.
+    if (text::SameText(wq->Field(QStringLiteral("XX")).StringValue(), kMarked)) {
+        lblX->SetText(kMarked);
+        return true;
     }
 
     txtIDKey->SetText(txtKey->Text());
     wq->Edit();
+    wq->Field(QStringLiteral("XX")).SetStringValue(kMarked);
+    if (!wq->Update()) {
+        wq->Edit();   // drops the value the bank refused
+        return false;
+    }
     lblX->SetText(kMarked);
-    wq->Field(QStringLiteral("XX")).SetStringValue(text::Trim(lblX->Text()));
-    wq->Update();
-    QRVL2D->Commit();
 
     // Read the marks afresh and find the position again. Another command handled while this
     // walk yields may move or replace the cursor; the walk goes on from wherever it stands.
-    wq = QRVL2D->SQLSelect(kMarkCursor);
+    wq = questions::SelectMarks(QRVL2D);
     const QPointer<frmMain> alive(this);
     while (wq && !wq->EOF()) {
         if (text::SameText(wq->Field(QStringLiteral("ID")).StringValue(), txtIDKey->Text()))
@@ -74,12 +105,13 @@ void frmMain::UpDateMark()
         wq->MoveNext();
         Application::Yield();
         if (!alive || IsClosed())
-            return;
+            return true;
     }
     // A position the marks no longer hold leaves the cursor on their last row, never past it.
     if (wq && wq->EOF() && wq->RecordCount() > 0)
         wq->MoveLast();
     lblX->SetText(wq ? wq->Field(QStringLiteral("XX")).StringValue() : QString());
+    return true;
 }
 
 // Marks the shown question itself (its own XX column, not its position), then reloads the

@@ -5,6 +5,7 @@
 
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "sessions/HighScore.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ void frmContents::GetScore()
 
 void frmContents::GetLastScore()
 {
-    rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID"),
-                           {text::Upper(txtK->Text())});
-    txtLastScore->SetText(rs->Field(QStringLiteral("Line")).StringValue());
+    txtLastScore->SetText(sessions::StoredHighScore(*QRVL2D, txtK->Text()));
     const bool hasScore = !txtLastScore->Text().isEmpty();
     lblScore->SetText(hasScore ? hub::kHighScoreCaption : QString());
     lblPercent->SetVisible(hasScore);
@@ -75,17 +74,9 @@ void frmContents::GetLastScore()
 
 void frmContents::SaveLastScore()
 {
-    rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID"),
-                           {text::Upper(txtK->Text())});
-    bool stored = false;
-    if (!rs->EOF()) {
-        rs->Edit();
-        rs->Field(QStringLiteral("Line")).SetStringValue(text::Trim(txtLastScore->Text()));
-        stored = rs->Update() && QRVL2D->Commit();
-    }
-    if (!stored) {
-        // No chapter row of that name: nothing was kept, so the display goes back to what the
-        // bank holds.
+    if (!sessions::StoreHighScore(*QRVL2D, txtK->Text(), txtLastScore->Text())) {
+        // Nothing was kept (no chapter row of that name, or the bank refused): the display goes
+        // back to what the bank holds.
         GetLastScore();
         return;
     }

@@ -1,6 +1,7 @@
 // The hub's launchers: each sets the values the main window reads, shows the main window and,
 // for a drill or a report, presses one of its hidden buttons. Some hide the hub afterwards,
-// the others leave it open behind the main window.
+// the others leave it open behind the main window. A chapter launched while the main window is
+// already open becomes that window's drill.
 
 #include "contents/frmContents.h"
 
@@ -9,6 +10,7 @@
 #include "contents/frmSkill.h"
 #include "data/Text.h"
 #include "mainwindow/frmMain.h"
+#include "questions/ReloadSteps.h"
 #include "terms/frmReview.h"
 #include "terms/frmTerms.h"
 
@@ -61,7 +63,7 @@ void frmContents::cmdLoadChapter_Action()
         return;
     }
     const QPointer<frmContents> self(this);
-    frmMain* main = showMain();
+    frmMain* main = questions::ShowDrilling(txtK->Text());
     if (!self || !main)
         return;
     main->txtK->SetText(txtK->Text());
@@ -84,7 +86,7 @@ void frmContents::cmdLoadAll_Action()
         Dialogs::MsgBox(kEmptyBank);
         return;
     }
-    if (showMain() && self)
+    if (questions::ShowDrilling(txtK->Text()) && self)
         hideBehindMain(*this);
 }
 
@@ -92,7 +94,7 @@ void frmContents::cmdLoadAll_Action()
 void frmContents::List1_DoubleClick()
 {
     const QPointer<frmContents> self(this);
-    if (showMain() && self)
+    if (questions::ShowDrilling(txtK->Text()) && self)
         hideBehindMain(*this);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/media/Speech.h"
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
+#include "questions/ReloadSteps.h"
 
 #include <QPointer>
 
@@ -102,7 +103,7 @@ void frmNR::launch()
 {
     const QPointer<frmNR> self(this);
     frmContents::instance()->txtK->SetText(txtChapter->Text());
-    frmMain::instance()->Show();
+    questions::ShowDrilling(txtChapter->Text());
     if (self && !IsClosed())
         Close();
 }

@@ -316,6 +316,7 @@ public:
     void Event_Paint(Graphics& g) override;        // appearance
     void Event_Resized() override;                 // appearance
     void Event_Resizing() override;                // appearance
+    void Event_Close() override;                   // answering: empties the position marks
 
     // ---- The window's own menu handler: Select All is claimed and does nothing.
     bool _EditSelectAll_Action();
@@ -382,7 +383,7 @@ public:
     void UpdateStopWatch();
     void CallSpeak();
     void UpDateXX();
-    void UpDateMark();
+    bool UpDateMark();   // false when the bank refused the mark
     void CallAnswerShow();
     void optA_Action();
     void optB_Action();
@@ -438,12 +439,15 @@ public:
     // cursor wq stays on the table's last row for them. UpdateDisplay shows the mark of the
     // shown position (txtSet) through ShowPositionMark: lblX and txtKey from the row under wq,
     // or, beyond the table, lblX from countedBeyondMarks and txtKey empty. Whatever sends
-    // "update Mark set XX=''" (chapter change, leaving the window) does it through
-    // EmptyPositionMarks, which also forgets the marks kept here.
+    // "update Mark set XX=''" does it through EmptyPositionMarks, which also forgets the marks
+    // kept here (false when the bank refused). Every new question set starts a new pass
+    // (StartNewPass, which says so when the marks could not be emptied), and the window's
+    // closing, however it happens, empties them too.
     QSet<qint64> countedBeyondMarks;
     bool PositionHasMarkRow() const;
     void ShowPositionMark();
-    void EmptyPositionMarks();
+    bool EmptyPositionMarks();
+    void StartNewPass();
 
     // ---- Saved sessions and session reports (src/sessions/).
     void cmdExit_Action();

@@ -15,11 +15,11 @@
 #include "framework/platform/Platform.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 
 #include <QPointer>
 
 #include <algorithm>
-#include <functional>
 
 using answering::AnswerMode;
 
@@ -47,15 +47,6 @@ void applyStoredMode(frmMain& w, AnswerMode mode)
     w.cmdCheat->SetVisible(mode == AnswerMode::DontTell);
     if (mode == AnswerMode::DontTell)
         w.grp1->SetVisible(false);
-}
-
-// Sets the popup's shown row without raising its Change: the opening chooses no chapter.
-void showInPopup(PopupMenu* popup, const QString& text)
-{
-    const std::function<void()> change = std::move(popup->Change);
-    popup->Change = nullptr;
-    popup->SetText(text);
-    popup->Change = change;
 }
 
 // A chapter without questions: the editor opens on its first question.
@@ -100,7 +91,8 @@ void frmMain::Event_Open()
 
     txtCloneTell->SetText(QString());
     txtSet->SetText(QStringLiteral("1"));
-    wq = questions::SelectMarks(QRVL2D);
+    // Every drill starts a pass of its own, also after a program that stopped mid-drill.
+    StartNewPass();
     cmdTransfer->SetVisible(true);
 
     txtSkin->SetText(hub->txtSkin->Text());
@@ -121,14 +113,9 @@ void frmMain::Event_Open()
         hub = frmContents::instance();
 
     txtK->SetText(hub->txtK->Text());
-    showInPopup(cmb1, txtK->Text());
+    questions::ShowInPopup(cmb1, txtK->Text());
 
-    txtTimer2->SetText(QStringLiteral("00:00"));
-    cmdReset->Push();
-    elapsedTime = 0;
-    StartStopWatch();
-    lblDate->SetText(Platform::LongDate());
-    lblTime->SetText(Platform::LongTime());
+    questions::StartSessionClock(*this);
 
     const bool wholeBank = questions::IsWholeBank(txtK->Text());
     RenumberDatabase()->SetVisible(wholeBank);
@@ -165,6 +152,7 @@ void frmMain::Event_Open()
     if (rs->RecordCount() == 0)
         prepareFirstQuestion(*this);
 
+    // Shown only: leaving compares with the high score the bank holds at that moment.
     txtLastScore->SetText(hub->txtLastScore->Text());
     if (mode == AnswerMode::ShowOnlyCorrectAnswer) {
         CallAnswerShow();
@@ -200,9 +188,7 @@ void frmMain::Timer8_Action()
                                               + QStringLiteral(", would you like to add some?"));
     if (addSome)
         return;
-    // Nothing of the session is kept, but the marks are emptied as leaving empties them, so
-    // the next session counts every position.
-    EmptyPositionMarks();
+    // Nothing of the session is kept; closing empties the marks.
     frmContents::instance()->Show();
     Close();
 }

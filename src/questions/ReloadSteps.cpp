@@ -1,11 +1,18 @@
 #include "questions/ReloadSteps.h"
 
+#include "appearance/TextSettings.h"
 #include "contents/frmContents.h"
+#include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/database/RecordSet.h"
+#include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
+#include "questions/QuestionQueries.h"
 
 #include <QPointer>
+
+#include <functional>
 
 namespace questions {
 
@@ -30,6 +37,8 @@ void ShowFirstQuestion(frmMain& w)
 bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage)
 {
     takeSet(w, std::move(set));
+    // A new set is a new pass: positions counted in the old one count again.
+    w.StartNewPass();
     ShowFirstQuestion(w);
 
     // Emptiness is the row count: a question whose chapter field is empty is still a question.
@@ -39,9 +48,7 @@ bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QStrin
     Dialogs::MsgBox(emptyMessage);
     if (!alive || w.IsClosed())
         return false;
-    // The session is not stored: the counters and the stopwatch go with the window. The marks
-    // are emptied as leaving empties them, so the next session counts from a clean pass.
-    w.EmptyPositionMarks();
+    // The session is not stored: the counters and the stopwatch go with the window.
     frmContents::instance()->Show();
     w.Close();
     return false;
@@ -51,6 +58,71 @@ void ReloadKeepingPosition(frmMain& w, std::shared_ptr<RecordSet> set)
 {
     takeSet(w, std::move(set));
     w.UpdateDisplay();
+}
+
+void DrillChapter(frmMain& w, const QString& filter)
+{
+    w.txtAnswer->SetVisible(false);
+    w.txtSA->SetVisible(false);
+    w.txtK->SetText(filter);
+    w.cs = SelectWholeBank(w.QRVL2D);
+    w.txtSqlCall->SetText(text::FormatWhole(w.cs->RecordCount()));
+    ReplaceQuestionSet(w, SelectFilter(w.QRVL2D, filter));
+
+    // The set shown is stored questions: an add under way has ended, and the menu offers the
+    // lock item of the state the window is in.
+    editing::OfferLockMenuItem(w);
+    w.cmdSave2->SetVisible(false);
+    for (TextField* counter : {w.txtCount1, w.txtCorrect, w.txtIncorrect, w.txtScore})
+        counter->SetText(QStringLiteral("0"));
+    w.ProgressBar1->SetMaximum(int(text::Val(w.txtCount->Text())));
+
+    const bool wholeBank = IsWholeBank(filter);
+    w.RenumberDatabase()->SetVisible(wholeBank);
+    w.RenumberDatabase()->SetEnabled(wholeBank);
+    w.RenumberQuestions()->SetVisible(!wholeBank);
+    w.RenumberQuestions()->SetEnabled(!wholeBank);
+
+    // The typeface, size and colour the font panel holds win over those just applied.
+    appearance::ApplyTextSettings(w);
+    SetPosition(w, 1);
+}
+
+frmMain* ShowDrilling(const QString& filter)
+{
+    const bool wasOpen = frmMain::exists();
+    const QPointer<frmMain> main = frmMain::instance();
+    if (!main || main->IsClosed())
+        return nullptr;
+    main->Show();
+    if (!main || main->IsClosed())
+        return nullptr;
+    if (wasOpen) {
+        ShowInPopup(main->cmb1, filter);
+        DrillChapter(*main, filter);
+        if (!main || main->IsClosed())
+            return nullptr;
+        StartSessionClock(*main);
+    }
+    return main;
+}
+
+void StartSessionClock(frmMain& w)
+{
+    w.txtTimer2->SetText(QStringLiteral("00:00"));
+    w.cmdReset->Push();
+    w.elapsedTime = 0;
+    w.StartStopWatch();
+    w.lblDate->SetText(Platform::LongDate());
+    w.lblTime->SetText(Platform::LongTime());
+}
+
+void ShowInPopup(PopupMenu* popup, const QString& text)
+{
+    const std::function<void()> change = std::move(popup->Change);
+    popup->Change = nullptr;
+    popup->SetText(text);
+    popup->Change = change;
 }
 
 qint64 RowNumber(RecordSet& set)

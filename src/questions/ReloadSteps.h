@@ -8,6 +8,7 @@
 #include <memory>
 
 class frmMain;
+class PopupMenu;
 class RecordSet;
 
 namespace questions {
@@ -24,6 +25,24 @@ bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QStrin
 // The set takes the place of the loaded one and its first row is shown; the position counter
 // and the mark cursor keep their values.
 void ReloadKeepingPosition(frmMain& w, std::shared_ptr<RecordSet> set);
+
+// The chapter named by the filter (the whole bank for "All") becomes the drill: its questions
+// from the first, a new pass, the counters back at 0. The chapter popup comes here, and so does
+// a launch from the hub while the window is already open, so the chapter drilled is always the
+// one the window's filter names.
+void DrillChapter(frmMain& w, const QString& filter);
+
+// The main window shown drilling the filter, for a launch from the hub or the registry window:
+// a window created now loads the hub's filter as it opens; one already open drills the filter
+// anew, with its stopwatch, date and time started afresh as a new window's would be. Null when
+// no main window survived its opening.
+frmMain* ShowDrilling(const QString& filter);
+
+// The session's stopwatch from 00:00, and the date and time it began.
+void StartSessionClock(frmMain& w);
+
+// Sets the popup's shown row without raising its Change.
+void ShowInPopup(PopupMenu* popup, const QString& text);
 
 // The 1-based number of the row the set stands on; 0 when it stands on none.
 qint64 RowNumber(RecordSet& set);

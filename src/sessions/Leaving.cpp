@@ -4,23 +4,24 @@
 
 #include "mainwindow/frmMain.h"
 
+#include "contents/HubTexts.h"
 #include "contents/frmContents.h"
 #include "data/Text.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "framework/media/Speech.h"
 #include "questions/QuestionQueries.h"
+#include "sessions/HighScore.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
-
-#include <memory>
 
 namespace {
 
 enum class HighScore { Keep, Ignore };
 
 // The last session: each column from its field, trimmed.
-void storeLastSession(frmMain& w)
+bool storeLastSession(frmMain& w)
 {
     const QString total = questions::IsWholeBank(w.txtK->Text()) ? w.txtCall->Text() : w.txtQNUM->Text();
     const std::pair<const char*, QString> columns[] = {
@@ -31,55 +32,64 @@ void storeLastSession(frmMain& w)
         {"Chapter", w.txtChapterLook->Text()},
     };
     w.rs2 = questions::SelectSettings(w.QRVL2D);
+    if (w.rs2->EOF())
+        return !w.QRVL2D->Error();   // no settings row: there is nowhere to keep a last session
     w.rs2->Edit();
     for (const auto& [column, value] : columns)
         w.rs2->Field(QString::fromLatin1(column)).SetStringValue(text::Trim(value));
-    w.rs2->Update();
+    return w.rs2->Update();
 }
 
-// A strictly better score becomes the high score of the chapter drilled. The hub stores it on
-// the chapter of its own filter, so a drill of another chapter (chosen in the main window's
-// popup, or the hub's choice changed meanwhile) keeps no high score.
-void keepBetterScore(frmMain& w, frmContents& hub)
+// The marks emptied, the last session and, through "Exit", a better score as the high score of
+// the chapter drilled (the main window's own filter, read from the bank now): all of it lands,
+// or none of it and the user is told. Tells whether the high score was raised.
+bool storeSession(frmMain& w, HighScore highScore, bool* raised)
 {
-    const double stored = text::Val(w.txtLastScore->Text());
-    const double session = text::Val(w.txtScore->Text());
-    if (!(stored < session) || !text::SameText(w.txtK->Text(), hub.txtK->Text()))
-        return;
-    hub.txtLastScore->SetText(w.txtScore->Text());
-    hub.SaveLastScore();
+    if (!w.QRVL2D)
+        return true;
+    Transaction session(w.QRVL2D);
+    bool stored = session.IsActive() && w.EmptyPositionMarks() && storeLastSession(w);
+    sessions::HighScoreOutcome outcome = sessions::HighScoreOutcome::Unchanged;
+    if (stored && highScore == HighScore::Keep) {
+        outcome = sessions::KeepBetterScore(*w.QRVL2D, w.txtK->Text(), w.txtScore->Text());
+        stored = outcome != sessions::HighScoreOutcome::Failed;
+    }
+    stored = stored && session.Commit();
+    if (!stored) {
+        session.Rollback();
+        return bank::TellNotDone(QStringLiteral("Your session was not stored."), *w.QRVL2D);
+    }
+    *raised = outcome == sessions::HighScoreOutcome::Raised;
+    return true;
 }
 
 void leave(frmMain& w, HighScore highScore)
 {
     w.SetMouseCursor(Window::Cursor::Wait);
-    {
-        // The emptied marks and the last session land together or not at all.
-        std::unique_ptr<Transaction> session;
-        if (w.QRVL2D)
-            session = std::make_unique<Transaction>(w.QRVL2D);
-        w.EmptyPositionMarks();
-        Speech::Speak(QStringLiteral(" "), true);
-        w.txtChapterLook->SetText(w.txtK->Text());
-        storeLastSession(w);
-        if (session)
-            session->Commit();
-    }
-
-    frmContents* hub = frmContents::instance();
-    const QPointer<frmContents> hubAlive(hub);
-    if (highScore == HighScore::Keep)
-        keepBetterScore(w, *hub);
+    Speech::Speak(QStringLiteral(" "), true);
+    w.txtChapterLook->SetText(w.txtK->Text());
+    bool raised = false;
+    const QPointer<frmMain> alive(&w);
+    const bool stored = storeSession(w, highScore, &raised);
+    if (!alive || w.IsClosed())
+        return;
     w.SetMouseCursor(Window::Cursor::Arrow);
-    if (!hubAlive)
-        hub = frmContents::instance();
-    hub->Show();
+    // Nothing was stored: the drill stays open as it was, so the user can try again.
+    if (!stored)
+        return;
+
+    frmContents* contents = frmContents::instance();
+    contents->Show();
 
     // From here on only the hub is touched: the main window is closed and must not be
     // created again.
     w.Close();
-    hub->GetScore();
-    hub->cmdGet->Push();
+    contents->GetScore();
+    // The hub's filter is now the chapter drilled; its high score is shown as the bank holds it.
+    contents->GetLastScore();
+    if (raised)
+        contents->lblScore->SetText(hub::kNewHighScoreCaption);
+    contents->cmdGet->Push();
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ void resume(frmMain& w, const QString& question, OnNo onNo)
     const bool wholeBank = questions::IsWholeBank(w.txtChapterLook->Text());
     w.txtK->SetText(wholeBank ? questions::kWholeBank : w.txtChapterLook->Text());
     w.rs = questions::SelectFilter(w.QRVL2D, w.txtK->Text());
+    // The counters come back, but not the marks of the set loaded before: a new pass.
+    w.StartNewPass();
     w.UpdateDisplay();
 
     // The stored position is the number in the bank for the whole bank, else in the chapter.

@@ -122,6 +122,7 @@ void frmMain::cmdLoad_Action()
 
     // The first row shown brings the session's counters and its last position along.
     rs = sessions::SelectSession(QRVL2D, txtID->Text());
+    StartNewPass();
     txtCloneTell->SetText(kCloneSwitch);
     UpdateDisplay();
 

@@ -189,7 +189,7 @@ TEST_F(DrillMemoriesTest, EveryEmptyMenuDrillSpeaksOfIncorrectlyAnsweredQuestion
     EXPECT_FALSE(frmMain::exists());
 }
 
-TEST_F(DrillMemoriesTest, ADrillKeepsTheSessionAndRestartsThePosition)
+TEST_F(DrillMemoriesTest, ADrillKeepsTheSessionAndStartsANewPass)
 {
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
@@ -206,6 +206,7 @@ TEST_F(DrillMemoriesTest, ADrillKeepsTheSessionAndRestartsThePosition)
     EXPECT_EQ(QStringList({w->txtCorrect->Text(), w->txtIncorrect->Text(), w->txtCount1->Text(),
                            w->txtScore->Text()}),
               counters);
-    EXPECT_EQ(w->lblX->Text(), QStringLiteral("X")) << "position 1 stays counted in this pass";
-    EXPECT_EQ(MarkColumn(), QStringList({"X", "", ""}));
+    // A new set is a new pass: its first position is not the question counted there before.
+    EXPECT_EQ(w->lblX->Text(), QString());
+    EXPECT_EQ(MarkColumn(), QStringList({"", "", ""}));
 }

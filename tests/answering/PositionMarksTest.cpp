@@ -88,7 +88,7 @@ TEST_F(AnsweringTest, MarkingStopsWhenTheWindowClosesWhileItYields)
     w->optB->SetValue(true);
 
     EXPECT_EQ(*next, 0) << "nothing runs on a closed window";
-    EXPECT_EQ(MarkColumn(), QStringList({"", "", "X"})) << "the mark was stored before the walk";
+    EXPECT_EQ(MarkColumn(), QStringList({"", "", ""})) << "closing the window empties the marks";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
 }

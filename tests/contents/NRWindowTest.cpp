@@ -111,6 +111,26 @@ TEST_F(NRWindowTest, LaunchNeedsACategoryAndOpensItInTheMainWindow)
     EXPECT_TRUE(frmMain::instance()->txtQuestion->Text().startsWith(QStringLiteral("A scenario")));
 }
 
+TEST_F(NRWindowTest, LaunchWhileTheMainWindowIsOpenDrillsTheCategory)
+{
+    frmContents* hub = OpenHub();
+    hub->cmdLoadChapter->Push();   // Airway, the hub's chapter
+    ASSERT_TRUE(frmMain::exists());
+    frmMain* main = frmMain::instance();
+    main->txtCorrect->SetText(QStringLiteral("3"));
+
+    frmNR* w = OpenExam();
+    w->List1->SetListIndex(2);
+    w->cmdLaunch->Push();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frmMain::exists());
+    EXPECT_EQ(frmMain::instance(), main);
+    EXPECT_EQ(main->txtK->Text(), QStringLiteral("NR - Trauma"));
+    EXPECT_EQ(main->txtCount->Text(), QStringLiteral("2"));
+    EXPECT_EQ(main->txtCorrect->Text(), QStringLiteral("0"));
+    EXPECT_TRUE(main->txtQuestion->Text().startsWith(QStringLiteral("A scenario")));
+}
+
 TEST_F(NRWindowTest, DoubleClickLaunchesAndExitGoesBackToTheHub)
 {
     frmNR* w = OpenExam();

@@ -134,16 +134,20 @@ TEST_F(LeavingTest, TheWholeBankStoresTheQuestionsNumberInTheBank)
     }
 }
 
-TEST_F(LeavingTest, ADrillOfAnotherChapterKeepsNoHighScore)
+TEST_F(LeavingTest, TheChapterChosenInThePopupIsTheChapterDrilled)
 {
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
-    // The main window's own chapter choice changes only its filter, not the hub's.
-    w->txtK->SetText(QStringLiteral("Trauma"));
+    // The main window's own chapter choice starts a drill of that chapter.
+    for (int row = 0; row < w->cmb1->ListCount(); ++row) {
+        if (w->cmb1->List(row) == QStringLiteral("Trauma"))
+            w->cmb1->SetListIndex(row);
+    }
+    ASSERT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
     w->txtScore->SetText(QStringLiteral("100"));
     w->cmdExit->Push();
     EXPECT_EQ(highScore(QStringLiteral("Airway")), QStringLiteral("50"));
-    EXPECT_EQ(highScore(QStringLiteral("Trauma")), QString());
+    EXPECT_EQ(highScore(QStringLiteral("Trauma")), QStringLiteral("100"));
     EXPECT_EQ(setting("Chapter"), QStringLiteral("Trauma"));
     EXPECT_EQ(frmContents::instance()->txtK->Text(), QStringLiteral("Trauma"));
 }

@@ -88,7 +88,7 @@ TEST_F(ResumingTest, NoReturnsToTheHubAndStoresNothing)
     EXPECT_FALSE(frmMain::exists());
     EXPECT_TRUE(frmContents::instance()->Visible());
     EXPECT_EQ(Value(QStringLiteral("SELECT Correct FROM Settings1"), QStringLiteral("Correct")), QStringLiteral("10"));
-    EXPECT_EQ(MarkColumn().value(1), QStringLiteral("X"));
+    EXPECT_EQ(MarkColumn().value(1), QString()) << "marks of an earlier drill never reach the next";
 }
 
 TEST_F(ResumingTest, TheUnusedTwinStaysOpenOnNo)

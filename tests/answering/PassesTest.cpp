@@ -1,0 +1,96 @@
+// A pass of the drill: the positions counted in one drill never count as counted in the next,
+// however the last one ended, while "Resume Test" still brings the session back.
+
+#include "questions/DrillFixture.h"
+
+#include "framework/Application.h"
+#include "framework/WindowHost.h"
+
+#include <functional>
+
+namespace {
+
+QStringList counters(frmMain* w)
+{
+    return {w->txtCorrect->Text(), w->txtIncorrect->Text(), w->txtCount1->Text(), w->txtScore->Text()};
+}
+
+}  // namespace
+
+using PassesTest = DrillTest;
+
+TEST_F(PassesTest, MarksLeftByAProgramThatStoppedMidDrillDoNotCount)
+{
+    Execute(QStringLiteral("UPDATE Mark SET XX = 'X'"));
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(w->lblX->Text(), QString());
+    QTest::mouseClick(w->optA->widget(), Qt::LeftButton);
+    EXPECT_EQ(counters(w), QStringList({"1", "0", "1", "100"}));
+}
+
+TEST_F(PassesTest, EveryWayOfQuittingEmptiesTheMarks)
+{
+    const std::pair<const char*, std::function<void(frmContents*)>> ways[] = {
+        {"the hub's Exit", [](frmContents* hub) { hub->cmdExit->Push(); }},
+        {"File > Quit", [](frmContents* hub) { hub->ChooseMenuItem(QStringLiteral("FileQuit")); }},
+        {"File > End", [](frmContents* hub) { hub->ChooseMenuItem(QStringLiteral("FileEnd")); }},
+        {"Escape on the hub", [](frmContents* hub) { QTest::keyClick(hub->host(), Qt::Key_Escape); }},
+    };
+    for (const auto& [name, quit] : ways) {
+        SCOPED_TRACE(name);
+        Application::ResetQuitState();
+        Execute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID = 4"));
+        // "Load Incorrect Questions Only" leaves the hub open behind the main window.
+        frmContents* hub = OpenHub();
+        Choose(hub, QStringLiteral("Airway"));
+        hub->cmdMistakes->Push();
+        ASSERT_TRUE(frmMain::exists());
+        QTest::mouseClick(frmMain::instance()->optD->widget(), Qt::LeftButton);
+        ASSERT_EQ(MarkColumn(), QStringList({"X", "", "", ""}));
+
+        quit(hub);
+        EXPECT_TRUE(Application::QuitRequested());
+        EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PassesTest, ANewQuestionSetCountsEveryPositionAgain)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->optA->widget(), Qt::LeftButton);
+    ASSERT_EQ(w->lblX->Text(), QStringLiteral("X"));
+
+    w->ChooseMenuItem(QStringLiteral("QuestionsRamdomizeQuestions"));
+    EXPECT_EQ(w->lblX->Text(), QString());
+    EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
+    w->optA->SetValue(false);
+    const QString letter = w->txtAnswer->Text();
+    RadioButton* right = letter == QStringLiteral("A") ? w->optA : letter == QStringLiteral("C") ? w->optC : w->optD;
+    QTest::mouseClick(right->widget(), Qt::LeftButton);
+    EXPECT_EQ(counters(w), QStringList({"2", "0", "2", "100"}));
+}
+
+TEST_F(PassesTest, ResumeTestBringsTheSessionBackWithAFreshPass)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    w->cmdNext->Push();
+    QTest::mouseClick(w->optC->widget(), Qt::LeftButton);   // right, at question number 2
+    w->cmdExit->Push();
+    ASSERT_FALSE(frmMain::exists());
+
+    Responder().QueueYes();
+    frmContents::instance()->cmdReLoad->Push();
+    ASSERT_TRUE(frmMain::exists());
+    w = frmMain::instance();
+    EXPECT_EQ(w->txtQNUM->Text(), QStringLiteral("2"));
+    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+    EXPECT_EQ(counters(w), QStringList({"1", "0", "1", "100"}));
+    EXPECT_EQ(w->lblX->Text(), QString());
+    QTest::mouseClick(w->optA->widget(), Qt::LeftButton);   // wrong: counted on from the stored counters
+    EXPECT_EQ(counters(w), QStringList({"1", "1", "2", "50"}));
+}
