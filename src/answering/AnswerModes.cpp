@@ -7,6 +7,8 @@
 #include "data/Text.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 using answering::AnswerMode;
 
@@ -43,20 +45,26 @@ void applyMode(frmMain& w, AnswerMode mode)
     }
 }
 
-// Stores the mode in the settings row and shows what the row now holds.
+// Stores the mode in the settings row and shows what the row now holds. A mode the bank does
+// not take is not applied: the window keeps the mode it had.
 void chooseMode(frmMain& w, AnswerMode mode)
 {
-    w.rs2 = w.QRVL2D ? w.QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Settings1 ORDER BY ID LIMIT 1"))
-                     : RecordSet::Empty();
-    w.rs2->Edit();
-    w.txtOption->SetText(answering::TextOf(mode));
-    w.rs2->Field(QStringLiteral("state")).SetStringValue(text::Trim(w.txtOption->Text()));
-    w.rs2->Update();
-    if (w.QRVL2D)
-        w.QRVL2D->Commit();
+    w.rs2 = questions::SelectSettings(w.QRVL2D);
+    bool stored = !(w.QRVL2D && w.QRVL2D->Error());
+    if (stored && !w.rs2->EOF()) {
+        w.rs2->Edit();
+        w.rs2->Field(QStringLiteral("state")).SetStringValue(text::Trim(answering::TextOf(mode)));
+        stored = w.rs2->Update();
+        if (!stored)
+            w.rs2->Edit();   // drops the value the bank refused
+    }
+    if (!stored) {
+        bank::TellNotDone(QStringLiteral("The answer mode was not stored."), *w.QRVL2D);
+        return;
+    }
     // Without a settings row the chosen mode still applies for this window.
-    if (!w.rs2->EOF())
-        w.txtOption->SetText(w.rs2->Field(QStringLiteral("state")).StringValue());
+    w.txtOption->SetText(w.rs2->EOF() ? answering::TextOf(mode)
+                                      : w.rs2->Field(QStringLiteral("state")).StringValue());
     applyMode(w, mode);
 }
 

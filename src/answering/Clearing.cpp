@@ -1,8 +1,9 @@
 // Clearing the answer memories and the question markers: the three "Clear" buttons of the
 // memories panel and five items of the Questions menu. Each clear is one update of the bank in
-// one transaction, so it lands whole or not at all. The clears of one chapter, and the marker
-// reset, then show the chapter (or the bank) afresh; the others leave the window as it is, and
-// the hub shows the change once the student has left the main window.
+// one transaction, so it lands whole or not at all; a clear the bank refuses says so and
+// changes nothing else. The clears of one chapter, and the marker reset, then show the chapter
+// (or the bank) afresh; the others leave the window as it is, and the hub shows the change once
+// the student has left the main window.
 
 #include "data/Text.h"
 #include "framework/database/Database.h"
@@ -10,6 +11,9 @@
 #include "mainwindow/frmMain.h"
 #include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
+#include "shell/BankWrites.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -50,10 +54,11 @@ bool clearsWholeBank(const frmMain& w, Reach reach)
     return reach != Reach::Chapter || questions::IsWholeBank(w.txtK->Text());
 }
 
-void write(frmMain& w, const Clearing& clearing)
+// The clear lands whole, or not at all and the user is told.
+bool write(frmMain& w, const Clearing& clearing)
 {
     if (!w.QRVL2D)
-        return;
+        return true;
     QString update = QStringLiteral("UPDATE Questions SET ") + clearing.assignments;
     QVariantList chapter;
     if (!clearsWholeBank(w, clearing.reach)) {
@@ -62,11 +67,13 @@ void write(frmMain& w, const Clearing& clearing)
     }
 
     Transaction bulk(w.QRVL2D);
-    if (!w.QRVL2D->SQLExecute(update, chapter))
-        return;
-    if (clearing.highScores && !w.QRVL2D->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = ''")))
-        return;
-    bulk.Commit();
+    const bool cleared = bulk.IsActive() && w.QRVL2D->SQLExecute(update, chapter)
+                         && (!clearing.highScores || w.QRVL2D->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = ''")))
+                         && bulk.Commit();
+    if (cleared)
+        return true;
+    bulk.Rollback();
+    return bank::TellNotDone(QStringLiteral("Nothing was cleared."), *w.QRVL2D);
 }
 
 void clear(frmMain& w, const Clearing& clearing)
@@ -78,15 +85,19 @@ void clear(frmMain& w, const Clearing& clearing)
     // The marker reset acts at once and keeps the pointer as it is.
     if (asks)
         w.SetMouseCursor(Window::Cursor::Wait);
-    write(w, clearing);
-    if (clearing.reach != Reach::Bank) {
+    const QPointer<frmMain> alive(&w);
+    const bool cleared = write(w, clearing);
+    if (!alive || w.IsClosed())
+        return;
+    if (cleared && clearing.reach != Reach::Bank) {
         questions::ReplaceQuestionSet(w, clearsWholeBank(w, clearing.reach)
                                               ? questions::SelectWholeBank(w.QRVL2D)
                                               : questions::SelectChapter(w.QRVL2D, w.txtK->Text()));
     }
     if (asks)
         w.SetMouseCursor(Window::Cursor::Arrow);
-    Dialogs::MsgBox(kExitToSeeChanges);
+    if (cleared)
+        Dialogs::MsgBox(kExitToSeeChanges);
 }
 
 const Clearing kQuestionMemoryOfBank{

@@ -1,5 +1,6 @@
-// Judging a chosen answer: the verdict, the counter of right or wrong answers (once per pass at
-// a position), and the question's answer memories written back and committed at once.
+// Judging a chosen answer: the question's answer memories written back at once, then the
+// verdict and the counter of right or wrong answers (once per pass at a position). An answer
+// the bank refuses is neither shown nor counted.
 
 #include "mainwindow/frmMain.h"
 
@@ -9,7 +10,13 @@
 #include "data/Text.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "shell/BankWrites.h"
 #include "shell/BundlePictures.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <vector>
 
 namespace {
 
@@ -17,12 +24,39 @@ const QString kCorrect = QStringLiteral("Correct");
 const QString kIncorrect = QStringLiteral("Incorrect");
 const QString kMarked = QStringLiteral("X");
 
-// Puts the value into the mirror field first and stores the field's trimmed text, so the
-// mirror shows what the row holds.
-void store(frmMain& w, TextField* mirror, const QString& column, const QString& value)
+// Writes the answer's memories into the shown row in one statement, so they land together or
+// not at all: a wrong answer sets X, Elephant and E, a right one empties X alone; either sets
+// Snoop to the letter and Remember to answered. Each value goes into its mirror field first and
+// the column takes the field's trimmed text, so the mirrors show what the row holds; when the
+// bank refuses, the mirrors and the row are left as they were.
+bool storeMemories(frmMain& w, bool right, const QString& letter)
 {
-    mirror->SetText(value);
-    w.rs->Field(column).SetStringValue(text::Trim(mirror->Text()));
+    struct Write {
+        TextField* mirror;
+        const char* column;
+        QString value;
+    };
+    std::vector<Write> writes = {{w.txtX, "X", right ? QString() : kMarked}};
+    if (!right) {
+        writes.push_back({w.txtElephant, "Elephant", kMarked});
+        writes.push_back({w.txtE, "E", kMarked});
+    }
+    writes.push_back({w.txtSnoop, "Snoop", letter});
+    writes.push_back({w.txtRemember, "Remember", kMarked});
+
+    QStringList before;
+    w.rs->Edit();
+    for (const Write& write : writes) {
+        before << write.mirror->Text();
+        write.mirror->SetText(write.value);
+        w.rs->Field(QString::fromLatin1(write.column)).SetStringValue(text::Trim(write.mirror->Text()));
+    }
+    if (w.rs->Update())
+        return true;
+    w.rs->Edit();   // drops the values the bank refused
+    for (size_t i = 0; i < writes.size(); ++i)
+        writes[i].mirror->SetText(before.at(int(i)));
+    return false;
 }
 
 void judge(frmMain& w, const QString& letter, RadioButton* choice)
@@ -35,30 +69,38 @@ void judge(frmMain& w, const QString& letter, RadioButton* choice)
 
     const bool right = text::SameText(w.txtAnswer->Text(), letter);
     const bool countable = w.lblX->Text().isEmpty();
+    if (!storeMemories(w, right, letter)) {
+        // Not stored: not shown, not counted, and the choice is taken back.
+        choice->SetValue(false);
+        if (w.QRVL2D)
+            bank::TellNotDone(QStringLiteral("Your answer was not stored."), *w.QRVL2D);
+        return;
+    }
+
+    // Where the verdict follows at once, the position is marked before anything is counted, so
+    // an answer the bank could not mark is not counted either.
+    const bool verdictFollows = answering::ModeOf(w.txtOption->Text()) != answering::AnswerMode::UseAnswerButton;
+    if (countable && verdictFollows) {
+        const QPointer<frmMain> alive(&w);
+        const bool marked = w.UpDateMark();
+        if (!alive || w.IsClosed())
+            return;
+        if (!marked) {
+            if (w.QRVL2D)
+                bank::TellNotDone(QStringLiteral("Your answer was stored, but not counted."), *w.QRVL2D);
+            return;
+        }
+    }
+
     w.txtSA->SetText(right ? kCorrect : kIncorrect);
     if (countable)
         answering::CountOneMore(right ? w.txtCorrect : w.txtIncorrect);
-
-    // Two writes, each committed on its own: the verdict columns, then the choice columns.
-    w.rs->Edit();
-    if (right) {
-        store(w, w.txtX, QStringLiteral("X"), QString());
-    } else {
-        store(w, w.txtX, QStringLiteral("X"), kMarked);
-        store(w, w.txtElephant, QStringLiteral("Elephant"), kMarked);
-        store(w, w.txtE, QStringLiteral("E"), kMarked);
-    }
-    w.rs->Update();
-    w.QRVL2D->Commit();
-
-    w.rs->Edit();
-    store(w, w.txtSnoop, QStringLiteral("Snoop"), letter);
-    store(w, w.txtRemember, QStringLiteral("Remember"), kMarked);
-    w.rs->Update();
-    w.QRVL2D->Commit();
-
-    if (answering::ModeOf(w.txtOption->Text()) != answering::AnswerMode::UseAnswerButton)
-        w.cmdAnswer2->Push();
+    if (!verdictFollows)
+        return;
+    // The position is marked already, so the verdict step does not count it again.
+    if (countable)
+        answering::CountAnswered(w);
+    w.cmdAnswer2->Push();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/Text.h"
 #include "framework/TextControls.h"
+#include "mainwindow/frmMain.h"
 
 #include <cmath>
 
@@ -26,6 +27,12 @@ qint64 Score(qint64 correct, qint64 incorrect)
     const double share = 100.0 / double(answered);
     const double percent = share * double(correct);
     return qint64(std::trunc(percent));
+}
+
+void CountAnswered(frmMain& w)
+{
+    CountOneMore(w.txtCount1);
+    w.txtScore->SetText(QString::number(Score(CounterValue(w.txtCorrect->Text()), CounterValue(w.txtIncorrect->Text()))));
 }
 
 }  // namespace answering

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TextField;
+class frmMain;
 
 namespace answering {
 
@@ -15,5 +16,8 @@ void CountOneMore(TextField* counter);
 // the number of answers first, then multiplied by the right ones, the fraction dropped. So
 // 2 of 3 give 66 and 97 of 97 give 99. Without any answer the score is 0.
 qint64 Score(qint64 correct, qint64 incorrect);
+
+// One more question counted as answered, and the score recomputed from the two counters.
+void CountAnswered(frmMain& w);
 
 }  // namespace answering

@@ -9,6 +9,7 @@
 #include "answering/ShownQuestion.h"
 #include "data/Text.h"
 #include "framework/media/Speech.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -71,23 +72,26 @@ void frmMain::cmdAnswer2_Action()
         return;
 
     const AnswerMode mode = answering::ModeOf(txtOption->Text());
+    const bool countable = !text::SameText(lblX->Text(), QStringLiteral("X"));
+
+    // The position is marked first: an answer the bank could not mark is neither shown nor
+    // counted. Marking yields to the event loop, which may close the window.
+    const QPointer<frmMain> alive(this);
+    const bool marked = UpDateMark();
+    if (!alive || IsClosed())
+        return;
+    if (!marked) {
+        if (QRVL2D)
+            bank::TellNotDone(QStringLiteral("Your answer was not counted."), *QRVL2D);
+        return;
+    }
+
     if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {
         txtAnswer->SetVisible(true);
         txtSA->SetVisible(true);
     }
-
-    if (!text::SameText(lblX->Text(), QStringLiteral("X"))) {
-        answering::CountOneMore(txtCount1);
-        const qint64 score = answering::Score(answering::CounterValue(txtCorrect->Text()),
-                                              answering::CounterValue(txtIncorrect->Text()));
-        txtScore->SetText(QString::number(score));
-    }
-
-    // Marking yields to the event loop, which may close the window.
-    const QPointer<frmMain> alive(this);
-    UpDateMark();
-    if (!alive || IsClosed())
-        return;
+    if (countable)
+        answering::CountAnswered(*this);
 
     const AnsweredQuestion answered = answeredQuestion(*this);
     if (mode == AnswerMode::TurboAnswer) {
