@@ -8,15 +8,6 @@
 
 #include <functional>
 
-namespace {
-
-QStringList counters(frmMain* w)
-{
-    return {w->txtCorrect->Text(), w->txtIncorrect->Text(), w->txtCount1->Text(), w->txtScore->Text()};
-}
-
-}  // namespace
-
 using PassesTest = DrillTest;
 
 TEST_F(PassesTest, MarksLeftByAProgramThatStoppedMidDrillDoNotCount)
@@ -27,7 +18,7 @@ TEST_F(PassesTest, MarksLeftByAProgramThatStoppedMidDrillDoNotCount)
     EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
     EXPECT_EQ(w->lblX->Text(), QString());
     QTest::mouseClick(w->optA->widget(), Qt::LeftButton);
-    EXPECT_EQ(counters(w), QStringList({"1", "0", "1", "100"}));
+    EXPECT_EQ(Counters(w), QStringList({"1", "0", "1", "100"}));
 }
 
 TEST_F(PassesTest, EveryWayOfQuittingEmptiesTheMarks)
@@ -71,7 +62,7 @@ TEST_F(PassesTest, ANewQuestionSetCountsEveryPositionAgain)
     const QString letter = w->txtAnswer->Text();
     RadioButton* right = letter == QStringLiteral("A") ? w->optA : letter == QStringLiteral("C") ? w->optC : w->optD;
     QTest::mouseClick(right->widget(), Qt::LeftButton);
-    EXPECT_EQ(counters(w), QStringList({"2", "0", "2", "100"}));
+    EXPECT_EQ(Counters(w), QStringList({"2", "0", "2", "100"}));
 }
 
 TEST_F(PassesTest, ResumeTestBringsTheSessionBackWithAFreshPass)
@@ -89,8 +80,8 @@ TEST_F(PassesTest, ResumeTestBringsTheSessionBackWithAFreshPass)
     w = frmMain::instance();
     EXPECT_EQ(w->txtQNUM->Text(), QStringLiteral("2"));
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
-    EXPECT_EQ(counters(w), QStringList({"1", "0", "1", "100"}));
+    EXPECT_EQ(Counters(w), QStringList({"1", "0", "1", "100"}));
     EXPECT_EQ(w->lblX->Text(), QString());
     QTest::mouseClick(w->optA->widget(), Qt::LeftButton);   // wrong: counted on from the stored counters
-    EXPECT_EQ(counters(w), QStringList({"1", "1", "2", "50"}));
+    EXPECT_EQ(Counters(w), QStringList({"1", "1", "2", "50"}));
 }

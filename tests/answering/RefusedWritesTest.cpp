@@ -14,11 +14,6 @@ namespace {
 
 const QString kBusy = QStringLiteral("The question bank is in use by another program. Close it there and try again.");
 
-QStringList counters(frmMain* w)
-{
-    return {w->txtCorrect->Text(), w->txtIncorrect->Text(), w->txtCount1->Text(), w->txtScore->Text()};
-}
-
 QStringList memoriesOf(int id)
 {
     QStringList values;
@@ -93,7 +88,7 @@ TEST_F(RefusedWritesTest, AnAnswerTheBankRefusesIsNotShownCountedOrStoredInTheSe
         EXPECT_EQ(w->optA->Value(), c.choiceKept);
         EXPECT_FALSE(w->txtSA->Visible());
         EXPECT_EQ(w->lblX->Text(), QString());
-        EXPECT_EQ(counters(w), QStringList({"0", "0", "0", "0"}));
+        EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
         EXPECT_EQ(w->txtSnoop->Text(), c.memoriesAfter.at(3)) << "the memory panel shows what the row holds";
         EXPECT_EQ(memoriesOf(1), c.memoriesAfter);
         EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
@@ -101,7 +96,7 @@ TEST_F(RefusedWritesTest, AnAnswerTheBankRefusesIsNotShownCountedOrStoredInTheSe
         // The answer given again once the bank takes it counts once.
         w->optA->SetValue(false);
         QTest::mouseClick(w->optA->widget(), Qt::LeftButton);
-        EXPECT_EQ(counters(w), QStringList({"1", "0", "1", "100"}));
+        EXPECT_EQ(Counters(w), QStringList({"1", "0", "1", "100"}));
         w->cmdExit->Push();
         EXPECT_EQ(Value(QStringLiteral("SELECT Correct FROM Settings1"), QStringLiteral("Correct")),
                   QStringLiteral("1"));

@@ -23,6 +23,12 @@ protected:
 public:
     static QStringList MarkColumn() { return Column(QStringLiteral("SELECT XX FROM Mark ORDER BY ID"), "XX"); }
 
+    // The score box: correct, incorrect, answered and score.
+    static QStringList Counters(const frmMain* w)
+    {
+        return {w->txtCorrect->Text(), w->txtIncorrect->Text(), w->txtCount1->Text(), w->txtScore->Text()};
+    }
+
     static void SetAnswerMode(const QString& mode)
     {
         Execute(QStringLiteral("UPDATE Settings1 SET state = ?"), {mode});

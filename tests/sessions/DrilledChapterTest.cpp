@@ -107,9 +107,7 @@ TEST_F(DrilledChapterTest, LoadChapterWhileTheMainWindowIsOpenDrillsTheChapterCh
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("What comes first in the primary survey of a trauma patient?"));
     EXPECT_EQ(w->txtTimer2->Text(), QStringLiteral("00:00"));
-    const QStringList counters{w->txtCorrect->Text(), w->txtIncorrect->Text(), w->txtCount1->Text(),
-                               w->txtScore->Text()};
-    EXPECT_EQ(counters, QStringList({"0", "0", "0", "0"}));
+    EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
     EXPECT_FALSE(hub->Visible());
 
     // Answered and left, the session and its high score belong to Trauma.
