@@ -25,9 +25,13 @@ using NavigationTest = DrillTest;
 
 TEST_F(NavigationTest, TheFourCommandsMoveSetPositionAndMarksTogether)
 {
-    Execute(QStringLiteral("UPDATE Mark SET XX = 'X' WHERE ID = 2"));
     frmMain* w = Launch(QStringLiteral("Airway"));   // questions 1, 3 and 4 of the bank
     ASSERT_TRUE(w);
+    // Position 2 counted: answered, then back to the start.
+    press(w, Next);
+    QTest::mouseClick(w->optC->widget(), Qt::LeftButton);
+    press(w, First);
+    RunTimers();
 
     struct Step {
         Button button;
@@ -173,9 +177,12 @@ TEST_F(NavigationTest, ShowOnlyCorrectAnswerShowsTheCorrectChoiceOfEachQuestion)
 
 TEST_F(NavigationTest, LastWalksTheMarksInAChapterButNotOverTheWholeBank)
 {
-    Execute(QStringLiteral("UPDATE Mark SET XX = 'X' WHERE ID = 3"));
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
+    // Position 3 counted: answered, then back to the start.
+    press(w, Last);
+    QTest::mouseClick(w->optD->widget(), Qt::LeftButton);
+    press(w, First);
     press(w, Last);
     EXPECT_EQ(w->txtKey->Text(), QStringLiteral("3"));
     EXPECT_EQ(w->lblX->Text(), QStringLiteral("X"));
