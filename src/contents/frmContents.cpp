@@ -287,20 +287,6 @@ void frmContents::Event_Resizing()
     Refresh();
 }
 
-bool frmContents::Event_CancelClose()
-{
-    // The close box closes the hub. With nothing else of the program on screen the user would be
-    // left without a window, so that ends the program.
-    bool otherShown = false;
-    for (Window* w : Window::OpenWindows()) {
-        if (w != this && w->Visible())
-            otherShown = true;
-    }
-    if (!otherShown)
-        Application::Quit(0);
-    return false;
-}
-
 void frmContents::List2_Open()
 {
 }

@@ -132,7 +132,6 @@ public:
     void Event_Resized() override;
     void Event_Resizing() override;
     void Event_Paint(Graphics& g) override;
-    bool Event_CancelClose() override;
 
     // ---- Statistics, chapter choice and memory reset
     void cmdGet_Action();

@@ -38,6 +38,7 @@ void PushButton::Push()
 {
     if (Owner() && Owner()->RefusesWhileHeld())
         return;
+    NoteCommand();
     if (Action)
         Action();
 }
@@ -94,6 +95,7 @@ void RadioButton::turnOn()
                 sibling->button()->setChecked(false);
         }
     }
+    NoteCommand();
     if (Action)
         Action();
 }
@@ -104,6 +106,7 @@ QWidget* CheckBox::makeWidget()
 {
     auto* box = new QCheckBox();
     connect(box, &QCheckBox::toggled, this, [this] {
+        NoteCommand();
         if (Action)
             Action();
     });

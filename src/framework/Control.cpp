@@ -160,6 +160,36 @@ bool Control::HasFocus() const
     return w && w->hasFocus();
 }
 
+void Control::SetAcceptFocus(bool on)
+{
+    if (QWidget* w = focusWidget())
+        w->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+namespace {
+quint64 commandsRun = 0;
+}
+
+quint64 Control::CommandsRun()
+{
+    return commandsRun;
+}
+
+void Control::NoteCommand()
+{
+    ++commandsRun;
+}
+
+bool Control::DeliverKey(const std::function<bool(const QString&)>& handler, const QKeyEvent* event)
+{
+    if (!handler)
+        return false;
+    const quint64 before = commandsRun;
+    if (handler(keys::KeyText(event)))
+        return true;
+    return commandsRun != before && keys::IsWindowKey(event);
+}
+
 void applyMouseCursor(QWidget* widget, MouseCursor cursor)
 {
     if (!widget)
@@ -188,7 +218,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
     Q_UNUSED(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (KeyDown && KeyDown(keys::KeyText(static_cast<QKeyEvent*>(event))))
+        if (DeliverKey(KeyDown, static_cast<QKeyEvent*>(event)))
             return true;
         break;
     case QEvent::KeyRelease:

@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 class Window;
 
@@ -70,6 +71,20 @@ public:
 
     void SetFocus();
     bool HasFocus() const;
+    void SetAcceptFocus(bool on);
+    // The window's tab order: controls of one container take the focus in ascending tab index;
+    // a control given none keeps its creation place among them.
+    int TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int index) { tabIndex_ = index; }
+
+    // Commands run so far (buttons pressed, choices changed, windows shown or closed, messages
+    // shown): a key handler that ran one has acted on its key.
+    static quint64 CommandsRun();
+    static void NoteCommand();
+    // Runs a KeyDown handler; true when the key is consumed: the handler said so, or it acted
+    // on a key that the window acts on too (Return and Enter, Escape, Ctrl+.), which must not
+    // then press the window's default or cancel button as well.
+    static bool DeliverKey(const std::function<bool(const QString&)>& handler, const QKeyEvent* event);
     void Refresh();
     void SetMouseCursor(MouseCursor cursor);   // shown while the pointer is over the control
 
@@ -112,6 +127,7 @@ private:
     QPointer<QWidget> widget_;
     QList<Control*> children_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int tabIndex_ = -1;
     bool visible_ = true;
     bool enabled_ = true;
     QString helpTag_;

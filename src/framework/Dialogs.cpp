@@ -2,6 +2,7 @@
 
 #include "data/Text.h"
 #include "framework/Application.h"
+#include "framework/Control.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -18,6 +19,7 @@ DialogResponder*& responderSlot()
 
 DialogReply ask(const DialogRequest& request)
 {
+    Control::NoteCommand();
     if (DialogResponder* responder = responderSlot())
         return responder->Respond(request);
 

@@ -21,4 +21,18 @@ QString KeyText(const QKeyEvent* event)
     }
 }
 
+bool IsWindowKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_Period:
+        return event->modifiers() & Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
 }  // namespace keys

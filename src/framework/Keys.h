@@ -21,5 +21,8 @@ inline const QString Up = QString(QChar(30));
 inline const QString Down = QString(QChar(31));
 
 QString KeyText(const QKeyEvent* event);
+// The keys a window acts on itself: Return and Enter (default button), Escape and Ctrl+.
+// (cancel button).
+bool IsWindowKey(const QKeyEvent* event);
 
 }  // namespace keys

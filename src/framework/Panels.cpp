@@ -61,12 +61,6 @@ void Canvas::SetBackdrop(PicturePtr picture)
     Refresh();
 }
 
-void Canvas::SetAcceptFocus(bool on)
-{
-    if (widget())
-        widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
-}
-
 // ---- ImageWell
 
 QWidget* ImageWell::makeWidget()

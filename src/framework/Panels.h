@@ -20,7 +20,6 @@ class Canvas : public Control {
 public:
     PicturePtr Backdrop() const { return backdrop_; }
     void SetBackdrop(PicturePtr picture);
-    void SetAcceptFocus(bool on);
 
 protected:
     QWidget* makeWidget() override;

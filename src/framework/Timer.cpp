@@ -7,6 +7,8 @@
 Timer::Timer()
     : timer_(new QTimer(this))
 {
+    // Coarse timers may fire up to 5 % early; a period the user waits for must not end early.
+    timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &Timer::Fire);
 }
 

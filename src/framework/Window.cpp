@@ -16,6 +16,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,33 @@ QList<Window*>& openWindows()
 {
     static QList<Window*> list;
     return list;
+}
+
+bool anyWindowShown()
+{
+    for (Window* w : Window::OpenWindows()) {
+        if (w->Visible())
+            return true;
+    }
+    return false;
+}
+
+// After a window closes, the program must not run on with nothing on screen. The look is taken
+// once the running handler is over, so a handler that closes one window and shows another
+// (the main window going back to the hub) never ends the program.
+QTimer& lastWindowCheck()
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer(QCoreApplication::instance());
+        t->setSingleShot(true);
+        t->setInterval(0);
+        QObject::connect(t, &QTimer::timeout, [] {
+            if (!Application::QuitRequested() && !anyWindowShown())
+                Application::Quit(0);
+        });
+        return t;
+    }();
+    return *timer;
 }
 
 }  // namespace
@@ -60,9 +90,10 @@ WindowHost::WindowHost(Window* owner)
 
 void WindowHost::closeEvent(QCloseEvent* event)
 {
-    // The close box: the window may refuse; otherwise it closes as Close() does.
+    // The close box: the window may refuse; otherwise it closes as Close() does. A window
+    // without a close box cannot be closed from outside either (Alt+F4, a task bar's Close).
     event->ignore();
-    if (owner_ && !owner_->IsClosed() && !owner_->Event_CancelClose())
+    if (owner_ && !owner_->IsClosed() && owner_->CloseBox() && !owner_->Event_CancelClose())
         owner_->Close();
 }
 
@@ -110,6 +141,7 @@ void Window::construct()
     host_ = new WindowHost(this);
     Layout();
     CreateControls();
+    applyTabOrder();
     AddMenuHandlers();
     HandleOpen();
     for (Control* control : std::as_const(controls_)) {
@@ -157,6 +189,45 @@ Control* Window::FocusedControl() const
     return nullptr;
 }
 
+void Window::SetTabIndexes(std::initializer_list<TabStop> stops)
+{
+    for (const TabStop& stop : stops) {
+        if (Control* control = Find(QString::fromLatin1(stop.name)))
+            control->SetTabIndex(stop.index);
+    }
+}
+
+void Window::applyTabOrder()
+{
+    // Depth first: the controls of one container in ascending tab index (creation order for a
+    // control given none, and between equal indexes), each followed by what it contains.
+    QHash<const Control*, int> created;
+    for (int i = 0; i < controls_.size(); ++i)
+        created.insert(controls_[i], i);
+    const auto key = [&created](const Control* c) { return c->tabIndex_ >= 0 ? c->tabIndex_ : created.value(c); };
+
+    QList<QWidget*> chain;
+    std::function<void(const Control*)> visit = [&](const Control* container) {
+        QList<Control*> level;
+        for (Control* c : std::as_const(controls_)) {
+            if (c->parent_ == container)
+                level.append(c);
+        }
+        std::stable_sort(level.begin(), level.end(), [&](const Control* a, const Control* b) {
+            return key(a) != key(b) ? key(a) < key(b) : created.value(a) < created.value(b);
+        });
+        for (Control* c : std::as_const(level)) {
+            QWidget* w = c->focusWidget();
+            if (w && (w->focusPolicy() & Qt::TabFocus))
+                chain.append(w);
+            visit(c);
+        }
+    };
+    visit(nullptr);
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 QWidget* Window::contentWidget() const
 {
     return host_ ? host_->content() : nullptr;
@@ -190,6 +261,7 @@ void Window::Show()
         if (!opened_)
             return;   // shown at the end of the creation sequence
     }
+    Control::NoteCommand();
     host_->show();
     // The offscreen platform used by the tests cannot raise windows and says so each time.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -226,17 +298,21 @@ void Window::Close()
     if (closed_)
         return;
     closed_ = true;
+    Control::NoteCommand();
     Event_Close();
     if (host_)
         host_->hide();
     Application::Forget(this);
     deleteLater();
+    if (!Application::QuitRequested())
+        lastWindowCheck().start();
 }
 
 void Window::CloseAll()
 {
     for (Window* w : OpenWindows())
         w->Close();
+    lastWindowCheck().stop();   // everything closes on purpose: quitting, or a test's end
 }
 
 void Window::Hold(const QString& message)

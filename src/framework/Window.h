@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSize>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -61,10 +62,11 @@ public:
     void Show();
     void ShowModal();           // shows the window and returns when it is hidden or closed
     void Hide();
-    void Close();
+    void Close();               // when no window of the program is left on screen, it quits
     bool Visible() const;
     bool IsClosed() const { return closed_; }
     bool IsOpened() const { return opened_; }
+    // Closes every window; nothing checks afterwards that a window is left on screen.
     static void CloseAll();
     static QList<Window*> OpenWindows();
 
@@ -90,6 +92,7 @@ public:
     void SetMinimumSize(int width, int height);
     void SetMaximumSize(int width, int height);
     void SetCloseBox(bool on);
+    bool CloseBox() const { return closeBox_; }
     void SetMinimizeBox(bool on);
     void SetMaximizeBox(bool on);
     void SetResizable(bool on);
@@ -116,6 +119,13 @@ public:
     template <class T> T* FindAs(const QString& name) const { return qobject_cast<T*>(Find(name)); }
     const QList<Control*>& Controls() const { return controls_; }
     Control* FocusedControl() const;
+
+    // Tab indexes by control name, as a window's design gives them (see Control::SetTabIndex).
+    struct TabStop {
+        const char* name;
+        int index;
+    };
+    void SetTabIndexes(std::initializer_list<TabStop> stops);
 
     // Return presses the first visible, enabled default button; Escape and Ctrl+. the cancel button.
     void RegisterDefaultButton(PushButton* button, bool on);
@@ -218,6 +228,7 @@ private:
     bool handleKey(const QString& key, bool controlModifier, int qtKey);
     void activated();
     void applyFlags();
+    void applyTabOrder();
     int menuBarHeight() const;
 
     WindowHost* host_ = nullptr;

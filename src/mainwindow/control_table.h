@@ -87,6 +87,9 @@ struct ControlGroup {
     void (frmMain::*bind)();   // binds the group's events to their handlers
 };
 
+// Gives the window's controls their designed tab indexes.
+void ApplyTabIndexes(frmMain& w);
+
 }  // namespace mainwindow
 
 // A row's member and name, written once: C(txtSet) is &frmMain::txtSet, "txtSet".

@@ -142,6 +142,7 @@ void frmMain::CreateControls()
 
     for (const ControlGroup& group : groups)
         (this->*group.bind)();
+    ApplyTabIndexes(*this);
 }
 
 void frmMain::createControl(const ControlRow& row)

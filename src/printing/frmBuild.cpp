@@ -160,6 +160,7 @@ void frmBuild::bindEvents()
     QV_BIND(recTitleColor, MouseDown);
     QV_BIND(recTextColor, KeyDown);
     QV_BIND(recTextColor, MouseDown);
+    recTextColor->SetAcceptFocus(true);   // so its key handler can run
     QV_BIND(popFont, Open);
     QV_BIND(popFont, Change);
     QV_BIND(cmdChange, Action);

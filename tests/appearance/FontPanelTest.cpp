@@ -174,28 +174,33 @@ TEST_F(FontPanel, ChoosingAFaceStoresFaceAndSizeAtOnceAndShowsFromTheNextQuestio
     EXPECT_TRUE(w->canFont->Visible()) << "only Ok closes the panel";
 }
 
-TEST_F(FontPanel, ReturnOrEnterInTheSizeFieldConfirmsAndTheKeyGoesOn)
+TEST_F(FontPanel, ReturnOrEnterInTheSizeFieldConfirmsAndGoesNoFurther)
 {
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
+    ASSERT_EQ(w->DefaultButton(), w->cmdNext);
+    const QString shown = w->txtQNUM->Text();
     const struct {
-        QString key;
+        Qt::Key key;
         const char* size;
         int applied;
-    } cases[] = {{keys::Return, "18", 18}, {keys::Enter, "20", 20}};
+    } cases[] = {{Qt::Key_Return, "18", 18}, {Qt::Key_Enter, "20", 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         w->lblFont->MouseDown(0, 0);
         typeInto(w->txtFont, QStringLiteral("Serif"));
-        typeInto(w->txtFontSize, QString::fromUtf8(c.size));
-        EXPECT_FALSE(w->txtFontSize->KeyDown(QStringLiteral("8")));
-        EXPECT_TRUE(w->canFont->Visible()) << "other keys do nothing here";
-        EXPECT_FALSE(w->txtFontSize->KeyDown(c.key));
+        w->txtFontSize->SetText(QString());
+        w->txtFontSize->SetFocus();
+        QTest::keyClicks(w->txtFontSize->widget(), QString::fromUtf8(c.size));
+        EXPECT_TRUE(w->canFont->Visible()) << "typing does nothing more";
+        QTest::keyClick(w->txtFontSize->widget(), c.key);
         EXPECT_FALSE(w->canFont->Visible());
         expectAreas(w, QStringLiteral("Serif"), c.applied, QColor(0, 0, 0));
         EXPECT_EQ(setting("fontmain"), QStringLiteral("Serif"));
         EXPECT_EQ(setting("fontbold"), QString::fromUtf8(c.size));
+        EXPECT_EQ(w->txtQNUM->Text(), shown) << "the default button >Next> is not pressed as well";
     }
+    EXPECT_TRUE(Responder().Requests().isEmpty());
     // The typeface field has no key handling of its own.
     EXPECT_FALSE(w->txtFont->KeyDown);
 }

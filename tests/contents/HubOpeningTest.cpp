@@ -4,11 +4,14 @@
 #include "HubFixture.h"
 
 #include "shell/BundlePictures.h"
+#include "framework/WindowHost.h"
 #include "shell/MenuBar1.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -231,8 +234,10 @@ TEST_F(HubOpening, UnknownSkinGivesNoBackdropAndKeepsTheDesignedColours)
 TEST_F(HubOpening, ClosingTheHubAloneEndsTheProgram)
 {
     frmContents* hub = OpenHub();
-    EXPECT_FALSE(hub->Event_CancelClose());
-    EXPECT_TRUE(Application::QuitRequested());
+    QCloseEvent closeBox;
+    QCoreApplication::sendEvent(hub->host(), &closeBox);
+    EXPECT_FALSE(frmContents::exists());
+    ASSERT_TRUE(QTest::qWaitFor([] { return Application::QuitRequested(); }, 5000));
 }
 
 }  // namespace

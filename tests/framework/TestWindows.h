@@ -98,3 +98,72 @@ protected:
         QV_BIND(Timer1, Action);
     }
 };
+
+// A window for the keyboard, close-box and list rules: a field whose key handler acts on Return,
+// a plain field, a one-character field, a list, a combo box, controls with tab indexes.
+class frmKeys : public Window {
+    QV_WINDOW(frmKeys)
+public:
+    PushButton* cmdDefault = nullptr;
+    PushButton* cmdApply = nullptr;
+    TextField* txtActs = nullptr;
+    TextField* txtPlain = nullptr;
+    TextField* txtLetter = nullptr;
+    GroupBox* grpTabs = nullptr;
+    TextField* txtThird = nullptr;
+    TextField* txtFirst = nullptr;
+    TextField* txtSecond = nullptr;
+    ListBox* List1 = nullptr;
+    ComboBox* cmbFaces = nullptr;
+
+    QStringList log;
+    static inline bool designedCloseBox = true;
+
+    void cmdDefault_Action() { log << QStringLiteral("default"); }
+    void cmdApply_Action() { log << QStringLiteral("apply"); }
+    bool txtActs_KeyDown(const QString& key)
+    {
+        // Acts on Return and lets the key go on, as the size fields do.
+        if (key == keys::Return || key == keys::Enter)
+            cmdApply->Push();
+        return false;
+    }
+    void List1_Change() { log << QStringLiteral("change ") + List1->Text(); }
+    bool List1_CellBackgroundPaint(Graphics& g, int, int)
+    {
+        g.SetForeColor(QColor(60, 84, 108));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    }
+
+protected:
+    void Layout() override
+    {
+        SetTitle(QStringLiteral("Keys"));
+        SetSize(400, 420);
+        SetCloseBox(designedCloseBox);
+    }
+
+    void CreateControls() override
+    {
+        cmdDefault = Add<PushButton>(QStringLiteral("cmdDefault"), nullptr, 300, 390, 80, 20);
+        cmdDefault->SetDefault(true);
+        QV_BIND(cmdDefault, Action);
+        cmdApply = Add<PushButton>(QStringLiteral("cmdApply"), nullptr, 210, 390, 80, 20);
+        QV_BIND(cmdApply, Action);
+        txtActs = Add<TextField>(QStringLiteral("txtActs"), nullptr, 10, 10, 100, 22);
+        QV_BIND(txtActs, KeyDown);
+        txtPlain = Add<TextField>(QStringLiteral("txtPlain"), nullptr, 120, 10, 100, 22);
+        txtLetter = Add<TextField>(QStringLiteral("txtLetter"), nullptr, 230, 10, 30, 22);
+        txtLetter->SetLimitText(1);
+        grpTabs = Add<GroupBox>(QStringLiteral("grpTabs"), nullptr, 10, 40, 380, 40);
+        txtThird = Add<TextField>(QStringLiteral("txtThird"), grpTabs, 20, 50, 100, 22);
+        txtFirst = Add<TextField>(QStringLiteral("txtFirst"), grpTabs, 130, 50, 100, 22);
+        txtSecond = Add<TextField>(QStringLiteral("txtSecond"), grpTabs, 240, 50, 100, 22);
+        SetTabIndexes({{"txtFirst", 0}, {"txtSecond", 1}, {"txtThird", 2}});
+        List1 = Add<ListBox>(QStringLiteral("List1"), nullptr, 10, 90, 200, 200);
+        QV_BIND(List1, Change);
+        QV_BIND(List1, CellBackgroundPaint);
+        cmbFaces = Add<ComboBox>(QStringLiteral("cmbFaces"), nullptr, 220, 90, 150, 22);
+    }
+};

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QPointer>
@@ -252,4 +253,35 @@ TEST_F(MainWindow, TheNotesContextualMenuEndsWithTheEditCommands)
     const QStringList texts = menu.Texts();
     ASSERT_GE(texts.size(), 3);
     EXPECT_EQ(texts.mid(texts.size() - 3), QStringList({"&Copy", "&Paste", "Cu&t"}));
+}
+
+TEST_F(MainWindow, TheWindowManagerCannotCloseIt)
+{
+    DesignedMain* w = DesignedMain::instance();
+    QCloseEvent request;   // Alt+F4 or a task bar's Close
+    QCoreApplication::sendEvent(w->host(), &request);
+    EXPECT_TRUE(DesignedMain::exists());
+    EXPECT_TRUE(w->Visible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST_F(MainWindow, TabFollowsTheDesignedTabIndexes)
+{
+    DesignedMain* w = DesignedMain::instance();
+    w->host()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    const QList<QList<Control*>> runs = {
+        {w->optC, w->optD, w->optA, w->optB, w->txtA, w->txtB, w->txtC, w->txtD, w->txtQuestion},
+        {w->txtChapter, w->txtQNUM, w->txtCall, w->txtLevel, w->txtCount, w->txtSqlCall},
+        {w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast},
+    };
+    for (const QList<Control*>& run : runs) {
+        run.first()->SetFocus();
+        for (int i = 1; i < run.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_TRUE(run[i]->HasFocus()) << run[i - 1]->Name().toStdString() << " then "
+                                            << run[i]->Name().toStdString();
+        }
+    }
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <QTest>
+
 namespace {
 
 const QString kSettings = QStringLiteral("SELECT * FROM Settings1");
@@ -67,10 +69,13 @@ TEST_F(PrintCentreTest, ChosenColoursAreStoredAtOnceAndCancelChangesNothing)
         const QString before = Stored(column);
         const QColor shown = swatch->FillColor();
         auto press = [&] {
-            if (c.byKey)
-                EXPECT_FALSE(swatch->KeyDown(QStringLiteral("x"))) << "the key is passed on";
-            else
-                swatch->MouseDown(5, 5);
+            if (c.byKey) {
+                swatch->SetFocus();
+                ASSERT_TRUE(swatch->HasFocus()) << "the swatch takes the keyboard focus";
+                QTest::keyClick(swatch->widget(), Qt::Key_X);
+            } else {
+                QTest::mouseClick(swatch->widget(), Qt::LeftButton, {}, QPoint(5, 5));
+            }
         };
 
         Responder().Clear();

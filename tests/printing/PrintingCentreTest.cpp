@@ -4,8 +4,10 @@
 #include "PrintCentreFixture.h"
 
 #include "framework/Application.h"
+#include "framework/WindowHost.h"
 
 #include <QFile>
+#include <QTest>
 
 TEST_F(PrintCentreTest, MainWindowPrintOpensTheCentreFreshAndOnlyOnce)
 {
@@ -116,6 +118,18 @@ TEST_F(PrintCentreTest, CancelKeystrokePressesTheQuestionAndAnswerPrintAndReturn
     ASSERT_TRUE(centre);
     EXPECT_EQ(centre->CancelButton(), centre->PushButton1);
     EXPECT_EQ(centre->DefaultButton(), nullptr);
+
+    // Escape and Ctrl+. each ask for the print dialog of the question-and-answer print (cancelled
+    // here); Return asks for nothing.
+    Responder().QueueCancel();
+    Responder().QueueCancel();
+    QTest::keyClick(centre->host(), Qt::Key_Escape);
+    QTest::keyClick(centre->host(), Qt::Key_Period, Qt::ControlModifier);
+    QTest::keyClick(centre->host(), Qt::Key_Return);
+    ASSERT_EQ(Responder().Requests().size(), 2);
+    for (const DialogRequest& request : Responder().Requests())
+        EXPECT_EQ(request.kind, DialogKind::Print);
+    EXPECT_TRUE(frmBuild::exists());
 }
 
 TEST_F(PrintCentreTest, LeavingDestroysTheCentreAndTheNextOpeningIsFresh)

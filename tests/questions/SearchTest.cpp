@@ -25,7 +25,8 @@ protected:
     {
         w->cmdSearch->Push();
         w->txtInput->SetText(typed);
-        EXPECT_FALSE(w->txtInput->KeyDown(keys::Return)) << "Return goes on to the field";
+        w->txtInput->SetFocus();
+        QTest::keyClick(w->txtInput->widget(), Qt::Key_Return);
         RunTimers();
     }
 
@@ -52,7 +53,8 @@ TEST_F(SearchTest, OpeningTheFieldKeepsThePositionInTheStatusBar)
     EXPECT_EQ(w->lblB->Text(), QStringLiteral("3"));
 
     // Typing and leaving: the field closes, the text waits, nothing else moves.
-    EXPECT_FALSE(w->txtInput->KeyDown(QStringLiteral("s")));
+    QTest::keyClicks(w->txtInput->widget(), QStringLiteral("s"));
+    EXPECT_EQ(w->txtInput->Text(), QStringLiteral("s"));
     w->txtInput->SetText(QStringLiteral("suction"));
     w->txtInput->LostFocus();
     EXPECT_FALSE(w->txtInput->Visible());

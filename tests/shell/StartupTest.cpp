@@ -8,8 +8,10 @@
 #include "support/TestResponder.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,8 +81,14 @@ TEST(Startup, LeftAloneItLaunchesOnceAndClosesTheSplash)
 {
     InstallSampleBank();
     StartApplication();
-    frmSplash::instance()->Timer1->Fire();
-    EXPECT_FALSE(frmSplash::exists());
+    // The designed fifteen seconds, shortened: the launch comes when the period has passed,
+    // never before.
+    constexpr int period = 300;
+    QElapsedTimer waited;
+    waited.start();
+    frmSplash::instance()->Timer1->SetPeriod(period);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !frmSplash::exists(); }, 10000));
+    EXPECT_GE(waited.elapsed(), period);
     EXPECT_EQ(countOpen<frmContents>(), 1);
     EXPECT_TRUE(frmContents::instance()->Visible());
 }

@@ -55,8 +55,8 @@ protected:
     bool event(QEvent* event) override
     {
         // Here rather than in keyPressEvent, so Tab (which moves the focus) is seen as well.
-        if (event->type() == QEvent::KeyPress && area_ && area_->MagicSpellerTA_KeyDown
-            && area_->MagicSpellerTA_KeyDown(keys::KeyText(static_cast<QKeyEvent*>(event)))) {
+        if (event->type() == QEvent::KeyPress && area_
+            && Control::DeliverKey(area_->MagicSpellerTA_KeyDown, static_cast<QKeyEvent*>(event))) {
             event->accept();
             return true;
         }
