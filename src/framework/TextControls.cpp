@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QValidator>
 
 namespace {
 
@@ -22,6 +23,36 @@ Qt::Alignment toQt(TextAlign align)
     case TextAlign::Left: break;
     }
     return Qt::AlignLeft;
+}
+
+// Refuses typing and pasting past the limit. A validator, unlike the field's maximum length,
+// leaves the text the program sets whole (a stored "A " keeps its blank) and lets the user
+// shorten it.
+class TypedLengthLimit : public QValidator {
+public:
+    TypedLengthLimit(int characters, QObject* parent)
+        : QValidator(parent)
+        , characters_(characters)
+    {
+    }
+
+    void setProgramText(const QString& text) { programText_ = text; }
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() <= characters_ || input == programText_ || input.size() < programText_.size())
+            return Acceptable;
+        return Invalid;
+    }
+
+private:
+    int characters_;
+    QString programText_;
+};
+
+TypedLengthLimit* typedLengthLimit(QLineEdit* edit)
+{
+    return edit ? const_cast<TypedLengthLimit*>(dynamic_cast<const TypedLengthLimit*>(edit->validator())) : nullptr;
 }
 
 }  // namespace
@@ -85,6 +116,8 @@ QString TextField::Text() const
 
 void TextField::SetText(const QString& text)
 {
+    if (TypedLengthLimit* limit = typedLengthLimit(edit()))
+        limit->setProgramText(text);
     if (edit())
         edit()->setText(text);
 }
@@ -129,8 +162,13 @@ void TextField::SetBackColor(const QColor& color)
 
 void TextField::SetLimitText(int characters)
 {
-    if (edit())
-        edit()->setMaxLength(characters > 0 ? characters : 32767);
+    if (!edit())
+        return;
+    delete typedLengthLimit(edit());
+    auto* limit = characters > 0 ? new TypedLengthLimit(characters, edit()) : nullptr;
+    if (limit)
+        limit->setProgramText(edit()->text());
+    edit()->setValidator(limit);
 }
 
 int TextField::SelStart() const

@@ -38,7 +38,7 @@ public:
     void SetAlignment(TextAlign align);
     void SetBorder(bool on);
     void SetBackColor(const QColor& color);
-    void SetLimitText(int characters);
+    void SetLimitText(int characters);   // what the user types; 0: no limit
     int SelStart() const;
     int SelLength() const;
     QString SelText() const;

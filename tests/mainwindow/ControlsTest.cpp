@@ -157,12 +157,13 @@ TEST(MainWindowControls, HiddenFieldsHoldTheirDesignedTexts)
     for (const Designed& d : fields)
         expectDesigned(w, d);
 
-    // Only the answer letter is read-only, and it takes a single character.
+    // Only the answer letter is read-only; it takes a single typed character, but a stored
+    // letter the program sets stays whole ("A " keeps its blank).
     EXPECT_TRUE(w->txtAnswer->ReadOnly());
     EXPECT_FALSE(w->txtSA->ReadOnly());
     EXPECT_FALSE(w->txtInput->ReadOnly());
-    w->txtAnswer->SetText(QStringLiteral("CD"));
-    EXPECT_EQ(w->txtAnswer->Text(), QStringLiteral("C"));
+    w->txtAnswer->SetText(QStringLiteral("A "));
+    EXPECT_EQ(w->txtAnswer->Text(), QStringLiteral("A "));
 }
 
 TEST(MainWindowControls, CreationOrderIsTheDesignedStackingOrder)
