@@ -7,19 +7,26 @@
 
 namespace {
 
+// The lists' colours for a name that names no skin, the empty one included: the default
+// skin's, so the white list text never lands on the list's white ground.
+const hub::HubSkin& listSkin(const QString& skinName)
+{
+    if (const hub::HubSkin* skin = hub::FindHubSkin(skinName))
+        return *skin;
+    return *hub::FindHubSkin(hub::kDefaultListSkin);
+}
+
 bool paintRowBackground(const ListBox* list, const QString& skinName, Graphics& g, int row)
 {
-    if (const hub::HubSkin* skin = hub::FindHubSkin(skinName)) {
-        g.SetForeColor(row == list->ListIndex() ? skin->selectedRow : skin->row);
-        g.FillRect(0, 0, g.Width(), g.Height());
-    }
+    const hub::HubSkin& skin = listSkin(skinName);
+    g.SetForeColor(row == list->ListIndex() ? skin.selectedRow : skin.row);
+    g.FillRect(0, 0, g.Width(), g.Height());
     return true;
 }
 
 bool chooseRowText(const QString& skinName, Graphics& g)
 {
-    const hub::HubSkin* skin = hub::FindHubSkin(skinName);
-    g.SetForeColor(skin ? skin->listText : hub::kDefaultListText);
+    g.SetForeColor(listSkin(skinName).listText);
     return false;
 }
 

@@ -19,7 +19,8 @@ inline const HubSkin* FindHubSkin(const QString& name)
     return appearance::FindSkin(name);
 }
 
-// List text for a name that names no skin.
-inline const QColor kDefaultListText(255, 255, 255);
+// The skin whose list colours a name that names no skin takes: the one the main window is
+// dressed in until a skin is applied.
+inline const QString kDefaultListSkin = QStringLiteral("Covemark 2");
 
 }  // namespace hub

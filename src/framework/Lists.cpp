@@ -3,6 +3,7 @@
 #include "framework/Graphics.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -70,20 +71,109 @@ public:
     }
 
 protected:
+    // The list's owner paints the rows; below the last row it paints on, row by row at the
+    // row height, so the colours it gives reach the list's bottom edge.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTreeWidget::paintEvent(event);
+        if (!list_->CellBackgroundPaint)
+            return;
+        const int count = topLevelItemCount();
+        int top = 0;
+        int height = fontMetrics().height() + 4;
+        if (count > 0) {
+            const QRect last = visualItemRect(topLevelItem(count - 1));
+            top = last.bottom() + 1;
+            height = qMax(1, last.height());
+        }
+        QPainter painter(viewport());
+        for (int row = count; top < viewport()->height(); ++row, top += height) {
+            for (int column = 0; column < columnCount(); ++column) {
+                const int left = header()->sectionViewportPosition(column);
+                int width = columnWidth(column);
+                if (column == columnCount() - 1)
+                    width = qMax(width, viewport()->width() - left);
+                const QRect cell(left, top, width, height);
+                painter.save();
+                painter.setClipRect(cell);
+                painter.translate(cell.topLeft());
+                Graphics g(&painter, cell.width(), cell.height());
+                list_->CellBackgroundPaint(g, row, column);
+                painter.restore();
+            }
+        }
+    }
+
+    // A dragged row carries its text, and which list and row it came from, so its own list can
+    // move it when drag reordering is on.
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override
+    {
+        auto* data = new QMimeData();
+        if (items.isEmpty())
+            return data;
+        data->setText(items.first()->text(0));
+        data->setData(kRowFormat, rowTag(indexOfTopLevelItem(items.first())));
+        return data;
+    }
+
+    QStringList mimeTypes() const override { return {QStringLiteral("text/plain"), kRowFormat}; }
+
     void dragEnterEvent(QDragEnterEvent* event) override
     {
-        if (event->mimeData()->hasText())
+        if (ownRow(event->mimeData()) >= 0 || event->mimeData()->hasText())
             event->acceptProposedAction();
+        else
+            event->ignore();
     }
     void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
     void dropEvent(QDropEvent* event) override
     {
-        if (list_->DropObject && event->mimeData()->hasText())
+        const int from = ownRow(event->mimeData());
+        if (from >= 0) {
+            list_->MoveRow(from, dropRow(event->position().toPoint(), from));
+        } else if (list_->DropObject && event->mimeData()->hasText()) {
             list_->DropObject(event->mimeData()->text(), static_cast<int>(event->dropAction()));
-        event->acceptProposedAction();
+        }
+        // Taken whatever it was: the drag's source never deletes the row it gave.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
     }
 
 private:
+    static inline const QString kRowFormat = QStringLiteral("application/x-quorvel-list-row");
+
+    QByteArray rowTag(int row) const
+    {
+        return QByteArray::number(reinterpret_cast<quintptr>(this)) + ':' + QByteArray::number(row);
+    }
+
+    // The row a drag took from this very list when that list reorders by drag; else -1.
+    int ownRow(const QMimeData* data) const
+    {
+        if (!list_->DragReorder() || !data->hasFormat(kRowFormat))
+            return -1;
+        const QList<QByteArray> parts = data->data(kRowFormat).split(':');
+        if (parts.size() != 2 || parts[0] != QByteArray::number(reinterpret_cast<quintptr>(this)))
+            return -1;
+        bool ok = false;
+        const int row = parts[1].toInt(&ok);
+        return ok && row >= 0 && row < topLevelItemCount() ? row : -1;
+    }
+
+    // Where a row dropped at that point goes: before the row under the pointer's upper half,
+    // after it under its lower half, last below the rows.
+    int dropRow(const QPoint& point, int from) const
+    {
+        QTreeWidgetItem* under = itemAt(point);
+        if (!under)
+            return topLevelItemCount() - 1;
+        const QRect rect = visualItemRect(under);
+        int to = indexOfTopLevelItem(under) + (point.y() > rect.center().y() ? 1 : 0);
+        if (to > from)
+            --to;
+        return to;
+    }
+
     ListBox* list_;
 };
 
@@ -125,6 +215,7 @@ void ListBox::changed()
     if (index == lastIndex_ && index == -1)
         return;
     lastIndex_ = index;
+    NoteCommand();
     if (Change)
         Change();
 }
@@ -150,14 +241,65 @@ void ListBox::InsertRow(int row, const QString& text)
 
 void ListBox::RemoveRow(int row)
 {
-    if (tree() && row >= 0 && row < ListCount())
-        delete tree()->takeTopLevelItem(row);
+    if (!tree() || row < 0 || row >= ListCount())
+        return;
+    // Removing rows chooses nothing else and raises no Change: a removed chosen row leaves the
+    // list with no choice, and a choice below it stays on its row.
+    const int chosen = ListIndex();
+    const QSignalBlocker quiet(tree());
+    delete tree()->takeTopLevelItem(row);
+    tree()->clearSelection();
+    if (chosen != row && chosen >= 0)
+        tree()->topLevelItem(chosen > row ? chosen - 1 : chosen)->setSelected(true);
+    lastIndex_ = ListIndex();
+}
+
+void ListBox::MoveRow(int from, int to)
+{
+    if (!tree() || from < 0 || from >= ListCount())
+        return;
+    to = qBound(0, to, ListCount() - 1);
+    if (to == from)
+        return;
+    // The choice goes with the row that moves; no Change, as the chosen text is the same.
+    const int chosen = ListIndex();
+    const QSignalBlocker quiet(tree());
+    QTreeWidgetItem* item = tree()->takeTopLevelItem(from);
+    tree()->insertTopLevelItem(to, item);
+    tree()->clearSelection();
+    if (chosen == from)
+        item->setSelected(true);
+    else if (chosen >= 0)
+        tree()->topLevelItem(chosen)->setSelected(true);
+    tree()->setCurrentItem(tree()->topLevelItem(qMax(0, ListIndex())), 0, QItemSelectionModel::NoUpdate);
+    lastIndex_ = ListIndex();
+    tree()->viewport()->update();
+}
+
+void ListBox::SetEnableDrag(bool on)
+{
+    enableDrag_ = on;
+    if (tree())
+        tree()->setDragEnabled(on || dragReorder_);
+}
+
+void ListBox::SetEnableDragReorder(bool on)
+{
+    dragReorder_ = on;
+    if (!tree())
+        return;
+    tree()->setDragEnabled(on || enableDrag_);
+    tree()->setAcceptDrops(on || acceptTextDrop_);
+    tree()->setDropIndicatorShown(on);
 }
 
 void ListBox::DeleteAllRows()
 {
-    if (tree())
-        tree()->clear();
+    if (!tree())
+        return;
+    const QSignalBlocker quiet(tree());
+    tree()->clear();
+    lastIndex_ = -1;
 }
 
 int ListBox::ListCount() const
@@ -309,8 +451,9 @@ void ListBox::SetFocusRing(bool on)
 
 void ListBox::SetAcceptTextDrop(bool on)
 {
+    acceptTextDrop_ = on;
     if (tree())
-        tree()->setAcceptDrops(on);
+        tree()->setAcceptDrops(on || dragReorder_);
 }
 
 // ---- PopupMenu
@@ -319,6 +462,7 @@ QWidget* PopupMenu::makeWidget()
 {
     auto* combo = new QComboBox();
     connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+        NoteCommand();
         if (Change)
             Change();
     });
@@ -425,6 +569,7 @@ QWidget* ComboBox::makeWidget()
     auto* box = qobject_cast<QComboBox*>(PopupMenu::makeWidget());
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);   // no completion while typing unless the window asks for it
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (Change)
             Change();
@@ -435,6 +580,20 @@ QWidget* ComboBox::makeWidget()
 QString ComboBox::Text() const
 {
     return combo() ? combo()->currentText() : QString();
+}
+
+void ComboBox::SetAutoComplete(bool on)
+{
+    if (!combo())
+        return;
+    if (!on) {
+        combo()->setCompleter(nullptr);
+        return;
+    }
+    auto* completer = new QCompleter(combo()->model(), combo());
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    combo()->setCompleter(completer);
 }
 
 void ComboBox::SetText(const QString& text)

@@ -16,8 +16,9 @@ public:
     void AddRow(const QString& text);
     void AddRow(const QStringList& cells);
     void InsertRow(int row, const QString& text);
-    void RemoveRow(int row);
-    void DeleteAllRows();
+    void RemoveRow(int row);         // raises no Change and chooses no other row
+    void MoveRow(int from, int to);  // the choice moves with its row
+    void DeleteAllRows();            // raises no Change
     int ListCount() const;
     int ListIndex() const;
     void SetListIndex(int row);      // raises Change
@@ -49,6 +50,11 @@ public:
     // A dragged item dropped on the list: its text, and the drop action.
     std::function<void(const QString&, int)> DropObject;
     void SetAcceptTextDrop(bool on);
+    // Rows may be dragged out of the list (as text); with reordering, dropped back into their
+    // own list they move there. Neither changes anything else.
+    void SetEnableDrag(bool on);
+    void SetEnableDragReorder(bool on);
+    bool DragReorder() const { return dragReorder_; }
 
 protected:
     QWidget* makeWidget() override;
@@ -59,6 +65,9 @@ private:
     void changed();
     int lastIndex_ = -1;
     bool focusRing_ = true;
+    bool enableDrag_ = false;
+    bool dragReorder_ = false;
+    bool acceptTextDrop_ = false;
 };
 
 class PopupMenu : public Control {
@@ -82,12 +91,14 @@ protected:
     QComboBox* combo() const;
 };
 
-// An editable field with a list of rows to choose from.
+// An editable field with a list of rows to choose from; typing completes nothing unless the
+// window turns completion on.
 class ComboBox : public PopupMenu {
     Q_OBJECT
 public:
     QString Text() const override;
     void SetText(const QString& text) override;
+    void SetAutoComplete(bool on);
 
 protected:
     QWidget* makeWidget() override;

@@ -39,8 +39,10 @@ void frmMain::BindRandomPanel()
 {
     // Escape closes the panel while it shows.
     cmdCancel1->SetCancel(true);
-    for (ListBox* list : {List11, List12})
+    for (ListBox* list : {List11, List12}) {
         list->SetScrollbarVertical(true);
+        list->SetEnableDrag(true);   // rows may be dragged out; nothing reorders them
+    }
 
     QV_BIND(cmdLoadList, Action);
     QV_BIND(cmdCancel1, Action);

@@ -45,8 +45,11 @@ void frmVocab::CreateControls()
 
     QV_PLACE(List1, GroupBox1, 67, 107, 269, 306, Shown);
     List1->SetScrollbarVertical(true);
+    List1->SetEnableDrag(true);
     QV_PLACE(List2, GroupBox1, 366, 108, 269, 305, Shown);
     List2->SetScrollbarVertical(true);
+    List2->SetEnableDrag(true);
+    List2->SetEnableDragReorder(true);
 
     QV_PLACE(cmdPirint, GroupBox1, 67, 432, 98, 20, Shown)->SetText(QStringLiteral("Print"));
     QV_PLACE(cmdClear, GroupBox1, 366, 432, 101, 20, Shown)->SetText(QStringLiteral("Clear List"));

@@ -54,6 +54,10 @@ TEST_F(ChapterToolsAddDelete, SavingATakenNameAddsASecondRowThatDeleteLeavesWhen
     EXPECT_EQ(ChapterRows(), (QStringList{"Trauma", "x' OR '1'='1", "Empty Chapter", "Cardiology", "AIRWAY"}));
     EXPECT_FALSE(Rows(hub->List1).contains(QStringLiteral("Airway")));
     EXPECT_TRUE(Rows(hub->List1).contains(QStringLiteral("AIRWAY")));
+    // No other chapter is chosen in its place: the chapter fields keep the deleted name.
+    EXPECT_EQ(hub->List1->ListIndex(), -1);
+    EXPECT_EQ(hub->txtChapter->Text(), QStringLiteral("Airway"));
+    EXPECT_EQ(hub->txtK->Text(), QStringLiteral("Airway"));
     EXPECT_FALSE(hub->cmdDelete->Enabled());
     EXPECT_EQ(Responder().Texts(),
               QStringList{QStringLiteral("Do you really want to delete chapter Airway? This process will remove not "

@@ -83,17 +83,25 @@ TEST_F(HubPainting, CovemarkOneHasGreyTextOnRowsOfItsOwn)
     EXPECT_NE(row, QColor(182, 184, 186));
 }
 
-TEST_F(HubPainting, UnknownSkinFillsNothingAndWritesWhite)
+TEST_F(HubPainting, UnknownOrEmptySkinTakesTheDefaultSkinsListColours)
 {
+    // Never white text on the list's white ground: the lists wear "Covemark 2".
     frmContents* hub = OpenHub();
     for (const char* name : {"", " White", "Lagoon"}) {
         SCOPED_TRACE(name);
         hub->txtSkin->SetText(QString::fromLatin1(name));
         bool handled = false;
-        EXPECT_EQ(PaintedRow(hub, hub->List2, 0, &handled).alpha(), 0);
+        EXPECT_EQ(PaintedRow(hub, hub->List2, 0, &handled), QColor(60, 84, 108));
         EXPECT_TRUE(handled);
         EXPECT_EQ(TextColour(hub, hub->List2), QColor(255, 255, 255));
     }
+
+    // On screen, down to the list's bottom edge below the last chapter.
+    hub->txtSkin->SetText(QString());
+    QWidget* rows = hub->List1->widget()->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport"));
+    ASSERT_TRUE(rows);
+    const QImage shown = rows->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(rows->width() / 2, rows->height() - 2), QColor(60, 84, 108));
 }
 
 TEST_F(HubPainting, WithoutAChoiceEveryRowTakesTheRowColour)
