@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 
+#include "framework/LoopDepth.h"
 #include "framework/Window.h"
 
 #include <QAbstractEventDispatcher>
@@ -16,6 +17,7 @@ struct LoopState {
     int quitStatus = 0;
     bool contextualClick = false;
     int waitCursorDepth = 0;
+    int yieldDepth = 0;
     QList<QPointer<Window>> order;  // most recently fronted first
     std::function<void()> quitHook;
 };
@@ -78,7 +80,14 @@ void Application::ResetQuitState()
 
 void Application::Yield()
 {
+    ++state().yieldDepth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --state().yieldDepth;
+}
+
+bool loop::Yielding()
+{
+    return state().yieldDepth > 0;
 }
 
 Window* Application::FrontWindow()

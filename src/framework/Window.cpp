@@ -5,6 +5,7 @@
 #include "framework/Dialogs.h"
 #include "framework/Graphics.h"
 #include "framework/Keys.h"
+#include "framework/LoopDepth.h"
 #include "framework/Menu.h"
 #include "framework/WindowHost.h"
 
@@ -37,17 +38,23 @@ bool anyWindowShown()
     return false;
 }
 
+int windowsUnderConstruction = 0;
+
 // After a window closes, the program must not run on with nothing on screen. The look is taken
-// once the running handler is over, so a handler that closes one window and shows another
-// (the main window going back to the hub) never ends the program.
+// once the running handlers are over (not inside a Yield, nor while a window is being built), so
+// a handler that closes or hides one window and shows another never ends the program.
 QTimer& lastWindowCheck()
 {
     static QTimer* timer = [] {
         auto* t = new QTimer(QCoreApplication::instance());
         t->setSingleShot(true);
         t->setInterval(0);
-        QObject::connect(t, &QTimer::timeout, [] {
-            if (!Application::QuitRequested() && !anyWindowShown())
+        QObject::connect(t, &QTimer::timeout, t, [t] {
+            if (Application::QuitRequested())
+                return;
+            if (loop::Yielding() || windowsUnderConstruction > 0)
+                t->start();
+            else if (!anyWindowShown())
                 Application::Quit(0);
         });
         return t;
@@ -138,6 +145,7 @@ Window::~Window()
 void Window::construct()
 {
     constructing_ = true;
+    ++windowsUnderConstruction;
     host_ = new WindowHost(this);
     Layout();
     CreateControls();
@@ -150,6 +158,7 @@ void Window::construct()
     }
     opened_ = true;
     constructing_ = false;
+    --windowsUnderConstruction;
     if (!closed_ && visibleAtOpen_ && !hiddenWhileOpening_)
         Show();
 }

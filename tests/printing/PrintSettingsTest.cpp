@@ -7,6 +7,9 @@
 
 #include <functional>
 
+#include "framework/WindowHost.h"
+
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -70,6 +73,7 @@ TEST_F(PrintCentreTest, ChosenColoursAreStoredAtOnceAndCancelChangesNothing)
         const QColor shown = swatch->FillColor();
         auto press = [&] {
             if (c.byKey) {
+                QApplication::setActiveWindow(centre->host());
                 swatch->SetFocus();
                 ASSERT_TRUE(swatch->HasFocus()) << "the swatch takes the keyboard focus";
                 QTest::keyClick(swatch->widget(), Qt::Key_X);
