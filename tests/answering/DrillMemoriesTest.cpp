@@ -71,6 +71,7 @@ TEST_F(DrillMemoriesTest, TheHubsDrillsLoadWhatTheirMemoryMarksInTheChapterOrThe
         ExpectFirstShown(w, c.calls.first());
         EXPECT_EQ(frmContents::instance()->Visible(), c.hubStaysBehind);
         EXPECT_TRUE(Responder().Texts().isEmpty());
+        frmContents::instance()->Show();   // back to the hub, as leaving the window does
         w->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

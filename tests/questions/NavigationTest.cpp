@@ -186,6 +186,7 @@ TEST_F(NavigationTest, LastWalksTheMarksInAChapterButNotOverTheWholeBank)
     press(w, Last);
     EXPECT_EQ(w->txtKey->Text(), QStringLiteral("3"));
     EXPECT_EQ(w->lblX->Text(), QStringLiteral("X"));
+    frmContents::instance()->Show();   // back to the hub, as leaving the window does
     w->Close();
 
     w = Launch(QStringLiteral("All"));
