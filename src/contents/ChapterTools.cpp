@@ -4,7 +4,7 @@
 
 #include "contents/HubTexts.h"
 #include "data/Text.h"
-#include "framework/platform/Platform.h"
+#include "shell/BankConnection.h"
 #include "shell/BankWrites.h"
 
 namespace chapters {
@@ -84,12 +84,8 @@ void EnterMode(frmContents* hub, const QString& word)
 
 bool Reconnect(frmContents* hub)
 {
-    hub->QRVL2D = Database::Connect(Platform::BankPath());
-    if (hub->QRVL2D)
-        return true;
-    Dialogs::MsgBox(hub::kCannotOpenBank);
-    Application::Quit(0);
-    return false;
+    hub->QRVL2D = bank::ConnectOrQuit();
+    return hub->QRVL2D != nullptr;
 }
 
 }  // namespace chapters

@@ -4,7 +4,7 @@
 #include "contents/frmContents.h"
 
 #include "contents/HubTexts.h"
-#include "framework/platform/Platform.h"
+#include "shell/BankConnection.h"
 
 #include <QPointer>
 
@@ -13,12 +13,9 @@ void frmContents::Event_Open()
     txtWz->SetText(QStringLiteral("1"));
     SetResizeMode(0);
 
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (!QRVL2D) {
-        Dialogs::MsgBox(hub::kCannotOpenBank);
-        Application::Quit(0);
+    QRVL2D = bank::ConnectOrQuit();
+    if (!QRVL2D)
         return;
-    }
 
     grpWendlorn->SetVisible(true);
     CallSettings2();
@@ -37,6 +34,8 @@ void frmContents::Event_Open()
     GetLastScore();
 
     rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Recall ORDER BY ID LIMIT 1"));
+    if (bank::QuitIfReadFailed(*QRVL2D))
+        return;
     txtDetect->SetText(rs->Field(QStringLiteral("Count")).StringValue());
     SetTitle(hub::kDesignedTitle + QStringLiteral(" - ") + txtDetect->Text());
     setSizeModeMenus();

@@ -20,8 +20,6 @@ inline const QString kSkinPopupFirstRow = QStringLiteral("Available Skins");
 inline const QString kHighScoreCaption = QStringLiteral("High Score -->");
 inline const QString kNewHighScoreCaption = QStringLiteral("New High Score --> ");
 
-inline const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
-
 // The rows the opening appends to the skin popup, in this order.
 inline const QStringList kSkinPopupRows = {
     QStringLiteral("Apple"),      QStringLiteral("Beach 1"),    QStringLiteral("Beach 2"),

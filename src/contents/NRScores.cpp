@@ -8,9 +8,9 @@
 #include "contents/frmContents.h"
 #include "data/Text.h"
 #include "framework/media/Speech.h"
-#include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "questions/ReloadSteps.h"
+#include "shell/BankConnection.h"
 
 #include <QPointer>
 
@@ -54,12 +54,9 @@ void frmNR::Event_Open()
 
 void frmNR::GetScore()
 {
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (!QRVL2D) {
-        Dialogs::MsgBox(QStringLiteral("Cannot open the database.  Aborting."));
-        Application::Quit(0);
+    QRVL2D = bank::ConnectOrQuit();
+    if (!QRVL2D)
         return;
-    }
     // The names come from the labels; a category with no chapter shows an empty score.
     const std::pair<Label*, TextField*> categories[] = {
         {txtAir, txt1}, {txtHeart, txt2}, {txtTra, txt3}, {txtMed, txt4}, {txtEMS, txt5}, {txtAll, txtScore1},

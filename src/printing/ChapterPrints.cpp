@@ -13,11 +13,11 @@
 #include "framework/Dialogs.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
-#include "framework/platform/Platform.h"
 #include "framework/printing/Printing.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintWalk.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankConnection.h"
 
 #include <QPointer>
 
@@ -26,7 +26,6 @@ namespace {
 using namespace printing;
 
 const QString kOneChapterAtATime = QStringLiteral("Covemark Recommends That You Print One Chapter At A Time");
-const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 
 constexpr int kChapterPrintSize = 10;
 // Text heights reserved below a question line of cmdPrint2; its choices are not measured.
@@ -62,12 +61,9 @@ QList<PrintItem> Choices(const frmMain& main)
 void frmMain::cmdPrint2_Action()
 {
     // A connection of its own, which the window keeps for everything that follows.
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (!QRVL2D) {
-        Dialogs::MsgBox(kCannotOpenBank);
-        Application::Quit(0);
+    QRVL2D = bank::ConnectOrQuit();
+    if (!QRVL2D)
         return;
-    }
     if (RefusesWholeBank(*this))
         return;
     LoadFilterChapter(*this);

@@ -5,9 +5,9 @@
 
 #include "contents/frmContents.h"
 #include "data/Text.h"
-#include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintingTexts.h"
+#include "shell/BankConnection.h"
 
 #include <QPointer>
 
@@ -15,12 +15,9 @@ void frmBuild::Event_Open()
 {
     SetResizeMode(0);
 
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (!QRVL2D) {
-        Dialogs::MsgBox(printing::kCannotOpenBank);
-        Application::Quit(0);
+    QRVL2D = bank::ConnectOrQuit();
+    if (!QRVL2D)
         return;
-    }
 
     setDefaultTitle();
     loadSettings();

@@ -6,7 +6,6 @@
 namespace printing {
 
 inline const QString kWindowTitle = QStringLiteral("Covemark Printing Center");
-inline const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 
 // The four test forms.
 inline const QString kFormNoAnswers = QStringLiteral("Print Test Without Answers");

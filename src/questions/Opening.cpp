@@ -16,6 +16,7 @@
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
+#include "shell/BankConnection.h"
 
 #include <QPointer>
 
@@ -24,8 +25,6 @@
 using answering::AnswerMode;
 
 namespace {
-
-const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 
 // The answer mode as the opening applies it. Only the four modes with a menu item of their
 // own change anything; "Show Only Correct Answer" and unknown texts leave the designed state.
@@ -82,12 +81,9 @@ void frmMain::Event_Open()
     mov1->SetHeight(0);
     mov1->SetWidth(0);
 
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (!QRVL2D) {
-        Dialogs::MsgBox(kCannotOpenBank);
-        Application::Quit(0);
+    QRVL2D = bank::ConnectOrQuit();
+    if (!QRVL2D)
         return;
-    }
 
     txtCloneTell->SetText(QString());
     txtSet->SetText(QStringLiteral("1"));
@@ -148,7 +144,10 @@ void frmMain::Event_Open()
     const AnswerMode mode = answering::ModeOf(txtOption->Text());
     applyStoredMode(*this, mode);
 
-    // Emptiness is the set's row count: a question whose chapter field is empty is still one.
+    // Emptiness is the set's row count: a question whose chapter field is empty is still one. A set
+    // that could not be read is no empty chapter.
+    if (bank::QuitIfReadFailed(*QRVL2D))
+        return;
     if (rs->RecordCount() == 0)
         prepareFirstQuestion(*this);
 

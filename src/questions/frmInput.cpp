@@ -3,15 +3,14 @@
 #include "contents/frmContents.h"
 #include "framework/Keys.h"
 #include "framework/database/Database.h"
-#include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "questions/RandomTests.h"
+#include "shell/BankConnection.h"
 
 #include <QPointer>
 
 namespace {
 
-const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 const QString kNotANumber = QStringLiteral("You must enter a numeric value.");
 const QString kHowMany = QStringLiteral("How Many Questions Would Like For This Test?");
 
@@ -82,12 +81,9 @@ bool frmInput::txtInput_KeyDown(const QString& key)
 
 void frmInput::cmdOK_Action()
 {
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (!QRVL2D) {
-        Dialogs::MsgBox(kCannotOpenBank);
-        Application::Quit(0);
+    QRVL2D = bank::ConnectOrQuit();
+    if (!QRVL2D)
         return;
-    }
     txtInput->SetFocus();
     const QString count = txtInput->Text();
     if (count.isEmpty())

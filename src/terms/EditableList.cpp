@@ -5,12 +5,11 @@
 
 #include "data/Text.h"
 #include "framework/media/Speech.h"
-#include "framework/platform/Platform.h"
+#include "shell/BankConnection.h"
 #include "shell/BankWrites.h"
 
 namespace {
 
-const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 const QString kInsertMode = QStringLiteral("New");
 
 }  // namespace
@@ -23,12 +22,8 @@ EditableList::EditableList(const ListedTable& table, const EditableListControls&
 
 bool EditableList::connectBank()
 {
-    bank_ = Database::Connect(Platform::BankPath());
-    if (bank_)
-        return true;
-    Dialogs::MsgBox(kCannotOpenBank);
-    Application::Quit(0);
-    return false;
+    bank_ = bank::ConnectOrQuit();
+    return bank_ != nullptr;
 }
 
 bool EditableList::open(const std::function<bool()>& betweenRows)

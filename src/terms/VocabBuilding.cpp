@@ -10,8 +10,8 @@
 #include "data/Text.h"
 #include "framework/database/DatabaseRecord.h"
 #include "framework/media/Speech.h"
-#include "framework/platform/Platform.h"
 #include "printing/frmBuild.h"
+#include "shell/BankConnection.h"
 #include "shell/BankWrites.h"
 #include "terms/TermQueries.h"
 
@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString kCannotOpenBank = QStringLiteral("Cannot open the database.  Aborting.");
 const QString kClearQuestion =
     QStringLiteral("Do you really want to delete this vocabulary test ?  This process cannot be undone.");
 const QString kNotAdded = QStringLiteral("The word was not added to your vocabulary test.");
@@ -91,12 +90,9 @@ int wholeValue(const QString& text)
 
 void frmVocab::Event_Open()
 {
-    QRVL2D = Database::Connect(Platform::BankPath());
-    if (!QRVL2D) {
-        Dialogs::MsgBox(kCannotOpenBank);
-        Application::Quit(0);
+    QRVL2D = bank::ConnectOrQuit();
+    if (!QRVL2D)
         return;
-    }
 
     // Both lists fill row by row with a yield between rows; the user may close the window meanwhile.
     const QPointer<frmVocab> self(this);

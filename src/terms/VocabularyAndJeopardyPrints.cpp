@@ -6,8 +6,8 @@
 #include "printing/frmBuild.h"
 
 #include "data/Text.h"
-#include "framework/platform/Platform.h"
 #include "printing/PrintingTexts.h"
+#include "shell/BankConnection.h"
 #include "terms/TermPrints.h"
 
 #include <QPointer>
@@ -61,12 +61,9 @@ void printRandomTest(frmBuild& centre, TextField* countField, const QString& tit
                      const terms::TermPrintForm& form)
 {
     // The test takes a fresh connection, which the printing centre keeps.
-    centre.QRVL2D = Database::Connect(Platform::BankPath());
-    if (!centre.QRVL2D) {
-        Dialogs::MsgBox(printing::kCannotOpenBank);
-        Application::Quit(0);
+    centre.QRVL2D = bank::ConnectOrQuit();
+    if (!centre.QRVL2D)
         return;
-    }
     const std::optional<qlonglong> count = termCount(countField->Text());
     if (!count) {
         const QPointer<frmBuild> alive(&centre);

@@ -80,7 +80,7 @@ TEST(HubWithoutBank, SaysSoQuitsAndCreatesNothing)
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     frmContents* hub = frmContents::instance();
 
-    EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Cannot open the database.  Aborting.")});
+    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
     EXPECT_TRUE(Application::QuitRequested());
     EXPECT_FALSE(hub->Visible());
     EXPECT_FALSE(QFile::exists(BankPath()));

@@ -170,7 +170,7 @@ TEST_F(PrintCentreTest, MissingBankShowsTheMessageAndQuitsWithoutCreatingOne)
     ASSERT_TRUE(QFile::remove(BankPath()));
 
     main->cmdBuild->Push();
-    EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Cannot open the database.  Aborting.")});
+    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
     EXPECT_TRUE(Application::QuitRequested());
     EXPECT_FALSE(frmBuild::exists());
     EXPECT_FALSE(QFile::exists(BankPath()));

@@ -229,7 +229,7 @@ TEST_F(OpeningTest, ABankThatCannotBeOpenedEndsTheProgram)
     Choose(hub, QStringLiteral("Airway"));
     ASSERT_TRUE(QFile::remove(BankPath()));
     hub->cmdLoadChapter->Push();
-    EXPECT_EQ(Responder().Texts(), QStringList({"Cannot open the database.  Aborting."}));
+    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
     EXPECT_TRUE(Application::QuitRequested());
     EXPECT_FALSE(frmMain::exists());
     EXPECT_FALSE(QFile::exists(BankPath())) << "the bank is never created";

@@ -191,6 +191,6 @@ TEST_F(RandomDialog, TheBankGoneOnOkEndsTheProgram)
     frmInput* dialog = OpenDialog(w, "RandomFromCurrent");
     ASSERT_TRUE(QFile::remove(BankPath()));
     Answer(dialog, QStringLiteral("3"));
-    EXPECT_EQ(Responder().Texts(), QStringList({"Cannot open the database.  Aborting."}));
+    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
     EXPECT_TRUE(Application::QuitRequested());
 }

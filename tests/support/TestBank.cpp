@@ -51,6 +51,11 @@ QString BankPath()
         + QStringLiteral("/Covemark Data/QRVL2D.qbk");
 }
 
+QString CannotOpenMessage(const QString& reason)
+{
+    return QStringLiteral("Cannot open the database.  Aborting.\r") + BankPath() + QStringLiteral(": ") + reason;
+}
+
 QString InstallSampleBank()
 {
     const QString source = QStringLiteral(QV_BUNDLE_DIR "/QRVL2D.qbk");

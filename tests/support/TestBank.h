@@ -7,6 +7,9 @@
 // $HOME/Documents/Covemark Data/QRVL2D.qbk (Documents as QStandardPaths names it).
 QString BankPath();
 
+// What the program shows before it ends when the bank at BankPath() cannot be used for `reason`.
+QString CannotOpenMessage(const QString& reason);
+
 // Copies the sample bank the build made (QV_BUNDLE_DIR/QRVL2D.qbk) to BankPath(), creating the
 // folders. Returns the path, or an empty text after recording a test failure.
 QString InstallSampleBank();

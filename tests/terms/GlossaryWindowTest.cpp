@@ -89,7 +89,7 @@ TEST_F(GlossaryTest, ABankThatCannotBeOpenedEndsTheProgram)
 {
     ASSERT_TRUE(QFile::remove(BankPath()));
     frmTerms::instance();
-    EXPECT_EQ(Responder().Texts(), QStringList({"Cannot open the database.  Aborting."}));
+    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
     EXPECT_TRUE(Application::QuitRequested());
 }
 

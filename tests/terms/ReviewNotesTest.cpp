@@ -249,7 +249,7 @@ TEST_F(ReviewNotes, ABankThatCannotBeOpenedEndsTheProgram)
     frmContents::instance();
     ASSERT_TRUE(QFile::remove(BankPath()));
     frmReview::instance();
-    EXPECT_EQ(Responder().Texts(), QStringList({"Cannot open the database.  Aborting."}));
+    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
     EXPECT_TRUE(Application::QuitRequested());
 }
 

@@ -7,9 +7,12 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QSet>
 #include <QStringList>
+#include <QVector>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -57,20 +60,134 @@ bool registerFunctions(sqlite3* db)
                == SQLITE_OK;
 }
 
+// SQLite's reason for a failed open or probe, in the words a user reads.
+QString openFailure(int code, sqlite3* db)
+{
+    if ((code & 0xff) == SQLITE_NOTADB)
+        return QStringLiteral("The file is not a question bank (it is not an SQLite database).");
+    return Database::PlainReason(code, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+}
+
+// What the file itself says before SQLite reads it: opening a folder or an empty file would not fail
+// with words that name the fault.
+QString fileFault(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("The file does not exist.");
+    if (file.isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    if (!file.isReadable())
+        return QStringLiteral("The file cannot be read.");
+    if (file.size() == 0)
+        return QStringLiteral("The file is empty.");
+    return QString();
+}
+
+using TableColumns = QVector<QPair<QString, QStringList>>;  // tables in creation order, each with its columns
+
+TableColumns readTableColumns(sqlite3* db, int* rc)
+{
+    TableColumns tables;
+    sqlite::Statement query;
+    *rc = query.Prepare(db, "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
+                            "WHERE m.type = 'table' ORDER BY m.rowid, p.cid");
+    if (*rc != SQLITE_OK)
+        return tables;
+    while ((*rc = query.Step()) == SQLITE_ROW) {
+        const QString table = query.Value(0).toString();
+        if (tables.isEmpty() || tables.last().first != table)
+            tables.append({table, {}});
+        tables.last().second.append(query.Value(1).toString());
+    }
+    if (*rc == SQLITE_DONE)
+        *rc = SQLITE_OK;
+    return tables;
+}
+
+// The tables and columns `schema` creates, read back by SQLite itself from a database in memory.
+// The schema is the program's own; it is worked out once.
+const TableColumns& expectedTables(const QString& schema)
+{
+    static QString knownSchema;
+    static TableColumns known;
+    if (schema == knownSchema)
+        return known;
+    known.clear();
+    knownSchema = schema;
+    sqlite3* memory = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(memory, schema.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        known = readTableColumns(memory, &rc);
+    Q_ASSERT(rc == SQLITE_OK);
+    sqlite3_close_v2(memory);
+    return known;
+}
+
+QString listed(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+        + names.last();
+}
+
+// What the file lacks of the tables and columns `schema` creates, in words; empty when nothing.
+QString missingFromSchema(sqlite3* db, const QString& schema, int* rc)
+{
+    QHash<QString, QSet<QString>> present;  // upper-cased, as SQLite compares names
+    for (const auto& table : readTableColumns(db, rc)) {
+        QSet<QString>& columns = present[table.first.toUpper()];
+        for (const QString& column : table.second)
+            columns.insert(column.toUpper());
+    }
+    if (*rc != SQLITE_OK)
+        return QString();
+
+    QStringList tables;
+    QStringList columns;
+    for (const auto& table : expectedTables(schema)) {
+        const auto found = present.constFind(table.first.toUpper());
+        if (found == present.cend()) {
+            tables << table.first;
+            continue;
+        }
+        for (const QString& column : table.second) {
+            if (!found->contains(column.toUpper()))
+                columns << table.first + QLatin1Char('.') + column;
+        }
+    }
+    QStringList sentences;
+    if (!tables.isEmpty())
+        sentences << (tables.size() == 1 ? QStringLiteral("The table %1 is missing.")
+                                         : QStringLiteral("The tables %1 are missing."))
+                         .arg(listed(tables));
+    if (!columns.isEmpty())
+        sentences << (columns.size() == 1 ? QStringLiteral("The column %1 is missing.")
+                                          : QStringLiteral("The columns %1 are missing."))
+                         .arg(listed(columns));
+    return sentences.join(QLatin1Char(' '));
+}
+
 // The connection is usable only if a real query succeeds: opening alone reads nothing from the file.
-QString checkBank(sqlite3* db)
+QString checkBank(sqlite3* db, const QString& schema)
 {
     sqlite::Statement probe;
     int rc = probe.Prepare(db, "SELECT count(*) FROM sqlite_master");
     if (rc == SQLITE_OK)
         rc = probe.Step();
     if (rc != SQLITE_ROW)
-        return QString::fromUtf8(sqlite3_errmsg(db));
+        return openFailure(rc, db);
     if (probe.Value(0).toLongLong() == 0)
         return QStringLiteral("The file holds no tables.");
     if (sqlite3_db_readonly(db, "main") == 1)
         return QStringLiteral("The file can only be read.");
-    return QString();
+    if (schema.isEmpty())
+        return QString();
+    const QString missing = missingFromSchema(db, schema, &rc);
+    return rc == SQLITE_OK ? missing : openFailure(rc, db);
 }
 
 }  // namespace
@@ -87,7 +204,7 @@ QString EscapeLike(const QString& text)
     return escaped;
 }
 
-std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot)
+std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot, const QString& schema)
 {
     auto refuse = [whyNot](const QString& reason) {
         if (whyNot)
@@ -96,17 +213,20 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     };
     if (path.isEmpty())
         return refuse(QStringLiteral("No file was named."));
+    const QString fault = fileFault(path);
+    if (!fault.isEmpty())
+        return refuse(fault);
 
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing bank must never be created as an empty file.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        const QString reason = openFailure(rc, db);
         sqlite3_close_v2(db);
         return refuse(reason);
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    QString reason = checkBank(db);
+    QString reason = checkBank(db, schema);
     if (reason.isEmpty() && !registerFunctions(db))
         reason = QString::fromUtf8(sqlite3_errmsg(db));
     if (!reason.isEmpty()) {
@@ -382,6 +502,14 @@ Database::TableInfo Database::tableInfo(const QString& table)
 }
 
 std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& params)
+{
+    auto rows = select(sql, params);
+    if (Error())
+        m_failedReadReason = ErrorReason();
+    return rows;
+}
+
+std::shared_ptr<RecordSet> Database::select(const QString& sql, const QVariantList& params)
 {
     WaitScope wait(this);
     clearError();

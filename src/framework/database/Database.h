@@ -23,10 +23,12 @@ QString EscapeLike(const QString& text);
 
 class Database : public std::enable_shared_from_this<Database> {
 public:
-    // Opens an existing bank read-write. Never creates a file: a missing file, one that is not an SQLite
-    // database, one without any table and one that can only be opened read-only all give nullptr
-    // (whyNot, when given, receives the reason).
-    static std::shared_ptr<Database> Connect(const QString& path, QString* whyNot = nullptr);
+    // Opens an existing bank read-write. Never creates or changes a file: a missing file, one that is not
+    // an SQLite database, one without any table and one that can only be opened read-only all give
+    // nullptr (whyNot, when given, receives the reason in plain words). With `schema` (the SQL that
+    // creates the tables a caller needs), a file lacking one of its tables or columns is refused too.
+    static std::shared_ptr<Database> Connect(const QString& path, QString* whyNot = nullptr,
+                                             const QString& schema = QString());
 
     ~Database();
     Database(const Database&) = delete;
@@ -63,6 +65,10 @@ public:
     // The last error in words a user understands (the bank in use by another program, read-only, ...).
     QString ErrorReason() const { return PlainReason(m_errorCode, m_errorMessage); }
     static QString PlainReason(int code, const QString& message);
+    // Why the last select that failed on this connection failed, kept until the connection closes; empty
+    // while every select has succeeded. A window checks it once its opening reads are done, so that a
+    // failed read is never taken for an empty table.
+    QString FailedReadReason() const { return m_failedReadReason; }
 
     // How long a statement waits for another program's lock before it fails as busy. The wait shows the
     // wait cursor; it stays short so that a window never looks dead.
@@ -79,6 +85,7 @@ private:
 
     Database(sqlite3* db, const QString& path);
     bool execute(const QString& sql, const QVariantList& params);
+    std::shared_ptr<RecordSet> select(const QString& sql, const QVariantList& params);
     bool runSimple(const char* sql);
     bool fail(int code, const QString& message);
     bool failFromConnection(int code);
@@ -93,6 +100,7 @@ private:
     QString m_path;
     int m_errorCode = 0;
     QString m_errorMessage;
+    QString m_failedReadReason;
     int m_scopeDepth = 0;       // Transaction scopes alive on this connection
     int m_savepointSerial = 0;
     QHash<QString, TableInfo> m_tables;  // by upper-cased table name

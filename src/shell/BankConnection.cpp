@@ -1,0 +1,46 @@
+#include "shell/BankConnection.h"
+
+#include "bank/BankSchema.h"
+#include "framework/Application.h"
+#include "framework/Dialogs.h"
+#include "framework/database/Database.h"
+#include "framework/platform/Platform.h"
+
+#include <QDir>
+
+namespace bank {
+
+namespace {
+
+// A shell can tell a bank that could not be used from a user's "Exit".
+constexpr int kBankUnusableStatus = 1;
+
+void quitBecause(const QString& path, const QString& reason)
+{
+    Dialogs::MsgBox(QStringLiteral("Cannot open the database.  Aborting.") + QLatin1Char('\r')
+                    + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
+    Application::Quit(kBankUnusableStatus);
+}
+
+}  // namespace
+
+std::shared_ptr<Database> ConnectOrQuit()
+{
+    const QString path = Platform::BankPath();
+    QString whyNot;
+    auto db = Database::Connect(path, &whyNot, QString::fromUtf8(kSchema));
+    if (!db)
+        quitBecause(path, whyNot);
+    return db;
+}
+
+bool QuitIfReadFailed(const Database& db)
+{
+    const QString reason = db.FailedReadReason();
+    if (reason.isEmpty())
+        return false;
+    quitBecause(db.Path(), reason);
+    return true;
+}
+
+}  // namespace bank

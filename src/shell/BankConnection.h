@@ -1,0 +1,21 @@
+#pragma once
+// The connection that every window working on the question bank opens for itself, and the one way
+// the program ends when the bank cannot be used.
+
+#include <memory>
+
+class Database;
+
+namespace bank {
+
+// Opens the user's question bank and checks that it holds every table and column the program uses.
+// When it cannot be used, shows "Cannot open the database.  Aborting." with, on the next line, the file
+// and what is wrong with it, ends the program with a non-zero status and returns null. Nothing is
+// created or changed either way.
+std::shared_ptr<Database> ConnectOrQuit();
+
+// For a window's opening reads: when one of them failed on `db`, the same message with the reason,
+// the program ends and true is returned, so that an unreadable bank never passes for an empty one.
+bool QuitIfReadFailed(const Database& db);
+
+}  // namespace bank

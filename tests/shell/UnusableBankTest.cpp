@@ -1,0 +1,233 @@
+// Starting the program on a bank it cannot use: the message names the file and the fault, the program
+// ends with a non-zero status, and the file is left exactly as it was (or still absent).
+
+#include "contents/frmContents.h"
+#include "framework/Framework.h"
+#include "mainwindow/frmMain.h"
+#include "shell/Startup.h"
+#include "shell/frmSplash.h"
+#include "support/BankFaults.h"
+#include "support/TestBank.h"
+#include "support/TestResponder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+// Runs SQL on the test's bank over a connection of the test's own.
+void change(const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << ": " << sql;
+    sqlite3_free(error);
+    sqlite3_close_v2(db);
+}
+
+void writeBank(const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(BankPath()).absolutePath()));
+    QFile file(BankPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Fills one table's first page with bytes that are no page at all: the schema still reads, the
+// table's rows do not.
+void damageTable(const char* table)
+{
+    int page = 0;
+    int pageSize = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = QByteArray("SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                          "WHERE name = '") + table + "'";
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        page = sqlite3_column_int(stmt, 0);
+        pageSize = sqlite3_column_int(stmt, 1);
+        sqlite3_finalize(stmt);
+        sqlite3_close_v2(db);
+    }
+    ASSERT_GT(page, 1);
+    QFile file(BankPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize));
+    file.write(QByteArray(pageSize, '\xff'));
+}
+
+QByteArray bankBytes()
+{
+    QFile file(BankPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Another program in the middle of writing the bank: while it holds the exclusive lock no one reads.
+class ExclusiveLockHolder {
+public:
+    ExclusiveLockHolder()
+    {
+        if (sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+            || sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "cannot take the test bank's exclusive lock";
+    }
+    ~ExclusiveLockHolder()
+    {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
+    ExclusiveLockHolder(const ExclusiveLockHolder&) = delete;
+    ExclusiveLockHolder& operator=(const ExclusiveLockHolder&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Starts the program as a user does and presses "Launch Program".
+void startAndLaunch()
+{
+    StartApplication();
+    frmSplash::instance()->cmdLaunch->Push();
+}
+
+void expectEndedWith(const QString& reason)
+{
+    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(reason)});
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_NE(Application::QuitStatus(), 0);
+    EXPECT_FALSE(frmContents::exists() && frmContents::instance()->Visible());
+}
+
+struct BrokenBank {
+    const char* name;
+    std::function<void()> make;   // leaves the broken bank at BankPath(), or nothing there
+    QString reason;
+};
+
+}  // namespace
+
+TEST(UnusableBank, EndsTheProgramSayingWhatIsWrongAndLeavesTheFileAlone)
+{
+    const BrokenBank cases[] = {
+        {"missing", [] {}, QStringLiteral("The file does not exist.")},
+        {"empty", [] { writeBank(QByteArray()); }, QStringLiteral("The file is empty.")},
+        {"text", [] { writeBank("Chapter,Question\nAirway,What opens the airway?\n"); },
+         QStringLiteral("The file is not a question bank (it is not an SQLite database).")},
+        {"folder", [] { ASSERT_TRUE(QDir().mkpath(BankPath())); }, QStringLiteral("It is a folder, not a file.")},
+        {"no tables",
+         [] {
+             InstallSampleBank();
+             change("DROP TABLE Questions; DROP TABLE Chapters; DROP TABLE Mark; DROP TABLE Clone; "
+                    "DROP TABLE Recall; DROP TABLE Settings1; DROP TABLE Terms; DROP TABLE Vocab");
+         },
+         QStringLiteral("The file holds no tables.")},
+        {"another program's database",
+         [] {
+             InstallSampleBank();
+             change("DROP TABLE Questions; DROP TABLE Mark; DROP TABLE Clone; DROP TABLE Settings1; "
+                    "DROP TABLE Vocab; CREATE TABLE Notes (Text)");
+         },
+         QStringLiteral("The tables Questions, Mark, Clone, Settings1 and Vocab are missing.")},
+        {"missing table",
+         [] {
+             InstallSampleBank();
+             change("DROP TABLE Vocab");
+         },
+         QStringLiteral("The table Vocab is missing.")},
+        {"missing column",
+         [] {
+             InstallSampleBank();
+             change("ALTER TABLE Questions DROP COLUMN Teach");
+         },
+         QStringLiteral("The column Questions.Teach is missing.")},
+        {"missing columns, names in other case",
+         [] {
+             InstallSampleBank();
+             change("ALTER TABLE Settings1 DROP COLUMN skin; ALTER TABLE Clone DROP COLUMN MarkLast; "
+                    "ALTER TABLE Terms RENAME COLUMN terms TO TERMS");
+         },
+         QStringLiteral("The columns Clone.MarkLast and Settings1.skin are missing.")},
+        {"damaged questions",
+         [] {
+             InstallSampleBank();
+             damageTable("Questions");
+         },
+         QStringLiteral("The question bank file is damaged.")},
+    };
+    const QString folder = QFileInfo(BankPath()).absolutePath();
+    for (const BrokenBank& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        c.make();
+        const bool existed = QFileInfo::exists(BankPath());
+        const QByteArray before = bankBytes();
+        Responder().Clear();
+        Application::ResetQuitState();
+
+        startAndLaunch();
+
+        expectEndedWith(c.reason);
+        EXPECT_EQ(QFileInfo::exists(BankPath()), existed);
+        EXPECT_EQ(bankBytes(), before);
+        if (!existed) {
+            EXPECT_FALSE(QDir(folder).exists());
+        }
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(UnusableBank, AnotherProgramWritingEndsTheStartButItsWriteLockAloneDoesNot)
+{
+    InstallSampleBank();
+    {
+        // Reading goes on while another program has only begun to write.
+        WriteLockHolder writer;
+        startAndLaunch();
+        EXPECT_TRUE(Responder().Texts().isEmpty());
+        EXPECT_FALSE(Application::QuitRequested());
+        EXPECT_TRUE(frmContents::instance()->Visible());
+    }
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QByteArray before = bankBytes();
+    ExclusiveLockHolder committing;
+    startAndLaunch();
+    expectEndedWith(QStringLiteral("The question bank is in use by another program. Close it there and try again."));
+    EXPECT_EQ(bankBytes(), before);
+}
+
+// The hub opens on a bank whose position marks cannot be read; the main window's opening must not
+// go on as if the marks were simply empty.
+TEST(UnusableBank, AFailedReadWhileTheMainWindowOpensEndsTheProgram)
+{
+    InstallSampleBank();
+    damageTable("Mark");
+    const QByteArray before = bankBytes();
+    startAndLaunch();
+    frmContents* hub = frmContents::instance();
+    ASSERT_TRUE(hub->Visible());
+    ASSERT_TRUE(Responder().Texts().isEmpty());
+
+    hub->cmdLoadAll->Push();
+
+    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The question bank file is damaged."))});
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_NE(Application::QuitStatus(), 0);
+    EXPECT_EQ(bankBytes(), before);
+}
