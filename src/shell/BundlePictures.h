@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the application bundle, one accessor each. An accessor reads its file from
-// the bundle's Resources folder on first use and hands out the same picture for the rest of
+// the bundle's Resources folder (Platform::ResourcesFolder) on first use and hands out the same picture for the rest of
 // the run; a missing or unreadable file gives no picture, silently, and is looked for again
 // on the next call.
 
@@ -60,9 +60,6 @@ namespace bundle {
 #define QV_DECLARE_PICTURE(name, file) PicturePtr _x_##name();
 QV_BUNDLE_PICTURES(QV_DECLARE_PICTURE)
 #undef QV_DECLARE_PICTURE
-
-// The bundle's Resources folder: the executable's parent's parent's child "Resources".
-QString ResourcesFolder();
 
 // What every accessor does with the picture it keeps: the kept one, or else the file read
 // from Resources now (kept when found).
