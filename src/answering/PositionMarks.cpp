@@ -59,7 +59,8 @@ bool frmMain::EmptyPositionMarks()
 
 void frmMain::StartNewPass()
 {
-    if (!EmptyPositionMarks() && QRVL2D)
+    // A bank whose marks cannot even be read is told once, by the opening's own check.
+    if (!EmptyPositionMarks() && QRVL2D && QRVL2D->FailedReadReason().isEmpty())
         bank::TellNotDone(kMarksNotCleared, *QRVL2D);
     // The cursor holds the marks as they were read: read them again.
     wq = questions::SelectMarks(QRVL2D);

@@ -34,8 +34,11 @@ public:
         ASSERT_EQ(w->lblState->Text(), QStringLiteral("New"));
     }
 
+    // As the program's own leaving does: the hub shows first, so the program never stands with no
+    // window on screen (which ends it).
     static void CloseMain(frmMain* w)
     {
+        frmContents::instance()->Show();
         w->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(frmMain::exists());

@@ -154,7 +154,8 @@ TEST_F(PrintsTest, ClosingTheMainWindowDuringAGridPrintEndsItAndReleasesTheOther
     ASSERT_TRUE(centre);
     frmMain* main = frmMain::instance();
     QueuePdf();
-    QTimer::singleShot(0, main, [main] { main->host()->close(); });
+    // The window manager cannot close the main window (it has no close box): the program closes it.
+    QTimer::singleShot(0, main, [main] { main->Close(); });
     Click(centre->cmdAnswers);
 
     EXPECT_EQ(PrintJobs::FinishedCount(), 1);
