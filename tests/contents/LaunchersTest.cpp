@@ -100,6 +100,8 @@ TEST_F(LaunchersTest, WhichLaunchersStepBackBehindTheMainWindow)
         c.launch(hub);
         EXPECT_TRUE(frmMain::exists());
         EXPECT_EQ(hub->Visible(), c.hubVisible);
+        // Leaving as the program does: the hub first, so the program is never left without a window.
+        hub->Show();
         if (frmMain::exists())
             frmMain::instance()->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
