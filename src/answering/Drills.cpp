@@ -88,8 +88,7 @@ void runDrill(frmMain& w, const Drill& drill)
         questions::ReplaceQuestionSet(w, selectDrill(w, drill), drill.emptyMessage);
         return;
     }
-    questions::ReplaceQuestionSet(w, selectDrill(w, drill));
-    if (w.rs->RecordCount() == 0)
+    if (questions::ReplaceQuestionSet(w, selectDrill(w, drill)) && w.rs->RecordCount() == 0)
         reloadEmpty(w, drill.emptyMessage);
 }
 

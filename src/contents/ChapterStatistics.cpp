@@ -6,6 +6,7 @@
 #include "contents/HubTexts.h"
 #include "contents/StatisticsSummary.h"
 #include "data/Text.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -32,6 +33,18 @@ int countRows(Database& db, const QString& where, const Scope& scope)
     return int(set->Field(QStringLiteral("n")).IntegerValue());
 }
 
+// Counts that could not be read show nothing rather than another chapter's figures or zeros. While
+// the hub opens, the opening says why and ends the program.
+bool statisticsNotRead(frmContents& hub, const bank::ReadCheck& reads, bool opening)
+{
+    if (!reads.Failed())
+        return false;
+    for (TextField* count : {hub.txtCC, hub.txtXX, hub.txtTC, hub.txtN, hub.txtUn})
+        count->SetText(QString());
+    hub.staCount->SetText(QString());
+    return opening || reads.Told(QStringLiteral("The statistics could not be read."));
+}
+
 }  // namespace
 
 void frmContents::cmdGet_Action()
@@ -43,6 +56,7 @@ void frmContents::cmdGet_Action()
     const Scope scope = scopeOf(filter);
     hub::ChapterCounts counts;
     counts.wholeBank = scope.params.isEmpty();
+    const bank::ReadCheck reads(*QRVL2D);
 
     auto bank = QRVL2D->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Questions"));
     counts.bank = int(bank->Field(QStringLiteral("n")).IntegerValue());
@@ -51,6 +65,9 @@ void frmContents::cmdGet_Action()
     counts.chapter = GR->RecordCount();
 
     List2->DeleteAllRows();
+    // Every further read would wait for the same lock again.
+    if (statisticsNotRead(*this, reads, opening_))
+        return;
     txtN->SetText(QString());
     auto incorrect = QRVL2D->SQLSelect(
         QStringLiteral("SELECT ID, Question FROM Questions WHERE UPPER(X) = 'X'") + scope.andClause
@@ -72,6 +89,8 @@ void frmContents::cmdGet_Action()
     counts.unanswered = countRows(*QRVL2D, QStringLiteral("UPPER(Remember) = 'R'"), scope);
     counts.answered = countRows(*QRVL2D, QStringLiteral("UPPER(Remember) = 'X'"), scope);
     counts.chapterText = txtChapter->Text();
+    if (statisticsNotRead(*this, reads, opening_))
+        return;
 
     txtCC->SetText(hub::CountText(counts.answered));
     txtXX->SetText(counts.AnsweredPercent());

@@ -24,8 +24,12 @@ void frmContents::Event_Open()
 
     // The statistics walk yields to the event loop; the user may close the hub meanwhile.
     QPointer<frmContents> self(this);
+    opening_ = true;
     cmdGet->Push();
     if (!self || !stillOpen())
+        return;
+    opening_ = false;
+    if (bank::QuitIfReadFailed(*QRVL2D))
         return;
 
     for (const QString& name : hub::kSkinPopupRows)

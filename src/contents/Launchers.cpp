@@ -11,6 +11,7 @@
 #include "data/Text.h"
 #include "mainwindow/frmMain.h"
 #include "questions/ReloadSteps.h"
+#include "shell/BankWrites.h"
 #include "terms/frmReview.h"
 #include "terms/frmTerms.h"
 
@@ -76,12 +77,16 @@ void frmContents::cmdLoadAll_Action()
     txtK->SetText(hub::kWholeBank);
     txtChapter->SetText(hub::kWholeBank);
 
-    // The statistics walk yields; the hub may be gone when it returns.
+    // The statistics walk yields; the hub may be gone when it returns. When it could not read the
+    // bank it has said so, and an unread bank is no empty one.
     const QPointer<frmContents> self(this);
+    const bank::ReadCheck reads(*QRVL2D);
     cmdGet->Push();
-    if (!self || IsClosed())
+    if (!self || IsClosed() || reads.Failed())
         return;
     auto bank = QRVL2D->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Questions"));
+    if (reads.Told(QStringLiteral("The question bank could not be read.")))
+        return;
     if (bank->Field(QStringLiteral("n")).IntegerValue() == 0) {
         Dialogs::MsgBox(kEmptyBank);
         return;

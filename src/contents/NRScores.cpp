@@ -11,6 +11,7 @@
 #include "mainwindow/frmMain.h"
 #include "questions/ReloadSteps.h"
 #include "shell/BankConnection.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -61,11 +62,20 @@ void frmNR::GetScore()
     const std::pair<Label*, TextField*> categories[] = {
         {txtAir, txt1}, {txtHeart, txt2}, {txtTra, txt3}, {txtMed, txt4}, {txtEMS, txt5}, {txtAll, txtScore1},
     };
+    const bank::ReadCheck reads(*QRVL2D);
     for (const auto& [label, field] : categories) {
         rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = ?"),
                                {text::Upper(label->Text())});
         rs->MoveFirst();
         field->SetText(rs->EOF() ? QString() : rs->Field(QStringLiteral("Line")).StringValue());
+        // Scores that could not be read are no scores of 0.
+        if (reads.Told(QStringLiteral("The scores could not be read."))) {
+            for (const auto& category : categories)
+                category.second->SetText(QString());
+            txtScore->SetText(QString());
+            txtTotal->SetText(QString());
+            return;
+        }
     }
 
     const int average =

@@ -251,6 +251,8 @@ private:
     MenuItem* menuItem(const char* name) const;
     bool stillOpen() const { return !IsClosed(); }
 
+    // While the hub opens, a failed read ends the program (the opening says why) instead of being told.
+    bool opening_ = false;
     // Counts pushes of cmdGet: a walk that yielded and finds a newer push under way stops.
     int statsGeneration_ = 0;
 };

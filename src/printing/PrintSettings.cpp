@@ -31,23 +31,34 @@ const QString kNotStored = QStringLiteral("The print settings were not stored.")
 
 }  // namespace
 
-void frmBuild::selectSettingsRow()
+bool frmBuild::selectSettingsRow(const QString& notDone)
 {
     // Without a connection (its opening failed and the program is quitting) the set is empty:
     // the stores then write nothing.
-    rs = QRVL2D ? QRVL2D->SQLSelect(kSettingsRow) : RecordSet::Empty();
+    if (!QRVL2D) {
+        rs = RecordSet::Empty();
+        return true;
+    }
+    const bank::ReadCheck reads(*QRVL2D);
+    rs = QRVL2D->SQLSelect(kSettingsRow);
     rs->MoveFirst();
+    return !reads.Told(notDone);
 }
 
-void frmBuild::loadSettings()
+bool frmBuild::loadSettings()
 {
-    // A bank without its settings row leaves the fields empty and both swatches black.
-    selectSettingsRow();
+    // A bank without its settings row leaves the fields empty and both swatches black; settings
+    // that could not be read would print in whatever the fields happen to hold.
+    if (!selectSettingsRow(QStringLiteral("The print settings could not be read."))) {
+        Close();
+        return false;
+    }
     recTitleColor->SetFillColor(rs->Field(kTitleColorColumn).ColorValue());
     recTextColor->SetFillColor(rs->Field(kTextColorColumn).ColorValue());
     txtFont->SetText(rs->Field(kTypefaceColumn).StringValue());
     txtFontSize->SetText(rs->Field(kScreenSizeColumn).StringValue());
     txtPrintFont->SetText(rs->Field(kPrintSizeColumn).StringValue());
+    return true;
 }
 
 bool frmBuild::storeSettingsRow()
@@ -61,7 +72,8 @@ bool frmBuild::storeSettingsRow()
 bool frmBuild::storeTextSettings(const QString& typeface, const QString& screenSize,
                                  const std::optional<QString>& printSize)
 {
-    selectSettingsRow();
+    if (!selectSettingsRow(kNotStored))
+        return false;
     rs->Edit();
     rs->Field(kTypefaceColumn).SetStringValue(typeface);
     rs->Field(kScreenSizeColumn).SetStringValue(screenSize);
@@ -116,7 +128,8 @@ void frmBuild::cmdTextColor_Action()
 
 void frmBuild::chooseColor(Rectangle* swatch, const QString& column)
 {
-    selectSettingsRow();
+    if (!selectSettingsRow(kNotStored))
+        return;
     rs->Edit();
     // The picker starts from black, whatever the swatch shows.
     const QPointer<frmBuild> alive(this);

@@ -20,8 +20,8 @@ void frmBuild::Event_Open()
         return;
 
     setDefaultTitle();
-    loadSettings();
-    applyWindowSizeMode();
+    if (loadSettings())
+        applyWindowSizeMode();
 }
 
 void frmBuild::setDefaultTitle()

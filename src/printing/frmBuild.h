@@ -167,8 +167,9 @@ private:
     void applyWindowSizeMode();
 
     // Selects the settings row afresh into rs; every load and store starts here.
-    void selectSettingsRow();
-    void loadSettings();
+    // False, after telling notDone and why, when the settings row could not be read.
+    bool selectSettingsRow(const QString& notDone);
+    bool loadSettings();
     // Writes the edited settings row; false, after saying so, when the bank refused it.
     bool storeSettingsRow();
     // Stores the typeface, the screen size and, when given, the printed size, and commits.

@@ -9,6 +9,7 @@
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -25,6 +26,14 @@ void takeSet(frmMain& w, std::shared_ptr<RecordSet> set)
 
 }  // namespace
 
+bool WasRead(frmMain& w, const std::shared_ptr<RecordSet>& set)
+{
+    if (!set || !set->ReadFailed())
+        return true;
+    return bank::TellNotDone(QStringLiteral("The questions could not be read."),
+                             w.QRVL2D ? w.QRVL2D->FailedReadReason() : QString());
+}
+
 void ShowFirstQuestion(frmMain& w)
 {
     QuestionSet(w).MoveFirst();
@@ -36,6 +45,8 @@ void ShowFirstQuestion(frmMain& w)
 
 bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage)
 {
+    if (!WasRead(w, set))
+        return false;
     takeSet(w, std::move(set));
     // A new set is a new pass: positions counted in the old one count again.
     w.StartNewPass();
@@ -56,18 +67,26 @@ bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QStrin
 
 void ReloadKeepingPosition(frmMain& w, std::shared_ptr<RecordSet> set)
 {
+    if (!WasRead(w, set))
+        return;
     takeSet(w, std::move(set));
     w.UpdateDisplay();
 }
 
 void DrillChapter(frmMain& w, const QString& filter)
 {
+    // A chapter that could not be read leaves the window drilling what it drilled.
+    std::shared_ptr<RecordSet> chosen = SelectFilter(w.QRVL2D, filter);
+    if (!WasRead(w, chosen)) {
+        ShowInPopup(w.cmb1, w.txtK->Text());
+        return;
+    }
     w.txtAnswer->SetVisible(false);
     w.txtSA->SetVisible(false);
     w.txtK->SetText(filter);
     w.cs = SelectWholeBank(w.QRVL2D);
     w.txtSqlCall->SetText(text::FormatWhole(w.cs->RecordCount()));
-    ReplaceQuestionSet(w, SelectFilter(w.QRVL2D, filter));
+    ReplaceQuestionSet(w, std::move(chosen));
 
     // The set shown is stored questions: an add under way has ended, and the menu offers the
     // lock item of the state the window is in.

@@ -13,13 +13,18 @@ class RecordSet;
 
 namespace questions {
 
+// True when set was read (or is missing); false, after telling the user, when its select failed:
+// a set that could not be read never takes the loaded set's place as if the bank were empty.
+bool WasRead(frmMain& w, const std::shared_ptr<RecordSet>& set);
+
 // The loaded set goes back to its first row, the position to 1 and the mark cursor to its
 // first row, and the first question is shown.
 void ShowFirstQuestion(frmMain& w);
 
 // The set takes the place of the loaded one (a missing set counts as a set without rows) and
 // is shown from its first question. With an emptyMessage, a set without rows says so, empties
-// the marks, shows the hub and closes the window. False when the window was closed.
+// the marks, shows the hub and closes the window. A set that could not be read is told and
+// changes nothing. False when the window was closed or nothing was replaced.
 bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage = QString());
 
 // The set takes the place of the loaded one and its first row is shown; the position counter

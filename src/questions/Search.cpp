@@ -63,7 +63,11 @@ bool frmMain::txtInput_KeyDown(const QString& key)
     if (key != keys::Return)
         return false;
 
-    rs = selectMatches(*this, txtInput->Text());
+    // A search that could not be read keeps the set and the typed text.
+    auto hits = selectMatches(*this, txtInput->Text());
+    if (!questions::WasRead(*this, hits))
+        return true;
+    rs = std::move(hits);
     UpdateDisplay();
     txtInput->SetText(QString());
     closeSearchField(*this);
@@ -76,8 +80,11 @@ bool frmMain::txtInput_KeyDown(const QString& key)
     Timer5->SetMode(Timer::ModeSingle);
     // Nothing found: the chapter or bank comes back, to be shown by that deferred "First".
     // Counting rows, not testing the question text, keeps a hit whose question is empty.
-    if (rs->RecordCount() == 0)
-        rs = questions::SelectFilter(QRVL2D, txtK->Text());
+    if (rs->RecordCount() == 0) {
+        auto loaded = questions::SelectFilter(QRVL2D, txtK->Text());
+        if (questions::WasRead(*this, loaded))
+            rs = std::move(loaded);
+    }
     return false;
 }
 

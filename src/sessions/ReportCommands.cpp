@@ -36,7 +36,8 @@ void frmMain::cmdReport_Action()
     sessions::TakeLastSession(*this);
     // The set the window loaded for its filter is the chapter's total.
     const double chapterTotal = text::Val(txtCount->Text());
-    sessions::LoadQuestionMemory(*this);
+    if (!sessions::LoadQuestionMemory(*this))
+        return;
 
     std::unique_ptr<PrinterGraphics> printer = openPrinter(self, hub);
     if (!printer)
@@ -58,7 +59,8 @@ void frmMain::cmdReport2_Action()
 {
     const QPointer<frmMain> self(this);
     const QPointer<frmContents> hub(frmContents::instance());
-    sessions::LoadQuestionMemory(*this);
+    if (!sessions::LoadQuestionMemory(*this))
+        return;
 
     std::unique_ptr<PrinterGraphics> printer = openPrinter(self, hub);
     if (!printer)

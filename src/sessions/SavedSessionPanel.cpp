@@ -11,7 +11,9 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 #include "sessions/CloneTable.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -72,6 +74,8 @@ void frmMain::cmdRecall_Action()
     // A new line wherever the number differs from the row before. An empty table lists nothing.
     const QPointer<frmMain> alive(this);
     const std::shared_ptr<RecordSet> rows = sessions::SelectAllClones(QRVL2D);
+    if (rows->ReadFailed())
+        bank::TellNotDone(QStringLiteral("The saved sessions could not be read."), QRVL2D->FailedReadReason());
     if (rows->RecordCount() == 0)
         return;
     addLine(*List2, *rows);
@@ -121,7 +125,10 @@ void frmMain::cmdLoad_Action()
         return;
 
     // The first row shown brings the session's counters and its last position along.
-    rs = sessions::SelectSession(QRVL2D, txtID->Text());
+    auto session = sessions::SelectSession(QRVL2D, txtID->Text());
+    if (!questions::WasRead(*this, session))
+        return;
+    rs = std::move(session);
     StartNewPass();
     txtCloneTell->SetText(kCloneSwitch);
     UpdateDisplay();
@@ -178,6 +185,8 @@ void frmMain::cmdOldLoad_Action()
         return;
     const std::shared_ptr<RecordSet> recall =
         QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = ?"), {text::Upper(txtID->Text())});
+    if (!questions::WasRead(*this, recall))
+        return;
     const std::pair<const char*, TextField*> counters[] = {
         {"Correct", txtCorrect}, {"Incorrect", txtIncorrect}, {"Score", txtScore},
         {"Count", txtCount1},    {"Chapter", txtChapter2},
@@ -187,7 +196,10 @@ void frmMain::cmdOldLoad_Action()
 
     const bool wholeBank = questions::IsWholeBank(txtChapter2->Text());
     txtK->SetText(txtChapter2->Text());
-    rs = questions::SelectFilter(QRVL2D, txtK->Text());
+    auto loaded = questions::SelectFilter(QRVL2D, txtK->Text());
+    if (!questions::WasRead(*this, loaded))
+        return;
+    rs = std::move(loaded);
     const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
     bool stillOpen = true;
     const qint64 place = questions::SeekRow(*this, column, recall->Field(column).StringValue(), &stillOpen);

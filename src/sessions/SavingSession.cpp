@@ -23,13 +23,20 @@ namespace {
 const QString kSessionNotSaved = QStringLiteral("The session was not saved.");
 
 // One more than the number of the last row in table order (not the highest number), so a
-// deleted last session's number is given again; 1 for an empty table.
-void numberNewSession(frmMain& w)
+// deleted last session's number is given again; 1 for an empty table. False, after saying so,
+// when the table could not be read: a guessed number could join another session's rows.
+bool numberNewSession(frmMain& w)
 {
+    if (!w.QRVL2D)
+        return false;
+    const bank::ReadCheck reads(*w.QRVL2D);
     w.cl = sessions::SelectAllClones(w.QRVL2D);
+    if (reads.Told(kSessionNotSaved))
+        return false;
     w.cl->MoveLast();
     w.txtCloneNum->SetText(w.cl->Field(QStringLiteral("Bookmark")).StringValue());
     w.txtCloneNum->SetText(text::FormatWhole(qint64(text::Val(w.txtCloneNum->Text())) + 1));
+    return true;
 }
 
 // Every row passes through the display on its way into the table. False when the window
@@ -61,8 +68,11 @@ void frmMain::cmdClone_Action()
     // The position shown before the save stays the seek-back target.
     lblB->SetText(text::FormatWhole(double(questions::Position(*this))));
     txtLastClone->SetText(txtCall->Text());
+    if (!numberNewSession(*this)) {
+        SetMouseCursor(Cursor::Arrow);
+        return;
+    }
     questions::QuestionSet(*this).MoveFirst();
-    numberNewSession(*this);
 
     std::vector<DatabaseRecord> rows;
     if (!collectRows(*this, rows)) {

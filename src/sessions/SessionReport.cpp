@@ -47,9 +47,9 @@ void takeCorrectChoice(frmMain& w)
 
 }  // namespace
 
-void LoadQuestionMemory(frmMain& w)
+bool LoadQuestionMemory(frmMain& w)
 {
-    questions::ReplaceQuestionSet(w, selectQuestionMemory(w.QRVL2D, w.txtK->Text()));
+    return questions::ReplaceQuestionSet(w, selectQuestionMemory(w.QRVL2D, w.txtK->Text()));
 }
 
 QString SessionSummary(const frmMain& w, const frmContents& hub, double chapterTotal)

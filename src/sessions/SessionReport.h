@@ -18,8 +18,9 @@ class frmMain;
 namespace sessions {
 
 // The Question Memory questions of the filter txtK (the whole bank for "All"), in table order,
-// become the question set; the first is shown, at position 1.
-void LoadQuestionMemory(frmMain& w);
+// become the question set; the first is shown, at position 1. False, after telling the user,
+// when they could not be read: a report of no questions would pass for a clean record.
+bool LoadQuestionMemory(frmMain& w);
 
 // The summary of the last session as the hub holds it. chapterTotal is the size of the set
 // the main window had loaded before the report replaced it.

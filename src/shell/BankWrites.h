@@ -19,4 +19,23 @@ bool TellNotDone(const QString& sentence, const QString& reason);
 // `ok`, or the message above when the write failed.
 bool Checked(bool ok, const QString& sentence, const Database& db);
 
+// Watches the reads one user action makes on a connection, so that a failed read is told and never
+// taken for an empty table:
+//     bank::ReadCheck reads(*db);
+//     auto rows = db->SQLSelect(...);
+//     if (reads.Told(QStringLiteral("The glossary could not be read.")))
+//         return;
+class ReadCheck {
+public:
+    explicit ReadCheck(const Database& db);
+    // A read since construction failed (already told by someone else, or to be told).
+    bool Failed() const;
+    // Failed(), after showing `sentence` and the reason of the last failed read.
+    bool Told(const QString& sentence) const;
+
+private:
+    const Database& db_;
+    int failedBefore_;
+};
+
 }  // namespace bank

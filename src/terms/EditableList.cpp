@@ -34,7 +34,12 @@ bool EditableList::open(const std::function<bool()>& betweenRows)
     c_.name->SetReadOnly(false);
 
     // betweenRows may see the window go: after a false from it, nothing here is touched again.
+    const bank::ReadCheck reads(*bank_);
     rows_ = table_.selectAll(*bank_);
+    if (reads.Told(table_.notRead)) {
+        c_.list->Owner()->Close();
+        return false;
+    }
     for (rows_->MoveFirst(); !rows_->EOF();) {
         c_.list->AddRow(rows_->Field(table_.nameColumn).StringValue());
         rows_->MoveNext();
@@ -64,10 +69,19 @@ void EditableList::showSelection(std::shared_ptr<RecordSet> selection)
     state_.rowOnShow = !rows_->EOF();
 }
 
+void EditableList::showFound(const std::function<std::shared_ptr<RecordSet>(Database&)>& select)
+{
+    const bank::ReadCheck reads(*bank_);
+    auto found = select(*bank_);
+    if (!reads.Told(table_.notRead))
+        showSelection(std::move(found));
+}
+
 void EditableList::showChosen()
 {
     c_.chosen->SetText(c_.list->Text());
-    showSelection(table_.selectByName(*bank_, c_.chosen->Text()));
+    const QString name = c_.chosen->Text();
+    showFound([this, &name](Database& db) { return table_.selectByName(db, name); });
 }
 
 void EditableList::showCount()

@@ -26,6 +26,7 @@ struct ListedTable {
     std::shared_ptr<RecordSet> (*selectByName)(Database& db, const QString& name);
     QString notStored;    // what the user is told when Update is refused
     QString notDeleted;   // and when Delete is
+    QString notRead;      // and when the table cannot be read
 };
 
 // The window's controls, under the names both windows give them.
@@ -79,7 +80,8 @@ public:
     // The window's opening: a fresh connection, the fields writable, every row's name into the
     // list in table order and the first row on show. betweenRows runs after each listed row;
     // when it answers false (the window went meanwhile) the filling stops and nothing more is
-    // touched. False unless the list was filled to the end.
+    // touched. When the table cannot be read the user is told and the window closes. False unless
+    // the list was filled to the end.
     bool open(const std::function<bool()>& betweenRows = {});
 
     // Copies the current row into the two fields and their copies; past the last row every
@@ -88,6 +90,9 @@ public:
     // Replaces the window's set with selection and shows its first row; the row shown is then
     // the row Update changes.
     void showSelection(std::shared_ptr<RecordSet> selection);
+    // showSelection() of what select finds; when it cannot be read the user is told and the entry
+    // on show stays.
+    void showFound(const std::function<std::shared_ptr<RecordSet>(Database&)>& select);
     // Shows the rows named by the list row just chosen.
     void showChosen();
     void showCount();

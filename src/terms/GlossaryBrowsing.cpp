@@ -22,7 +22,8 @@ void frmTerms::txtSearch_KeyUp(const QString&)
 {
     if (!QRVL2D)
         return;
-    entries().showSelection(terms::SelectMatching(*QRVL2D, txtSearch->Text()));
+    const QString pattern = txtSearch->Text();
+    entries().showFound([&pattern](Database& db) { return terms::SelectMatching(db, pattern); });
     lblSearch->SetText(QStringLiteral("Click To Clear"));
 }
 

@@ -10,7 +10,7 @@ namespace {
 // Terms are found by their text apart from case; the list shows the term.
 const ListedTable kGlossary{QStringLiteral("Terms"), QStringLiteral("Terms"), QStringLiteral("Def"),
                             terms::SelectAll, terms::SelectByTerm, QStringLiteral("The term was not stored."),
-                            QStringLiteral("The term was not deleted.")};
+                            QStringLiteral("The term was not deleted."), QStringLiteral("The glossary could not be read.")};
 
 }  // namespace
 

@@ -14,7 +14,8 @@ namespace {
 const ListedTable kReviewNotes{QStringLiteral("Recall"), QStringLiteral("Chapter"), QStringLiteral("Time"),
                                reviewnotes::SelectAll, reviewnotes::SelectByChapter,
                                QStringLiteral("The review note was not stored."),
-                               QStringLiteral("The review note was not deleted.")};
+                               QStringLiteral("The review note was not deleted."),
+                               QStringLiteral("The review notes could not be read.")};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "printing/FlowingPrint.h"
 #include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -38,6 +39,11 @@ void WriteDefaultTitle(frmBuild& centre, const QString& title)
 
 void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPrintForm& form)
 {
+    // Terms that could not be read would print as an empty test.
+    if (rows->ReadFailed()) {
+        bank::TellNotDone(QStringLiteral("The terms could not be read."), centre.QRVL2D->FailedReadReason());
+        return;
+    }
     const QPointer<frmBuild> alive(&centre);
     std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
     if (!printer || !alive || centre.IsClosed())

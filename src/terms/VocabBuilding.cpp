@@ -86,6 +86,15 @@ int wholeValue(const QString& text)
     return int(text::Val(text));
 }
 
+// A list that could not be read would pass for an empty one: the window says so and goes.
+bool closedAsUnread(frmVocab& window, const bank::ReadCheck& reads, const QString& sentence)
+{
+    if (!reads.Told(sentence))
+        return false;
+    window.Close();
+    return true;
+}
+
 }  // namespace
 
 void frmVocab::Event_Open()
@@ -96,7 +105,10 @@ void frmVocab::Event_Open()
 
     // Both lists fill row by row with a yield between rows; the user may close the window meanwhile.
     const QPointer<frmVocab> self(this);
+    const bank::ReadCheck reads(*QRVL2D);
     rs = terms::SelectAll(*QRVL2D);
+    if (closedAsUnread(*this, reads, QStringLiteral("The glossary could not be read.")))
+        return;
     for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
         List1->AddRow(rs->Field(QStringLiteral("terms")).StringValue());
         Application::Yield();
@@ -108,6 +120,8 @@ void frmVocab::Event_Open()
 
     int words = 0;
     cs = selectTest(*QRVL2D);
+    if (closedAsUnread(*this, reads, QStringLiteral("The vocabulary test could not be read.")))
+        return;
     for (cs->MoveFirst(); !cs->EOF(); cs->MoveNext()) {
         addRow(List2, cs->Field(QStringLiteral("Terms")).StringValue(), cs->Field(QStringLiteral("ID")).IntegerValue());
         ++words;

@@ -43,59 +43,11 @@ void writeBank(const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Fills one table's first page with bytes that are no page at all: the schema still reads, the
-// table's rows do not.
-void damageTable(const char* table)
-{
-    int page = 0;
-    int pageSize = 0;
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
-                  SQLITE_OK);
-        sqlite3_stmt* stmt = nullptr;
-        const QByteArray sql = QByteArray("SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
-                                          "WHERE name = '") + table + "'";
-        ASSERT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-        page = sqlite3_column_int(stmt, 0);
-        pageSize = sqlite3_column_int(stmt, 1);
-        sqlite3_finalize(stmt);
-        sqlite3_close_v2(db);
-    }
-    ASSERT_GT(page, 1);
-    QFile file(BankPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize));
-    file.write(QByteArray(pageSize, '\xff'));
-}
-
 QByteArray bankBytes()
 {
     QFile file(BankPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Another program in the middle of writing the bank: while it holds the exclusive lock no one reads.
-class ExclusiveLockHolder {
-public:
-    ExclusiveLockHolder()
-    {
-        if (sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-            || sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
-            ADD_FAILURE() << "cannot take the test bank's exclusive lock";
-    }
-    ~ExclusiveLockHolder()
-    {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db_);
-    }
-    ExclusiveLockHolder(const ExclusiveLockHolder&) = delete;
-    ExclusiveLockHolder& operator=(const ExclusiveLockHolder&) = delete;
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 // Starts the program as a user does and presses "Launch Program".
 void startAndLaunch()
@@ -164,7 +116,7 @@ TEST(UnusableBank, EndsTheProgramSayingWhatIsWrongAndLeavesTheFileAlone)
         {"damaged questions",
          [] {
              InstallSampleBank();
-             damageTable("Questions");
+             DamageTable("Questions");
          },
          QStringLiteral("The question bank file is damaged.")},
     };
@@ -208,7 +160,7 @@ TEST(UnusableBank, AnotherProgramWritingEndsTheStartButItsWriteLockAloneDoesNot)
     const QByteArray before = bankBytes();
     ExclusiveLockHolder committing;
     startAndLaunch();
-    expectEndedWith(QStringLiteral("The question bank is in use by another program. Close it there and try again."));
+    expectEndedWith(BankInUseReason());
     EXPECT_EQ(bankBytes(), before);
 }
 
@@ -217,7 +169,7 @@ TEST(UnusableBank, AnotherProgramWritingEndsTheStartButItsWriteLockAloneDoesNot)
 TEST(UnusableBank, AFailedReadWhileTheMainWindowOpensEndsTheProgram)
 {
     InstallSampleBank();
-    damageTable("Mark");
+    DamageTable("Mark");
     const QByteArray before = bankBytes();
     startAndLaunch();
     frmContents* hub = frmContents::instance();

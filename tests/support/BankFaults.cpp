@@ -46,6 +46,51 @@ void WriteLockHolder::Release()
     }
 }
 
+ExclusiveLockHolder::ExclusiveLockHolder()
+{
+    if (sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        ADD_FAILURE() << "cannot take the test bank's exclusive lock";
+}
+
+ExclusiveLockHolder::~ExclusiveLockHolder()
+{
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+}
+
+QString BankInUseReason()
+{
+    return QStringLiteral("The question bank is in use by another program. Close it there and try again.");
+}
+
+// Fills one table's first page with bytes that are no page at all: the schema still reads, the
+// table's rows do not.
+void DamageTable(const char* table)
+{
+    int page = 0;
+    int pageSize = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = QByteArray("SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                          "WHERE name = '") + table + "'";
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        page = sqlite3_column_int(stmt, 0);
+        pageSize = sqlite3_column_int(stmt, 1);
+        sqlite3_finalize(stmt);
+        sqlite3_close_v2(db);
+    }
+    ASSERT_GT(page, 1);
+    QFile file(BankPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize));
+    file.write(QByteArray(pageSize, '\xff'));
+}
+
 void RefuseWrites(const QString& table)
 {
     for (const char* what : {"INSERT", "UPDATE", "DELETE"})

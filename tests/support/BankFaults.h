@@ -1,6 +1,6 @@
 #pragma once
 // Ways to make the test's bank refuse what the program asks of it, for real: another program holding
-// the write lock, or a trigger that aborts writes to one table.
+// the write or the exclusive lock, a trigger that aborts writes to one table, or a damaged table.
 
 #include <QString>
 
@@ -18,6 +18,26 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
+
+// Another program in the middle of writing the bank: while this object lives it holds the exclusive
+// lock, so that no one else even reads.
+class ExclusiveLockHolder {
+public:
+    ExclusiveLockHolder();
+    ~ExclusiveLockHolder();
+    ExclusiveLockHolder(const ExclusiveLockHolder&) = delete;
+    ExclusiveLockHolder& operator=(const ExclusiveLockHolder&) = delete;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// What the program gives as the reason while another program holds the bank.
+QString BankInUseReason();
+
+// Fills one table's first page with bytes that are no page at all: the schema still reads, the
+// table's rows do not ("The question bank file is damaged.").
+void DamageTable(const char* table);
 
 // Every INSERT, UPDATE and DELETE on `table` fails with "refused by test" until AllowWrites(table).
 void RefuseWrites(const QString& table);

@@ -504,8 +504,11 @@ Database::TableInfo Database::tableInfo(const QString& table)
 std::shared_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& params)
 {
     auto rows = select(sql, params);
-    if (Error())
+    if (Error()) {
         m_failedReadReason = ErrorReason();
+        ++m_failedReads;
+        rows->m_readFailed = true;
+    }
     return rows;
 }
 

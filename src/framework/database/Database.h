@@ -69,6 +69,9 @@ public:
     // while every select has succeeded. A window checks it once its opening reads are done, so that a
     // failed read is never taken for an empty table.
     QString FailedReadReason() const { return m_failedReadReason; }
+    // How many selects have failed on this connection; a user action compares it before and after
+    // its reads (bank::ReadCheck).
+    int FailedReads() const { return m_failedReads; }
 
     // How long a statement waits for another program's lock before it fails as busy. The wait shows the
     // wait cursor; it stays short so that a window never looks dead.
@@ -101,6 +104,7 @@ private:
     int m_errorCode = 0;
     QString m_errorMessage;
     QString m_failedReadReason;
+    int m_failedReads = 0;
     int m_scopeDepth = 0;       // Transaction scopes alive on this connection
     int m_savepointSerial = 0;
     QHash<QString, TableInfo> m_tables;  // by upper-cased table name

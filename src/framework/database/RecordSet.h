@@ -110,8 +110,12 @@ public:
 
     bool Error() const { return !m_errorMessage.isEmpty(); }  // the last Update/DeleteRecord/field set failed
     QString ErrorMessage() const { return m_errorMessage; }
+    // The select that made this set failed: it holds no rows, but it is no empty table. Its
+    // connection's FailedReadReason() says why.
+    bool ReadFailed() const { return m_readFailed; }
 
 private:
+    friend class Database;
     friend class DatabaseField;
     bool onRow() const { return !m_betweenRows && m_pos >= 0 && m_pos < RecordCount(); }
     void leaveRow();
@@ -130,4 +134,5 @@ private:
     bool m_betweenRows = false;     // after DeleteRecord: m_pos is the row that followed the deleted one
     std::map<int, QVariant> m_pending;  // column -> value set since the last Update
     QString m_errorMessage;
+    bool m_readFailed = false;
 };
