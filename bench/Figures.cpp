@@ -64,7 +64,7 @@ std::string Ratio(double x)
 
 void PrintTable(const std::vector<Line>& lines)
 {
-    const char* heads[] = {"what", "program", "raw SQLite / compared with", "ratio", "goal"};
+    const char* heads[] = {"what", "program", "raw SQLite", "ratio", "goal"};
     size_t widths[5];
     for (int c = 0; c < 5; ++c)
         widths[c] = std::string(heads[c]).size();
