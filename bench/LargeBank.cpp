@@ -38,7 +38,7 @@ bool insertQuestions(sqlite3* db, const LargeBankSize& size, const std::vector<s
     sqlite3_stmt* raw = nullptr;
     const char* sql = "INSERT INTO Questions (Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
                       "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '', '', '', ?, ?, '', '', '', '', '', ?, 'R', '')";
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, '', ?, ?, ?, ?, ?, '', '', '', ?, ?, '')";
     if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
         *error = sqlite3_errmsg(db);
         return false;
@@ -50,8 +50,13 @@ bool insertQuestions(sqlite3* db, const LargeBankSize& size, const std::vector<s
     };
     for (int q = 0; q < size.questions; ++q) {
         const int chapter = q / perChapter;
+        // Every other question answered, every tenth one wrongly (Question and Elephant Memory set).
+        const bool answered = q % 2 == 1;
+        const bool wrong = q % 10 == 1;
+        const std::string correct(1, char('A' + q % 4));
+        const std::string chosen = wrong ? std::string(1, char('A' + (q + 1) % 4)) : correct;
         text(1, filler("Which of the following best describes finding", q, 140));
-        text(2, std::string(1, char('A' + q % 4)));
+        text(2, correct);
         text(3, std::to_string(q % perChapter + 1));
         text(4, filler("choice A", q, 40));
         text(5, filler("choice B", q, 40));
@@ -59,9 +64,14 @@ bool insertQuestions(sqlite3* db, const LargeBankSize& size, const std::vector<s
         text(7, filler("choice D", q, 40));
         text(8, chapters[size_t(chapter)]);
         text(9, std::to_string(q + 1));
-        text(10, filler("note", q, 110) + (q % 20 == 0 ? " NTQ" : ""));
-        text(11, q % 5 < 3 ? "1" : "2");
-        text(12, filler("Teaching", q, 450));
+        text(10, wrong ? "X" : "");
+        text(11, wrong ? "X" : "");
+        text(12, filler("note", q, 110) + (q % 20 == 0 ? " NTQ" : ""));
+        text(13, q % 5 < 3 ? "1" : "2");
+        text(14, wrong ? "X" : "");
+        text(15, answered ? chosen : "");
+        text(16, filler("Teaching", q, 450));
+        text(17, answered ? "X" : "R");
         if (sqlite3_step(insert.get()) != SQLITE_DONE) {
             *error = sqlite3_errmsg(db);
             return false;

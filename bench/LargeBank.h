@@ -1,13 +1,14 @@
 #pragma once
 // Writes a large question bank for benchmarks and load tests: the real schema, the settings and first
 // Recall rows, the given number of chapters and questions (spread evenly, numbered as the sample bank
-// is) and twice as many position marks as questions.
+// is, every other one answered and every tenth one answered wrongly) and twice as many position marks
+// as questions.
 
 #include <string>
 #include <vector>
 
 struct LargeBankSize {
-    int questions = 40000;
+    int questions = 20000;
     int chapters = 400;
 };
 

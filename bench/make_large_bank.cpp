@@ -1,6 +1,6 @@
 // Writes a large question bank for load tests by hand.
 //
-//   make_large_bank <output.qbk> [questions=40000] [chapters=400]
+//   make_large_bank <output.qbk> [questions=20000] [chapters=400]
 
 #include "LargeBank.h"
 
@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 2 || argc > 4) {
-        std::cerr << "usage: make_large_bank <output.qbk> [questions=40000] [chapters=400]\n";
+        std::cerr << "usage: make_large_bank <output.qbk> [questions=20000] [chapters=400]\n";
         return 2;
     }
     LargeBankSize size;

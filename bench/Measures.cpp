@@ -1,0 +1,488 @@
+#include "Measures.h"
+
+#include "Figures.h"
+#include "Processes.h"
+#include "StatementTrace.h"
+#include "Windows.h"
+
+#include "contents/frmContents.h"
+#include "framework/Lists.h"
+#include "framework/platform/Platform.h"
+#include "mainwindow/frmMain.h"
+#include "printing/frmBuild.h"
+#include "support/TestResponder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace measures {
+
+namespace {
+
+// ---- The bank under measure, generated afresh whenever another size is wanted
+
+struct BankInUse {
+    LargeBankSize size{0, 0};
+    std::unique_ptr<RawBank> raw;
+    bool listStatements = false;
+};
+
+BankInUse& bank()
+{
+    static BankInUse inUse;
+    return inUse;
+}
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "bench_program: %s\n", what.c_str());
+    std::exit(1);
+}
+
+void check(bool ok, const std::string& what)
+{
+    if (!ok)
+        fail(what);
+}
+
+void useBank(const LargeBankSize& size)
+{
+    BankInUse& b = bank();
+    if (b.raw && b.size.questions == size.questions && b.size.chapters == size.chapters)
+        return;
+    drive::CloseAll();
+    b.raw.reset();
+    const QString path = Platform::BankPath();
+    QDir().mkpath(QFileInfo(path).path());
+    const std::string error = MakeLargeBank(path.toStdString(), QV_SCHEMA_FILE, size);
+    check(error.empty(), "cannot write the bank: " + error);
+    b.size = size;
+    b.raw = std::make_unique<RawBank>(path.toStdString());
+    if (size.questions >= 1000)
+        figures::Add("bank file " + std::to_string(size.questions), double(QFileInfo(path).size()) / (1024 * 1024));
+}
+
+int perChapter(const LargeBankSize& size)
+{
+    return (size.questions + size.chapters - 1) / size.chapters;
+}
+
+// A different chapter for each repetition, spread over the list.
+int chapterRow(int repetition, int chapters)
+{
+    return (7 + repetition * 97) % chapters;
+}
+
+// ---- One timed action: from the click until `done` holds and the screen is painted
+
+struct Timed {
+    double program = 0;
+    double raw = 0;
+};
+
+// With `replay`, the statements the action ran are run again on the raw connection.
+Timed timeAction(const std::function<void()>& click, const std::function<bool()>& done, bool replay,
+                 const std::string& name = std::string())
+{
+    if (replay)
+        trace::Start();
+    const auto start = std::chrono::steady_clock::now();
+    click();
+    const bool finished = drive::Until(done);
+    Timed t;
+    t.program = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const std::vector<TracedStatement> statements = replay ? trace::Stop() : std::vector<TracedStatement>();
+    check(finished, "the action did not finish");
+    if (replay)
+        t.raw = bank().raw->Replay(statements);
+    if (replay && bank().listStatements)
+        trace::PrintSummary(name, statements);
+    return t;
+}
+
+bool always()
+{
+    return true;
+}
+
+bool onFirstQuestion()
+{
+    return drive::MainOnFirstQuestion() != nullptr;
+}
+
+void file(benchmark::State& state, const std::string& name, const Timed& t, bool replay)
+{
+    state.SetIterationTime(t.program / 1000);
+    figures::Add(name, t.program);
+    if (replay) {
+        state.counters["raw_ms"] = t.raw;
+        figures::Add(name + " raw", t.raw);
+    }
+}
+
+void add(const std::string& name, int repetitions, std::function<void(benchmark::State&)> body)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(std::max(1, repetitions))
+        ->DisplayAggregatesOnly(repetitions > 1)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// ---- Windows in the state a measure starts from
+
+frmContents* hubAlone()
+{
+    if (frmMain::exists())
+        drive::CloseAll();
+    return drive::Hub();
+}
+
+frmContents* freshHub()
+{
+    drive::CloseAll();
+    return drive::Hub();
+}
+
+frmMain* launchWholeBank()
+{
+    frmContents* hub = freshHub();
+    drive::Click(hub->cmdLoadAll);
+    check(drive::Until(onFirstQuestion), "the whole bank did not load");
+    return frmMain::instance();
+}
+
+frmMain* mainOnWholeBank()
+{
+    if (frmMain::exists()) {
+        frmMain* main = frmMain::instance();
+        if (main->Visible() && main->txtK->Text() == QStringLiteral("All"))
+            return main;
+    }
+    return launchWholeBank();
+}
+
+// The printing centre's test with answers of the main window's set, into a PDF.
+Timed printTestWithAnswers(TestResponder& responder)
+{
+    frmMain* main = mainOnWholeBank();
+    drive::Click(main->cmdBuild);
+    check(frmBuild::exists(), "the printing centre did not open");
+    frmBuild* centre = frmBuild::instance();
+    drive::Click(centre->optAnswers);
+    const QString pdf = QDir::home().filePath(QStringLiteral("test.pdf"));
+    QFile::remove(pdf);
+    responder.Clear();
+    responder.QueuePrintToPdf(pdf);
+    const Timed t = timeAction([&] { drive::Click(centre->cmdBuild); }, always, false);
+    check(QFileInfo(pdf).size() > 0, "the printed test was not written");
+    QFile::remove(pdf);
+    if (frmBuild::exists())
+        drive::Click(frmBuild::instance()->cmdExit);
+    drive::Settle();
+    return t;
+}
+
+QString wholeBankText(const LargeBankSize& size)
+{
+    return QString::number(size.questions);
+}
+
+}  // namespace
+
+void Register(const BenchOptions& o, TestResponder& responder)
+{
+    const LargeBankSize large = o.size;
+    const int reps = o.repetitions;
+    bank().listStatements = o.statements;
+
+    add("hub Find All", reps, [=](benchmark::State& state) {
+        useBank(large);
+        frmContents* hub = hubAlone();
+        for (auto _ : state) {
+            drive::ClickRow(hub->List1, chapterRow(figures::Count("hub Find All"), large.chapters));
+            const Timed t = timeAction([&] { drive::Click(hub->Reset); }, always, true, "hub Find All");
+            check(hub->txtK->Text() == QStringLiteral("All"), "Find All did not choose the whole bank");
+            check(hub->txtN->Text() == QString::number(large.questions / 10), "Find All did not list the wrong answers");
+            file(state, "hub Find All", t, true);
+        }
+    });
+
+    add("hub chapter choice", reps, [=](benchmark::State& state) {
+        useBank(large);
+        frmContents* hub = hubAlone();
+        for (auto _ : state) {
+            // A click on the row already chosen chooses nothing.
+            int row = chapterRow(figures::Count("hub chapter choice") + 1, large.chapters);
+            if (row == hub->List1->ListIndex())
+                row = (row + 1) % large.chapters;
+            const Timed t = timeAction([&] { drive::ClickRow(hub->List1, row); }, always, true, "hub chapter choice");
+            check(hub->txtK->Text() == hub->List1->List(row), "the chapter was not chosen");
+            file(state, "hub chapter choice", t, true);
+        }
+    });
+
+    add("Load Chapter", reps, [=](benchmark::State& state) {
+        useBank(large);
+        for (auto _ : state) {
+            frmContents* hub = freshHub();
+            drive::ClickRow(hub->List1, chapterRow(figures::Count("Load Chapter"), large.chapters));
+            const Timed t = timeAction([&] { drive::Click(hub->cmdLoadChapter); }, onFirstQuestion, true,
+                                       "Load Chapter");
+            check(frmMain::instance()->txtCount->Text() == QString::number(perChapter(large)),
+                  "Load Chapter did not load the chapter");
+            file(state, "Load Chapter", t, true);
+        }
+    });
+
+    add("Load All Chapters", reps, [=](benchmark::State& state) {
+        useBank(large);
+        for (auto _ : state) {
+            frmContents* hub = freshHub();
+            const Timed t = timeAction([&] { drive::Click(hub->cmdLoadAll); }, onFirstQuestion, true,
+                                       "Load All Chapters");
+            check(frmMain::instance()->txtCount->Text() == wholeBankText(large),
+                  "Load All Chapters did not load the whole bank");
+            file(state, "Load All Chapters", t, true);
+        }
+    });
+
+    // Moves and answers on the whole bank, where the position marks are longest.
+    const int moves = std::max(10, 5 * reps);
+    add("answer click", moves, [=](benchmark::State& state) {
+        useBank(large);
+        frmMain* main = mainOnWholeBank();
+        for (auto _ : state) {
+            const QString shown = main->txtSet->Text();
+            const Timed t = timeAction([&] { drive::Click(main->optA); }, always, false);
+            check(main->txtSet->Text() == shown, "the answer moved the question");
+            file(state, "answer click", t, false);
+            drive::Click(main->cmdNext);   // a fresh question for the next answer
+        }
+    });
+
+    add(">Next>", moves, [=](benchmark::State& state) {
+        useBank(large);
+        frmMain* main = mainOnWholeBank();
+        for (auto _ : state) {
+            const int before = main->txtSet->Text().toInt();
+            const Timed t = timeAction([&] { drive::Click(main->cmdNext); }, always, false);
+            check(main->txtSet->Text().toInt() == before + 1, ">Next> did not move one question on");
+            file(state, ">Next>", t, false);
+        }
+    });
+
+    add("Last", moves, [=](benchmark::State& state) {
+        useBank(large);
+        frmMain* main = mainOnWholeBank();
+        for (auto _ : state) {
+            const Timed t = timeAction([&] { drive::Click(main->cmdLast); }, always, false);
+            check(main->txtSet->Text() == wholeBankText(large), "Last did not move to the last question");
+            file(state, "Last", t, false);
+            drive::Click(main->cmdFirst);
+        }
+    });
+
+    add("printed test with answers, whole bank", o.wholePrintRuns, [=, &responder](benchmark::State& state) {
+        useBank(large);
+        for (auto _ : state)
+            file(state, "printed test with answers, whole bank", printTestWithAnswers(responder),
+                 false);
+    });
+
+    // Whole processes on the large bank: the memory of a bench process holding the main window, and
+    // the start-up of the program beside that of a bare Qt program.
+    add("resident memory", 1, [=](benchmark::State& state) {
+        useBank(large);
+        drive::CloseAll();
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            for (const char* scope : {"chapter", "all"}) {
+                const double mb = processes::RunForFigure(o.self, {QStringLiteral("--resident"), QLatin1String(scope)},
+                                                          QProcessEnvironment::systemEnvironment(),
+                                                          QStringLiteral("resident"));
+                check(mb > 0, std::string("the memory probe on ") + scope + " failed");
+                figures::Add(std::string("resident ") + scope, mb);
+                state.counters[std::string("MB_") + scope] = mb;
+            }
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    });
+
+    add("start to the splash shown", 1, [=](benchmark::State& state) {
+        useBank(large);
+        drive::CloseAll();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!o.display.isEmpty()) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.insert(QStringLiteral("DISPLAY"), o.display);
+        }
+        for (auto _ : state) {
+            // One start of each first, as a user's machine has started them before (font and
+            // media caches, the files in memory); then the two alternate.
+            processes::StartToShown(QStringLiteral(QV_PROGRAM), environment);
+            processes::StartToShown(QStringLiteral(QV_BARE_WINDOW), environment);
+            for (int run = 0; run < o.startRuns; ++run) {
+                const double program = processes::StartToShown(QStringLiteral(QV_PROGRAM), environment);
+                const double bare = processes::StartToShown(QStringLiteral(QV_BARE_WINDOW), environment);
+                check(program > 0 && bare > 0, "a start-up did not report its window shown");
+                figures::Add("splash shown", program);
+                figures::Add("bare window shown", bare);
+            }
+            state.SetIterationTime(figures::Median("splash shown") / 1000);
+            state.counters["bare_ms"] = figures::Median("bare window shown");
+        }
+    });
+
+    add("open on a bank of one question", reps, [=](benchmark::State& state) {
+        useBank({1, 1});
+        for (auto _ : state) {
+            frmContents* hub = freshHub();
+            const Timed t = timeAction([&] { drive::Click(hub->cmdLoadAll); }, onFirstQuestion, true,
+                                       "open on a bank of one question");
+            file(state, "open on a bank of one question", t, true);
+        }
+    });
+
+    add("printed test with answers, 1,000 questions", reps, [=, &responder](benchmark::State& state) {
+        useBank({1000, std::max(1, 1000 / perChapter(large))});
+        for (auto _ : state)
+            file(state, "printed test with answers, 1,000 questions", printTestWithAnswers(responder), false);
+    });
+}
+
+int ResidentProbe(const QString& scope)
+{
+    frmContents* hub = drive::Hub();
+    if (scope == QStringLiteral("chapter")) {
+        drive::ClickRow(hub->List1, 0);
+        drive::Click(hub->cmdLoadChapter);
+    } else {
+        drive::Click(hub->cmdLoadAll);
+    }
+    if (!drive::Until(onFirstQuestion))
+        return 1;
+    std::printf("resident %.1f\n", processes::ResidentMegabytes());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+}  // namespace measures
+
+namespace measures {
+
+namespace {
+
+using figures::Duration;
+using figures::Line;
+using figures::Median;
+using figures::Ratio;
+
+std::string met(bool ok)
+{
+    return ok ? " (met)" : " (NOT met)";
+}
+
+std::string megabytes(double mb)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f MB", mb);
+    return text;
+}
+
+std::string thousands(int n)
+{
+    std::string text = std::to_string(n);
+    for (int i = int(text.size()) - 3; i > 0; i -= 3)
+        text.insert(size_t(i), ",");
+    return text;
+}
+
+// A read beside raw SQLite, held to at most 3x raw plus `allowance` milliseconds.
+void againstRaw(std::vector<Line>& lines, const std::string& what, const std::string& measure, double allowance,
+                const std::string& allowanceText)
+{
+    if (!figures::Has(measure))
+        return;
+    const double program = Median(measure);
+    const double raw = Median(measure + " raw");
+    std::string goal = "<= 3x raw" + allowanceText;
+    if (!allowanceText.empty())
+        goal += " = " + Duration(3 * raw + allowance);
+    lines.push_back({what, Duration(program), Duration(raw), Ratio(program / std::max(raw, 0.001)),
+                     goal + met(program <= 3 * raw + allowance)});
+}
+
+}  // namespace
+
+void PrintTable(const BenchOptions& o)
+{
+    std::vector<Line> lines;
+    const std::string questions = thousands(o.size.questions);
+    const int chapterSize = perChapter(o.size);
+
+    againstRaw(lines, "hub \"Find All\" (whole-bank statistics, " + thousands(o.size.questions / 10) + " wrong listed)",
+               "hub Find All", 0, "");
+    againstRaw(lines, "hub chapter choice (one chapter's statistics)", "hub chapter choice", 0, "");
+    const double fixed = Median("open on a bank of one question");
+    const std::string plusFixed = figures::Has("open on a bank of one question") ? " + one-question open" : "";
+    againstRaw(lines, "\"Load All Chapters\" (until question 1 shows)", "Load All Chapters", fixed, plusFixed);
+    againstRaw(lines, "\"Load Chapter\" (one chapter of " + std::to_string(chapterSize) + ")", "Load Chapter", fixed,
+               plusFixed);
+    if (figures::Has("open on a bank of one question")) {
+        const double raw = Median("open on a bank of one question raw");
+        lines.push_back({"main window opened on a bank of one question (fixed cost)", Duration(fixed), Duration(raw),
+                         Ratio(fixed / std::max(raw, 0.001)), "reported"});
+    }
+    for (const char* move : {"answer click", ">Next>", "Last"}) {
+        if (figures::Has(move)) {
+            const double ms = Median(move);
+            lines.push_back({std::string(move) + " (whole bank loaded)", Duration(ms), "", "", "< 16 ms" + met(ms < 16)});
+        }
+    }
+    auto print = [&](const std::string& what, const std::string& measure, int count) {
+        if (!figures::Has(measure))
+            return;
+        const double ms = Median(measure);
+        const double allowed = 1500.0 * count / 1000;
+        char perQuestion[48];
+        std::snprintf(perQuestion, sizeof perQuestion, "%.2f ms a question", ms / count);
+        lines.push_back({what, Duration(ms), perQuestion, "", "<= " + Duration(allowed) + met(ms <= allowed)});
+    };
+    print("printed test with answers, 1,000 questions, to PDF", "printed test with answers, 1,000 questions", 1000);
+    print("printed test with answers, whole bank (" + questions + "), to PDF",
+          "printed test with answers, whole bank", o.size.questions);
+    if (figures::Has("resident chapter")) {
+        const double file = Median("bank file " + std::to_string(o.size.questions));
+        const std::string fileText = "bank file " + megabytes(file);
+        lines.push_back({"resident memory, main window on one chapter", megabytes(Median("resident chapter")),
+                         fileText, "", "reported"});
+        const double all = Median("resident all");
+        lines.push_back({"resident memory, main window on the whole bank", megabytes(all), fileText, "",
+                         "<= file + 100 MB = " + megabytes(file + 100) + met(all <= file + 100)});
+    }
+    if (figures::Has("splash shown")) {
+        const double program = Median("splash shown");
+        const double bare = Median("bare window shown");
+        const std::string where = o.display.isEmpty() ? "offscreen" : "Xvfb";
+        lines.push_back({"start to the splash shown (" + where + ", whole process)", Duration(program),
+                         "bare Qt window of the same size: " + Duration(bare), Ratio(program / bare),
+                         "<= 1.5x" + met(program <= 1.5 * bare)});
+    }
+    std::printf("\nQuorvel Tamsique on a generated bank of %s questions in %d chapters; medians of %d runs "
+                "(moves: %d, whole-bank print: %d, start-ups: %d each)\n\n",
+                questions.c_str(), o.size.chapters, o.repetitions, std::max(10, 5 * o.repetitions), o.wholePrintRuns,
+                o.startRuns);
+    figures::PrintTable(lines);
+}
+
+}  // namespace measures

@@ -1,0 +1,44 @@
+#pragma once
+// What SQLite alone takes for what the program read. While a recording is on, every statement the
+// program runs on any of its connections is written down with its bound values in place and the
+// number of rows it stepped; a replay runs the reads again on a plain connection of its own,
+// stepping as many rows and reading every column of each.
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+struct TracedStatement {
+    std::string sql;     // with the bound values written in
+    long rows = 0;       // rows the program stepped
+    bool read = false;   // a query that returns rows; writes and transaction control are not replayed
+};
+
+namespace trace {
+
+// Hooks every connection opened from now on. Call once, before the program opens the bank.
+void Install();
+void Start();
+std::vector<TracedStatement> Stop();
+
+// Writes what the statements were, alike ones counted together (their first 100 characters),
+// with the rows they stepped.
+void PrintSummary(const std::string& title, const std::vector<TracedStatement>& statements);
+
+}  // namespace trace
+
+// A plain connection to the bank with the program's Unicode upper() and lower().
+class RawBank {
+public:
+    explicit RawBank(const std::string& path);
+    ~RawBank();
+    RawBank(const RawBank&) = delete;
+    RawBank& operator=(const RawBank&) = delete;
+
+    // Runs the reads among the statements; milliseconds taken.
+    double Replay(const std::vector<TracedStatement>& statements);
+
+private:
+    sqlite3* db_ = nullptr;
+};
