@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -53,15 +55,174 @@ void Graphics::attachPainter(QPainter* painter, bool owned)
     ownsPainter_ = owned;
 }
 
-QFont Graphics::CurrentFont() const
+struct Graphics::Wrapped {
+    QString text;
+    int wrapWidth = 0;
+    QStringList lines;
+    QList<qreal> widths;   // each line's width, negative until it is measured
+};
+
+struct Graphics::TextCache {
+    // The settings the font was made from.
+    QString family;
+    int size;
+    bool bold;
+    bool italic;
+    bool underline;
+
+    QFont font;
+    QFontMetricsF metrics;
+    // The texts last broken into lines: a print measures a text, then draws it.
+    std::array<Wrapped, 2> recent;
+    int nextRecent = 0;
+
+    bool madeFor(const Graphics& g) const
+    {
+        return size == g.TextSize() && bold == g.Bold() && italic == g.Italic() && underline == g.Underline()
+               && family == g.TextFont();
+    }
+};
+
+namespace {
+
+// A print switches among a title, a foot and a body font; more are rarely in use at once.
+constexpr std::size_t kFontsKept = 4;
+
+// Widths of words measured one by one add up to the width of the line they make, except for
+// the kerning next to each space, which is far less than this share of the text size.
+constexpr qreal kKerningSlackPerSpace = 0.25;
+
+class LineBreaker {
+public:
+    LineBreaker(const QFontMetricsF& metrics, qreal textSize, int wrapWidth)
+        : metrics_(metrics)
+        , wrapWidth_(wrapWidth)
+        , space_(metrics.horizontalAdvance(u' '))
+        , slackPerSpace_(kKerningSlackPerSpace * textSize)
+    {
+    }
+
+    void add(const QString& paragraph)
+    {
+        if (wrapWidth_ <= 0) {
+            addLine(paragraph, -1);
+            return;
+        }
+        const qreal whole = metrics_.horizontalAdvance(paragraph);
+        if (whole <= wrapWidth_) {
+            addLine(paragraph, whole);
+            return;
+        }
+        breakAtSpaces(paragraph);
+    }
+
+    QStringList lines;
+    QList<qreal> widths;
+
+private:
+    void addLine(const QString& line, qreal width)
+    {
+        lines << line;
+        widths << width;
+    }
+
+    // Words are added to the line while the line, measured whole, fits the wrap width. Measuring
+    // the growing line again for every word made long texts slow, so its width is the sum of its
+    // words' widths, and it is measured whole only when that sum is too near the wrap width to
+    // decide. A tab's width depends on where it stands, so a paragraph with one is measured whole.
+    void breakAtSpaces(const QString& paragraph)
+    {
+        const qreal slackPerSpace = paragraph.contains(u'\t') ? qInf() : slackPerSpace_;
+        QString line;
+        qreal lineWidth = 0;
+        int unmeasuredSpaces = 0;   // spaces of the line since it was last measured whole
+        const QStringList words = paragraph.split(u' ');
+        for (const QString& word : words) {
+            const qreal wordWidth = metrics_.horizontalAdvance(word);
+            const bool first = line.isEmpty();
+            const QString candidate = first ? word : line + u' ' + word;
+            qreal width = first ? wordWidth : lineWidth + space_ + wordWidth;
+            int spaces = first ? 0 : unmeasuredSpaces + 1;
+            const qreal slack = spaces * slackPerSpace;
+            if (spaces > 0 && width + slack > wrapWidth_ && width - slack <= wrapWidth_) {
+                width = metrics_.horizontalAdvance(candidate);
+                spaces = 0;
+            }
+            if (width <= wrapWidth_) {
+                line = candidate;
+                lineWidth = width;
+                unmeasuredSpaces = spaces;
+                continue;
+            }
+            if (!line.isEmpty())
+                addLine(line, unmeasuredSpaces == 0 ? lineWidth : -1);
+            // A word wider than the wrap width is broken where it no longer fits.
+            line = word;
+            lineWidth = wordWidth;
+            unmeasuredSpaces = 0;
+            while (lineWidth > wrapWidth_ && line.size() > 1) {
+                int fit = 1;
+                while (fit < line.size() && metrics_.horizontalAdvance(line.left(fit + 1)) <= wrapWidth_)
+                    ++fit;
+                addLine(line.left(fit), -1);
+                line = line.mid(fit);
+                lineWidth = metrics_.horizontalAdvance(line);
+            }
+        }
+        addLine(line, unmeasuredSpaces == 0 ? lineWidth : -1);
+    }
+
+    const QFontMetricsF& metrics_;
+    const int wrapWidth_;
+    const qreal space_;
+    const qreal slackPerSpace_;
+};
+
+}  // namespace
+
+Graphics::TextCache& Graphics::textCache() const
 {
+    for (std::size_t i = 0; i < textCaches_.size(); ++i) {
+        if (textCaches_[i]->madeFor(*this)) {
+            if (i > 0)
+                std::rotate(textCaches_.begin(), textCaches_.begin() + i, textCaches_.begin() + i + 1);
+            return *textCaches_.front();
+        }
+    }
     QFont font(resolveFamily(textFont_));
     // Sizes are in drawing units (points on paper, pixels on screen), as the designs give them.
     font.setPixelSize(textSize_ > 0 ? textSize_ : kPlatformTextSize);
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);
-    return font;
+    if (textCaches_.size() == kFontsKept)
+        textCaches_.pop_back();
+    textCaches_.insert(textCaches_.begin(),
+                       std::unique_ptr<TextCache>(new TextCache{textFont_, textSize_, bold_, italic_, underline_, font,
+                                                                QFontMetricsF(font), {}, 0}));
+    return *textCaches_.front();
+}
+
+const Graphics::Wrapped& Graphics::wrapped(const QString& s, int wrapWidth) const
+{
+    TextCache& cache = textCache();
+    for (const Wrapped& recent : cache.recent) {
+        if (recent.wrapWidth == wrapWidth && recent.text == s && !recent.lines.isEmpty())
+            return recent;
+    }
+    LineBreaker breaker(cache.metrics, cache.font.pixelSize(), wrapWidth);
+    const QStringList paragraphs = text::ToDisplayLines(s).split(u'\n');
+    for (const QString& paragraph : paragraphs)
+        breaker.add(paragraph);
+    Wrapped& slot = cache.recent[cache.nextRecent];
+    cache.nextRecent = (cache.nextRecent + 1) % int(cache.recent.size());
+    slot = {s, wrapWidth, breaker.lines, breaker.widths};
+    return slot;
+}
+
+QFont Graphics::CurrentFont() const
+{
+    return textCache().font;
 }
 
 void Graphics::applyPen() const
@@ -74,57 +235,40 @@ void Graphics::applyPen() const
 
 QStringList Graphics::WrapLines(const QString& s, int wrapWidth) const
 {
-    const QFontMetricsF metrics(CurrentFont());
-    QStringList lines;
-    const QStringList paragraphs = text::ToDisplayLines(s).split(u'\n');
-    for (const QString& paragraph : paragraphs) {
-        if (wrapWidth <= 0 || metrics.horizontalAdvance(paragraph) <= wrapWidth) {
-            lines << paragraph;
-            continue;
-        }
-        QString line;
-        const QStringList words = paragraph.split(u' ');
-        for (const QString& word : words) {
-            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (metrics.horizontalAdvance(candidate) <= wrapWidth) {
-                line = candidate;
-                continue;
-            }
-            if (!line.isEmpty())
-                lines << line;
-            // A word wider than the wrap width is broken where it no longer fits.
-            line = word;
-            while (metrics.horizontalAdvance(line) > wrapWidth && line.size() > 1) {
-                int fit = 1;
-                while (fit < line.size() && metrics.horizontalAdvance(line.left(fit + 1)) <= wrapWidth)
-                    ++fit;
-                lines << line.left(fit);
-                line = line.mid(fit);
-            }
-        }
-        lines << line;
+    return wrapped(s, wrapWidth).lines;
+}
+
+int Graphics::WidestLine(const QString& s, int wrapWidth) const
+{
+    auto& lines = const_cast<Wrapped&>(wrapped(s, wrapWidth));
+    const QFontMetricsF& metrics = textCache().metrics;
+    qreal widest = 0;
+    for (int i = 0; i < lines.lines.size(); ++i) {
+        if (lines.widths[i] < 0)
+            lines.widths[i] = metrics.horizontalAdvance(lines.lines[i]);
+        widest = std::max(widest, lines.widths[i]);
     }
-    return lines;
+    return static_cast<int>(std::ceil(widest));
 }
 
 int Graphics::TextHeight() const
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(CurrentFont()).height()));
+    return static_cast<int>(std::ceil(textCache().metrics.height()));
 }
 
 int Graphics::TextAscent() const
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(CurrentFont()).ascent()));
+    return static_cast<int>(std::ceil(textCache().metrics.ascent()));
 }
 
 int Graphics::StringWidth(const QString& s) const
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(CurrentFont()).horizontalAdvance(s)));
+    return static_cast<int>(std::ceil(textCache().metrics.horizontalAdvance(s)));
 }
 
 int Graphics::StringHeight(const QString& s, int wrapWidth) const
 {
-    return WrapLines(s, wrapWidth).size() * TextHeight();
+    return wrapped(s, wrapWidth).lines.size() * TextHeight();
 }
 
 void Graphics::DrawString(const QString& s, int x, int y, int wrapWidth)
@@ -132,10 +276,11 @@ void Graphics::DrawString(const QString& s, int x, int y, int wrapWidth)
     if (!painter_)
         return;
     applyPen();
-    painter_->setFont(CurrentFont());
+    const QStringList lines = WrapLines(s, wrapWidth);
+    painter_->setFont(textCache().font);
     const int lineHeight = TextHeight();
     int baseline = y;
-    for (const QString& line : WrapLines(s, wrapWidth)) {
+    for (const QString& line : lines) {
         painter_->drawText(QPointF(x, baseline), line);
         baseline += lineHeight;
     }

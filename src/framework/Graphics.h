@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -49,6 +50,8 @@ public:
     int TextAscent() const;
     // The lines DrawString draws for the text: the one line breaker shared by drawing and measuring.
     QStringList WrapLines(const QString& text, int wrapWidth) const;
+    // The width of the widest of those lines.
+    int WidestLine(const QString& text, int wrapWidth) const;
 
     // Pictures: whole at (x, y), or a source rectangle scaled into a destination rectangle.
     virtual void DrawPicture(const Picture& picture, int x, int y);
@@ -74,6 +77,11 @@ protected:
     void attachPainter(QPainter* painter, bool owned);
 
 private:
+    struct TextCache;
+    struct Wrapped;
+    // The font in effect with its metrics, and the texts last broken into lines in it.
+    TextCache& textCache() const;
+    const Wrapped& wrapped(const QString& text, int wrapWidth) const;
     void applyPen() const;
 
     QPainter* painter_ = nullptr;
@@ -87,4 +95,7 @@ private:
     bool italic_ = false;
     bool underline_ = false;
     int penWidth_ = 1;
+    // A print measures a text for its height and then draws it: fonts and line breaks are
+    // worked out once per font and text, not on every call.
+    mutable std::vector<std::unique_ptr<TextCache>> textCaches_;
 };

@@ -112,10 +112,8 @@ void PrinterGraphics::DrawString(const QString& text, int x, int y, int wrapWidt
     record.x = x;
     record.y = y;
     record.wrap = wrapWidth;
-    const QStringList lines = WrapLines(text, wrapWidth);
-    for (const QString& line : lines)
-        record.width = std::max(record.width, StringWidth(line));
-    record.height = lines.size() * TextHeight();
+    record.width = WidestLine(text, wrapWidth);
+    record.height = StringHeight(text, wrapWidth);
     AddRecord(record);
     if (PagePainter())
         Graphics::DrawString(text, x, y, wrapWidth);
