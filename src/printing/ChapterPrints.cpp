@@ -9,12 +9,12 @@
 //   printed from it in fixed blocks, one a page.
 
 #include "data/Text.h"
-#include "framework/Application.h"
 #include "framework/Dialogs.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "framework/printing/Printing.h"
 #include "mainwindow/frmMain.h"
+#include "printing/PacedYield.h"
 #include "printing/PrintWalk.h"
 #include "questions/QuestionQueries.h"
 #include "shell/BankConnection.h"
@@ -137,11 +137,12 @@ void frmMain::cmdPrint_Action()
     if (walk->Going()) {
         txtPrintBox->SetTextSize(kChapterPrintSize);
         StyledTextPrinter blocks(*txtPrintBox, g, kWrapWidth);
+        PacedYield yield;
         while (walk->Going() && !blocks.EndOfText()) {
             blocks.DrawBlock(kBodyLeft, kBodyTop, kBlockHeight);
             if (!blocks.EndOfText())
                 g.NextPage();
-            Application::Yield();
+            yield();
         }
     }
     walk->Finish();

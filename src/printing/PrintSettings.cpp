@@ -11,6 +11,7 @@
 
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
+#include "printing/PacedYield.h"
 #include "printing/PrintingTexts.h"
 #include "shell/BankWrites.h"
 
@@ -149,10 +150,10 @@ void frmBuild::popFont_Open()
     if (IsClosed())
         return;
     const QPointer<frmBuild> alive(this);
+    printing::PacedYield yield;
     for (const QString& name : Platform::FontNames()) {
         popFont->AddRow(name);
-        Application::Yield();
-        if (!alive || IsClosed())
+        if (yield() && (!alive || IsClosed()))
             return;
     }
 }

@@ -70,8 +70,8 @@ public:
 
     // Runs `row` on every row from the first (shown) or from the row the set stands on, each
     // followed by a move to the next row (shown, also past the last row, with the progress bar
-    // at the shown question's number) and a yield to the event loop. False when the walk ended
-    // before the set's end.
+    // at the shown question's number); it yields to the event loop after the first row and then
+    // about once a frame. False when the walk ended before the set's end.
     bool EachRow(const std::function<void()>& row, From from = From::FirstRow);
     // Ends the walk: the job goes to the printer when the walk opened it, the main window is put
     // back and the windows are released. Destroying the walk ends it too.
