@@ -3,8 +3,10 @@
 #include "contents/frmContents.h"
 #include "framework/database/Database.h"
 #include "framework/media/MoviePlayer.h"
+#include "framework/WindowHost.h"
 #include "framework/platform/Platform.h"
 #include "kits/speller/MagicSpeller.h"
+#include "shell/AfterShown.h"
 #include "shell/BankKey.h"
 #include "shell/BundlePictures.h"
 
@@ -80,6 +82,16 @@ void frmSplash::AddMenuHandlers()
 
 void frmSplash::Event_Open()
 {
+    // Loading the dictionaries, the sound's media back end and the bank take longer than showing
+    // the picture: they follow as soon as the splash is on the screen.
+    shell::RunAfterFirstShown(host(), this, [this] { start(); });
+}
+
+void frmSplash::start()
+{
+    if (started_)
+        return;
+    started_ = true;
     // The spell checker starts here, once, for every text area of the later windows.
     const QString dictionaryFolder = Platform::Child(Platform::ApplicationFolder(), magicspeller::BaseDictionaryFolder);
     if (!dictionaryFolder.isEmpty())
@@ -97,6 +109,7 @@ void frmSplash::Event_Open()
 
 void frmSplash::cmdLaunch_Action()
 {
+    start();
     frmContents::instance()->Show();
     Hide();
     MoviePlayer1->Stop();
@@ -116,12 +129,14 @@ void frmSplash::Timer1_Action()
 
 void frmSplash::cmdEncrypt_Action()
 {
+    start();
     if (QRVL2D)
         QRVL2D->Encrypt(BankEncryptionKey());
 }
 
 void frmSplash::PushButton1_Action()
 {
+    start();
     if (QRVL2D)
         QRVL2D->Encrypt(QString());
 }

@@ -32,9 +32,18 @@ public:
     void Timer1_Action();
     bool _Untitled1_Action();
 
+    // Whether the work the splash needs no part of to appear (the spell checker, the sound, the
+    // bank connection) has run: right after the splash first shows, or before it is used.
+    bool Started() const { return started_; }
+
 protected:
     frmSplash() = default;
     void Layout() override;
     void CreateControls() override;
     void AddMenuHandlers() override;
+
+private:
+    void start();
+
+    bool started_ = false;
 };

@@ -50,6 +50,8 @@ TEST(Startup, OpensOnlyTheSplash)
     EXPECT_FALSE(splash->cmdEncrypt->Visible());
     EXPECT_FALSE(splash->PushButton1->Visible());
     EXPECT_NE(splash->Canvas4->Image(), nullptr);
+    // The spell checker, the sound and the bank follow once the splash is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([splash] { return splash->Started(); }, 10000));
     EXPECT_TRUE(splash->MoviePlayer1->HasMovie());
     EXPECT_EQ(splash->Timer1->Mode(), Timer::ModeSingle);
     EXPECT_EQ(splash->Timer1->Period(), 15000);
@@ -63,7 +65,11 @@ TEST(Startup, LaunchShowsTheHubAndStopsTheSplash)
     InstallSampleBank();
     StartApplication();
     frmSplash* splash = frmSplash::instance();
+    // Pushed before the splash had time to show: what it starts afterwards is started all the
+    // same, for the windows after it.
     splash->cmdLaunch->Push();
+    EXPECT_TRUE(MagicSpeller_isActive());
+    EXPECT_TRUE(splash->MoviePlayer1->HasMovie());
     EXPECT_TRUE(frmContents::exists());
     EXPECT_TRUE(frmContents::instance()->Visible());
     EXPECT_FALSE(splash->Visible());
@@ -117,6 +123,7 @@ TEST(Startup, MissingDictionaryAndSoundStartSilently)
     StartApplication();
     frmSplash* splash = frmSplash::instance();
     EXPECT_TRUE(splash->Visible());
+    ASSERT_TRUE(QTest::qWaitFor([splash] { return splash->Started(); }, 10000));
     EXPECT_FALSE(MagicSpeller_isActive());
     EXPECT_EQ(MagicSpeller_maxSuggestions, 5);
     EXPECT_FALSE(splash->MoviePlayer1->IsPlaying());

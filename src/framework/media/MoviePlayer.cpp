@@ -5,16 +5,27 @@
 
 #include <QVideoSink>
 
-MoviePlayer::MoviePlayer()
-    : sink_(new QVideoSink(this))
-{
-}
+MoviePlayer::MoviePlayer() = default;
 
 MoviePlayer::~MoviePlayer() = default;
 
+QVideoSink* MoviePlayer::videoSink()
+{
+    // Made with the first movie: a video sink starts the platform's media back end, which a
+    // window showing an empty player does not need to wait for.
+    if (!sink_) {
+        sink_ = new QVideoSink(this);
+        if (view_)
+            view_->Surface()->Watch(sink_);
+    }
+    return sink_;
+}
+
 QWidget* MoviePlayer::makeWidget()
 {
-    view_ = new media::MovieView(sink_);
+    view_ = new media::MovieView;
+    if (sink_)
+        view_->Surface()->Watch(sink_);
     applyOptions();
     view_->Controller()->SetPlayback(playback_.get());
     return view_;
@@ -39,7 +50,9 @@ void MoviePlayer::SetMovie(const QString& path)
     playback_.reset();
     path_.clear();
 
-    playback_ = media::OpenPlayback(path, sink_);
+    if (path.isEmpty())
+        return;
+    playback_ = media::OpenPlayback(path, videoSink());
     if (!playback_)
         return;
     path_ = path;

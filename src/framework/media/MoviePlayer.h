@@ -60,8 +60,10 @@ private:
     void applyOptions();
 
     QString path_;
+    QVideoSink* videoSink();
+
     std::unique_ptr<media::Playback> playback_;
-    QVideoSink* sink_;
+    QVideoSink* sink_ = nullptr;
     QPointer<media::MovieView> view_;   // belongs to the window's widget tree
     bool autoResize_ = false;
     bool autoPlay_ = false;

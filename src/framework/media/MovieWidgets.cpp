@@ -17,10 +17,14 @@ namespace media {
 
 // ---- VideoSurface -------------------------------------------------------------------------
 
-VideoSurface::VideoSurface(QVideoSink* sink, QWidget* parent)
+VideoSurface::VideoSurface(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void VideoSurface::Watch(QVideoSink* sink)
+{
     connect(sink, &QVideoSink::videoFrameChanged, this, &VideoSurface::frameArrived);
 }
 
@@ -188,9 +192,9 @@ void MovieController::toggleMute()
 
 // ---- MovieView ----------------------------------------------------------------------------
 
-MovieView::MovieView(QVideoSink* sink, QWidget* parent)
+MovieView::MovieView(QWidget* parent)
     : QFrame(parent)
-    , surface_(new VideoSurface(sink, this))
+    , surface_(new VideoSurface(this))
     , controller_(new MovieController(this))
 {
     auto* column = new QVBoxLayout(this);

@@ -20,7 +20,8 @@ class Playback;
 class VideoSurface : public QWidget {
     Q_OBJECT
 public:
-    VideoSurface(QVideoSink* sink, QWidget* parent);
+    explicit VideoSurface(QWidget* parent);
+    void Watch(QVideoSink* sink);   // shows the pictures the sink receives from now on
     void Clear();
 
 protected:
@@ -62,7 +63,7 @@ private:
 class MovieView : public QFrame {
     Q_OBJECT
 public:
-    MovieView(QVideoSink* sink, QWidget* parent = nullptr);
+    explicit MovieView(QWidget* parent = nullptr);
     VideoSurface* Surface() const { return surface_; }
     MovieController* Controller() const { return controller_; }
     void SetControllerVisible(bool on);
