@@ -3,7 +3,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <algorithm>
 
 namespace {
 
