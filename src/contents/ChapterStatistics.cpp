@@ -6,6 +6,7 @@
 #include "contents/HubTexts.h"
 #include "contents/StatisticsSummary.h"
 #include "data/Text.h"
+#include "framework/YieldPacer.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -74,17 +75,24 @@ void frmContents::cmdGet_Action()
             + QStringLiteral(" ORDER BY ID"),
         scope.params);
     rs = incorrect;
-    for (incorrect->MoveFirst(); !incorrect->EOF();) {
-        List2->AddRow(incorrect->Field(QStringLiteral("Question")).StringValue());
-        List2->AddRow(QString());
+    // Each question and an empty separator row. The rows go into the list a frame's worth at a
+    // time, each batch followed by a yield.
+    YieldPacer pacer;
+    QStringList rows;
+    for (incorrect->MoveFirst(); !incorrect->EOF(); incorrect->MoveNext()) {
+        rows << incorrect->Field(QStringLiteral("Question")).StringValue() << QString();
         ++counts.incorrect;
-        incorrect->MoveNext();
-        Application::Yield();
+        if (!pacer.Due())
+            continue;
+        List2->AddRows(rows);
+        rows.clear();
+        pacer.Yield();
         // A newer push (another chapter chosen meanwhile) has rewritten everything; a closed
         // hub has nothing left to write to.
         if (!self || !stillOpen() || generation != statsGeneration_)
             return;
     }
+    List2->AddRows(rows);
 
     counts.unanswered = countRows(*QRVL2D, QStringLiteral("UPPER(Remember) = 'R'"), scope);
     counts.answered = countRows(*QRVL2D, QStringLiteral("UPPER(Remember) = 'X'"), scope);

@@ -12,6 +12,7 @@
 #include "framework/database/DatabaseRecord.h"
 #include "framework/database/RecordSet.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -121,8 +122,7 @@ void frmMain::cmdAdd_Action()
 
 void frmMain::GetDataBaseNumber()
 {
-    cs = questions::SelectWholeBank(QRVL2D);
-    txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
+    questions::RecountBank(*this);
     txtDatabaseCount->SetText(txtSqlCall->Text());
     countTargetChapter(*this);
 }

@@ -49,7 +49,7 @@ void frmMain::cmdNew_Action()
 
     txtCount->SetText(text::FormatWhole(rowCount(rs)));
     txtQNUM->SetText(oneMore(txtCount->Text()));
-    txtSqlCall->SetText(text::FormatWhole(rowCount(cs)));
+    txtSqlCall->SetText(text::FormatWhole(bankCount));
     txtCall->SetText(oneMore(txtSqlCall->Text()));
 
     txtQuestion->SetFocus();

@@ -12,6 +12,7 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -58,8 +59,7 @@ void frmMain::cmdSave_Action()
     // Table order puts the new row last in its chapter, and last in the whole bank.
     rs = questions::SelectFilter(QRVL2D, txtK->Text());
     rs->MoveLast();
-    cs = questions::SelectWholeBank(QRVL2D);
-    txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
+    questions::RecountBank(*this);
 
     cmdSave2->SetVisible(true);
     cmdSave2->SetEnabled(false);

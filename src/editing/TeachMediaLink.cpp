@@ -61,7 +61,7 @@ bool StoreText(const ServedRow& row, const QString& column, const QString& text,
         return bank::TellNotDone(sentence, *db);
 
     if (frmMain* main = OpenMainWindow()) {
-        for (const std::shared_ptr<RecordSet>& set : {main->rs, main->cs, main->xc}) {
+        for (const std::shared_ptr<RecordSet>& set : {main->rs, main->xc}) {
             if (set)
                 set->NoteWrite(row.table, row.id, column, text);
         }

@@ -233,6 +233,18 @@ void ListBox::AddRow(const QStringList& cells)
     tree()->addTopLevelItem(item);
 }
 
+void ListBox::AddRows(const QStringList& texts)
+{
+    if (!tree() || texts.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(texts.size());
+    for (const QString& text : texts)
+        items.append(new QTreeWidgetItem(QStringList{text}));
+    // One insertion, so the view lays out and repaints once, not once a row.
+    tree()->addTopLevelItems(items);
+}
+
 void ListBox::InsertRow(int row, const QString& text)
 {
     if (tree())
@@ -482,6 +494,17 @@ void PopupMenu::AddRow(const QString& text)
     const QSignalBlocker block(combo());
     const int before = combo()->currentIndex();
     combo()->addItem(text);
+    if (before == -1)
+        combo()->setCurrentIndex(-1);
+}
+
+void PopupMenu::AddRows(const QStringList& texts)
+{
+    if (!combo() || texts.isEmpty())
+        return;
+    const QSignalBlocker block(combo());
+    const int before = combo()->currentIndex();
+    combo()->addItems(texts);
     if (before == -1)
         combo()->setCurrentIndex(-1);
 }

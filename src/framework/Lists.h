@@ -15,6 +15,7 @@ class ListBox : public Control {
 public:
     void AddRow(const QString& text);
     void AddRow(const QStringList& cells);
+    void AddRows(const QStringList& texts);  // one row per text, in order, added in one go
     void InsertRow(int row, const QString& text);
     void RemoveRow(int row);         // raises no Change and chooses no other row
     void MoveRow(int from, int to);  // the choice moves with its row
@@ -74,6 +75,7 @@ class PopupMenu : public Control {
     Q_OBJECT
 public:
     void AddRow(const QString& text);
+    void AddRows(const QStringList& texts);  // in order, in one go; chooses none, as AddRow
     void InsertRow(int row, const QString& text);
     void RemoveRow(int row);
     void DeleteAllRows();

@@ -293,7 +293,7 @@ public:
 
     // ---- Properties; they live as long as the window, so its connection and record sets do too.
     std::shared_ptr<RecordSet> rs;      // the loaded question set; its current row is the shown question
-    std::shared_ptr<RecordSet> cs;      // every question of the bank
+    qint64 bankCount = 0;               // questions in the bank as last counted; txtSqlCall shows it
     std::shared_ptr<RecordSet> rs2;     // the settings row
     int elapsedTime = 0;                // stopwatch: seconds counted
     int startTime = 0;                  // stopwatch: clock seconds the count runs from

@@ -11,6 +11,7 @@
 #include "data/Text.h"
 #include "editing/LockState.h"
 #include "framework/database/Database.h"
+#include "framework/YieldPacer.h"
 #include "framework/database/RecordSet.h"
 #include "framework/platform/Platform.h"
 #include "questions/Position.h"
@@ -94,17 +95,24 @@ void frmMain::Event_Open()
     txtSkin->SetText(hub->txtSkin->Text());
     GetColors();
 
-    // The chapter list yields between rows; a window closed meanwhile stops opening.
+    // The chapter list yields as it fills, a frame's worth of rows at a time; a window closed
+    // meanwhile stops opening.
     const QPointer<frmMain> alive(this);
     const QPointer<frmContents> hubAlive(hub);
+    YieldPacer pacer;
+    QStringList chapters;
     rs = questions::SelectChapterList(QRVL2D);
-    for (rs->MoveFirst(); !rs->EOF();) {
-        cmb1->AddRow(rs->Field(QStringLiteral("Chapter")).StringValue());
-        rs->MoveNext();
-        Application::Yield();
+    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
+        chapters << rs->Field(QStringLiteral("Chapter")).StringValue();
+        if (!pacer.Due())
+            continue;
+        cmb1->AddRows(chapters);
+        chapters.clear();
+        pacer.Yield();
         if (!alive || IsClosed())
             return;
     }
+    cmb1->AddRows(chapters);
     if (!hubAlive)
         hub = frmContents::instance();
 
@@ -119,8 +127,7 @@ void frmMain::Event_Open()
     RenumberQuestions()->SetVisible(!wholeBank);
     RenumberQuestions()->SetEnabled(!wholeBank);
 
-    cs = questions::SelectWholeBank(QRVL2D);
-    txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
+    questions::RecountBank(*this);
     rs = questions::SelectFilter(QRVL2D, txtK->Text());
 
     UpdateDisplay();

@@ -8,6 +8,7 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ void frmMain::UpdateDisplay()
 
 void frmMain::UpDateCall()
 {
-    cs = questions::SelectWholeBank(QRVL2D);
-    txtSqlCall->SetText(text::FormatWhole(cs->RecordCount()));
+    questions::RecountBank(*this);
     rs = questions::SelectChapter(QRVL2D, txtK->Text());
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
 }

@@ -30,6 +30,11 @@ std::shared_ptr<RecordSet> SelectWholeBank(const std::shared_ptr<Database>& db)
     return select(db, QStringLiteral("SELECT ") + kQuestionColumns + QStringLiteral(" FROM Questions ORDER BY ID"));
 }
 
+qint64 CountWholeBank(const std::shared_ptr<Database>& db)
+{
+    return select(db, QStringLiteral("SELECT COUNT(*) AS n FROM Questions"))->Field(QStringLiteral("n")).IntegerValue();
+}
+
 std::shared_ptr<RecordSet> SelectChapter(const std::shared_ptr<Database>& db, const QString& chapter)
 {
     return select(db, QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY ID"),

@@ -19,6 +19,8 @@ bool IsWholeBank(const QString& filter);
 
 // Each gives a usable set, empty when there is no connection or the statement fails.
 std::shared_ptr<RecordSet> SelectWholeBank(const std::shared_ptr<Database>& db);
+// The number of questions in the bank; 0 when there is no connection or the statement fails.
+qint64 CountWholeBank(const std::shared_ptr<Database>& db);
 std::shared_ptr<RecordSet> SelectChapter(const std::shared_ptr<Database>& db, const QString& chapter);
 // The chapter named by the filter, or the whole bank for "All".
 std::shared_ptr<RecordSet> SelectFilter(const std::shared_ptr<Database>& db, const QString& filter);

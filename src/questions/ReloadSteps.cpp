@@ -84,8 +84,7 @@ void DrillChapter(frmMain& w, const QString& filter)
     w.txtAnswer->SetVisible(false);
     w.txtSA->SetVisible(false);
     w.txtK->SetText(filter);
-    w.cs = SelectWholeBank(w.QRVL2D);
-    w.txtSqlCall->SetText(text::FormatWhole(w.cs->RecordCount()));
+    RecountBank(w);
     ReplaceQuestionSet(w, std::move(chosen));
 
     // The set shown is stored questions: an add under way has ended, and the menu offers the
@@ -124,6 +123,12 @@ frmMain* ShowDrilling(const QString& filter)
         StartSessionClock(*main);
     }
     return main;
+}
+
+void RecountBank(frmMain& w)
+{
+    w.bankCount = CountWholeBank(w.QRVL2D);
+    w.txtSqlCall->SetText(text::FormatWhole(w.bankCount));
 }
 
 void StartSessionClock(frmMain& w)

@@ -43,6 +43,9 @@ void DrillChapter(frmMain& w, const QString& filter);
 // no main window survived its opening.
 frmMain* ShowDrilling(const QString& filter);
 
+// Counts the questions of the bank into bankCount and "Total Count".
+void RecountBank(frmMain& w);
+
 // The session's stopwatch from 00:00, and the date and time it began.
 void StartSessionClock(frmMain& w);
 

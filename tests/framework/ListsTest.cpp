@@ -124,3 +124,27 @@ TEST(Lists, ComboBoxCompletesNothingUnlessAsked)
     QTest::keyClicks(typing, QStringLiteral("Se"));
     EXPECT_EQ(w->cmbFaces->Text(), QStringLiteral("Serif"));
 }
+
+TEST(Lists, RowsAddedInOneGoFollowInOrderAndChangeNoChoice)
+{
+    frmKeys* w = OpenWithRows({QStringLiteral("first")});
+    QTest::mouseClick(Tree(w->List1)->viewport(), Qt::LeftButton, {}, RowCentre(w->List1, 0));
+    w->log.clear();
+
+    w->List1->AddRows({QStringLiteral("second"), QString(), QStringLiteral("third")});
+    w->List1->AddRows({});
+    EXPECT_EQ(Rows(w->List1), (QStringList{QStringLiteral("first"), QStringLiteral("second"), QString(),
+                                           QStringLiteral("third")}));
+    EXPECT_EQ(w->List1->Text(), QStringLiteral("first"));
+    EXPECT_TRUE(w->log.isEmpty());
+    const QImage shown = Tree(w->List1)->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(Tree(w->List1)->viewport()->width() / 2, RowCentre(w->List1, 3).y()),
+              QColor(60, 84, 108))
+        << "a row added in one go is painted by the owner too";
+
+    w->cmbFaces->AddRows({QStringLiteral("Serif"), QStringLiteral("Sans")});
+    w->cmbFaces->AddRows({QStringLiteral("Mono")});
+    EXPECT_EQ(w->cmbFaces->ListCount(), 3);
+    EXPECT_EQ(w->cmbFaces->List(2), QStringLiteral("Mono"));
+    EXPECT_EQ(w->cmbFaces->ListIndex(), -1) << "adding rows chooses none";
+}

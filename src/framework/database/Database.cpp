@@ -590,9 +590,7 @@ std::shared_ptr<RecordSet> Database::select(const QString& sql, const QVariantLi
     }
     while ((rc = stmt.Step()) == SQLITE_ROW) {
         RecordSet::Row row;
-        row.values.reserve(int(snapshot.columns.size()));
-        for (int i = firstColumn; i < stmt.ColumnCount(); ++i)
-            row.values.append(stmt.Value(i));
+        row.values = PackedRow::FromStatement(stmt.Handle(), firstColumn, int(snapshot.columns.size()));
         if (rowIdColumn >= 0)
             row.rowId = sqlite3_column_int64(stmt.Handle(), rowIdColumn);
         snapshot.rows.push_back(std::move(row));

@@ -220,7 +220,7 @@ QVariant RecordSet::value(int column) const
     const auto pending = m_pending.find(column);
     if (pending != m_pending.end())
         return pending->second;
-    return m_rows[size_t(m_pos)].values.at(column);
+    return m_rows[size_t(m_pos)].values.Value(column);
 }
 
 void RecordSet::setValue(int column, const QVariant& value)
@@ -310,7 +310,7 @@ void RecordSet::refreshColumns(const QStringList& origins)
     for (size_t c = 0; c < m_columns.size(); ++c) {
         const int i = int(origins.indexOf(m_columns[c].origin));
         if (!m_columns[c].origin.isEmpty() && i >= 0)
-            row.values[int(c)] = fresh.values.at(i);
+            row.values.SetValue(int(c), fresh.values.Value(i));
     }
 }
 
@@ -339,7 +339,7 @@ void RecordSet::NoteWrite(const QString& table, qint64 rowId, const QString& col
             continue;
         for (size_t c = 0; c < m_columns.size(); ++c) {
             if (m_columns[c].origin.compare(column, Qt::CaseInsensitive) == 0)
-                row.values[int(c)] = value;
+                row.values.SetValue(int(c), value);
         }
         return;
     }

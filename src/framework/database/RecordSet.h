@@ -1,6 +1,7 @@
 #pragma once
 // The rows a select returned, copied out at select time, so no read lock outlives the select and other
-// connections may write while a window walks its set. Each row remembers its table row (rowid), which
+// connections may write while a window walks its set. Rows are kept packed as SQLite gave them; a
+// field becomes a QVariant when it is read. Each row remembers its table row (rowid), which
 // is what Edit/Update and DeleteRecord write to.
 //
 // Which table and rowid: SQLite reports for every result column the table column it comes from. When
@@ -9,6 +10,8 @@
 // single-table select without grouping, DISTINCT, compound parts or aggregates, "rowid" is added as a
 // hidden first column. A set whose rows cannot be tied to table rows is read-only: Update and
 // DeleteRecord fail with an error and change nothing.
+
+#include "framework/database/PackedRow.h"
 
 #include <QColor>
 #include <QHash>
@@ -62,7 +65,7 @@ public:
     };
     struct Row {
         qint64 rowId = 0;
-        QVector<QVariant> values;
+        PackedRow values;
     };
     // What a select produced; filled by Database.
     struct Snapshot {

@@ -233,6 +233,27 @@ TEST_F(BankFixture, SnapshotHoldsNoLockAndKeepsItsRows)
     EXPECT_EQ(rs->RecordCount(), 3);
 }
 
+TEST_F(BankFixture, EveryStorageClassIsReadBackAsSQLiteGaveIt)
+{
+    const auto rs = db->SQLSelect(QStringLiteral("SELECT NULL AS n, -9007199254740993 AS i, 2.5 AS r, ? AS t, "
+                                                 "X'00FF10' AS b, '' AS e, ? AS big"),
+                                  {QStringLiteral("Étude \u2013 ß"), QString(70000, QChar(u'q'))});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    const QVariant values[] = {rs->IdxField(1).Value(), rs->IdxField(2).Value(), rs->IdxField(3).Value(),
+                               rs->IdxField(4).Value(), rs->IdxField(5).Value(), rs->IdxField(6).Value()};
+    EXPECT_FALSE(values[0].isValid());
+    EXPECT_TRUE(rs->IdxField(1).IsNull());
+    EXPECT_EQ(values[1].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(values[1].toLongLong(), Q_INT64_C(-9007199254740993));
+    EXPECT_EQ(values[2].typeId(), QMetaType::Double);
+    EXPECT_EQ(values[2].toDouble(), 2.5);
+    EXPECT_EQ(values[3], QVariant(QStringLiteral("Étude \u2013 ß")));
+    EXPECT_EQ(values[4], QVariant(QByteArray("\x00\xff\x10", 3)));
+    EXPECT_EQ(values[5], QVariant(QString()));
+    EXPECT_FALSE(rs->IdxField(6).IsNull()) << "empty text is no NULL";
+    EXPECT_EQ(rs->IdxField(7).StringValue(), QString(70000, QChar(u'q')));
+}
+
 TEST_F(BankFixture, AWriteMadePastTheSetIsTakenInOnlyByItsRow)
 {
     const auto rs = db->SQLSelect(AirwayInOrder);
@@ -248,6 +269,8 @@ TEST_F(BankFixture, AWriteMadePastTheSetIsTakenInOnlyByItsRow)
     EXPECT_EQ(rs->Field(QStringLiteral("Memo")).StringValue(), memo) << "the set stays where it was";
     rs->MoveFirst();
     EXPECT_EQ(rs->Field(QStringLiteral("Memo")).StringValue(), QStringLiteral("noted"));
+    EXPECT_EQ(rs->Field(QStringLiteral("Question")).StringValue(), QStringLiteral("First airway question?"))
+        << "the row's other fields stay as they were";
 }
 
 }  // namespace
