@@ -10,6 +10,7 @@
 #include "framework/Graphics.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -111,7 +112,12 @@ protected:
     void attach(Window* owner, Control* parent, QWidget* widget);
     virtual void applyFont();
     virtual void applyTextColor();
+    // The font the control's text style asks for, before any fitting to its box.
+    QFont styledFont() const;
+    // Called when the control's box changes size (controls that fit their text refit it).
+    virtual void boxResized() {}
     void placeWidget();
+    int shownHeight() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The widget that receives keys and focus, where that is not the outer widget.
     virtual QWidget* focusWidget() const { return widget_; }
