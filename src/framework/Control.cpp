@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/Keys.h"
+#include "framework/TextFit.h"
 #include "framework/Window.h"
 
 #include <QApplication>
@@ -106,6 +107,14 @@ void Control::SetTextSize(int size)
     applyFont();
 }
 
+void Control::SetTextScale(int percent)
+{
+    if (percent == textScale_)
+        return;
+    textScale_ = percent;
+    applyFont();
+}
+
 void Control::SetTextFont(const QString& family)
 {
     textFont_ = family;
@@ -137,6 +146,8 @@ QFont Control::styledFont() const
         font.setFamily(textFont_);
     if (textSize_ > 0)
         font.setPixelSize(textSize_);
+    else if (textScale_ != 100)
+        font.setPixelSize(qMax(1, textfit::PixelSize(font) * textScale_ / 100));
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);

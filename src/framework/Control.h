@@ -55,6 +55,10 @@ public:
     // Text style; a text size of 0 is the platform's size.
     int TextSize() const { return textSize_; }
     void SetTextSize(int size);
+    // The whole percent at which text of the platform's size is drawn: the resizing windows
+    // scale it with their controls, as they scale a size of their own.
+    int TextScale() const { return textScale_; }
+    void SetTextScale(int percent);
     QString TextFont() const { return textFont_; }
     void SetTextFont(const QString& family);
     bool Bold() const { return bold_; }
@@ -138,6 +142,7 @@ private:
     bool enabled_ = true;
     QString helpTag_;
     int textSize_ = 0;
+    int textScale_ = 100;
     QString textFont_ = QStringLiteral("System");
     bool bold_ = false, italic_ = false, underline_ = false;
     QColor textColor_ = Qt::black;

@@ -48,12 +48,16 @@ void click(Control* control)
 
 }  // namespace
 
-frmMain* LaunchMainWindow()
+frmMain* LaunchMainWindow(bool wholeBank)
 {
     frmContents* h = hub();
-    if (h->List1->ListCount() > 0)
-        h->List1->SetListIndex(0);
-    h->cmdLoadChapter->Push();
+    if (wholeBank) {
+        h->cmdLoadAll->Push();
+    } else {
+        if (h->List1->ListCount() > 0)
+            h->List1->SetListIndex(0);
+        h->cmdLoadChapter->Push();
+    }
     QCoreApplication::processEvents();
     return frmMain::exists() ? frmMain::instance() : nullptr;
 }
@@ -93,6 +97,7 @@ void VisitMainPanels(const std::function<void(const QString&, frmMain*)>& visit)
     struct Panel {
         const char* name;
         void (*show)(frmMain*);
+        bool wholeBank = false;
     };
     const Panel panels[] = {
         {"main-font-panel", [](frmMain* w) { click(w->lblFont); }},
@@ -100,14 +105,16 @@ void VisitMainPanels(const std::function<void(const QString&, frmMain*)>& visit)
         {"main-saved-sessions-panel", [](frmMain* w) { w->cmdRecall->Push(); }},
         {"main-notes-panel", [](frmMain* w) { w->cmdNotes->Push(); }},
         {"main-after-picture", [](frmMain* w) {
-             // "P" twice: the picture shows, then hides again.
+             // "P" twice on the first question with a picture: it shows, then hides again.
+             for (int i = 0; i < 400 && !w->cmdPicture->Visible(); ++i)
+                 w->cmdNext->Push();
              w->cmdPicture->Push();
              QCoreApplication::processEvents();
              w->cmdPicture->Push();
-         }},
+         }, true},
     };
     for (const Panel& panel : panels) {
-        frmMain* w = LaunchMainWindow();
+        frmMain* w = LaunchMainWindow(panel.wholeBank);
         if (!w)
             return;
         panel.show(w);

@@ -19,8 +19,9 @@ void VisitWindows(const std::function<void(const QString& name, Window* window)>
 // and hands the window to visit.
 void VisitMainPanels(const std::function<void(const QString& name, frmMain* window)>& visit);
 
-// The main window on the first chapter of the hub's list, launched by "Load Chapter".
-frmMain* LaunchMainWindow();
+// The main window launched from the hub: on the first chapter of its list by "Load Chapter",
+// or on the whole bank by "Load All Chapters".
+frmMain* LaunchMainWindow(bool wholeBank = false);
 // Leaves the main window by File > "Exit", back to the hub.
 void LeaveMainWindow();
 
