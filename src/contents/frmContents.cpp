@@ -54,10 +54,12 @@ void frmContents::createSessionPanel()
     Make(grp1, "grp1", nullptr, 399, 18, 861, 161);
     Make(staScores, "staScores", grp1, 408, 43, 314, 130, QStringLiteral("Untitled"));
     staScores->SetMultiline(true);
+    staScores->SetLinesKept(true);
     staScores->SetBold(true);
     staScores->SetAlignment(TextAlign::Right);
     Make(staScores2, "staScores2", grp1, 732, 43, 381, 136, QStringLiteral("Untitled"));
     staScores2->SetMultiline(true);
+    staScores2->SetLinesKept(true);
     staScores2->SetAlignment(TextAlign::Left);
     Make(chkQuestions, "chkQuestions", grp1, 938, 151, 22, 22);
     Make(lbl1, "lbl1", grp1, 411, 26, 166, 18, QStringLiteral("Last Session Information:"));

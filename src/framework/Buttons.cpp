@@ -1,10 +1,13 @@
 #include "framework/Buttons.h"
 
+#include "framework/TextFit.h"
 #include "framework/Window.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 // ---- ButtonControl
 
@@ -13,15 +16,52 @@ QAbstractButton* ButtonControl::button() const
     return qobject_cast<QAbstractButton*>(widget());
 }
 
-QString ButtonControl::Caption() const
+void ButtonControl::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    fitCaption();
+}
+
+QString ButtonControl::ShownCaption() const
 {
     return button() ? button()->text() : QString();
 }
 
-void ButtonControl::SetCaption(const QString& caption)
+void ButtonControl::applyFont()
 {
-    if (button())
-        button()->setText(caption);
+    fitCaption();
+}
+
+int ButtonControl::CaptionRoom() const
+{
+    QAbstractButton* shown = button();
+    if (!shown)
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(shown);
+    option.rect = QRect(QPoint(0, 0), shown->size());
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(shown))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(shown))
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect room = shown->style()->subElementRect(contents, &option, shown);
+    // A push button's caption also keeps the style's margin clear on either side.
+    const int margin = contents == QStyle::SE_PushButtonContents
+        ? shown->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, shown) / 2 : 0;
+    return qMax(0, room.width() - 2 * margin);
+}
+
+void ButtonControl::fitCaption()
+{
+    QAbstractButton* shown = button();
+    if (!shown)
+        return;
+    // The caption may overhang the contents vertically, as the style draws it centred in the box.
+    const QSize room(CaptionRoom(), shown->height());
+    const textfit::Fitted fitted = textfit::Fit(styledFont(), caption_, room, textfit::Lines::One);
+    shown->setFont(fitted.font);
+    shown->setText(fitted.shown);
 }
 
 // ---- PushButton

@@ -15,15 +15,26 @@ public:
     void SetText(const QString& text) override { SetCaption(text); }
 };
 
-// A control over one of Qt's buttons.
+// A control over one of Qt's buttons. Its caption fits the room its box leaves for it, as a
+// label's text does (see TextFit.h).
 class ButtonControl : public CaptionControl {
     Q_OBJECT
 public:
-    QString Caption() const override;
+    QString Caption() const override { return caption_; }
     void SetCaption(const QString& caption) override;
+    // The caption as drawn: whole, or cut short to fit.
+    QString ShownCaption() const;
+    // The width the platform's style leaves for the caption in the box.
+    int CaptionRoom() const;
 
 protected:
     QAbstractButton* button() const;
+    void applyFont() override;
+    void boxResized() override { fitCaption(); }
+
+private:
+    void fitCaption();
+    QString caption_;
 };
 
 class PushButton : public ButtonControl {

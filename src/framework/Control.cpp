@@ -2,9 +2,11 @@
 
 #include "framework/Application.h"
 #include "framework/Keys.h"
+#include "framework/TextFit.h"
 #include "framework/Window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,12 +38,15 @@ void Control::attach(Window* owner, Control* parent, QWidget* widget)
 
 void Control::SetGeometry(int left, int top, int width, int height)
 {
+    const bool resized = width != width_ || height != height_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
     placeWidget();
     placeChildren();
+    if (resized)
+        boxResized();
 }
 
 void Control::placeWidget()
@@ -54,7 +59,17 @@ void Control::placeWidget()
         x -= parent_->left_;
         y -= parent_->top_;
     }
-    widget_->setGeometry(x, y, qMax(0, width_), qMax(0, height_));
+    widget_->setGeometry(x, y, qMax(0, width_), shownHeight());
+}
+
+int Control::shownHeight() const
+{
+    const int height = qMax(0, height_);
+    // A pop-up menu is one row high, as the platform draws it, at the top of a taller box:
+    // the rest of its box stays free for the controls designed below it.
+    if (auto* popup = qobject_cast<QComboBox*>(widget_.data()))
+        return qMin(height, popup->sizeHint().height());
+    return height;
 }
 
 void Control::placeChildren()
@@ -92,6 +107,14 @@ void Control::SetTextSize(int size)
     applyFont();
 }
 
+void Control::SetTextScale(int percent)
+{
+    if (percent == textScale_)
+        return;
+    textScale_ = percent;
+    applyFont();
+}
+
 void Control::SetTextFont(const QString& family)
 {
     textFont_ = family;
@@ -116,19 +139,25 @@ void Control::SetUnderline(bool on)
     applyFont();
 }
 
-void Control::applyFont()
+QFont Control::styledFont() const
 {
-    if (!widget_)
-        return;
     QFont font = QApplication::font();
     if (!textFont_.isEmpty() && textFont_.compare(QStringLiteral("System"), Qt::CaseInsensitive) != 0)
         font.setFamily(textFont_);
     if (textSize_ > 0)
         font.setPixelSize(textSize_);
+    else if (textScale_ != 100)
+        font.setPixelSize(qMax(1, textfit::PixelSize(font) * textScale_ / 100));
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);
-    widget_->setFont(font);
+    return font;
+}
+
+void Control::applyFont()
+{
+    if (widget_)
+        widget_->setFont(styledFont());
 }
 
 void Control::SetTextColor(const QColor& color)

@@ -10,6 +10,7 @@
 #include "framework/Graphics.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -54,6 +55,10 @@ public:
     // Text style; a text size of 0 is the platform's size.
     int TextSize() const { return textSize_; }
     void SetTextSize(int size);
+    // The whole percent at which text of the platform's size is drawn: the resizing windows
+    // scale it with their controls, as they scale a size of their own.
+    int TextScale() const { return textScale_; }
+    void SetTextScale(int percent);
     QString TextFont() const { return textFont_; }
     void SetTextFont(const QString& family);
     bool Bold() const { return bold_; }
@@ -111,7 +116,12 @@ protected:
     void attach(Window* owner, Control* parent, QWidget* widget);
     virtual void applyFont();
     virtual void applyTextColor();
+    // The font the control's text style asks for, before any fitting to its box.
+    QFont styledFont() const;
+    // Called when the control's box changes size (controls that fit their text refit it).
+    virtual void boxResized() {}
     void placeWidget();
+    int shownHeight() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The widget that receives keys and focus, where that is not the outer widget.
     virtual QWidget* focusWidget() const { return widget_; }
@@ -132,6 +142,7 @@ private:
     bool enabled_ = true;
     QString helpTag_;
     int textSize_ = 0;
+    int textScale_ = 100;
     QString textFont_ = QStringLiteral("System");
     bool bold_ = false, italic_ = false, underline_ = false;
     QColor textColor_ = Qt::black;

@@ -1,6 +1,8 @@
 #include "framework/TextControls.h"
 
 #include "data/Text.h"
+#include "framework/TextFit.h"
+#include "framework/Window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -76,8 +78,32 @@ QLabel* Label::label() const
 void Label::SetText(const QString& text)
 {
     text_ = text;
-    if (label())
-        label()->setText(text::ToDisplayLines(text));
+    fitText();
+}
+
+QString Label::ShownText() const
+{
+    return label() ? label()->text() : QString();
+}
+
+void Label::applyFont()
+{
+    fitText();
+}
+
+void Label::fitText()
+{
+    QLabel* shown = label();
+    if (!shown)
+        return;
+    const textfit::Lines lines = !multiline_ ? textfit::Lines::One
+        : linesKept_                          ? textfit::Lines::Kept
+                                              : textfit::Lines::Wrapped;
+    const textfit::Fitted fitted
+        = textfit::Fit(styledFont(), text::ToDisplayLines(text_), shown->contentsRect().size(), lines);
+    shown->setFont(fitted.font);
+    shown->setWordWrap(lines == textfit::Lines::Wrapped);
+    shown->setText(fitted.shown);
 }
 
 void Label::SetAlignment(TextAlign align)
@@ -88,8 +114,29 @@ void Label::SetAlignment(TextAlign align)
 
 void Label::SetMultiline(bool on)
 {
-    if (label())
-        label()->setWordWrap(on);
+    multiline_ = on;
+    fitText();
+}
+
+void Label::SetLinesKept(bool on)
+{
+    linesKept_ = on;
+    fitText();
+}
+
+void Label::SetOpaque(bool on)
+{
+    opaque_ = on;
+    QLabel* shown = label();
+    if (!shown)
+        return;
+    const bool fills = on && Owner() && Owner()->HasBackColor();
+    shown->setAutoFillBackground(fills);
+    if (fills) {
+        QPalette palette = shown->palette();
+        palette.setColor(QPalette::Window, Owner()->BackColor());
+        shown->setPalette(palette);
+    }
 }
 
 // ---- TextField

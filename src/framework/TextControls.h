@@ -11,6 +11,8 @@ class QTextDocument;
 
 enum class TextAlign { Default, Left, Center, Right };
 
+// A label's text fits its box (see TextFit.h): a one-line label never wraps, a multi-line one
+// wraps its long lines, unless its lines are kept as the text gives them.
 class Label : public Control {
     Q_OBJECT
 public:
@@ -18,13 +20,28 @@ public:
     void SetText(const QString& text) override;
     void SetAlignment(TextAlign align);
     void SetMultiline(bool on);
+    // Several lines that belong line by line to another label's: a long line is cut short
+    // rather than wrapped, so the lines below stay beside their partners.
+    void SetLinesKept(bool on);
+    // An opaque label fills its box with its window's back colour, hiding what lies under it;
+    // a window without a back colour of its own shows its pictures through every label.
+    bool Opaque() const { return opaque_; }
+    void SetOpaque(bool on);
+    // The text as drawn: the whole text, or with lines cut short to fit the box.
+    QString ShownText() const;
 
 protected:
     QWidget* makeWidget() override;
+    void applyFont() override;
+    void boxResized() override { fitText(); }
 
 private:
     QLabel* label() const;
+    void fitText();
     QString text_;
+    bool multiline_ = false;
+    bool linesKept_ = false;
+    bool opaque_ = false;
 };
 
 class TextField : public Control {

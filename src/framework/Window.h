@@ -110,6 +110,7 @@ public:
     PicturePtr Backdrop() const { return backdrop_; }
     void SetBackdrop(PicturePtr picture);
     QColor BackColor() const { return backColor_; }
+    bool HasBackColor() const { return hasBackColor_; }
     void SetBackColor(const QColor& color);    // and paints it under the backdrop
     void SetMouseCursor(Cursor cursor);
     void Refresh();

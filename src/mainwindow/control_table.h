@@ -40,6 +40,7 @@ enum Style : unsigned {
     NoFocus = 1u << 12,        // canvases
     FacingUp = 1u << 13,       // pop-up arrows
     FacingDown = 1u << 14,
+    Opaque = 1u << 15,         // labels: fill the box with the window's back colour
 };
 
 constexpr bool Shown = true;

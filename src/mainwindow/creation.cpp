@@ -50,6 +50,7 @@ void applyDesign(T& control, const ControlRow& row)
         control.SetText(textOf(row));
         control.SetAlignment(alignment(style));
         control.SetMultiline(style & Wrapping);
+        control.SetOpaque(style & Opaque);
     } else if constexpr (std::is_same_v<T, TextField>) {
         control.SetText(textOf(row));
         control.SetAlignment(alignment(style));

@@ -17,7 +17,7 @@ const ControlRow kAnswerMedia[] = {
     {153, C(cmdRead),    "GroupBox12",  102, 641,  50, 20, Shown,  "Read",  Plain, 0, "Reads question out loud"},
     {154, C(cmdStop),    "GroupBox12",  162, 641,  49, 20, Shown,  "Stop",  Plain, 0, "Stops speech"},
     {155, C(chkSpeak),   nullptr,       228, 645,  18, 15, Shown,  ""},
-    {156, C(lblSpeak),   nullptr,       248, 643, 109, 17, Shown,  "Use Voice Assist", Bold | AlignLeft},
+    {156, C(lblSpeak),   nullptr,       248, 643, 109, 17, Shown,  "Use Voice Assist", Bold | AlignLeft | Opaque},
     {159, C(cmdPicture), nullptr,       542, 640,  26, 20, Shown,  "P",     Plain, 0, "Shows stored picture"},
     {160, C(cmdVideo),   nullptr,       580, 640,  26, 20, Shown,  "V",     Plain, 0, "Shows stored video"},
     {161, C(cmdTeach2),  nullptr,       618, 640,  26, 20, Hidden, "T",     Plain, 0,

@@ -11,7 +11,7 @@ using namespace mainwindow;
 
 namespace {
 
-constexpr unsigned Letter = Bold | AlignLeft;
+constexpr unsigned Letter = Bold | AlignLeft | Opaque;
 constexpr int LetterSize = 20;
 constexpr unsigned QuestionText = ReadOnly | Styled | VerticalScroll | NoBorder;
 

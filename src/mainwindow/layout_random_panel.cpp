@@ -17,15 +17,15 @@ const ControlRow kRandomPanel[] = {
     {129, C(cmdClear),    "canChapters", 630, 519,  78, 20, Shown,  "Clear Box"},
     {130, C(cmdCreate),   "canChapters", 480, 519,  98, 20, Shown,  "Create Test", DefaultButton},
     {131, C(txtNum),      "canChapters", 411, 517,  43, 22, Shown,  "",            AlignCenter},
-    {132, C(staQ),        "canChapters", 205, 517, 208, 20, Shown,  "Enter Number Of Questions -->", AlignLeft},
+    {132, C(staQ),        "canChapters", 205, 517, 208, 20, Shown,  "Enter Number Of Questions -->", AlignLeft | Opaque},
     {133, C(cmdHelp),     "canChapters",  34, 521,  66, 20, Shown,  "Help"},
     {134, C(List12),      "canChapters", 345, 138, 285, 368, Shown, nullptr},
     {135, C(List11),      "canChapters",  46, 136, 285, 370, Shown, nullptr},
     {136, C(txtCount2),   "canChapters", 637, 138,  41, 21, Shown,  "",            AlignRight},
-    {137, C(staC),        "canChapters", 637, 118,  96, 21, Shown,  "Count:",      AlignLeft},
-    {138, C(staI),        "canChapters", 349, 112, 259, 23, Shown,  "Chapters To Include In Random Test", AlignLeft},
+    {137, C(staC),        "canChapters", 637, 118,  96, 21, Shown,  "Count:",      AlignLeft | Opaque},
+    {138, C(staI),        "canChapters", 349, 112, 259, 23, Shown,  "Chapters To Include In Random Test", AlignLeft | Opaque},
     {139, C(txtList),     "canChapters", 185, 105,  94, 19, Hidden, "",            AlignLeft},
-    {140, C(staChap),     "canChapters",  40, 112, 224, 21, Shown,  "Available Chapters", AlignLeft},
+    {140, C(staChap),     "canChapters",  40, 112, 224, 21, Shown,  "Available Chapters", AlignLeft | Opaque},
 };
 
 }  // namespace

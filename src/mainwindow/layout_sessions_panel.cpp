@@ -17,8 +17,8 @@ const ControlRow kSessionsPanel[] = {
     {187, C(cmdDeleteAll), "CanRecall",  492, 571,  79,  20, Shown,  "Delete All"},
     {188, C(txtID),        "CanRecall",   37, 112,  49,  22, Shown,  "",             ReadOnly | AlignLeft},
     {189, C(txtChapter2),  "CanRecall",   98, 112, 401,  21, Shown,  "",             AlignLeft},
-    {190, C(staID),        "CanRecall",   37,  93,  42,  20, Shown,  "ID",           AlignLeft},
-    {191, C(sta15),        "CanRecall",   96,  93, 169,  20, Shown,  "Chapter Name", AlignLeft},
+    {190, C(staID),        "CanRecall",   37,  93,  42,  20, Shown,  "ID",           AlignLeft | Opaque},
+    {191, C(sta15),        "CanRecall",   96,  93, 169,  20, Shown,  "Chapter Name", AlignLeft | Opaque},
     // 192 to 194 are Timer3, Timer4 and Timer5.
     {195, C(txtLook),      "CanRecall",   51, 521,  96,  19, Hidden, ""},
     {196, C(cmdLoad),      "CanRecall",  273, 571,  70,  20, Shown,  "Load",         Disabled},

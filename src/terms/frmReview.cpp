@@ -40,6 +40,7 @@ Label* styleLabel(Label* label, int size, bool bold, TextAlign align, bool multi
     label->SetBold(bold);
     label->SetAlignment(align);
     label->SetMultiline(multiline);
+    label->SetOpaque(true);
     return label;
 }
 
@@ -70,6 +71,7 @@ void frmReview::CreateControls()
     // the caption of the count.
     QV_PLACE(StaticText1, nullptr, 917, 18, 42, 13, Shown)->SetText(QStringLiteral("Count"));
     StaticText1->SetAlignment(TextAlign::Left);
+    StaticText1->SetOpaque(true);
 
     QV_PLACE(txtK, nullptr, 6, 0, 291, 25, Hidden)->SetText(QStringLiteral("txtK"));
     QV_PLACE(Canvas1, nullptr, 329, 47, 241, 430, Shown);

@@ -58,10 +58,12 @@ void frmTerms::CreateControls()
     lblTerm->SetTextSize(25);
     lblTerm->SetAlignment(TextAlign::Center);
     lblTerm->SetMultiline(true);
+    lblTerm->SetOpaque(true);
     QV_PLACE(lblDef, nullptr, 27, 129, 298, 322, Shown);
     lblDef->SetTextSize(20);
     lblDef->SetAlignment(TextAlign::Left);
     lblDef->SetMultiline(true);
+    lblDef->SetOpaque(true);
 
     QV_PLACE(GroupBox1, nullptr, 665, 467, 305, 53, Shown);
     QV_PLACE(cmdUnlock, GroupBox1, 677, 483, 61, 20, Shown)->SetText(QStringLiteral("Unlock"));

@@ -5,6 +5,7 @@
 #include "questions/DrillFixture.h"
 #include "mainwindow/DesignedMain.h"
 
+#include "appearance/Skins.h"
 #include "framework/Graphics.h"
 #include "shell/BundlePictures.h"
 
@@ -223,4 +224,23 @@ TEST_F(MainSkin, ResizingTheWindowRescalesTheCanvasAndRefitsItsPicture)
     ASSERT_TRUE(fitted);
     EXPECT_EQ(fitted->Width(), w->Canvas1->Width());
     EXPECT_EQ(fitted->Height(), w->Canvas1->Height());
+}
+
+TEST_F(MainSkin, TheAnswerLettersStayBlackAndOpaqueInEverySkin)
+{
+    // No skin recolours the letters A to D; they stand on boxes of their own.
+    for (const char* skin : {"Apple", "Beach 1", "Beach 2", "Beach 3", "Beach 4", "Beach 5", "Blue Linin", "Bluff",
+                             "Breakers", "Dune", "Fire", "Gray", "Covemark 1", "Covemark 2", "Plasma",
+                             "Tolbeck Cherry", "Sunset", "White"}) {
+        SCOPED_TRACE(skin);
+        ASSERT_TRUE(appearance::FindSkin(QString::fromUtf8(skin)));
+        DesignedMain* w = DesignedMain::instance();
+        w->txtSkin->SetText(QString::fromUtf8(skin));
+        w->GetColors();
+        for (Label* letter : {w->lblA, w->lblB1, w->lblC, w->lblD}) {
+            EXPECT_EQ(letter->TextColor(), kBlack) << letter->Name().toStdString();
+            EXPECT_TRUE(letter->Opaque()) << letter->Name().toStdString();
+        }
+        Leave(w);
+    }
 }

@@ -53,5 +53,7 @@ void ElasticWindow::RescaleTo(int width, int height)
         }
         if (d.textSize != 0)
             d.control->SetTextSize(Scale(d.textSize, pt));
+        else
+            d.control->SetTextScale(pt);
     }
 }

@@ -5,7 +5,8 @@
 //
 //   pw = width x 100 / designed width, ph = height x 100 / designed height (whole percents)
 //   left, width  = designed x pw / 100;  top, height = designed x ph / 100
-//   text size    = designed x min(pw, ph) / 100, a designed size of 0 staying 0
+//   text size    = designed x min(pw, ph) / 100, a designed size of 0 staying 0 while the
+//                  platform's size is drawn at min(pw, ph) percent
 
 #include "framework/Window.h"
 
