@@ -133,6 +133,23 @@ bool frmMain::lblA_MouseDown(int, int)
     return false;
 }
 
+// "B", "C" and "D" were designed to answer keys only, which a label never receives: a click
+// chooses them as it chooses "A".
+bool frmMain::lblB1_MouseDown(int, int)
+{
+    return lblB1_KeyDown(QString());
+}
+
+bool frmMain::lblC_MouseDown(int, int)
+{
+    return lblC_KeyDown(QString());
+}
+
+bool frmMain::lblD_MouseDown(int, int)
+{
+    return lblD_KeyDown(QString());
+}
+
 bool frmMain::lblB1_KeyDown(const QString&)
 {
     optB->SetValue(true);

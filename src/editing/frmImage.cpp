@@ -62,6 +62,9 @@ void frmImage::CreateControls()
     cmdRead = captioned(Add<PushButton>(QStringLiteral("cmdRead"), Canvas3, 810, 640, 69, 20), "Help");
     cmdExit = captioned(Add<PushButton>(QStringLiteral("cmdExit"), Canvas3, 905, 640, 58, 20), "OK");
 
+    SetTabIndexes({{"txtImage", 0}, {"cmdLoad", 1}, {"cmdDelete", 2}, {"cmdLoadVideo", 3}, {"txtVideo", 4},
+                   {"mov1", 5}, {"cmdDeleteVideo", 6}, {"cmdRead", 7}, {"cmdExit", 8}});
+
     QV_BIND(cmdLoad, Action);
     QV_BIND(cmdDelete, Action);
     QV_BIND(cmdLoadVideo, Action);

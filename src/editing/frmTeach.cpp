@@ -14,13 +14,12 @@ struct ButtonRow {
     const char* caption;
 };
 
-// Left to right they read "Read", "Paste", "Save", "Cancel"; the keyboard focus follows the
-// creation order, which takes "Paste" last.
+// Left to right they read "Read", "Paste", "Save", "Cancel".
 const ButtonRow kButtons[] = {
     {&frmTeach::cmdRead, "cmdRead", 161, 76, "Read"},
+    {&frmTeach::cmdPaste, "cmdPaste", 278, 64, "Paste"},
     {&frmTeach::cmdSave, "cmdSave", 385, 69, "Save"},
     {&frmTeach::cmdCancel, "cmdCancel", 488, 71, "Cancel"},
-    {&frmTeach::cmdPaste, "cmdPaste", 278, 64, "Paste"},
 };
 
 }  // namespace
@@ -58,6 +57,10 @@ void frmTeach::CreateControls()
     txtTeach->SetAlignment(TextAlign::Left);
     txtTeach->SetTextColor(Qt::black);
     txtTeach->SetBackColor(Qt::white);
+
+    // Tab takes the buttons before the text, and "Paste" last of them.
+    SetTabIndexes({{"GroupBox1", 5}, {"cmdRead", 0}, {"cmdPaste", 4}, {"cmdSave", 2}, {"cmdCancel", 3},
+                   {"GroupBox2", 6}, {"txtTeach", 0}});
 
     QV_BIND(cmdRead, Action);
     QV_BIND(cmdPaste, Action);

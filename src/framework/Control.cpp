@@ -247,14 +247,21 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
     Q_UNUSED(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
+        keysDown_.insert(static_cast<QKeyEvent*>(event)->key());
         if (DeliverKey(KeyDown, static_cast<QKeyEvent*>(event)))
             return true;
         break;
-    case QEvent::KeyRelease:
-        if (KeyUp)
-            KeyUp(keys::KeyText(static_cast<QKeyEvent*>(event)));
+    case QEvent::KeyRelease: {
+        // A key is released where it was pressed: the Tab that brought the focus here, or the
+        // Return that opened this window, was typed elsewhere.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool pressedHere = key->isAutoRepeat() ? keysDown_.contains(key->key()) : keysDown_.remove(key->key());
+        if (KeyUp && pressedHere)
+            KeyUp(keys::KeyText(key));
         break;
+    }
     case QEvent::FocusIn:
+        keysDown_.clear();
         if (GotFocus)
             GotFocus();
         break;

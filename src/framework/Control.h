@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <QString>
 #include <functional>
@@ -138,6 +139,7 @@ private:
     QList<Control*> children_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int tabIndex_ = -1;
+    QSet<int> keysDown_;   // pressed while this control had the focus, not yet released
     bool visible_ = true;
     bool enabled_ = true;
     QString helpTag_;

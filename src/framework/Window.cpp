@@ -7,6 +7,7 @@
 #include "framework/Keys.h"
 #include "framework/LoopDepth.h"
 #include "framework/Menu.h"
+#include "framework/Panels.h"
 #include "framework/WindowHost.h"
 
 #include <QApplication>
@@ -150,6 +151,7 @@ void Window::construct()
     Layout();
     CreateControls();
     applyTabOrder();
+    focusKeyedGroupBoxes();
     AddMenuHandlers();
     HandleOpen();
     for (Control* control : std::as_const(controls_)) {
@@ -235,6 +237,17 @@ void Window::applyTabOrder()
     visit(nullptr);
     for (int i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// A group box with a key handler takes the focus when the user clicks it or a control in it that
+// takes none, so that keys reach the handler; Tab passes it by. Labels never take the focus.
+void Window::focusKeyedGroupBoxes()
+{
+    for (Control* c : std::as_const(controls_)) {
+        QWidget* w = c->widget();
+        if (c->KeyDown && qobject_cast<GroupBox*>(c) && w && w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::ClickFocus);
+    }
 }
 
 QWidget* Window::contentWidget() const

@@ -230,6 +230,7 @@ private:
     void activated();
     void applyFlags();
     void applyTabOrder();
+    void focusKeyedGroupBoxes();
     int menuBarHeight() const;
 
     WindowHost* host_ = nullptr;

@@ -390,6 +390,9 @@ public:
     void optC_Action();
     void optD_Action();
     bool lblA_MouseDown(int x, int y);
+    bool lblB1_MouseDown(int x, int y);
+    bool lblC_MouseDown(int x, int y);
+    bool lblD_MouseDown(int x, int y);
     bool lblB1_KeyDown(const QString& key);
     bool lblC_KeyDown(const QString& key);
     bool lblD_KeyDown(const QString& key);

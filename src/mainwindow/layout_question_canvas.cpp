@@ -48,6 +48,9 @@ ControlGroup frmMain::QuestionCanvasGroup()
 void frmMain::BindQuestionCanvas()
 {
     QV_BIND(lblA, MouseDown);
+    QV_BIND(lblB1, MouseDown);
+    QV_BIND(lblC, MouseDown);
+    QV_BIND(lblD, MouseDown);
     QV_BIND(lblB1, KeyDown);
     QV_BIND(lblC, KeyDown);
     QV_BIND(optC, Action);

@@ -1,5 +1,4 @@
-// The review window's record and its controls, in their designed order (the keyboard focus
-// follows the same order).
+// The review window's record and its controls, in their designed order, and their tab indexes.
 
 #include "review/frmRead.h"
 
@@ -54,6 +53,10 @@ void frmRead::CreateControls()
     Make(cmdYes, "cmdYes", nullptr, 368, 627, 124, 23, QStringLiteral("Number"), false);
     Make(PushButton1, "PushButton1", nullptr, 625, 627, 151, 23, QStringLiteral("Show Me All Answers"));
     Make(txtGuide, "txtGuide", nullptr, 235, 1, 187, 22, QString(), false);
+
+    // "Exit" first; the text area is the only stop inside its frame.
+    SetTabIndexes({{"cmdExit", 0}, {"cmdRead", 1}, {"cmdPrint", 2}, {"cmdStop", 3}, {"cmdNo", 5}, {"frm1", 7},
+                   {"txtRead", 0}, {"txtV", 8}, {"cmdYes", 11}, {"PushButton1", 12}, {"txtGuide", 13}});
 
     QV_BIND(cmdRead, Action);
     QV_BIND(cmdPrint, Action);

@@ -103,6 +103,9 @@ void frmReview::CreateControls()
     QV_PLACE(StaticText3, nullptr, 29, 376, 282, 184, Shown)->SetText(kBetaNote);
     styleLabel(StaticText3, 10, false, TextAlign::Left, true);
 
+    // The note's text first, then its chapter, the list and the framed buttons.
+    SetTabIndexes({{"txtDef", 0}, {"txtTerm", 1}, {"List1", 2}, {"GroupBox1", 3}, {"txtCount", 4}, {"cmdRead", 5}});
+
     QV_BIND(List1, Change);
     QV_BIND(txtDef, KeyUp);
     QV_BIND(txtTerm, KeyUp);

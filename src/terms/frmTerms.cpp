@@ -90,6 +90,11 @@ void frmTerms::CreateControls()
     QV_PLACE(lblSearch, nullptr, 351, 68, 122, 22, Shown)->SetText(QStringLiteral("Search"));
     lblSearch->SetAlignment(TextAlign::Left);
 
+    // Search first; the picture panel's "Read" comes after the designed stops.
+    SetTabIndexes({{"txtSearch", 0}, {"txtTerm", 1}, {"List1", 2}, {"txtDef", 3}, {"cmdExit", 4}, {"GroupBox1", 5},
+                   {"cmdUnlock", 0}, {"cmdNew", 1}, {"cmdSave", 2}, {"cmdDelete", 3}, {"cmdCreate", 6},
+                   {"txtCount", 7}, {"Canvas1", 8}});
+
     QV_BIND(List1, Change);
     QV_BIND(txtDef, KeyUp);
     QV_BIND(txtTerm, KeyUp);

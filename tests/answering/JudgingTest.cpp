@@ -3,6 +3,8 @@
 
 #include "AnsweringFixture.h"
 
+#include <tuple>
+
 #include <QTest>
 
 using namespace answering;
@@ -62,18 +64,24 @@ TEST_F(AnsweringTest, AClickOnTheRadioButtonJudgesIt)
     EXPECT_EQ(Memories(QStringLiteral("Questions"), 1), QStringList({"X", "X", "X", "B", "X"}));
 }
 
-TEST_F(AnsweringTest, TheLettersBesideTheChoicesChooseThem)
+TEST_F(AnsweringTest, AClickOnALetterBesideAChoiceChoosesIt)
 {
+    // "A" was designed to answer the mouse; "B", "C" and "D" answer it the same way.
     Open(kBypassAnswerButton);
-    EXPECT_FALSE(w->lblA->MouseDown(3, 3));
-    EXPECT_TRUE(w->optA->Value());
-    EXPECT_EQ(w->txtSA->Text(), QStringLiteral("Correct"));
-
-    GoTo(2);
-    w->lblC->KeyDown(QStringLiteral("c"));
-    EXPECT_TRUE(w->optC->Value());
-    EXPECT_FALSE(w->optA->Value());
-    EXPECT_EQ(Memories(QStringLiteral("Questions"), 2).value(3), QStringLiteral("C"));
+    w->Show();
+    const std::tuple<Label*, RadioButton*, const char*, const char*> letters[] = {
+        {w->lblA, w->optA, "A", "Correct"},
+        {w->lblB1, w->optB, "B", "Incorrect"},
+        {w->lblC, w->optC, "C", "Incorrect"},
+        {w->lblD, w->optD, "D", "Incorrect"},
+    };
+    for (const auto& [letter, choice, name, verdict] : letters) {
+        SCOPED_TRACE(name);
+        QTest::mouseClick(letter->widget(), Qt::LeftButton);
+        EXPECT_TRUE(choice->Value());
+        EXPECT_EQ(w->txtSA->Text(), QString::fromLatin1(verdict));
+        EXPECT_EQ(Memories(QStringLiteral("Questions"), 1).value(3), QString::fromLatin1(name));
+    }
 }
 
 TEST_F(AnsweringTest, APositionCountsOncePerPass)

@@ -3,8 +3,10 @@
 #include "AnsweringFixture.h"
 
 #include "answering/Stopwatch.h"
+#include "framework/WindowHost.h"
 #include "framework/platform/Platform.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace answering;
@@ -74,33 +76,42 @@ TEST_F(AnsweringTest, AStoppedWatchContinuesFromItsTime)
 TEST_F(AnsweringTest, TheArrowsKeepTheirOwnState)
 {
     Open();
+    w->Show();
     ASSERT_EQ(w->SW, 0);
+    const auto click = [](PopupArrow* arrow) { QTest::mouseClick(arrow->widget(), Qt::LeftButton); };
 
     // After a stop from the menu the left arrow still believes the watch runs: its first
     // click stops again, its second starts.
     w->ChooseMenuItem(QStringLiteral("OptionsStopStopwatch"));
-    EXPECT_FALSE(w->PopupArrow1->MouseDown(2, 2));
+    click(w->PopupArrow1);
     EXPECT_EQ(w->SW, 1);
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
-    w->PopupArrow1->MouseDown(2, 2);
+    click(w->PopupArrow1);
     EXPECT_EQ(w->SW, 0);
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeMultiple);
 
     // The right arrow resets and leaves the left arrow ready to start.
-    EXPECT_FALSE(w->PopupArrow2->MouseDown(2, 2));
+    click(w->PopupArrow2);
     EXPECT_EQ(w->txtTimer2->Text(), QStringLiteral("00:00"));
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
     EXPECT_EQ(w->SW, 1);
-    w->PopupArrow1->MouseDown(2, 2);
+    click(w->PopupArrow1);
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeMultiple);
 }
 
-TEST_F(AnsweringTest, AKeyInTheStatusBarRecomputesAStoppedWatch)
+TEST_F(AnsweringTest, AKeyInTheClickedStatusBarRecomputesAStoppedWatch)
 {
     Open();
+    w->Show();
+    w->host()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
     w->cmdReset->Push();
     w->startTime = clockSeconds() - 61;   // the last start, a minute ago
-    EXPECT_FALSE(w->GroupBox1->KeyDown(QStringLiteral("a")));
+
+    // A click on the bar's bare edge gives it the focus; a key pressed then reaches its handler.
+    QTest::mouseClick(w->GroupBox1->widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(w->GroupBox1->HasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
     EXPECT_TRUE(w->txtTimer2->Text() == QLatin1String("01:01") || w->txtTimer2->Text() == QLatin1String("01:02"))
         << w->txtTimer2->Text().toStdString();
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff) << "still stopped";

@@ -35,3 +35,30 @@ TEST_F(PrintsTest, QuestionAndAnswerPrintReadsBackFromThePdf)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("Answer -->"))) << "the choice stands for the letter";
 }
+
+TEST_F(PrintsTest, ALetterWithABlankAfterItPrintsNoChoice)
+{
+    // The answer field takes one typed character, but a stored "A " keeps its blank on the way
+    // to the print, so it matches no letter.
+    Execute(QStringLiteral("UPDATE Questions SET Answer = 'A ' WHERE ID = 7"));
+    frmBuild* centre = OpenCentre(QStringLiteral("Answers"));
+    ASSERT_TRUE(centre);
+    frmMain* main = frmMain::instance();
+    for (int i = 1; i < 7; ++i)
+        main->cmdNext->Push();
+    ASSERT_EQ(main->txtQuestion->Text(), QStringLiteral("No letter?"));
+    EXPECT_EQ(main->txtAnswer->Text(), QStringLiteral("A "));
+
+    const QString pdf = QueuePdf();
+    QTest::mouseClick(centre->PushButton1->widget(), Qt::LeftButton);
+
+    const QStringList drawn = Texts(DrawnStrings());
+    const qsizetype question = drawn.indexOf(QStringLiteral("7) No letter?"));
+    ASSERT_GE(question, 0);
+    EXPECT_EQ(drawn.value(question + 1), QStringLiteral("Notes) ")) << "no choice between the question and its notes";
+    const QString text = PdfText(pdf);
+    const qsizetype printed = text.indexOf(QStringLiteral("7) No letter?"));
+    ASSERT_GE(printed, 0) << text.toStdString();
+    EXPECT_TRUE(text.mid(printed).section(QLatin1Char('\n'), 1).trimmed().startsWith(QStringLiteral("Notes)")))
+        << text.mid(printed, 80).toStdString();
+}

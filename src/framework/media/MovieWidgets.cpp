@@ -3,6 +3,7 @@
 #include "framework/media/Playback.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSlider>
 #include <QStyle>
@@ -185,6 +186,19 @@ void MovieController::step(int direction)
     refresh();
 }
 
+bool MovieController::HandleKey(int key)
+{
+    if (key == Qt::Key_Space) {
+        togglePlay();
+        return true;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && back_->isVisibleTo(this)) {
+        step(key == Qt::Key_Left ? -1 : 1);
+        return true;
+    }
+    return false;
+}
+
 void MovieController::toggleMute()
 {
     volume_->setValue(volume_->value() == 0 ? 100 : 0);
@@ -203,6 +217,14 @@ MovieView::MovieView(QWidget* parent)
     column->addWidget(surface_, 1);
     column->addWidget(controller_);
     setLineWidth(1);
+    // A stop of its window's tab order; its bar's own buttons take no focus.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void MovieView::keyPressEvent(QKeyEvent* event)
+{
+    if (!controller_->HandleKey(event->key()))
+        QFrame::keyPressEvent(event);
 }
 
 void MovieView::SetControllerVisible(bool on)

@@ -42,6 +42,9 @@ public:
     void SetPlayback(Playback* playback);   // nullptr: no movie, controls disabled
     void SetStepButtons(bool on);
     void SetVolumeControl(bool on);
+    // A key while the player has the focus: Space plays or pauses, the arrows step where the
+    // step buttons show. False for any other key.
+    bool HandleKey(int key);
 
 private:
     void refresh();
@@ -68,6 +71,9 @@ public:
     MovieController* Controller() const { return controller_; }
     void SetControllerVisible(bool on);
     void SetBorder(bool on);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     VideoSurface* surface_;
