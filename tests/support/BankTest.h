@@ -6,6 +6,7 @@
 #include "framework/database/RecordSet.h"
 #include "support/TestBank.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QVariantList>
 #include <gtest/gtest.h>
@@ -45,6 +46,52 @@ public:
         auto set = db->SQLSelect(sql, params);
         for (set->MoveFirst(); !set->EOF(); set->MoveNext())
             values << set->Field(column).StringValue();
+        return values;
+    }
+
+    // Every row the statement selects, its values joined by '|', in the order given.
+    static QStringList SelectedRows(const QString& sql, const QVariantList& params = {})
+    {
+        QStringList rows;
+        auto db = Bank();
+        if (!db)
+            return rows;
+        auto set = db->SQLSelect(sql, params);
+        for (set->MoveFirst(); !set->EOF(); set->MoveNext())
+            rows << Values(*set).join(QLatin1Char('|'));
+        return rows;
+    }
+
+    // The first row the statement selects, each value under its column's name.
+    static QMap<QString, QString> NamedRow(const QString& sql, const QVariantList& params = {})
+    {
+        QMap<QString, QString> row;
+        auto db = Bank();
+        if (!db)
+            return row;
+        auto set = db->SQLSelect(sql, params);
+        for (int i = 1; i <= set->FieldCount(); ++i)
+            row.insert(set->IdxField(i).Name(), set->IdxField(i).StringValue());
+        return row;
+    }
+
+    // The values of the row a set stands on, in column order.
+    static QStringList Values(RecordSet& set)
+    {
+        QStringList values;
+        for (int i = 1; i <= set.FieldCount(); ++i)
+            values << set.IdxField(i).StringValue();
+        return values;
+    }
+
+    // One column of every row of a set (a window's question set), in its order; the set is
+    // left on its first row.
+    static QStringList ColumnOf(RecordSet& set, const QString& column)
+    {
+        QStringList values;
+        for (set.MoveFirst(); !set.EOF(); set.MoveNext())
+            values << set.Field(column).StringValue();
+        set.MoveFirst();
         return values;
     }
 };
