@@ -29,34 +29,31 @@ public:
         ASSERT_TRUE(db->SQLExecute(sql, params)) << db->ErrorMessage().toStdString();
     }
 
+    // What the statement selects over the test's own connection; nothing when the bank cannot
+    // be opened.
+    static std::shared_ptr<RecordSet> Select(const QString& sql, const QVariantList& params = {})
+    {
+        auto db = Bank();
+        return db ? db->SQLSelect(sql, params) : RecordSet::Empty();
+    }
+
     // One value of the first row the statement selects.
     static QString Value(const QString& sql, const QString& column, const QVariantList& params = {})
     {
-        auto db = Bank();
-        return db ? db->SQLSelect(sql, params)->Field(column).StringValue() : QString();
+        return Select(sql, params)->Field(column).StringValue();
     }
 
     // The values of one column, in the order the statement gives them.
     static QStringList Column(const QString& sql, const QString& column, const QVariantList& params = {})
     {
-        QStringList values;
-        auto db = Bank();
-        if (!db)
-            return values;
-        auto set = db->SQLSelect(sql, params);
-        for (set->MoveFirst(); !set->EOF(); set->MoveNext())
-            values << set->Field(column).StringValue();
-        return values;
+        return ColumnOf(*Select(sql, params), column);
     }
 
     // Every row the statement selects, its values joined by '|', in the order given.
     static QStringList SelectedRows(const QString& sql, const QVariantList& params = {})
     {
         QStringList rows;
-        auto db = Bank();
-        if (!db)
-            return rows;
-        auto set = db->SQLSelect(sql, params);
+        auto set = Select(sql, params);
         for (set->MoveFirst(); !set->EOF(); set->MoveNext())
             rows << Values(*set).join(QLatin1Char('|'));
         return rows;
@@ -66,10 +63,7 @@ public:
     static QMap<QString, QString> NamedRow(const QString& sql, const QVariantList& params = {})
     {
         QMap<QString, QString> row;
-        auto db = Bank();
-        if (!db)
-            return row;
-        auto set = db->SQLSelect(sql, params);
+        auto set = Select(sql, params);
         for (int i = 1; i <= set->FieldCount(); ++i)
             row.insert(set->IdxField(i).Name(), set->IdxField(i).StringValue());
         return row;
