@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class frmMain;
+
 namespace answering {
 
 inline const QString kUseAnswerButton = QStringLiteral("Use Answer Button");
@@ -17,5 +19,11 @@ enum class AnswerMode { UseAnswerButton, BypassAnswerButton, TurboAnswer, DontTe
 
 AnswerMode ModeOf(const QString& text);
 QString TextOf(AnswerMode mode);   // empty for None
+
+// Shows the menu items and controls a mode offers: each of the four modes with an Options item
+// of its own hides that item, "Answer" is shown only for "Use Answer Button", and "Cheat"
+// takes the score box's place only for "Don't Tell Me How I'm Doing". The choice, the verdict
+// and the counters stay as they are.
+void ShowModeControls(frmMain& w, AnswerMode mode);
 
 }  // namespace answering

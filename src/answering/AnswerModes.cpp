@@ -17,26 +17,10 @@ namespace {
 const QString kCheatCaption = QStringLiteral("Cheat");
 const QString kHideScoreCaption = QStringLiteral("Hide score?");
 
-// Shows the menu items and controls a mode offers; the choice, the verdict and the counters
-// stay as they are.
+// The mode's controls, and the choices it shows.
 void applyMode(frmMain& w, AnswerMode mode)
 {
-    // Each of these four items is hidden while its own mode is current; the item of
-    // "Show Only Correct Answer" is always offered.
-    const std::pair<MenuItem*, AnswerMode> items[] = {
-        {w.mnuUserAnswerButton(), AnswerMode::UseAnswerButton},
-        {w.mnuBipassAnswerButton(), AnswerMode::BypassAnswerButton},
-        {w.OptionsTurboAnswer(), AnswerMode::TurboAnswer},
-        {w.OptionsDontTell(), AnswerMode::DontTell},
-    };
-    for (const auto& [item, itsMode] : items) {
-        if (item)
-            item->SetVisible(itsMode != mode);
-    }
-
-    w.cmdAnswer2->SetVisible(mode == AnswerMode::UseAnswerButton);
-    w.grp1->SetVisible(mode != AnswerMode::DontTell);
-    w.cmdCheat->SetVisible(mode == AnswerMode::DontTell);
+    answering::ShowModeControls(w, mode);
     if (mode == AnswerMode::ShowOnlyCorrectAnswer) {
         w.CallAnswerShow();
     } else {
@@ -69,6 +53,24 @@ void chooseMode(frmMain& w, AnswerMode mode)
 }
 
 }  // namespace
+
+void answering::ShowModeControls(frmMain& w, AnswerMode mode)
+{
+    // The item of "Show Only Correct Answer" is always offered.
+    const std::pair<MenuItem*, AnswerMode> items[] = {
+        {w.mnuUserAnswerButton(), AnswerMode::UseAnswerButton},
+        {w.mnuBipassAnswerButton(), AnswerMode::BypassAnswerButton},
+        {w.OptionsTurboAnswer(), AnswerMode::TurboAnswer},
+        {w.OptionsDontTell(), AnswerMode::DontTell},
+    };
+    for (const auto& [item, itsMode] : items) {
+        if (item)
+            item->SetVisible(itsMode != mode);
+    }
+    w.cmdAnswer2->SetVisible(mode == AnswerMode::UseAnswerButton);
+    w.grp1->SetVisible(mode != AnswerMode::DontTell);
+    w.cmdCheat->SetVisible(mode == AnswerMode::DontTell);
+}
 
 bool frmMain::_mnuUserAnswerButton_Action()
 {

@@ -18,6 +18,8 @@
 namespace {
 
 const QString kExitToSeeChanges = QStringLiteral("Please exit out of chapter for changes to take effect.");
+const QString kChooseAChapterFirst = QStringLiteral(
+    "Choose a chapter first: all the questions are loaded, and this command clears one chapter only.");
 
 const QString kQuestionMemoryExplained = QStringLiteral(
     "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on the "
@@ -48,12 +50,6 @@ struct Clearing {
     bool highScores = false;     // also empties every chapter's high score
 };
 
-// The filter "All" names no chapter: a chapter clear then clears the whole bank.
-bool clearsWholeBank(const frmMain& w, Reach reach)
-{
-    return reach != Reach::Chapter || questions::IsWholeBank(w.txtK->Text());
-}
-
 // The clear lands whole, or not at all and the user is told.
 bool write(frmMain& w, const Clearing& clearing)
 {
@@ -61,7 +57,7 @@ bool write(frmMain& w, const Clearing& clearing)
         return true;
     QString update = QStringLiteral("UPDATE Questions SET ") + clearing.assignments;
     QVariantList chapter;
-    if (!clearsWholeBank(w, clearing.reach)) {
+    if (clearing.reach == Reach::Chapter) {
         update += QStringLiteral(" WHERE UPPER(Chapter) = ?");
         chapter << text::Upper(w.txtK->Text());
     }
@@ -78,6 +74,11 @@ bool write(frmMain& w, const Clearing& clearing)
 
 void clear(frmMain& w, const Clearing& clearing)
 {
+    // The filter "All" names no chapter; clearing every question is the entire database's command.
+    if (clearing.reach == Reach::Chapter && questions::IsWholeBank(w.txtK->Text())) {
+        Dialogs::MsgBox(kChooseAChapterFirst);
+        return;
+    }
     const bool asks = !clearing.question.isEmpty();
     if (asks && !Dialogs::MsgBoxYesNo(clearing.question + QStringLiteral("\r\r") + clearing.explanation))
         return;
@@ -90,9 +91,9 @@ void clear(frmMain& w, const Clearing& clearing)
     if (!alive || w.IsClosed())
         return;
     if (cleared && clearing.reach != Reach::Bank) {
-        questions::ReplaceQuestionSet(w, clearsWholeBank(w, clearing.reach)
-                                              ? questions::SelectWholeBank(w.QRVL2D)
-                                              : questions::SelectChapter(w.QRVL2D, w.txtK->Text()));
+        questions::ReplaceQuestionSet(w, clearing.reach == Reach::Chapter
+                                              ? questions::SelectChapter(w.QRVL2D, w.txtK->Text())
+                                              : questions::SelectWholeBank(w.QRVL2D));
     }
     if (asks)
         w.SetMouseCursor(Window::Cursor::Arrow);

@@ -7,6 +7,7 @@
 #include "answering/AnswerMode.h"
 #include "answering/Scoring.h"
 #include "answering/ShownQuestion.h"
+#include "answering/Verdict.h"
 #include "data/Text.h"
 #include "framework/media/Speech.h"
 #include "shell/BankWrites.h"
@@ -59,6 +60,30 @@ void speakVerdict(const AnsweredQuestion& q)
 
 }  // namespace
 
+void answering::FinishVerdict(frmMain& w, bool counts)
+{
+    const AnswerMode mode = ModeOf(w.txtOption->Text());
+    if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {
+        w.txtAnswer->SetVisible(true);
+        w.txtSA->SetVisible(true);
+    }
+    if (counts)
+        CountAnswered(w);
+
+    const AnsweredQuestion answered = answeredQuestion(w);
+    const QPointer<frmMain> alive(&w);
+    if (mode == AnswerMode::TurboAnswer) {
+        w.txtSA->SetVisible(true);
+        w.cmdNext->Push();
+    } else if (mode == AnswerMode::DontTell) {
+        w.cmdNext->Push();
+    }
+    if (!alive || w.IsClosed())
+        return;
+    if (w.chkSpeak->Value())
+        speakVerdict(answered);
+}
+
 void frmMain::CallSpeak()
 {
     speakVerdict(answeredQuestion(*this));
@@ -71,7 +96,6 @@ void frmMain::cmdAnswer2_Action()
     if (!answering::QuestionShown(*this))
         return;
 
-    const AnswerMode mode = answering::ModeOf(txtOption->Text());
     const bool countable = !text::SameText(lblX->Text(), QStringLiteral("X"));
 
     // The position is marked first: an answer the bank could not mark is neither shown nor
@@ -86,23 +110,5 @@ void frmMain::cmdAnswer2_Action()
         return;
     }
 
-    if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {
-        txtAnswer->SetVisible(true);
-        txtSA->SetVisible(true);
-    }
-    if (countable)
-        answering::CountAnswered(*this);
-
-    const AnsweredQuestion answered = answeredQuestion(*this);
-    if (mode == AnswerMode::TurboAnswer) {
-        txtSA->SetVisible(true);
-        cmdNext->Push();
-    } else if (mode == AnswerMode::DontTell) {
-        cmdNext->Push();
-    }
-    if (!alive || IsClosed())
-        return;
-
-    if (chkSpeak->Value())
-        speakVerdict(answered);
+    answering::FinishVerdict(*this, countable);
 }

@@ -90,18 +90,9 @@ bool frmContents::_ClearClearChpterScoreMemory_Action()
 
 MenuItem* frmContents::menuItem(const char* name) const
 {
+    // Every item is found by its name, separators included: the bar indexes names as items are added.
     MenuBar* bar = MenuBarModel();
-    if (!bar)
-        return nullptr;
-    const QString wanted = QString::fromLatin1(name);
-    if (MenuItem* item = bar->Item(wanted))
-        return item;
-    // Separators are named after they are added; look through the whole bar for them.
-    for (MenuItem* item : bar->AllItems()) {
-        if (item->Name() == wanted)
-            return item;
-    }
-    return nullptr;
+    return bar ? bar->Item(QString::fromLatin1(name)) : nullptr;
 }
 
 MenuItem* frmContents::mnuHelp() const { return menuItem("mnuHelp"); }

@@ -10,9 +10,9 @@
 
 #include "mainwindow/frmMain.h"
 
-#include "answering/AnswerMode.h"
 #include "answering/Scoring.h"
 #include "answering/ShownQuestion.h"
+#include "answering/Verdict.h"
 #include "data/Text.h"
 #include "editing/StoreQuestion.h"
 #include "framework/database/Database.h"
@@ -25,8 +25,6 @@
 #include <QPointer>
 
 #include <vector>
-
-using answering::AnswerMode;
 
 namespace {
 
@@ -156,23 +154,6 @@ void frmMain::cmdAnswer_Action()
     if (!letter.isEmpty())
         judge(*this, letter, correct);
 
-    const AnswerMode mode = answering::ModeOf(txtOption->Text());
-    if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {
-        txtAnswer->SetVisible(true);
-        txtSA->SetVisible(true);
-    }
-
-    answering::CountOneMore(txtCount1);
-    txtScore->SetText(QString::number(answering::Score(answering::CounterValue(txtCorrect->Text()),
-                                                       answering::CounterValue(txtIncorrect->Text()))));
-
-    // The verdict names the question answered, so it is spoken before the window moves on.
-    if (chkSpeak->Value())
-        CallSpeak();
-    if (mode == AnswerMode::TurboAnswer) {
-        txtSA->SetVisible(true);
-        cmdNext->Push();
-    } else if (mode == AnswerMode::DontTell) {
-        cmdNext->Push();
-    }
+    // Every press counts, whatever the mark says.
+    answering::FinishVerdict(*this, true);
 }

@@ -12,13 +12,6 @@ using editing::MediaKind;
 
 namespace {
 
-template <class T>
-T* captioned(T* control, const char* caption)
-{
-    control->SetText(QString::fromLatin1(caption));
-    return control;
-}
-
 void nameLabel(Label* label)
 {
     label->SetAlignment(TextAlign::Left);
@@ -38,29 +31,28 @@ void frmImage::Layout()
 
 void frmImage::CreateControls()
 {
-    Canvas3 = Add<Canvas>(QStringLiteral("Canvas3"), nullptr, 2, 0, 1082, 698);
+    Make(Canvas3, "Canvas3", nullptr, 2, 0, 1082, 698);
     Canvas3->SetBackdrop(bundle::_x_White());
-    txtImage = Add<TextField>(QStringLiteral("txtImage"), Canvas3, 25, 46, 226, 20);
-    cmdLoad = captioned(Add<PushButton>(QStringLiteral("cmdLoad"), Canvas3, 25, 640, 103, 20), "Load Image");
-    Canvas1 = Add<Canvas>(QStringLiteral("Canvas1"), Canvas3, 25, 78, 409, 317);
-    cmdDelete = captioned(Add<PushButton>(QStringLiteral("cmdDelete"), Canvas3, 140, 640, 103, 20), "Delete Image");
-    StaticText1 = captioned(Add<Label>(QStringLiteral("StaticText1"), Canvas3, 27, 24, 224, 17), "Image File Name");
+    Make(txtImage, "txtImage", Canvas3, 25, 46, 226, 20);
+    Make(cmdLoad, "cmdLoad", Canvas3, 25, 640, 103, 20, QStringLiteral("Load Image"));
+    Make(Canvas1, "Canvas1", Canvas3, 25, 78, 409, 317);
+    Make(cmdDelete, "cmdDelete", Canvas3, 140, 640, 103, 20, QStringLiteral("Delete Image"));
+    Make(StaticText1, "StaticText1", Canvas3, 27, 24, 224, 17, QStringLiteral("Image File Name"));
     nameLabel(StaticText1);
-    cmdLoadVideo = captioned(Add<PushButton>(QStringLiteral("cmdLoadVideo"), Canvas3, 509, 640, 103, 20), "Load Video");
-    txtVideo = Add<TextField>(QStringLiteral("txtVideo"), Canvas3, 509, 46, 226, 21);
-    StaticText2 = captioned(Add<Label>(QStringLiteral("StaticText2"), Canvas3, 509, 23, 244, 18), "Video File Name");
+    Make(cmdLoadVideo, "cmdLoadVideo", Canvas3, 509, 640, 103, 20, QStringLiteral("Load Video"));
+    Make(txtVideo, "txtVideo", Canvas3, 509, 46, 226, 21);
+    Make(StaticText2, "StaticText2", Canvas3, 509, 23, 244, 18, QStringLiteral("Video File Name"));
     nameLabel(StaticText2);
-    mov1 = Add<MoviePlayer>(QStringLiteral("mov1"), Canvas3, 509, 78, 402, 317);
+    Make(mov1, "mov1", Canvas3, 509, 78, 402, 317);
     mov1->SetHasBorder(false);
     mov1->SetControllerVisible(true);
     mov1->SetStepButtons(true);
     mov1->SetSpeaker(true);
     mov1->SetAutoResize(true);
     mov1->SetAutoPlay(false);
-    cmdDeleteVideo =
-        captioned(Add<PushButton>(QStringLiteral("cmdDeleteVideo"), Canvas3, 624, 640, 103, 20), "Delete Video");
-    cmdRead = captioned(Add<PushButton>(QStringLiteral("cmdRead"), Canvas3, 810, 640, 69, 20), "Help");
-    cmdExit = captioned(Add<PushButton>(QStringLiteral("cmdExit"), Canvas3, 905, 640, 58, 20), "OK");
+    Make(cmdDeleteVideo, "cmdDeleteVideo", Canvas3, 624, 640, 103, 20, QStringLiteral("Delete Video"));
+    Make(cmdRead, "cmdRead", Canvas3, 810, 640, 69, 20, QStringLiteral("Help"));
+    Make(cmdExit, "cmdExit", Canvas3, 905, 640, 58, 20, QStringLiteral("OK"));
 
     SetTabIndexes({{"txtImage", 0}, {"cmdLoad", 1}, {"cmdDelete", 2}, {"cmdLoadVideo", 3}, {"txtVideo", 4},
                    {"mov1", 5}, {"cmdDeleteVideo", 6}, {"cmdRead", 7}, {"cmdExit", 8}});

@@ -36,20 +36,15 @@ void frmTeach::Layout()
 
 void frmTeach::CreateControls()
 {
-    GroupBox1 = Add<GroupBox>(QStringLiteral("GroupBox1"), nullptr, 141, 361, 435, 58);
-    GroupBox1->SetCaption(QString());
-    for (const ButtonRow& row : kButtons) {
-        PushButton* button = Add<PushButton>(QString::fromLatin1(row.name), GroupBox1, row.left, 380, row.width, 20);
-        button->SetCaption(QString::fromLatin1(row.caption));
-        this->*row.member = button;
-    }
+    Make(GroupBox1, "GroupBox1", nullptr, 141, 361, 435, 58);
+    for (const ButtonRow& row : kButtons)
+        Make(this->*row.member, row.name, GroupBox1, row.left, 380, row.width, 20, QString::fromLatin1(row.caption));
     // Return pastes; it does not save.
     cmdPaste->SetDefault(true);
     cmdCancel->SetCancel(true);
 
-    GroupBox2 = Add<GroupBox>(QStringLiteral("GroupBox2"), nullptr, 141, 41, 418, 264);
-    GroupBox2->SetCaption(QString());
-    txtTeach = Add<TextArea>(QStringLiteral("txtTeach"), GroupBox2, 181, 69, 338, 204);
+    Make(GroupBox2, "GroupBox2", nullptr, 141, 41, 418, 264);
+    Make(txtTeach, "txtTeach", GroupBox2, 181, 69, 338, 204);
     txtTeach->SetStyled(false);
     txtTeach->SetBorder(true);
     txtTeach->SetScrollbarVertical(true);

@@ -324,7 +324,6 @@ public:
     // ---- Question sets and navigation (src/questions/).
     void UpdateDisplay();
     void UpDateCall();
-    void ReloadChapter();
     void ReloadDatabase();
     void CallRandomChapter();
     void CallRandomAll();

@@ -60,7 +60,6 @@ void closingSteps(frmMain& w, Move move)
         w.Timer4->SetMode(Timer::ModeSingle);
     }
 
-    w.cmdTeach2->SetVisible(!w.txtTeach->Text().isEmpty());
     if (w.chkSpeak->Value()) {
         const QPointer<frmMain> alive(&w);
         w.cmdRead->Push();

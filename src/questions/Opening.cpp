@@ -21,33 +21,9 @@
 
 #include <QPointer>
 
-#include <algorithm>
-
 using answering::AnswerMode;
 
 namespace {
-
-// The answer mode as the opening applies it. Only the four modes with a menu item of their
-// own change anything; "Show Only Correct Answer" and unknown texts leave the designed state.
-void applyStoredMode(frmMain& w, AnswerMode mode)
-{
-    const std::pair<MenuItem*, AnswerMode> items[] = {
-        {w.mnuUserAnswerButton(), AnswerMode::UseAnswerButton},
-        {w.mnuBipassAnswerButton(), AnswerMode::BypassAnswerButton},
-        {w.OptionsTurboAnswer(), AnswerMode::TurboAnswer},
-        {w.OptionsDontTell(), AnswerMode::DontTell},
-    };
-    const bool hasItem = std::any_of(std::begin(items), std::end(items),
-                                     [mode](const auto& item) { return item.second == mode; });
-    if (!hasItem)
-        return;
-    for (const auto& [item, itsMode] : items)
-        item->SetVisible(itsMode != mode);
-    w.cmdAnswer2->SetVisible(mode == AnswerMode::UseAnswerButton);
-    w.cmdCheat->SetVisible(mode == AnswerMode::DontTell);
-    if (mode == AnswerMode::DontTell)
-        w.grp1->SetVisible(false);
-}
 
 // A chapter without questions: the editor opens on its first question.
 void prepareFirstQuestion(frmMain& w)
@@ -140,7 +116,6 @@ void frmMain::Event_Open()
     // Every window opens locked, whatever the last one left on the shared menu bar.
     editing::SetState(*this, editing::EditState::Locked);
     cmdSave2->SetVisible(false);
-    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
     for (TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
         counter->SetText(QStringLiteral("0"));
     ProgressBar1->SetMaximum(int(text::Val(txtCount->Text())));
@@ -149,7 +124,10 @@ void frmMain::Event_Open()
     CallFonts();
     txtOption->SetText(rs2->Field(QStringLiteral("state")).StringValue());
     const AnswerMode mode = answering::ModeOf(txtOption->Text());
-    applyStoredMode(*this, mode);
+    // Only the four modes with an Options item of their own change anything; "Show Only Correct
+    // Answer" and unknown texts leave the designed state.
+    if (mode != AnswerMode::ShowOnlyCorrectAnswer && mode != AnswerMode::None)
+        answering::ShowModeControls(*this, mode);
 
     // Emptiness is the set's row count: a question whose chapter field is empty is still one. A set
     // that could not be read is no empty chapter.

@@ -36,6 +36,8 @@ void frmMain::UpdateDisplay()
     };
     for (const auto& [column, control] : mirrors)
         control->SetText(row.Field(QString::fromLatin1(column)).StringValue());
+    // "T" speaks the teaching text of the question shown, whichever command showed it.
+    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
 
     txtCount->SetText(text::FormatWhole(row.RecordCount()));
     CallFonts();

@@ -40,12 +40,6 @@ std::shared_ptr<RecordSet> selectShuffled(frmMain& w)
 
 }  // namespace
 
-// No "All" test: the editor reloads only a chapter, and walks back to its position itself.
-void frmMain::ReloadChapter()
-{
-    questions::ReloadKeepingPosition(*this, questions::SelectChapter(QRVL2D, txtK->Text()));
-}
-
 void frmMain::ReloadDatabase()
 {
     questions::ReloadKeepingPosition(*this, questions::SelectFilter(QRVL2D, txtK->Text()));

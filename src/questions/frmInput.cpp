@@ -30,21 +30,18 @@ void frmInput::Layout()
 
 void frmInput::CreateControls()
 {
-    lblTitle = Add<Label>(QStringLiteral("lblTitle"), nullptr, 20, 22, 381, 25);
-    lblTitle->SetText(QStringLiteral("lblTitle"));
+    Make(lblTitle, "lblTitle", nullptr, 20, 22, 381, 25, QStringLiteral("lblTitle"));
     lblTitle->SetAlignment(TextAlign::Center);
 
-    txtInput = Add<TextField>(QStringLiteral("txtInput"), nullptr, 179, 84, 62, 20);
+    Make(txtInput, "txtInput", nullptr, 179, 84, 62, 20);
     txtInput->SetAlignment(TextAlign::Center);
 
-    cmdOK = Add<PushButton>(QStringLiteral("cmdOK"), nullptr, 123, 141, 73, 20);
-    cmdOK->SetCaption(QStringLiteral("Ok"));
+    Make(cmdOK, "cmdOK", nullptr, 123, 141, 73, 20, QStringLiteral("Ok"));
     cmdOK->SetDefault(true);
-    cmdCancel = Add<PushButton>(QStringLiteral("cmdCancel"), nullptr, 225, 141, 73, 20);
-    cmdCancel->SetCaption(QStringLiteral("Cancel"));
+    Make(cmdCancel, "cmdCancel", nullptr, 225, 141, 73, 20, QStringLiteral("Cancel"));
     cmdCancel->SetCancel(true);
 
-    txtTrace = Add<TextField>(QStringLiteral("txtTrace"), nullptr, 391, 115, 30, 26, false);
+    Make(txtTrace, "txtTrace", nullptr, 391, 115, 30, 26, QString(), false);
     txtTrace->SetReadOnly(true);
 
     QV_BIND(txtInput, KeyDown);

@@ -139,7 +139,6 @@ void frmMain::cmdLoad_Action()
 
     closePanel(*this);
     txtK->SetText(txtChapter->Text());
-    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
 }
 
 void frmMain::cmdDelete2_Action()

@@ -50,19 +50,17 @@ void frmAbout::Layout()
 
 void frmAbout::CreateControls()
 {
-    Canvas1 = Add<Canvas>(QStringLiteral("Canvas1"), nullptr, 231, 14, 367, 256);
+    Make(Canvas1, "Canvas1", nullptr, 231, 14, 367, 256);
     Canvas1->SetBackdrop(bundle::_x_AboutQRVL2());
-    cmdExit = Add<PushButton>(QStringLiteral("cmdExit"), nullptr, 686, 536, 71, 20);
-    cmdExit->SetCaption(QStringLiteral("OK"));
+    Make(cmdExit, "cmdExit", nullptr, 686, 536, 71, 20, QStringLiteral("OK"));
     QV_BIND(cmdExit, Action);
     for (const AboutLine& line : kLines) {
-        Label* label = Add<Label>(QString::fromUtf8(line.name), nullptr, line.left, line.top, line.width, line.height);
+        Label* label = Make(this->*line.label, line.name, nullptr, line.left, line.top, line.width, line.height,
+                            QString::fromUtf8(line.text));
         label->SetTextSize(line.textSize);
         label->SetBold(line.bold);
         label->SetMultiline(line.multiline);
         label->SetTextColor(kNoticeGrey);
-        label->SetText(QString::fromUtf8(line.text));
-        this->*line.label = label;
     }
 }
 

@@ -58,15 +58,6 @@ public:
             expected[id - 1] = QString::fromLatin1(row);
         return expected;
     }
-
-    static QStringList Calls(frmMain* w)
-    {
-        QStringList calls;
-        for (w->rs->MoveFirst(); !w->rs->EOF(); w->rs->MoveNext())
-            calls << w->rs->Field(QStringLiteral("Call")).StringValue();
-        w->rs->MoveFirst();
-        return calls;
-    }
 };
 
 struct BankClear {
@@ -137,7 +128,7 @@ TEST_P(ClearingTheBankTest, AsksThenEmptiesItsColumnsEverywhereAndLeavesTheWindo
     EXPECT_EQ(HighScores(), clear.highScores);
 
     // The window keeps its set and still shows the memories the question had before.
-    EXPECT_EQ(Calls(w), QStringList({"2", "6"}));
+    EXPECT_EQ(LoadedCalls(w), QStringList({"2", "6"}));
     EXPECT_EQ(w->txtSnoop->Text(), QStringLiteral("C"));
     EXPECT_EQ(w->txtX->Text(), QStringLiteral("x"));
 }
@@ -164,7 +155,7 @@ TEST_F(ClearingMemoriesTest, AChapterClearEmptiesOnlyThatChapterAndShowsItFromTh
                            kExitToSeeChanges}));
     EXPECT_EQ(Memories(), Changed({{1, "/X/X/B/R"}, {3, "/X/X/A/R"}, {5, "////R"}, {8, "/X/X/D/R"}}));
     EXPECT_EQ(HighScores(), kHighScores);
-    EXPECT_EQ(Calls(w), QStringList({"1", "3", "5", "8"}));
+    EXPECT_EQ(LoadedCalls(w), QStringList({"1", "3", "5", "8"}));
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtCall->Text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtX->Text(), QString()) << "the shown question mirrors the cleared row";
@@ -197,21 +188,33 @@ TEST_F(ClearingMemoriesTest, AChapterClearAnsweredNoChangesNothing)
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << "the window stays where it was";
 }
 
-TEST_F(ClearingMemoriesTest, ChapterNamesAreValuesAndAllNamesTheWholeBank)
+TEST_F(ClearingMemoriesTest, ChapterNamesAreValuesAndAllIsNoChapterToClear)
 {
     frmMain* w = Launch(QStringLiteral("Patient's Rights"));
     ASSERT_TRUE(w);
     Responder().QueueYes();
     w->ChooseMenuItem(QStringLiteral("ClearElephantChapter"));
     EXPECT_EQ(Memories(), Changed({{7, "X//X/B/X"}}));
-    EXPECT_EQ(Calls(w), QStringList({"7"}));
+    EXPECT_EQ(LoadedCalls(w), QStringList({"7"}));
+}
 
-    w->txtK->SetText(QStringLiteral("All"));
-    Responder().QueueYes();
-    w->ChooseMenuItem(QStringLiteral("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"));
-    EXPECT_EQ(Memories(), QStringList({"/X/X/B/R", "//X/C/R", "/X/X/A/R", "///D/R", "////R", "////R", "//X/B/R",
-                                       "/X/X/D/R"}));
-    EXPECT_EQ(Calls(w).size(), 8);
+TEST_F(ClearingMemoriesTest, AChapterClearWithTheWholeBankLoadedAsksForAChapterAndClearsNothing)
+{
+    frmMain* w = Launch(QStringLiteral("All"));
+    ASSERT_TRUE(w);
+    w->cmdNext->Push();
+    RunTimers();
+    for (const char* item : {"QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter", "ClearElephantChapter"}) {
+        SCOPED_TRACE(item);
+        Responder().Clear();
+        w->ChooseMenuItem(QString::fromLatin1(item));
+        EXPECT_EQ(Responder().Texts(), QStringList({"Choose a chapter first: all the questions are loaded, and this "
+                                                    "command clears one chapter only."}))
+            << "told at once, nothing asked";
+        EXPECT_EQ(Memories(), kUntouched);
+        EXPECT_EQ(LoadedCalls(w).size(), 8);
+        EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << "the window stays where it was";
+    }
 }
 
 TEST_F(ClearingMemoriesTest, ClearQuestionMarkersActsAtOnceOnTheWholeBankAndShowsIt)
@@ -225,7 +228,7 @@ TEST_F(ClearingMemoriesTest, ClearQuestionMarkersActsAtOnceOnTheWholeBankAndShow
               QStringList(8, QStringLiteral("R")));
     EXPECT_EQ(Column(QStringLiteral("SELECT X FROM Questions ORDER BY ID"), "X"),
               QStringList({"X", "x", "", "", "", "", "X", "X"}));
-    EXPECT_EQ(Calls(w).size(), 8);
+    EXPECT_EQ(LoadedCalls(w).size(), 8);
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtRemember->Text(), QStringLiteral("R"));
 
@@ -236,5 +239,5 @@ TEST_F(ClearingMemoriesTest, ClearQuestionMarkersActsAtOnceOnTheWholeBankAndShow
     Choose(hub, QStringLiteral("Airway"));
     hub->PushButton1->Push();
     ASSERT_TRUE(frmMain::exists());
-    EXPECT_EQ(Calls(frmMain::instance()), QStringList({"1", "3", "5", "8"}));
+    EXPECT_EQ(LoadedCalls(frmMain::instance()), QStringList({"1", "3", "5", "8"}));
 }

@@ -9,6 +9,7 @@
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 #include "support/DeferredTimers.h"
+#include "support/ListRows.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 
@@ -119,10 +120,7 @@ protected:
     {
         frmContents* hub = frmContents::instance();
         QCoreApplication::processEvents();
-        for (int row = 0; row < hub->List1->ListCount(); ++row) {
-            if (hub->List1->List(row) == kChapter)
-                hub->List1->SetListIndex(row);
-        }
+        ChooseRow(hub->List1, kChapter);
         hub->cmdLoadChapter->Push();
         EXPECT_TRUE(frmMain::exists());
         return frmMain::exists() ? frmMain::instance() : nullptr;

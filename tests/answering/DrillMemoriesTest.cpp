@@ -13,16 +13,6 @@ protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("memory_bank")).isEmpty()); }
 
 public:
-    // The bank numbers (Call) of the loaded set, in its order; the set is left on its first row.
-    static QStringList LoadedCalls(frmMain* w)
-    {
-        QStringList calls;
-        for (w->rs->MoveFirst(); !w->rs->EOF(); w->rs->MoveNext())
-            calls << w->rs->Field(QStringLiteral("Call")).StringValue();
-        w->rs->MoveFirst();
-        return calls;
-    }
-
     // The window shows the first question of its set, numbered 1.
     static void ExpectFirstShown(frmMain* w, const QString& call)
     {

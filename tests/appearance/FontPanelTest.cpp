@@ -94,10 +94,7 @@ TEST_F(FontPanel, ItsControlsAsDesigned)
     // platform's order and nothing else.
     EXPECT_FALSE(w->recTextColor->Visible());
     EXPECT_FALSE(w->recTextColor->Enabled());
-    QStringList faces;
-    for (int row = 0; row < w->cmb2->ListCount(); ++row)
-        faces << w->cmb2->List(row);
-    EXPECT_EQ(faces, Platform::FontNames());
+    EXPECT_EQ(RowsOf(w->cmb2), Platform::FontNames());
 }
 
 TEST_F(FontPanel, OpeningTheWindowAppliesAndRewritesTheStoredSettings)

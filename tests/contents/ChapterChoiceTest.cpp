@@ -17,7 +17,7 @@ TEST_F(ChapterChoice, ChoosingAChapterSetsTheFilterAndRefreshesStatisticsAndHigh
     EXPECT_TRUE(hub->cmdDelete->Enabled());
     EXPECT_TRUE(hub->cmdLoadChapter->Enabled());
     EXPECT_TRUE(hub->staCount->Text().startsWith(QStringLiteral("Trauma has 2 questions.") + CR));
-    EXPECT_EQ(Rows(hub->List2), (QStringList{QStringLiteral("What does the primary survey look for?"), QString()}));
+    EXPECT_EQ(RowsOf(hub->List2), (QStringList{QStringLiteral("What does the primary survey look for?"), QString()}));
     EXPECT_EQ(hub->txtLastScore->Text(), QStringLiteral("80"));
     EXPECT_EQ(hub->lblScore->Text(), QStringLiteral("High Score -->"));
     EXPECT_TRUE(hub->lblPercent->Visible());

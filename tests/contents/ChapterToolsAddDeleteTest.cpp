@@ -25,7 +25,7 @@ TEST_F(ChapterToolsAddDelete, AddAndSaveStoreTheTrimmedNameAndListItAsTyped)
     EXPECT_EQ(ChapterRows().last(), QStringLiteral("Burns"));
     EXPECT_EQ(Value(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = 'Burns'"), QStringLiteral("Line")),
               QString());
-    EXPECT_EQ(Rows(hub->List1).last(), QStringLiteral("  Burns "));
+    EXPECT_EQ(RowsOf(hub->List1).last(), QStringLiteral("  Burns "));
     EXPECT_EQ(hub->List1->Text(), QStringLiteral("Trauma"));   // the new row is not chosen
     EXPECT_EQ(hub->txtK->Text(), QStringLiteral("Trauma"));
     EXPECT_FALSE(hub->cmdSave->Enabled());
@@ -52,8 +52,8 @@ TEST_F(ChapterToolsAddDelete, SavingATakenNameAddsASecondRowThatDeleteLeavesWhen
     EXPECT_EQ(QuestionsOf(QStringLiteral("Airway")), QStringList());
     EXPECT_EQ(QuestionCount(), 3);
     EXPECT_EQ(ChapterRows(), (QStringList{"Trauma", "x' OR '1'='1", "Empty Chapter", "Cardiology", "AIRWAY"}));
-    EXPECT_FALSE(Rows(hub->List1).contains(QStringLiteral("Airway")));
-    EXPECT_TRUE(Rows(hub->List1).contains(QStringLiteral("AIRWAY")));
+    EXPECT_FALSE(RowsOf(hub->List1).contains(QStringLiteral("Airway")));
+    EXPECT_TRUE(RowsOf(hub->List1).contains(QStringLiteral("AIRWAY")));
     // No other chapter is chosen in its place: the chapter fields keep the deleted name.
     EXPECT_EQ(hub->List1->ListIndex(), -1);
     EXPECT_EQ(hub->txtChapter->Text(), QStringLiteral("Airway"));
@@ -75,7 +75,7 @@ TEST_F(ChapterToolsAddDelete, DeletingAChapterNamedLikeSqlTouchesNoOtherChapter)
     EXPECT_EQ(QuestionCount(), 4);
     EXPECT_EQ(QuestionsOf(QStringLiteral("x' OR '1'='1")), QStringList());
     EXPECT_EQ(ChapterRows(), (QStringList{"Airway", "Trauma", "Empty Chapter", "Cardiology"}));
-    EXPECT_EQ(Rows(hub->List1), ChapterRows());
+    EXPECT_EQ(RowsOf(hub->List1), ChapterRows());
 }
 
 TEST_F(ChapterToolsAddDelete, DeletingAnEmptyChapterRemovesOnlyItsRow)
@@ -87,7 +87,7 @@ TEST_F(ChapterToolsAddDelete, DeletingAnEmptyChapterRemovesOnlyItsRow)
 
     EXPECT_EQ(QuestionCount(), 5);
     EXPECT_EQ(ChapterRows(), (QStringList{"Airway", "Trauma", "x' OR '1'='1", "Cardiology"}));
-    EXPECT_EQ(Rows(hub->List1), ChapterRows());
+    EXPECT_EQ(RowsOf(hub->List1), ChapterRows());
 }
 
 TEST_F(ChapterToolsAddDelete, NoToTheQuestionOrNoChosenChapterChangesNothing)

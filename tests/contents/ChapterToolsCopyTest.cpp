@@ -76,7 +76,7 @@ TEST_F(ChapterToolsCopy, CopyingIntoAMissingChapterCreatesItAndSaysBoth)
                            QStringLiteral(" Chapter Bleeding has been created.") + CR
                                + QStringLiteral("All Trauma questions have been copied to Bleeding")}));
     EXPECT_EQ(ChapterRows().last(), QStringLiteral("Bleeding"));
-    EXPECT_EQ(Rows(hub->List1).last(), QStringLiteral("Bleeding"));
+    EXPECT_EQ(RowsOf(hub->List1).last(), QStringLiteral("Bleeding"));
     EXPECT_EQ(QuestionsOf(QStringLiteral("Bleeding")), QStringList{"How is bleeding from a limb controlled?"});
     EXPECT_EQ(QuestionsOf(QStringLiteral("Trauma")).size(), 1);
     ExpectNoMode(hub);

@@ -39,7 +39,7 @@ TEST_F(ChapterToolsRenameMerge, RenameMovesTheQuestionsAndTheRowAndKeepsTheHighS
               QStringList{QStringLiteral("Breathing")});
     EXPECT_EQ(ChapterRows().first(), QStringLiteral("Breathing"));
     EXPECT_EQ(Value(QStringLiteral("SELECT Line FROM Chapters WHERE ID = 1"), QStringLiteral("Line")), QStringLiteral("90"));
-    EXPECT_EQ(Rows(hub->List1), ChapterRows());   // refilled from the table
+    EXPECT_EQ(RowsOf(hub->List1), ChapterRows());   // refilled from the table
     ExpectNoMode(hub);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ChapterToolsRenameMerge, MergeIntoAMissingChapterCreatesItFirst)
     EXPECT_EQ(ChapterRows(), (QStringList{"Airway", "Trauma", "x' OR '1'='1", "Empty Chapter", "Cardiology", "Breathing"}));
     EXPECT_EQ(QuestionsOf(QStringLiteral("Breathing")).size(), 2);
     EXPECT_EQ(QuestionsOf(QStringLiteral("Airway")), QStringList());
-    EXPECT_EQ(Rows(hub->List1).last(), QStringLiteral("Breathing"));
+    EXPECT_EQ(RowsOf(hub->List1).last(), QStringLiteral("Breathing"));
     EXPECT_EQ(hub->List1->Text(), QStringLiteral("Airway"));
     ExpectNoMode(hub);
 }

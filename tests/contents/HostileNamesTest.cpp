@@ -50,7 +50,7 @@ public:
     }
 
     // "ID|name as hex bytes" of every row, so a changed byte shows.
-    static QStringList Rows(const QString& table, const QString& column)
+    static QStringList HexRows(const QString& table, const QString& column)
     {
         return Column(QStringLiteral("SELECT ID || '|' || hex(%1) AS r FROM %2 ORDER BY ID").arg(column, table),
                       QStringLiteral("r"));
@@ -69,8 +69,8 @@ public:
         return glossary;
     }
 
-    static QStringList Questions() { return Rows(QStringLiteral("Questions"), QStringLiteral("Chapter")); }
-    static QStringList Chapters() { return Rows(QStringLiteral("Chapters"), QStringLiteral("Chapter")); }
+    static QStringList Questions() { return HexRows(QStringLiteral("Questions"), QStringLiteral("Chapter")); }
+    static QStringList Chapters() { return HexRows(QStringLiteral("Chapters"), QStringLiteral("Chapter")); }
 
     // The rows as they would read with every chapter `from` (any case) named `to`.
     static QStringList Renamed(QStringList rows, const QString& from, const QString& to)
@@ -102,7 +102,7 @@ TEST_F(HostileNames, ChapterToolsChangeExactlyTheirRowsAndKeepEveryByte)
         hub->txtNewChapter->SetText(name);
         Click(hub->cmdSave);
         EXPECT_EQ(Chapters(), chapters + QStringList{Row(6, name)});
-        EXPECT_EQ(HubTest::Rows(hub->List1).last(), name);
+        EXPECT_EQ(RowsOf(hub->List1).last(), name);
 
         // Copied into: Airway's two questions once more, under the name.
         Choose(hub, QStringLiteral("Airway"));
@@ -116,7 +116,7 @@ TEST_F(HostileNames, ChapterToolsChangeExactlyTheirRowsAndKeepEveryByte)
         Commit(hub, hub->cmdInput, renamed, 1);
         EXPECT_EQ(Chapters(), chapters + QStringList{Row(6, renamed)});
         EXPECT_EQ(Questions(), Renamed(beforeRename, name, renamed));
-        EXPECT_TRUE(HubTest::Rows(hub->List1).contains(renamed));
+        EXPECT_TRUE(RowsOf(hub->List1).contains(renamed));
 
         // Merged into the name, made again on the way.
         Choose(hub, renamed);
@@ -151,8 +151,8 @@ TEST_F(HostileNames, GlossaryAndVocabularyTestKeepEveryByte)
         glossary->txtTerm->SetText(name);
         glossary->txtDef->SetText(name);
         Click(glossary->cmdSave);
-        EXPECT_EQ(Rows(QStringLiteral("Terms"), QStringLiteral("terms")), (QStringList{Row(1, "Tourniquet"), Row(2, name)}));
-        EXPECT_EQ(HubTest::Rows(glossary->List1).last(), name);
+        EXPECT_EQ(HexRows(QStringLiteral("Terms"), QStringLiteral("terms")), (QStringList{Row(1, "Tourniquet"), Row(2, name)}));
+        EXPECT_EQ(RowsOf(glossary->List1).last(), name);
 
         // Opened afresh, out of insert mode: found by a search and changed, that row only.
         Click(glossary->cmdExit);
@@ -163,30 +163,30 @@ TEST_F(HostileNames, GlossaryAndVocabularyTestKeepEveryByte)
         glossary->txtDef->SetText(definition);
         QTest::keyClick(glossary->txtDef->widget(), Qt::Key_End);
         Click(glossary->cmdSave);
-        EXPECT_EQ(Rows(QStringLiteral("Terms"), QStringLiteral("def")),
+        EXPECT_EQ(HexRows(QStringLiteral("Terms"), QStringLiteral("def")),
                   (QStringList{Row(1, "A band."), Row(2, definition)}));
 
         // Into the vocabulary test and out again.
         Click(glossary->cmdCreate);
         frmVocab* builder = frmVocab::instance();
         QCoreApplication::processEvents();
-        builder->List1->SetListIndex(HubTest::Rows(builder->List1).indexOf(name));
+        builder->List1->SetListIndex(RowsOf(builder->List1).indexOf(name));
         builder->List1->DoubleClick();
-        EXPECT_EQ(Rows(QStringLiteral("Vocab"), QStringLiteral("Terms")), QStringList{Row(1, name)});
-        EXPECT_EQ(Rows(QStringLiteral("Vocab"), QStringLiteral("Def")), QStringList{Row(1, definition)});
+        EXPECT_EQ(HexRows(QStringLiteral("Vocab"), QStringLiteral("Terms")), QStringList{Row(1, name)});
+        EXPECT_EQ(HexRows(QStringLiteral("Vocab"), QStringLiteral("Def")), QStringList{Row(1, definition)});
         builder->List2->SetListIndex(0);
         builder->List2->DoubleClick();
-        EXPECT_TRUE(Rows(QStringLiteral("Vocab"), QStringLiteral("Terms")).isEmpty());
+        EXPECT_TRUE(HexRows(QStringLiteral("Vocab"), QStringLiteral("Terms")).isEmpty());
         EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("0"));
         Click(builder->cmdExit);
 
         // Chosen in the list and deleted: the glossary is as it was.
-        glossary->List1->SetListIndex(HubTest::Rows(glossary->List1).indexOf(name));
+        glossary->List1->SetListIndex(RowsOf(glossary->List1).indexOf(name));
         EXPECT_EQ(glossary->txtDef->Text(), definition);
         Responder().QueueYes();
         Click(glossary->cmdDelete);
-        EXPECT_EQ(Rows(QStringLiteral("Terms"), QStringLiteral("terms")), QStringList{Row(1, "Tourniquet")});
-        EXPECT_FALSE(HubTest::Rows(glossary->List1).contains(name));
+        EXPECT_EQ(HexRows(QStringLiteral("Terms"), QStringLiteral("terms")), QStringList{Row(1, "Tourniquet")});
+        EXPECT_FALSE(RowsOf(glossary->List1).contains(name));
         EXPECT_EQ(Responder().Texts().size(), 1) << "only the delete question";
 
         Window::CloseAll();

@@ -5,6 +5,7 @@
 #include "contents/frmContents.h"
 #include "contents/HubTexts.h"
 #include "support/BankTest.h"
+#include "support/ListRows.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 
@@ -28,21 +29,8 @@ public:
         return hub;
     }
 
-    static QStringList Rows(const ListBox* list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list->ListCount(); ++i)
-            rows << list->List(i);
-        return rows;
-    }
-
     // Chooses the list row with this text, as a click does.
-    static void Choose(frmContents* hub, const QString& chapter)
-    {
-        const int row = Rows(hub->List1).indexOf(chapter);
-        ASSERT_GE(row, 0) << chapter.toStdString();
-        hub->List1->SetListIndex(row);
-    }
+    static void Choose(frmContents* hub, const QString& chapter) { ChooseRow(hub->List1, chapter); }
 
     static QString Joined(const QStringList& lines)
     {

@@ -21,7 +21,7 @@ TEST_F(HubOpening, ListsTheChaptersInTableOrderAndRestoresTheLastSession)
 {
     frmContents* hub = OpenHub();
     EXPECT_TRUE(hub->Visible());
-    EXPECT_EQ(Rows(hub->List1), (QStringList{QStringLiteral("Trauma"), QStringLiteral("Airway"),
+    EXPECT_EQ(RowsOf(hub->List1), (QStringList{QStringLiteral("Trauma"), QStringLiteral("Airway"),
                                              QStringLiteral("Cardiology"), QStringLiteral("x' OR '1'='1"),
                                              QStringLiteral("Empty Chapter")}));
     EXPECT_EQ(hub->List1->ListIndex(), -1);

@@ -85,7 +85,7 @@ TEST_F(HubRefusedWrites, ARefusedChapterToolChangesNothingAndSaysSoOnce)
         frmContents* hub = OpenHub();
         c.prepare(hub);
         const QStringList tablesBefore = Tables();
-        const QStringList listBefore = Rows(hub->List1);
+        const QStringList listBefore = RowsOf(hub->List1);
         const QString mode = hub->lblSelect->Text();
         Responder().Clear();
         for (bool answer : c.answers)
@@ -108,7 +108,7 @@ TEST_F(HubRefusedWrites, ARefusedChapterToolChangesNothingAndSaysSoOnce)
         EXPECT_FALSE(texts.join(CR).contains(QStringLiteral("has been created")));
         EXPECT_FALSE(texts.join(CR).contains(QStringLiteral("Mission Accomplished")));
         EXPECT_EQ(Tables(), tablesBefore);
-        EXPECT_EQ(Rows(hub->List1), listBefore);
+        EXPECT_EQ(RowsOf(hub->List1), listBefore);
         // Still in the mode, or still adding, with the typing where it was.
         EXPECT_EQ(hub->lblSelect->Text(), mode);
         if (!mode.isEmpty()) {

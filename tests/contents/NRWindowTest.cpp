@@ -43,7 +43,7 @@ TEST_F(NRWindowTest, OpensOverTheHubWithTheCategoriesAndTheirScores)
     EXPECT_TRUE(w->Visible());
     EXPECT_TRUE(frmContents::instance()->Visible()) << "the hub stays open behind it";
 
-    EXPECT_EQ(Rows(w->List1), registry::kCategories);
+    EXPECT_EQ(RowsOf(w->List1), registry::kCategories);
     EXPECT_EQ(w->List1->ListIndex(), -1);
     EXPECT_EQ(w->txtChapter->Text(), QString());
     EXPECT_EQ(w->txtK->Text(), frmContents::instance()->txtK->Text());

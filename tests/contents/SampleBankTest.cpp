@@ -14,7 +14,7 @@ TEST(HubOnSampleBank, ListsEveryChapterAndCountsTheWholeBank)
     const QStringList chapters =
         HubTest::Column(QStringLiteral("SELECT Chapter FROM Chapters ORDER BY ID"), QStringLiteral("Chapter"));
     ASSERT_FALSE(chapters.isEmpty());
-    EXPECT_EQ(HubTest::Rows(hub->List1), chapters);
+    EXPECT_EQ(RowsOf(hub->List1), chapters);
 
     const QString total = HubTest::Column(QStringLiteral("SELECT COUNT(*) AS n FROM Questions"), QStringLiteral("n")).value(0);
     EXPECT_TRUE(hub->staCount->Text().contains(QStringLiteral("There are ") + total

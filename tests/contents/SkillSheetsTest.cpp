@@ -8,6 +8,7 @@
 #include "contents/frmSkill.h"
 #include "framework/platform/Platform.h"
 #include "framework/printing/Printing.h"
+#include "support/PrintedJob.h"
 
 #include <QDir>
 #include <QImage>
@@ -52,7 +53,7 @@ public:
         return frmSkill::instance();
     }
 
-    static int Row(frmSkill* w, const QString& skill) { return Rows(w->List1).indexOf(skill); }
+    static int Row(frmSkill* w, const QString& skill) { return RowsOf(w->List1).indexOf(skill); }
 
 private:
     QByteArray savedFolder_;
@@ -68,7 +69,7 @@ TEST_F(SkillSheetsTest, OpensOverTheHubWithTheSixteenSkillsAndNothingChosen)
     EXPECT_TRUE(frmContents::instance()->Visible());
     EXPECT_EQ(w->Backdrop(), frmContents::instance()->Backdrop());
 
-    const QStringList rows = Rows(w->List1);
+    const QStringList rows = RowsOf(w->List1);
     ASSERT_EQ(rows.size(), 16);
     EXPECT_EQ(rows.first(), QStringLiteral("Patient Assessment/Management - Medical"));
     EXPECT_EQ(rows[12], QStringLiteral("Oxygen Administration"));
@@ -111,10 +112,9 @@ TEST_F(SkillSheetsTest, AMissingSheetShowsABlankCanvasAndPrintsNothing)
     EXPECT_TRUE(w->cmdPrint->Enabled());
     EXPECT_FALSE(w->Canvas4->Backdrop());
 
-    Responder().QueuePrintToPdf(QDir::home().filePath(QStringLiteral("sheet.pdf")));
+    QueuePdf(QStringLiteral("sheet.pdf"));
     w->cmdPrint->Push();
-    for (const PrintRecord& r : PrintJobs::LastJobRecords())
-        EXPECT_NE(r.kind, QStringLiteral("DrawPicture"));
+    EXPECT_TRUE(LastJobCalls(QStringLiteral("DrawPicture")).isEmpty());
 }
 
 TEST_F(SkillSheetsTest, PrintDrawsTheFilesTopLeftRegionOverTheFixedRectangle)
@@ -129,7 +129,7 @@ TEST_F(SkillSheetsTest, PrintDrawsTheFilesTopLeftRegionOverTheFixedRectangle)
     w->cmdPrint->Push();
     EXPECT_EQ(PrintJobs::FinishedCount(), jobs) << "a cancelled dialog prints nothing";
 
-    Responder().QueuePrintToPdf(QDir::home().filePath(QStringLiteral("sheet.pdf")));
+    QueuePdf(QStringLiteral("sheet.pdf"));
     w->cmdPrint->Push();
     QList<PrintRecord> pictures;
     for (const PrintRecord& r : PrintJobs::LastJobRecords()) {

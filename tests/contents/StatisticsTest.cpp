@@ -117,7 +117,7 @@ TEST_F(Statistics, SummaryListAndCountsForEachKindOfFilter)
             QStringList expectedRows;
             for (const QString& question : c.incorrectQuestions)
                 expectedRows << question << QString();
-            EXPECT_EQ(Rows(hub->List2), expectedRows);
+            EXPECT_EQ(RowsOf(hub->List2), expectedRows);
             EXPECT_EQ(hub->txtN->Text(), c.n);
             EXPECT_EQ(hub->txtUn->Text(), c.un);
             EXPECT_EQ(hub->txtCC->Text(), c.cc);
@@ -169,7 +169,7 @@ TEST_F(Statistics, AnotherChoiceDuringTheWalkDoesNotMixChapters)
     hub->cmdGet->Push();
 
     EXPECT_EQ(rowsWhenChosen, 2);   // the choice came in the middle of the walk
-    EXPECT_EQ(Rows(hub->List2), (QStringList{QStringLiteral("What does the primary survey look for?"), QString()}));
+    EXPECT_EQ(RowsOf(hub->List2), (QStringList{QStringLiteral("What does the primary survey look for?"), QString()}));
     EXPECT_EQ(hub->txtN->Text(), QStringLiteral("1"));
     EXPECT_TRUE(hub->staCount->Text().startsWith(QStringLiteral("Trauma has 2 questions.")));
     EXPECT_EQ(hub->txtK->Text(), QStringLiteral("Trauma"));
@@ -186,7 +186,7 @@ TEST_F(Statistics, WalkStopsWhenTheHubIsClosedUnderIt)
     ASSERT_TRUE(hub);   // closed, not yet destroyed: the handler that yielded still holds it
     EXPECT_TRUE(hub->IsClosed());
     EXPECT_EQ(hub->staCount->Text(), QStringLiteral("before"));
-    EXPECT_EQ(Rows(hub->List2).size(), 2);   // the walk wrote its first row and stopped
+    EXPECT_EQ(RowsOf(hub->List2).size(), 2);   // the walk wrote its first row and stopped
 }
 
 }  // namespace

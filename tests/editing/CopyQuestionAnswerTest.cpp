@@ -3,6 +3,8 @@
 
 #include "EditFixture.h"
 
+#include "framework/media/SpeechRecorder.h"
+
 namespace {
 
 class CopyQuestionAnswerTest : public EditTest {
@@ -15,15 +17,23 @@ public:
         return {w->txtCorrect->Text(), w->txtIncorrect->Text(), w->txtCount1->Text(), w->txtScore->Text()};
     }
 
+    // Everything queued is spoken out; the last `count` texts heard to their end, none of them cut off.
+    static QStringList HeardLast(int count)
+    {
+        SpeechRecorder& voice = SpokenTexts();
+        voice.FinishAll();
+        const QStringList last = voice.Spoken().mid(voice.Spoken().size() - count);
+        for (const QString& text : last)
+            EXPECT_FALSE(voice.Interrupted().contains(text)) << text.toStdString();
+        return last;
+    }
+
     // X, Elephant, E, Snoop, Remember, XX of one question.
     static QStringList Memories(int id)
     {
-        auto set = Bank()->SQLSelect(QStringLiteral("SELECT X, Elephant, E, Snoop, Remember, XX FROM Questions WHERE ID = ?"),
-                                     {id});
-        QStringList values;
-        for (int i = 1; i <= set->FieldCount(); ++i)
-            values << set->IdxField(i).StringValue();
-        return values;
+        return SelectedRows(QStringLiteral("SELECT X, Elephant, E, Snoop, Remember, XX FROM Questions WHERE ID = ?"), {id})
+            .value(0)
+            .split(QLatin1Char('|'));
     }
 };
 
@@ -96,4 +106,30 @@ TEST_F(CopyQuestionAnswerTest, WithTheWholeBankLoadedTheShownQuestionIsAnsweredI
             EXPECT_EQ(after[i], before[i]) << i;
         }
     }
+}
+
+TEST_F(CopyQuestionAnswerTest, TheVerdictIsSpokenAfterMovingOnOnBothAnswerPaths)
+{
+    frmMain* w = Launch(QStringLiteral("Cardiac"));
+    ASSERT_TRUE(w);
+    w->cmdNext->Push();   // Cardiac two: the answer is B
+    w->cmdTransfer->Push();
+    QTest::mouseClick(w->optC->widget(), Qt::LeftButton);   // wrong, judged where it stands
+    w->ChooseMenuItem(QStringLiteral("OptionsTurboAnswer"));
+    QTest::mouseClick(w->chkSpeak->widget(), Qt::LeftButton);
+    ASSERT_TRUE(w->chkSpeak->Value());
+
+    // The panel's "Answer": judged again, then on to the next question, whose reading comes
+    // before the verdict of the question answered.
+    SpokenTexts().Clear();
+    QTest::mouseClick(w->cmdAnswer->widget(), Qt::LeftButton);
+    ASSERT_TRUE(w->txtQuestion->Text().startsWith(QStringLiteral("Cardiac three")));
+    EXPECT_EQ(HeardLast(3), QStringList({"Incorrect!", "The Correct Answer was B! ", "100 to 120 a minute"}));
+    EXPECT_TRUE(SpokenTexts().Spoken().contains(w->txtQuestion->Text()));
+
+    // A click on a choice in "Turbo-Answer" goes the same way.
+    SpokenTexts().Clear();
+    QTest::mouseClick(w->optB->widget(), Qt::LeftButton);   // wrong: Cardiac three's answer is A
+    ASSERT_TRUE(w->txtQuestion->Text().startsWith(QStringLiteral("Cardiac four")));
+    EXPECT_EQ(HeardLast(3), QStringList({"Incorrect!", "The Correct Answer was A! ", "As soon as it arrives"}));
 }

@@ -19,29 +19,12 @@ protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("copy_bank")).isEmpty()); }
 
 public:
-    static QStringList ListRows(frmMain* w)
-    {
-        QStringList rows;
-        for (int row = 0; row < w->List1->ListCount(); ++row)
-            rows << w->List1->List(row);
-        return rows;
-    }
-
-    static void ChooseTarget(frmMain* w, const QString& chapter)
-    {
-        const int row = int(ListRows(w).indexOf(chapter));
-        ASSERT_GE(row, 0) << chapter.toStdString();
-        w->List1->SetListIndex(row);
-    }
+    static void ChooseTarget(frmMain* w, const QString& chapter) { ChooseRow(w->List1, chapter); }
 
     // Every column of the newest question.
     static QMap<QString, QString> NewestRow()
     {
-        QMap<QString, QString> row;
-        auto set = Bank()->SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY ID DESC LIMIT 1"));
-        for (int i = 1; i <= set->FieldCount(); ++i)
-            row.insert(set->IdxField(i).Name(), set->IdxField(i).StringValue());
-        return row;
+        return NamedRow(QStringLiteral("SELECT * FROM Questions ORDER BY ID DESC LIMIT 1"));
     }
 };
 
@@ -59,7 +42,7 @@ TEST_F(CopyQuestionTest, TransportTogglesThePanelAndRefillsTheList)
 
     w->cmdTransfer->Push();
     EXPECT_TRUE(w->grpWendlorn->Visible());
-    EXPECT_EQ(ListRows(w), kChapters);
+    EXPECT_EQ(RowsOf(w->List1), kChapters);
     for (Control* shown : std::initializer_list<Control*>{w->List1, w->cmdAdd, w->cmdCancel, w->cmdAnswer,
                                                           w->cmdUpdateDatabase, w->txtMessage})
         EXPECT_TRUE(shown->Visible()) << shown->Name().toStdString();
@@ -73,12 +56,12 @@ TEST_F(CopyQuestionTest, TransportTogglesThePanelAndRefillsTheList)
     Execute(QStringLiteral("INSERT INTO Chapters (Chapter) VALUES ('Poisons')"));
     w->cmdTransfer->Push();
     EXPECT_FALSE(w->grpWendlorn->Visible());
-    EXPECT_EQ(ListRows(w), kChapters + QStringList({"Poisons"}));
+    EXPECT_EQ(RowsOf(w->List1), kChapters + QStringList({"Poisons"}));
     w->cmdTransfer->Push();
     Execute(QStringLiteral("DELETE FROM Chapters WHERE Chapter = 'Poisons'"));
     w->cmdCancel->Push();
     EXPECT_FALSE(w->grpWendlorn->Visible());
-    EXPECT_EQ(ListRows(w).size(), 6);
+    EXPECT_EQ(RowsOf(w->List1).size(), 6);
     EXPECT_TRUE(w->cmdAdd->Enabled());
     EXPECT_EQ(w->txtSelectChapter->Text(), QStringLiteral("Shock"));
 }

@@ -17,11 +17,9 @@ public:
     // row of that name, as the shipped bank has; it is added here when the bank has none.
     static void ChooseInPopup(frmMain* w, const QString& entry)
     {
-        for (int row = 0; row < w->cmb1->ListCount(); ++row) {
-            if (w->cmb1->List(row) == entry) {
-                w->cmb1->SetListIndex(row);
-                return;
-            }
+        if (RowsOf(w->cmb1).contains(entry)) {
+            ChooseRow(w->cmb1, entry);
+            return;
         }
         ASSERT_EQ(entry, QStringLiteral("All")) << "no popup entry " << entry.toStdString();
         w->cmb1->AddRow(entry);
@@ -37,16 +35,5 @@ public:
     }
 
     // Every column of every question, row by row, as a second program reads the bank.
-    static QStringList AllRows()
-    {
-        QStringList rows;
-        auto set = Bank()->SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY ID"));
-        for (set->MoveFirst(); !set->EOF(); set->MoveNext()) {
-            QStringList values;
-            for (int i = 1; i <= set->FieldCount(); ++i)
-                values << set->IdxField(i).StringValue();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    static QStringList AllRows() { return SelectedRows(QStringLiteral("SELECT * FROM Questions ORDER BY ID")); }
 };

@@ -9,12 +9,9 @@ namespace {
 // The row a second program sees for one question.
 QMap<QString, QString> storedRow(const QString& where, const QVariantList& params)
 {
-    QMap<QString, QString> row;
-    auto set = BankTest::Bank()->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + where, params);
-    EXPECT_EQ(set->RecordCount(), 1) << where.toStdString();
-    for (int i = 1; i <= set->FieldCount(); ++i)
-        row.insert(set->IdxField(i).Name(), set->IdxField(i).StringValue());
-    return row;
+    const QString select = QStringLiteral("SELECT * FROM Questions WHERE ") + where;
+    EXPECT_EQ(BankTest::SelectedRows(select, params).size(), 1) << where.toStdString();
+    return BankTest::NamedRow(select, params);
 }
 
 // A new question typed in as the user does, with blanks around the texts.

@@ -2,6 +2,7 @@
 // drag reordering, the painted row colour down to the bottom edge, and no completion unasked.
 
 #include "framework/TestWindows.h"
+#include "support/ListRows.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -21,14 +22,6 @@ frmKeys* OpenWithRows(const QStringList& rows)
     for (const QString& row : rows)
         w->List1->AddRow(row);
     return w;
-}
-
-QStringList Rows(ListBox* list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->ListCount(); ++i)
-        rows << list->List(i);
-    return rows;
 }
 
 QTreeWidget* Tree(ListBox* list)
@@ -69,7 +62,7 @@ TEST(Lists, RemovingRowsChoosesNoOtherRowAndRaisesNoChange)
     EXPECT_EQ(w->List1->Text(), QStringLiteral("Cardiac"));
     w->List1->RemoveRow(w->List1->ListIndex());   // the chosen row: nothing is chosen after it
     EXPECT_EQ(w->List1->ListIndex(), -1);
-    EXPECT_EQ(Rows(w->List1), QStringList{QStringLiteral("Trauma")});
+    EXPECT_EQ(RowsOf(w->List1), QStringList{QStringLiteral("Trauma")});
 
     QTest::mouseClick(Tree(w->List1)->viewport(), Qt::LeftButton, {}, RowCentre(w->List1, 0));
     w->List1->DeleteAllRows();   // a refill
@@ -84,15 +77,15 @@ TEST(Lists, DragReorderingMovesTheRowWithinItsOwnListOnly)
 
     // Without reordering a row dropped back on its list changes nothing.
     DragRow(w->List1, 0, w->List1, RowCentre(w->List1, 2) + QPoint(0, 3));
-    EXPECT_EQ(Rows(w->List1), (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+    EXPECT_EQ(RowsOf(w->List1), (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
 
     w->List1->SetEnableDragReorder(true);
     w->List1->SetListIndex(0);
     DragRow(w->List1, 0, w->List1, RowCentre(w->List1, 2) + QPoint(0, 3));   // below the last row's middle
-    EXPECT_EQ(Rows(w->List1), (QStringList{QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("one")}));
+    EXPECT_EQ(RowsOf(w->List1), (QStringList{QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("one")}));
     EXPECT_EQ(w->List1->Text(), QStringLiteral("one")) << "the choice moves with its row";
     DragRow(w->List1, 2, w->List1, RowCentre(w->List1, 0) - QPoint(0, 3));   // above the first row's middle
-    EXPECT_EQ(Rows(w->List1), (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+    EXPECT_EQ(RowsOf(w->List1), (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
 }
 
 TEST(Lists, PaintedRowColourReachesTheBottomEdge)

@@ -109,7 +109,7 @@ TEST_F(PrintsTest, ComposedChapterPrintFillsBlocksOneAPage)
     const QString pdf = QueuePdf();
     main->cmdPrint->Push();
 
-    const QList<PrintRecord> blocks = Drawn(QStringLiteral("StyledText"));
+    const QList<PrintRecord> blocks = LastJobCalls(QStringLiteral("StyledText"));
     ASSERT_GE(blocks.size(), 2);
     for (int i = 0; i < blocks.size(); ++i) {
         EXPECT_EQ(blocks[i].page, i + 1) << "one block a page";

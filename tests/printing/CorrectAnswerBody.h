@@ -46,7 +46,7 @@ inline void ExpectCorrectAnswerBody(const QList<PrintRecord>& drawn)
             spaces << line.spaceAfter;
         }
     }
-    ASSERT_EQ(PrintCentreTest::Texts(body), expectedTexts);
+    ASSERT_EQ(Texts(body), expectedTexts);
     const int lineHeight = body.first().height;
     for (int i = 0; i + 1 < body.size(); ++i) {
         const PrintRecord& next = body[i + 1];

@@ -48,7 +48,7 @@ TEST_F(PrintsTest, BothSidesPutEachCardInTheSameSlotOfTheSamePage)
             EXPECT_EQ(cards[k].font, QStringLiteral("System"));
             EXPECT_EQ(cards[k].color, QColor(kTextNavy));
         }
-        EXPECT_EQ(Drawn(QStringLiteral("NextPage")).size(), 2) << "after the fourth and the eighth card";
+        EXPECT_EQ(LastJobCalls(QStringLiteral("NextPage")).size(), 2) << "after the fourth and the eighth card";
         EXPECT_EQ(PagesDrawn(), 3);
         EXPECT_EQ(main->txtQuestion->Text(), QStringLiteral("Capital A?")) << "back on the first row";
     }
@@ -62,7 +62,7 @@ TEST_F(PrintsTest, FourCardsFillOnePageAndBeginAnotherThatIsNeverFed)
     const QString pdf = QueuePdf();
     centre->cmdFlash1->Push();
     EXPECT_EQ(DrawnStrings().size(), 4);
-    EXPECT_EQ(Drawn(QStringLiteral("NextPage")).size(), 1);
+    EXPECT_EQ(LastJobCalls(QStringLiteral("NextPage")).size(), 1);
     const QString text = PdfText(pdf);
     EXPECT_EQ(text.count(u'\f'), 1) << "one sheet";
     for (const char* question : {"Capital A?", "Small b?", "All of them?", "Not quite all?"})

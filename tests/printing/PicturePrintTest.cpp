@@ -58,7 +58,7 @@ TEST_F(PicturePrintTest, ChoicesAndThePictureFollowEachQuestion)
                                 "3) Outside picture?", "A) One", "B) Two", "C) Three", "D) Four",
                                 "4) Missing picture?", "A) One", "B) Two", "C) Three", "D) Four",
                             }));
-    const QList<PrintRecord> pictures = Drawn(QStringLiteral("DrawPicture"));
+    const QList<PrintRecord> pictures = LastJobCalls(QStringLiteral("DrawPicture"));
     ASSERT_EQ(pictures.size(), 1) << "only the picture inside \"Pictures\" is printed";
     const int lineHeight = drawn[3].height;
     const PrintRecord& choiceD = drawn[7];
@@ -85,7 +85,7 @@ TEST_F(PicturePrintTest, BlockThatDoesNotFitMovesWholeToAPageTitledWithItsChapte
                                          "B) Two", "C) Three", "D) Four"}));
     EXPECT_EQ(PageTexts(3), (QStringList{"Poster", "Covemark Software", "3", "2) After the poster?", "A) One",
                                          "B) Two", "C) Three", "D) Four"}));
-    const QList<PrintRecord> pictures = Drawn(QStringLiteral("DrawPicture"));
+    const QList<PrintRecord> pictures = LastJobCalls(QStringLiteral("DrawPicture"));
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(pictures[0].page, 2);
     EXPECT_GT(pictures[0].y + pictures[0].height, 792) << "drawn whole, past the page's edge";

@@ -6,9 +6,8 @@
 #include "framework/printing/Printing.h"
 #include "printing/frmBuild.h"
 #include "questions/DrillFixture.h"
+#include "support/PrintedJob.h"
 
-#include <QDir>
-#include <QProcess>
 
 class PrintCentreTest : public DrillTest {
 protected:
@@ -27,42 +26,5 @@ public:
         main->cmdBuild->Push();
         EXPECT_TRUE(frmBuild::exists());
         return frmBuild::exists() ? frmBuild::instance() : nullptr;
-    }
-
-    // The next print dialog is confirmed, printing into a PDF in the test's home folder.
-    static QString QueuePdf(const QString& name = QStringLiteral("print.pdf"))
-    {
-        const QString path = QDir::home().filePath(name);
-        Responder().QueuePrintToPdf(path);
-        return path;
-    }
-
-    // The text the last finished job drew, call by call.
-    static QList<PrintRecord> DrawnStrings()
-    {
-        QList<PrintRecord> strings;
-        for (const PrintRecord& record : PrintJobs::LastJobRecords()) {
-            if (record.kind == QStringLiteral("DrawString"))
-                strings.append(record);
-        }
-        return strings;
-    }
-
-    static QStringList Texts(const QList<PrintRecord>& records)
-    {
-        QStringList texts;
-        for (const PrintRecord& record : records)
-            texts << record.text;
-        return texts;
-    }
-
-    // The PDF's text as pdftotext reads it, in reading order.
-    static QString PdfText(const QString& path)
-    {
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-        if (!process.waitForFinished(30000) || process.exitCode() != 0)
-            return QString();
-        return QString::fromUtf8(process.readAllStandardOutput());
     }
 };

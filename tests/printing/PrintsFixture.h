@@ -9,17 +9,6 @@ protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty()); }
 
 public:
-    // The records of one kind the last job drew.
-    static QList<PrintRecord> Drawn(const QString& kind)
-    {
-        QList<PrintRecord> drawn;
-        for (const PrintRecord& record : PrintJobs::LastJobRecords()) {
-            if (record.kind == kind)
-                drawn.append(record);
-        }
-        return drawn;
-    }
-
     // The strings drawn on one page of the last job, in order.
     static QStringList PageTexts(int page)
     {

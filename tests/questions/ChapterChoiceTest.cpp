@@ -9,16 +9,7 @@ class ChapterChoiceTest : public DrillTest {
 protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("sets_bank")).isEmpty()); }
 
-    static void ChooseInPopup(frmMain* w, const QString& entry)
-    {
-        for (int row = 0; row < w->cmb1->ListCount(); ++row) {
-            if (w->cmb1->List(row) == entry) {
-                w->cmb1->SetListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no popup entry " << entry.toStdString();
-    }
+    static void ChooseInPopup(frmMain* w, const QString& entry) { ChooseRow(w->cmb1, entry); }
 };
 
 }  // namespace
@@ -115,4 +106,20 @@ TEST_F(ChapterChoiceTest, AChapterNameWithAnApostropheLoadsItsOwnQuestions)
     RunTimers();
     EXPECT_TRUE(Responder().Texts().isEmpty());
     EXPECT_TRUE(frmMain::exists());
+}
+
+using ChapterChoiceTeachTest = DrillTest;
+
+TEST_F(ChapterChoiceTeachTest, TOffersTheTeachingTextOfTheQuestionShownAfterTheChoice)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->cmdTeach2->Visible()) << "Airway's first question has a teaching text";
+
+    ChooseRow(w->cmb1, QStringLiteral("Trauma"));
+    ASSERT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
+    EXPECT_FALSE(w->cmdTeach2->Visible()) << "Trauma's first question has none";
+
+    ChooseRow(w->cmb1, QStringLiteral("Airway"));
+    EXPECT_TRUE(w->cmdTeach2->Visible());
 }

@@ -8,6 +8,7 @@
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 #include "support/DeferredTimers.h"
+#include "support/ListRows.h"
 #include "support/BankTest.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
@@ -21,6 +22,11 @@ protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty()); }
 
 public:
+    // The bank numbers (Call) and the questions of the window's loaded set, in its order; the
+    // set is left on its first row.
+    static QStringList LoadedCalls(frmMain* w) { return ColumnOf(*w->rs, QStringLiteral("Call")); }
+    static QStringList LoadedQuestions(frmMain* w) { return ColumnOf(*w->rs, QStringLiteral("Question")); }
+
     static QStringList MarkColumn() { return Column(QStringLiteral("SELECT XX FROM Mark ORDER BY ID"), "XX"); }
 
     // The score box: correct, incorrect, answered and score.
@@ -49,13 +55,7 @@ public:
             hub->Reset->MouseDown(0, 0);
             return;
         }
-        for (int row = 0; row < hub->List1->ListCount(); ++row) {
-            if (hub->List1->List(row) == chapter) {
-                hub->List1->SetListIndex(row);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no chapter " << chapter.toStdString();
+        ChooseRow(hub->List1, chapter);
     }
 
     // "Load Chapter" on the chosen chapter ("Load All Chapters" for "All"): the main window

@@ -9,18 +9,6 @@
 #include <QFile>
 #include <QPointer>
 
-namespace {
-
-QStringList popupRows(const PopupMenu* popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->ListCount(); ++i)
-        rows << popup->List(i);
-    return rows;
-}
-
-}  // namespace
-
 using OpeningTest = DrillTest;
 
 TEST_F(OpeningTest, LoadChapterOpensOnTheChaptersFirstQuestion)
@@ -61,7 +49,7 @@ TEST_F(OpeningTest, LoadChapterOpensOnTheChaptersFirstQuestion)
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("Locked"));
 
     // The chapter popup lists the chapters in table order and shows the filter.
-    EXPECT_EQ(popupRows(w->cmb1), QStringList({"List Of Chapters", "Airway", "Trauma", "Empty Chapter",
+    EXPECT_EQ(RowsOf(w->cmb1), QStringList({"List Of Chapters", "Airway", "Trauma", "Empty Chapter",
                                                "x' OR '1'='1"}));
     EXPECT_EQ(w->cmb1->Text(), QStringLiteral("Airway"));
 

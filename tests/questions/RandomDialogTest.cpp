@@ -30,16 +30,6 @@ public:
         dialog->cmdOK->Push();
         QCoreApplication::processEvents();
     }
-
-    // The questions of the loaded set, in its order; the set is left on its first row.
-    static QStringList SetQuestions(frmMain* w)
-    {
-        QStringList questions;
-        for (w->rs->MoveFirst(); !w->rs->EOF(); w->rs->MoveNext())
-            questions << w->rs->Field(QStringLiteral("Question")).StringValue();
-        w->rs->MoveFirst();
-        return questions;
-    }
 };
 
 }  // namespace
@@ -79,7 +69,7 @@ TEST_F(RandomDialog, AnEmptyOrNonNumericCountKeepsTheDialogOpen)
 {
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
-    const QStringList before = SetQuestions(w);
+    const QStringList before = LoadedQuestions(w);
     frmInput* dialog = OpenDialog(w, "RandomFromCurrent");
     ASSERT_TRUE(dialog);
 
@@ -91,7 +81,7 @@ TEST_F(RandomDialog, AnEmptyOrNonNumericCountKeepsTheDialogOpen)
     EXPECT_EQ(Responder().Texts(), QStringList({"You must enter a numeric value."}));
     EXPECT_TRUE(frmInput::exists());
     EXPECT_EQ(dialog->txtInput->Text(), QStringLiteral("five"));
-    EXPECT_EQ(SetQuestions(w), before);
+    EXPECT_EQ(LoadedQuestions(w), before);
 }
 
 TEST_F(RandomDialog, CurrentChapterDrawsFromItsQuestionsOnly)
@@ -107,7 +97,7 @@ TEST_F(RandomDialog, CurrentChapterDrawsFromItsQuestionsOnly)
     Answer(dialog, QStringLiteral("3"));
     EXPECT_FALSE(frmInput::exists());
     EXPECT_EQ(w->txtInput->Text(), QStringLiteral("3"));
-    const QStringList drawn = SetQuestions(w);
+    const QStringList drawn = LoadedQuestions(w);
     ASSERT_EQ(drawn.size(), 3);
     for (const QString& question : drawn)
         EXPECT_TRUE(question.startsWith(QStringLiteral("Airway"))) << question.toStdString();
@@ -120,7 +110,7 @@ TEST_F(RandomDialog, CurrentChapterDrawsFromItsQuestionsOnly)
 
     // More than the chapter holds: all of it (the lower-case "airway" question too).
     Answer(OpenDialog(w, "RandomFromCurrent"), QStringLiteral("40"));
-    EXPECT_EQ(SetQuestions(w).size(), 8);
+    EXPECT_EQ(LoadedQuestions(w).size(), 8);
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("8"));
 }
 
@@ -131,7 +121,7 @@ TEST_F(RandomDialog, TwoDrawsOfOneCountDiffer)
     QSet<QString> draws;
     for (int run = 0; run < 6; ++run) {
         Answer(OpenDialog(w, "RandomFromCurrent"), QStringLiteral("8"));
-        draws.insert(SetQuestions(w).join(QLatin1Char('|')));
+        draws.insert(LoadedQuestions(w).join(QLatin1Char('|')));
     }
     EXPECT_GT(draws.size(), 1) << "six draws of eight questions came in one order";
 }
@@ -142,12 +132,12 @@ TEST_F(RandomDialog, WholeBankLeavesTheFilterAtAllAndTheCurrentChapterThenMeansT
     ASSERT_TRUE(w);
     frmContents* hub = frmContents::instance();
     Answer(OpenDialog(w, "RandomAll"), QStringLiteral("20"));
-    EXPECT_EQ(SetQuestions(w).size(), 15);
+    EXPECT_EQ(LoadedQuestions(w).size(), 15);
     EXPECT_EQ(w->txtK->Text(), QStringLiteral("All"));
     EXPECT_EQ(hub->txtK->Text(), QStringLiteral("Trauma")) << "the hub's filter stays";
 
     Answer(OpenDialog(w, "RandomFromCurrent"), QStringLiteral("4"));
-    EXPECT_EQ(SetQuestions(w).size(), 4) << "\"All\" names the bank, not a chapter called ALL";
+    EXPECT_EQ(LoadedQuestions(w).size(), 4) << "\"All\" names the bank, not a chapter called ALL";
 }
 
 TEST_F(RandomDialog, ACountOfNothingShowsASetWithoutRows)
@@ -168,20 +158,20 @@ TEST_F(RandomDialog, AChapterNameLikeSqlSelectsOnlyItself)
     frmMain* w = Launch(QStringLiteral("x' OR '1'='1"));
     ASSERT_TRUE(w);
     Answer(OpenDialog(w, "RandomFromCurrent"), QStringLiteral("10"));
-    EXPECT_EQ(SetQuestions(w), QStringList({"Injection question"}));
+    EXPECT_EQ(LoadedQuestions(w), QStringList({"Injection question"}));
 }
 
 TEST_F(RandomDialog, ModeEightNamesTheHubsChapterTool)
 {
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
-    const QStringList before = SetQuestions(w);
+    const QStringList before = LoadedQuestions(w);
     frmInput* dialog = OpenDialog(w, "RandomFromCurrent");
     dialog->txtTrace->SetText(QStringLiteral("8"));
     Answer(dialog, QStringLiteral("12"));
     EXPECT_EQ(frmContents::instance()->txtRename->Text(), QStringLiteral("12"));
     EXPECT_FALSE(frmInput::exists());
-    EXPECT_EQ(SetQuestions(w), before);
+    EXPECT_EQ(LoadedQuestions(w), before);
 }
 
 TEST_F(RandomDialog, TheBankGoneOnOkEndsTheProgram)

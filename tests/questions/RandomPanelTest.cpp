@@ -23,30 +23,11 @@ public:
         return w;
     }
 
-    static QStringList Rows(const ListBox* list)
-    {
-        QStringList rows;
-        for (int row = 0; row < list->ListCount(); ++row)
-            rows << list->List(row);
-        return rows;
-    }
-
     // A double-click on the row that reads chapter (its first click chooses it).
     static void DoubleClick(ListBox* list, const QString& chapter)
     {
-        const int row = Rows(list).indexOf(chapter);
-        ASSERT_GE(row, 0) << chapter.toStdString();
-        list->SetListIndex(row);
+        ASSERT_NO_FATAL_FAILURE(ChooseRow(list, chapter));
         list->DoubleClick();
-    }
-
-    static QStringList SetQuestions(frmMain* w)
-    {
-        QStringList questions;
-        for (w->rs->MoveFirst(); !w->rs->EOF(); w->rs->MoveNext())
-            questions << w->rs->Field(QStringLiteral("Question")).StringValue();
-        w->rs->MoveFirst();
-        return questions;
     }
 
     static void CreateTest(frmMain* w, const QString& count)
@@ -71,8 +52,8 @@ TEST_F(RandomPanel, HiddenAtFirstThenOpenedOverTheQuestionWithEveryChapter)
     w->ChooseMenuItem(QStringLiteral("RandomMultiple"));
     EXPECT_TRUE(w->canChapters->Visible());
     EXPECT_FALSE(w->Canvas1->Visible());
-    EXPECT_EQ(Rows(w->List11), kChapters);
-    EXPECT_TRUE(Rows(w->List12).isEmpty());
+    EXPECT_EQ(RowsOf(w->List11), kChapters);
+    EXPECT_TRUE(RowsOf(w->List12).isEmpty());
     EXPECT_EQ(w->txtCount2->Text(), QStringLiteral("0"));
     for (Control* shown : std::initializer_list<Control*>{w->staChap, w->List11, w->staI, w->List12, w->staC,
                                                           w->txtCount2, w->cmdHelp, w->staQ, w->txtNum,
@@ -93,31 +74,31 @@ TEST_F(RandomPanel, DoubleClicksMoveChaptersToTheEndOfTheOtherListAndCountThem)
     DoubleClick(w->List11, QStringLiteral("Trauma"));
     EXPECT_EQ(w->txtCount2->Text(), QStringLiteral("1"));
     DoubleClick(w->List11, QStringLiteral("Airway"));
-    EXPECT_EQ(Rows(w->List12), QStringList({"Trauma", "Airway"}));
+    EXPECT_EQ(RowsOf(w->List12), QStringList({"Trauma", "Airway"}));
     EXPECT_EQ(w->NZ, 2);
     EXPECT_EQ(w->txtCount2->Text(), QStringLiteral("2"));
 
     DoubleClick(w->List12, QStringLiteral("Trauma"));
-    EXPECT_EQ(Rows(w->List11).last(), QStringLiteral("Trauma"));
-    EXPECT_EQ(Rows(w->List12), QStringList({"Airway"}));
+    EXPECT_EQ(RowsOf(w->List11).last(), QStringLiteral("Trauma"));
+    EXPECT_EQ(RowsOf(w->List12), QStringList({"Airway"}));
     EXPECT_EQ(w->txtCount2->Text(), QStringLiteral("1"));
 
     // Nothing chosen in the list: nothing moves.
     w->List12->SetListIndex(-1);
     w->List12->DoubleClick();
-    EXPECT_EQ(Rows(w->List12), QStringList({"Airway"}));
+    EXPECT_EQ(RowsOf(w->List12), QStringList({"Airway"}));
     EXPECT_EQ(w->NZ, 1);
 
     // The double-clicked list's own choice moves, whichever list was chosen in last.
     w->List11->SetListIndex(0);
     w->List12->SetListIndex(0);
     w->List11->DoubleClick();
-    EXPECT_EQ(Rows(w->List12).size(), 2);
-    EXPECT_EQ(Rows(w->List11).size() + Rows(w->List12).size(), kChapters.size());
+    EXPECT_EQ(RowsOf(w->List12).size(), 2);
+    EXPECT_EQ(RowsOf(w->List11).size() + RowsOf(w->List12).size(), kChapters.size());
 
     // A drop moves nothing.
     w->List12->DropObject(QStringLiteral("Trauma"), 0);
-    EXPECT_EQ(Rows(w->List12).size(), 2);
+    EXPECT_EQ(RowsOf(w->List12).size(), 2);
 }
 
 TEST_F(RandomPanel, CreateTestDrawsFromTheChosenChaptersApostrophesIncluded)
@@ -129,7 +110,7 @@ TEST_F(RandomPanel, CreateTestDrawsFromTheChosenChaptersApostrophesIncluded)
     DoubleClick(w->List11, QStringLiteral("Trauma"));
     CreateTest(w, QStringLiteral("50"));
 
-    QStringList drawn = SetQuestions(w);
+    QStringList drawn = LoadedQuestions(w);
     drawn.sort();
     EXPECT_EQ(drawn, QStringList({"Kate question 1", "Kate question 2", "Trauma question 1", "Trauma question 2",
                                   "Trauma question 3"}));
@@ -143,8 +124,8 @@ TEST_F(RandomPanel, CreateTestDrawsFromTheChosenChaptersApostrophesIncluded)
 
     // Opening again starts both lists afresh; the count typed stays.
     w->ChooseMenuItem(QStringLiteral("RandomMultiple"));
-    EXPECT_EQ(Rows(w->List11), kChapters);
-    EXPECT_TRUE(Rows(w->List12).isEmpty());
+    EXPECT_EQ(RowsOf(w->List11), kChapters);
+    EXPECT_TRUE(RowsOf(w->List12).isEmpty());
     EXPECT_EQ(w->txtCount2->Text(), QStringLiteral("0"));
     EXPECT_EQ(w->txtNum->Text(), QStringLiteral("50"));
 }
@@ -164,7 +145,7 @@ TEST_F(RandomPanel, ReturnWithALetterCountAsksForANumberOnce)
 {
     frmMain* w = OpenPanel();
     ASSERT_TRUE(w);
-    const QStringList before = SetQuestions(w);
+    const QStringList before = LoadedQuestions(w);
     DoubleClick(w->List11, QStringLiteral("Trauma"));
     w->txtNum->SetText(QStringLiteral("ten"));
     w->txtNum->SetFocus();
@@ -172,12 +153,12 @@ TEST_F(RandomPanel, ReturnWithALetterCountAsksForANumberOnce)
     EXPECT_EQ(Responder().Texts(), QStringList({"You must enter a numeric value."}));
     EXPECT_TRUE(w->txtNum->Text().isEmpty());
     EXPECT_TRUE(w->canChapters->Visible());
-    EXPECT_EQ(SetQuestions(w), before);
+    EXPECT_EQ(LoadedQuestions(w), before);
 
     // A number with Return builds the test, once.
     w->txtNum->SetText(QStringLiteral("2"));
     QTest::keyClick(w->txtNum->widget(), Qt::Key_Return);
-    EXPECT_EQ(SetQuestions(w).size(), 2);
+    EXPECT_EQ(LoadedQuestions(w).size(), 2);
     EXPECT_FALSE(w->canChapters->Visible());
     EXPECT_EQ(Responder().Texts().size(), 1);
 }
@@ -186,26 +167,26 @@ TEST_F(RandomPanel, AStatementThatCannotRunKeepsTheSetAndThePanel)
 {
     frmMain* w = OpenPanel();
     ASSERT_TRUE(w);
-    const QStringList before = SetQuestions(w);
+    const QStringList before = LoadedQuestions(w);
     DoubleClick(w->List11, QStringLiteral("Airway"));
     Execute(QStringLiteral("ALTER TABLE Questions RENAME TO Gone"));
     CreateTest(w, QStringLiteral("3"));
     EXPECT_EQ(Responder().Texts(), QStringList({"Error: Record Set returns NIL"}));
     EXPECT_TRUE(w->canChapters->Visible());
-    EXPECT_EQ(SetQuestions(w), before);
+    EXPECT_EQ(LoadedQuestions(w), before);
 }
 
 TEST_F(RandomPanel, ClearBoxAndCancelLeaveTheQuestionSet)
 {
     frmMain* w = OpenPanel();
     ASSERT_TRUE(w);
-    const QStringList before = SetQuestions(w);
+    const QStringList before = LoadedQuestions(w);
     DoubleClick(w->List11, QStringLiteral("Trauma"));
     w->cmdClear->Push();
-    EXPECT_EQ(Rows(w->List11), kChapters);
-    EXPECT_TRUE(Rows(w->List12).isEmpty());
+    EXPECT_EQ(RowsOf(w->List11), kChapters);
+    EXPECT_TRUE(RowsOf(w->List12).isEmpty());
     EXPECT_EQ(w->txtCount2->Text(), QStringLiteral("0"));
-    EXPECT_EQ(SetQuestions(w), before);
+    EXPECT_EQ(LoadedQuestions(w), before);
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("8"));
 
     w->txtC->SetVisible(false);
@@ -213,7 +194,7 @@ TEST_F(RandomPanel, ClearBoxAndCancelLeaveTheQuestionSet)
     EXPECT_FALSE(w->canChapters->Visible());
     EXPECT_TRUE(w->Canvas1->Visible());
     EXPECT_TRUE(w->txtC->Visible());
-    EXPECT_EQ(SetQuestions(w), before);
+    EXPECT_EQ(LoadedQuestions(w), before);
 }
 
 TEST_F(RandomPanel, HelpSpeaksTheInstructionsAndStopSilences)

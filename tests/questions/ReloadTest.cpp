@@ -11,16 +11,6 @@ class ReloadTest : public DrillTest {
 protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("sets_bank")).isEmpty()); }
 
-    // The Call of every row of the loaded set; the set is left on its first row.
-    static QStringList Calls(frmMain* w)
-    {
-        QStringList calls;
-        for (w->rs->MoveFirst(); !w->rs->EOF(); w->rs->MoveNext())
-            calls << w->rs->Field(QStringLiteral("Call")).StringValue();
-        w->rs->MoveFirst();
-        return calls;
-    }
-
     static QStringList Sorted(QStringList list)
     {
         std::sort(list.begin(), list.end());
@@ -64,7 +54,7 @@ TEST_F(ReloadTest, MenuLoadersShowTheFirstQuestionAtPositionOneAndKeepTheCount)
 
         w->ChooseMenuItem(c.item);
 
-        EXPECT_EQ(Calls(w), c.calls);
+        EXPECT_EQ(LoadedCalls(w), c.calls);
         EXPECT_EQ(w->txtCall->Text(), c.calls.first());
         EXPECT_EQ(w->txtCount->Text(), QString::number(c.calls.size()));
         EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
@@ -101,7 +91,7 @@ TEST_F(ReloadTest, ShuffleThenOrderRestoresTheStoredOrder)
     w->txtScore->SetText(QStringLiteral("80"));
 
     w->ChooseMenuItem(kShuffle);
-    const QStringList shuffled = Calls(w);
+    const QStringList shuffled = LoadedCalls(w);
     EXPECT_EQ(Sorted(shuffled), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtCall->Text(), shuffled.at(0));
@@ -110,7 +100,7 @@ TEST_F(ReloadTest, ShuffleThenOrderRestoresTheStoredOrder)
     EXPECT_EQ(w->txtScore->Text(), QStringLiteral("80"));
 
     w->ChooseMenuItem(kOrder);
-    EXPECT_EQ(Calls(w), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(LoadedCalls(w), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 TEST_F(ReloadTest, ReloadsAfterEditingKeepThePosition)
@@ -121,15 +111,11 @@ TEST_F(ReloadTest, ReloadsAfterEditingKeepThePosition)
     w->cmdNext->Push();
     Execute(QStringLiteral("UPDATE Questions SET Question = 'Renamed' WHERE ID = 1"));
 
-    w->ReloadChapter();
-    EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("Renamed")) << "the first row, read afresh";
-    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("3"));
-    EXPECT_EQ(w->txtKey->Text(), QStringLiteral("3"));
-    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("5"));
-
     w->ReloadDatabase();
+    EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("Renamed")) << "the first row, read afresh";
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("5")) << "the chapter, as the filter names one";
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("3"));
+    EXPECT_EQ(w->txtKey->Text(), QStringLiteral("3"));
 }
 
 TEST_F(ReloadTest, ReloadDatabaseWithTheWholeBankLoaded)

@@ -11,15 +11,6 @@ class SearchTest : public DrillTest {
 protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("sets_bank")).isEmpty()); }
 
-    static QStringList Calls(frmMain* w)
-    {
-        QStringList calls;
-        for (w->rs->MoveFirst(); !w->rs->EOF(); w->rs->MoveNext())
-            calls << w->rs->Field(QStringLiteral("Call")).StringValue();
-        w->rs->MoveFirst();
-        return calls;
-    }
-
     // "Search", the text typed, Return, and the deferred "First" that follows.
     static void Search(frmMain* w, const QString& typed)
     {
@@ -89,7 +80,7 @@ TEST_F(SearchTest, HitsComeFromEveryChapterInStoredOrder)
 
         Search(w, QString::fromUtf8(c.typed));
 
-        EXPECT_EQ(Calls(w), c.calls);
+        EXPECT_EQ(LoadedCalls(w), c.calls);
         EXPECT_EQ(w->txtCall->Text(), c.calls.first());
         EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
         EXPECT_EQ(w->txtKey->Text(), QStringLiteral("1"));
@@ -112,7 +103,7 @@ TEST_F(SearchTest, NoHitsBringTheChapterBack)
         ASSERT_TRUE(w);
         w->cmdNext->Push();
         Search(w, QString::fromUtf8(typed));
-        EXPECT_EQ(Calls(w), QStringList({"1", "3", "4", "7", "8"}));
+        EXPECT_EQ(LoadedCalls(w), QStringList({"1", "3", "4", "7", "8"}));
         EXPECT_EQ(w->txtCall->Text(), QStringLiteral("1"));
         EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
         EXPECT_EQ(w->txtCount->Text(), QStringLiteral("5"));
@@ -130,7 +121,7 @@ TEST_F(SearchTest, OrderQuestionsAfterASearchBringsTheChapterBack)
     ASSERT_EQ(w->txtCount->Text(), QStringLiteral("2"));
     EXPECT_EQ(w->cmb1->Text(), QStringLiteral("Trauma"));
     w->ChooseMenuItem(QStringLiteral("QuestionsOrderQuestions"));
-    EXPECT_EQ(Calls(w), QStringList({"2", "5"}));
+    EXPECT_EQ(LoadedCalls(w), QStringList({"2", "5"}));
 }
 
 TEST_F(SearchTest, FindFastShowsThePickedQuestionAtItsPosition)
@@ -178,7 +169,7 @@ TEST_F(SearchTest, TaggedQuestions)
     for (const Case& c : cases) {
         w->cmdNext->Push();
         (w->*c.find)();
-        EXPECT_EQ(Calls(w), c.calls);
+        EXPECT_EQ(LoadedCalls(w), c.calls);
         EXPECT_EQ(w->txtCall->Text(), c.calls.first());
         EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
     }

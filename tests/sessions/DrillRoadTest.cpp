@@ -38,10 +38,7 @@ TEST_F(DrillRoadTest, LoadAnswerMoveOnAndLeave)
     EXPECT_EQ(hub->txtIncorrect->Text(), QStringLiteral("1"));
     EXPECT_EQ(hub->txtScore->Text(), QStringLiteral("50"));
     EXPECT_EQ(hub->txtQNUMLook->Text(), QStringLiteral("3"));
-    QStringList mistakes;
-    for (int row = 0; row < hub->List2->ListCount(); ++row)
-        mistakes << hub->List2->List(row);
-    EXPECT_TRUE(mistakes.contains(QStringLiteral("When is suction used?")));
+    EXPECT_TRUE(RowsOf(hub->List2).contains(QStringLiteral("When is suction used?")));
 
     // The answers' memories, over a connection of the test's own; 50 is no better than 50.
     EXPECT_EQ(Column(QStringLiteral("SELECT X FROM Questions WHERE ID IN (1, 3) ORDER BY ID"), "X"),

@@ -139,10 +139,7 @@ TEST_F(LeavingTest, TheChapterChosenInThePopupIsTheChapterDrilled)
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
     // The main window's own chapter choice starts a drill of that chapter.
-    for (int row = 0; row < w->cmb1->ListCount(); ++row) {
-        if (w->cmb1->List(row) == QStringLiteral("Trauma"))
-            w->cmb1->SetListIndex(row);
-    }
+    ChooseRow(w->cmb1, QStringLiteral("Trauma"));
     ASSERT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
     w->txtScore->SetText(QStringLiteral("100"));
     w->cmdExit->Push();

@@ -4,6 +4,7 @@
 
 #include "framework/printing/Printing.h"
 #include "questions/DrillFixture.h"
+#include "support/PrintedJob.h"
 
 #include <QDir>
 
@@ -28,23 +29,5 @@ public:
                                    "Chapter, Call, '4', '2', ?, ?, ? FROM Questions WHERE ID = ?"),
                     {score, bookmark, markLast, id});
         }
-    }
-
-    // The next print dialog is confirmed, printing into a PDF in the test's home folder.
-    static QString QueuePdf()
-    {
-        const QString path = QDir::home().filePath(QStringLiteral("report.pdf"));
-        Responder().QueuePrintToPdf(path);
-        return path;
-    }
-
-    static QList<PrintRecord> DrawnStrings()
-    {
-        QList<PrintRecord> strings;
-        for (const PrintRecord& record : PrintJobs::LastJobRecords()) {
-            if (record.kind == QStringLiteral("DrawString"))
-                strings.append(record);
-        }
-        return strings;
     }
 };

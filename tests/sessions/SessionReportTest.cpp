@@ -6,17 +6,7 @@
 
 #include "data/Text.h"
 
-#include <QProcess>
-
 namespace {
-
-QStringList texts(const QList<PrintRecord>& records)
-{
-    QStringList all;
-    for (const PrintRecord& record : records)
-        all << record.text;
-    return all;
-}
 
 // The page heads of a job: the texts drawn at the title's place.
 QList<PrintRecord> titles(const QList<PrintRecord>& records)
@@ -30,23 +20,13 @@ QList<PrintRecord> titles(const QList<PrintRecord>& records)
 }
 
 // "Print Test Results" with the tick box as given, from a hub opened on the stored session.
-// The PDF's text as pdftotext reads it.
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 frmMain* printTestResults(bool withQuestions, bool confirm = true)
 {
     frmContents* hub = SessionTest::OpenHub();
     hub->cmdGet->Push();
     hub->chkQuestions->SetValue(withQuestions);
     if (confirm)
-        SessionTest::QueuePdf();
+        QueuePdf();
     hub->cmdPrint->Push();
     return frmMain::exists() ? frmMain::instance() : nullptr;
 }
@@ -77,7 +57,7 @@ TEST_F(SessionReportTest, WithoutQuestionsOnlyTheSummaryPageIsPrinted)
     ASSERT_FALSE(hub->txtN->Text().isEmpty());
 
     const QList<PrintRecord> drawn = DrawnStrings();
-    ASSERT_EQ(texts(drawn), QStringList({"Report For User: Dana Reyes", "Covemark Software", "1", summary}));
+    ASSERT_EQ(Texts(drawn), QStringList({"Report For User: Dana Reyes", "Covemark Software", "1", summary}));
     const struct {
         int x, y, size;
         QColor color;
@@ -96,7 +76,7 @@ TEST_F(SessionReportTest, WithoutQuestionsOnlyTheSummaryPageIsPrinted)
         EXPECT_EQ(drawn[i].wrap, 0);
     }
 
-    const QString paper = pdfText(PrintJobs::LastJobOutputFile());
+    const QString paper = PdfText(PrintJobs::LastJobOutputFile());
     EXPECT_TRUE(paper.contains(QStringLiteral("Report For User: Dana Reyes")));
     EXPECT_TRUE(paper.simplified().contains(QStringLiteral("Total Number Of Questions Not Answered: -10")))
         << paper.toStdString();
@@ -116,7 +96,7 @@ TEST_F(SessionReportTest, QuestionsPrintBeforeTheSummaryWithTheirChoicesAndAnswe
     ASSERT_TRUE(w);
     const QList<PrintRecord> drawn = DrawnStrings();
     ASSERT_GE(drawn.size(), 14);
-    EXPECT_EQ(texts(drawn.mid(0, 12)),
+    EXPECT_EQ(Texts(drawn.mid(0, 12)),
               QStringList({"Trauma", "Covemark Software", "1", "1) What comes first in the primary survey?",
                            "A) Vital signs", "B) Scene safety", "C) History", "D) Splinting", "You Selected--> C",
                            "The Correct Answer--> b  -  Scene safety", "Notes: ",
@@ -130,7 +110,7 @@ TEST_F(SessionReportTest, QuestionsPrintBeforeTheSummaryWithTheirChoicesAndAnswe
     ASSERT_EQ(heads.size(), 2);
     EXPECT_EQ(heads[1].text, QStringLiteral("Report For User: Dana Reyes"));
     EXPECT_EQ(heads[1].page, 2);
-    EXPECT_TRUE(texts(drawn).contains(QStringLiteral("4) Which sign shows peritoneal irritation?")));
+    EXPECT_TRUE(Texts(drawn).contains(QStringLiteral("4) Which sign shows peritoneal irritation?")));
     EXPECT_TRUE(drawn.last().text.contains(QStringLiteral("All Has A Total Of 7 Questions.")));
     EXPECT_EQ(w->txtN->Text(), QStringLiteral("4"));
     EXPECT_EQ(w->txtP->Text(), QStringLiteral("2"));

@@ -6,6 +6,7 @@
 #include "framework/database/RecordSet.h"
 #include "support/TestBank.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QVariantList>
 #include <gtest/gtest.h>
@@ -28,23 +29,63 @@ public:
         ASSERT_TRUE(db->SQLExecute(sql, params)) << db->ErrorMessage().toStdString();
     }
 
+    // What the statement selects over the test's own connection; nothing when the bank cannot
+    // be opened.
+    static std::shared_ptr<RecordSet> Select(const QString& sql, const QVariantList& params = {})
+    {
+        auto db = Bank();
+        return db ? db->SQLSelect(sql, params) : RecordSet::Empty();
+    }
+
     // One value of the first row the statement selects.
     static QString Value(const QString& sql, const QString& column, const QVariantList& params = {})
     {
-        auto db = Bank();
-        return db ? db->SQLSelect(sql, params)->Field(column).StringValue() : QString();
+        return Select(sql, params)->Field(column).StringValue();
     }
 
     // The values of one column, in the order the statement gives them.
     static QStringList Column(const QString& sql, const QString& column, const QVariantList& params = {})
     {
-        QStringList values;
-        auto db = Bank();
-        if (!db)
-            return values;
-        auto set = db->SQLSelect(sql, params);
+        return ColumnOf(*Select(sql, params), column);
+    }
+
+    // Every row the statement selects, its values joined by '|', in the order given.
+    static QStringList SelectedRows(const QString& sql, const QVariantList& params = {})
+    {
+        QStringList rows;
+        auto set = Select(sql, params);
         for (set->MoveFirst(); !set->EOF(); set->MoveNext())
-            values << set->Field(column).StringValue();
+            rows << Values(*set).join(QLatin1Char('|'));
+        return rows;
+    }
+
+    // The first row the statement selects, each value under its column's name.
+    static QMap<QString, QString> NamedRow(const QString& sql, const QVariantList& params = {})
+    {
+        QMap<QString, QString> row;
+        auto set = Select(sql, params);
+        for (int i = 1; i <= set->FieldCount(); ++i)
+            row.insert(set->IdxField(i).Name(), set->IdxField(i).StringValue());
+        return row;
+    }
+
+    // The values of the row a set stands on, in column order.
+    static QStringList Values(RecordSet& set)
+    {
+        QStringList values;
+        for (int i = 1; i <= set.FieldCount(); ++i)
+            values << set.IdxField(i).StringValue();
+        return values;
+    }
+
+    // One column of every row of a set (a window's question set), in its order; the set is
+    // left on its first row.
+    static QStringList ColumnOf(RecordSet& set, const QString& column)
+    {
+        QStringList values;
+        for (set.MoveFirst(); !set.EOF(); set.MoveNext())
+            values << set.Field(column).StringValue();
+        set.MoveFirst();
         return values;
     }
 };

@@ -63,7 +63,7 @@ TEST_F(GlossaryTest, SearchFindsTheWholeTermApartFromCaseOrTheUsersPattern)
         EXPECT_EQ(w->lblTerm->Text(), w->txtTerm->Text());
         EXPECT_EQ(w->lblSearch->Text(), QStringLiteral("Click To Clear"));
     }
-    EXPECT_EQ(ListRows(w), SortedFixtureTerms()) << "the list is not filtered";
+    EXPECT_EQ(RowsOf(w->List1), SortedFixtureTerms()) << "the list is not filtered";
     EXPECT_EQ(w->List1->ListIndex(), -1);
     EXPECT_EQ(w->txtK->Text(), QStringLiteral("txtK"));
     EXPECT_EQ(EditButtons(w), std::vector<bool>({false, false, false}));

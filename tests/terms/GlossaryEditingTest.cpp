@@ -58,7 +58,7 @@ TEST_F(GlossaryTest, NewAndUpdateStoreATrimmedEntryAndListItAsTyped)
     w->cmdSave->Push();
     EXPECT_EQ(StoredRows(), kFixtureRows + QStringList({"8|Wheeze's pitch|A whistling sound; 100% of it on "
                                                         "breathing out.|"}));
-    EXPECT_EQ(ListRows(w).last(), QStringLiteral("  Wheeze's pitch ")) << "appended, not sorted";
+    EXPECT_EQ(RowsOf(w->List1).last(), QStringLiteral("  Wheeze's pitch ")) << "appended, not sorted";
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("8"));
     EXPECT_EQ(EditButtons(w), std::vector<bool>({true, false, true}));
 }
@@ -77,7 +77,7 @@ TEST_F(GlossaryTest, InsertModeLastsUntilTheWindowCloses)
     w->cmdSave->Push();
     EXPECT_EQ(StoredRows(), kFixtureRows + QStringList({"8|Stridor|A high-pitched sound.|",
                                                         "9|apnea|The absence of breathing. Again|"}));
-    EXPECT_EQ(ListRows(w).count(QStringLiteral("apnea")), 2);
+    EXPECT_EQ(RowsOf(w->List1).count(QStringLiteral("apnea")), 2);
 }
 
 TEST_F(GlossaryTest, NewWithoutUpdateLeavesTheCountOneAheadOfTheTable)
@@ -102,7 +102,7 @@ TEST_F(GlossaryTest, UpdateChangesTheChosenEntryAndLeavesTheList)
     QStringList expected = kFixtureRows;
     expected[2] = QStringLiteral("3|O'Brien's sign|Named after Dr O'Brien; 'quoted'.|");
     EXPECT_EQ(StoredRows(), expected);
-    EXPECT_EQ(ListRows(w), SortedFixtureTerms()) << "the list keeps the old text until the next opening";
+    EXPECT_EQ(RowsOf(w->List1), SortedFixtureTerms()) << "the list keeps the old text until the next opening";
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("7"));
     EXPECT_EQ(EditButtons(w), std::vector<bool>({true, false, true}));
 }
@@ -145,7 +145,7 @@ TEST_F(GlossaryTest, DeleteAsksFirstAndNoChangesNothing)
     EXPECT_EQ(Responder().Requests().first().kind, DialogKind::YesNo);
     EXPECT_EQ(Responder().Texts(), QStringList({"Do you really want to delete definition O'Brien sign? "}));
     EXPECT_EQ(StoredRows(), kFixtureRows);
-    EXPECT_EQ(ListRows(w), SortedFixtureTerms());
+    EXPECT_EQ(RowsOf(w->List1), SortedFixtureTerms());
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("7"));
     EXPECT_TRUE(w->cmdDelete->Enabled());
 }
@@ -161,7 +161,7 @@ TEST_F(GlossaryTest, DeleteRemovesTheEntryFromTheTableAndTheListAndRecounts)
     EXPECT_EQ(StoredRows(), without(kFixtureRows, 3));
     QStringList listed = SortedFixtureTerms();
     listed.removeAll(QStringLiteral("O'Brien sign"));
-    EXPECT_EQ(ListRows(w), listed);
+    EXPECT_EQ(RowsOf(w->List1), listed);
     EXPECT_EQ(w->List1->ListIndex(), -1) << "no other row is chosen in its place";
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("6"));
     EXPECT_EQ(EditButtons(w), std::vector<bool>({false, false, false}));
@@ -177,9 +177,9 @@ TEST_F(GlossaryTest, EachYesDeletesOneOfTheTermsThatDifferOnlyInCase)
     Responder().QueueYes();
     w->cmdDelete->Push();
     EXPECT_EQ(StoredRows(), without(kFixtureRows, 4)) << "the row the bank returns first";
-    EXPECT_EQ(ListRows(w).count(QStringLiteral("Croup")) + ListRows(w).count(QStringLiteral("croup")), 1);
+    EXPECT_EQ(RowsOf(w->List1).count(QStringLiteral("Croup")) + RowsOf(w->List1).count(QStringLiteral("croup")), 1);
 
-    Choose(w, ListRows(w).contains(QStringLiteral("croup")) ? QStringLiteral("croup") : QStringLiteral("Croup"));
+    Choose(w, RowsOf(w->List1).contains(QStringLiteral("croup")) ? QStringLiteral("croup") : QStringLiteral("Croup"));
     Responder().QueueYes();
     w->cmdDelete->Push();
     EXPECT_EQ(StoredRows(), without(without(kFixtureRows, 5), 4));
@@ -219,7 +219,7 @@ TEST_F(GlossaryTest, ARefusedChangeIsNotListedAndKeepsTheTyping)
         frmTerms* w = OpenGlossary();
         w->cmdUnlock->Push();
         c.prepare(w);
-        const QStringList list = ListRows(w);
+        const QStringList list = RowsOf(w->List1);
         const QStringList shown = Display(w);
         const QString count = w->txtCount->Text();
         RefuseWrites(QStringLiteral("Terms"));
@@ -229,7 +229,7 @@ TEST_F(GlossaryTest, ARefusedChangeIsNotListedAndKeepsTheTyping)
                                                   + QStringLiteral("\rThe question bank refused the change (refused by test)."));
         AllowWrites(QStringLiteral("Terms"));
         EXPECT_EQ(StoredRows(), kFixtureRows);
-        EXPECT_EQ(ListRows(w), list);
+        EXPECT_EQ(RowsOf(w->List1), list);
         EXPECT_EQ(w->txtTerm->Text(), shown[0]);
         EXPECT_EQ(w->txtDef->Text(), shown[1]);
         EXPECT_EQ(w->txtCount->Text(), count);

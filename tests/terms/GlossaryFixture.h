@@ -5,6 +5,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "support/BankTest.h"
+#include "support/ListRows.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 #include "terms/frmTerms.h"
@@ -40,21 +41,8 @@ public:
         return w;
     }
 
-    static QStringList ListRows(frmTerms* w)
-    {
-        QStringList rows;
-        for (int row = 0; row < w->List1->ListCount(); ++row)
-            rows << w->List1->List(row);
-        return rows;
-    }
-
     // A click on the first list row that reads term.
-    static void Choose(frmTerms* w, const QString& term)
-    {
-        const int row = ListRows(w).indexOf(term);
-        ASSERT_GE(row, 0) << "no list row " << term.toStdString();
-        w->List1->SetListIndex(row);
-    }
+    static void Choose(frmTerms* w, const QString& term) { ChooseRow(w->List1, term); }
 
     // Keys typed at the end of a field as the user types them, each raising its key events.
     static void Type(Control* field, const QString& keys)
@@ -89,14 +77,6 @@ public:
     // Every glossary row as "ID|terms|def|chapter", in table order, as a second program reads it.
     static QStringList StoredRows()
     {
-        QStringList rows;
-        auto set = Bank()->SQLSelect(QStringLiteral("SELECT ID, terms, def, chapter FROM Terms ORDER BY ID"));
-        for (set->MoveFirst(); !set->EOF(); set->MoveNext()) {
-            QStringList values;
-            for (int i = 1; i <= set->FieldCount(); ++i)
-                values << set->IdxField(i).StringValue();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
+        return SelectedRows(QStringLiteral("SELECT ID, terms, def, chapter FROM Terms ORDER BY ID"));
     }
 };

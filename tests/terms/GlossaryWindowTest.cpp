@@ -19,7 +19,7 @@ TEST_F(GlossaryTest, OpensWithEveryTermSortedCountedAndTheFirstStoredRowShown)
 {
     frmTerms* w = OpenGlossary();
     EXPECT_EQ(w->Title(), QStringLiteral("Terminology Library"));
-    EXPECT_EQ(ListRows(w), SortedFixtureTerms());
+    EXPECT_EQ(RowsOf(w->List1), SortedFixtureTerms());
     EXPECT_EQ(w->List1->ListIndex(), -1) << "nothing is chosen by the opening";
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("7"));
     // Stored first, though not first in the list.
@@ -52,7 +52,7 @@ TEST_F(GlossaryTest, DuplicateAndEmptyTermsEachGetAListRowAndCount)
     Execute(QStringLiteral("INSERT INTO Terms (terms, def) VALUES ('Tourniquet', 'again'), ('', 'no term')"));
     frmTerms* w = OpenGlossary();
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("9"));
-    const QStringList rows = ListRows(w);
+    const QStringList rows = RowsOf(w->List1);
     EXPECT_EQ(rows.count(QStringLiteral("Tourniquet")), 2);
     EXPECT_EQ(rows.first(), QString()) << "the empty term sorts first";
 }
@@ -73,7 +73,7 @@ TEST_F(GlossaryTest, ShowingAgainReadsNothingButAFreshOpeningReadsTheTable)
     Execute(QStringLiteral("INSERT INTO Terms (terms, def) VALUES ('Stridor', 'A high-pitched sound.')"));
 
     EXPECT_EQ(OpenGlossary(), w) << "the same window comes to the front";
-    EXPECT_EQ(ListRows(w), SortedFixtureTerms());
+    EXPECT_EQ(RowsOf(w->List1), SortedFixtureTerms());
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("7"));
     EXPECT_EQ(w->txtTerm->Text(), QStringLiteral("apnea"));
 
@@ -82,7 +82,7 @@ TEST_F(GlossaryTest, ShowingAgainReadsNothingButAFreshOpeningReadsTheTable)
     ASSERT_FALSE(frmTerms::exists());
     w = OpenGlossary();
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("8"));
-    EXPECT_TRUE(ListRows(w).contains(QStringLiteral("Stridor")));
+    EXPECT_TRUE(RowsOf(w->List1).contains(QStringLiteral("Stridor")));
 }
 
 TEST_F(GlossaryTest, ABankThatCannotBeOpenedEndsTheProgram)
@@ -97,7 +97,7 @@ TEST_F(GlossaryTest, TheShippedGlossaryOpensInOrderAndCounted)
 {
     ASSERT_FALSE(InstallSampleBank().isEmpty());
     frmTerms* w = OpenGlossary();
-    const QStringList rows = ListRows(w);
+    const QStringList rows = RowsOf(w->List1);
     EXPECT_EQ(w->txtCount->Text(), Value(QStringLiteral("SELECT COUNT(*) AS n FROM Terms"), QStringLiteral("n")));
     EXPECT_EQ(rows.size(), w->txtCount->Text().toInt());
     EXPECT_GT(rows.size(), 100);

@@ -6,6 +6,7 @@
 #include "framework/media/SpeechRecorder.h"
 #include "support/BankFaults.h"
 #include "support/BankTest.h"
+#include "support/ListRows.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 #include "terms/frmReview.h"
@@ -30,14 +31,6 @@ public:
         hub->cmdReview->Push();
         EXPECT_TRUE(frmReview::exists());
         return frmReview::exists() ? frmReview::instance() : nullptr;
-    }
-
-    static QStringList ListRows(const frmReview* w)
-    {
-        QStringList rows;
-        for (int row = 0; row < w->List1->ListCount(); ++row)
-            rows << w->List1->List(row);
-        return rows;
     }
 
     // A click on the list entry at row.
@@ -76,7 +69,7 @@ TEST_F(ReviewNotes, TheHubsButtonOpensItOnEveryRowInStoredOrder)
     EXPECT_FALSE(frmContents::instance()->Visible());
     EXPECT_EQ(w->Title(), QStringLiteral("Covemark Chapter Review"));
     EXPECT_FALSE(w->Resizable());
-    EXPECT_EQ(ListRows(w), QStringList({"", "Trauma", "Airway", "Kate's notes", "Airway"}));
+    EXPECT_EQ(RowsOf(w->List1), QStringList({"", "Trauma", "Airway", "Kate's notes", "Airway"}));
     EXPECT_EQ(w->List1->ListIndex(), -1);
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("5"));
     // The first row, the hub's, is on show: it has no chapter and no text.
@@ -143,7 +136,7 @@ TEST_F(ReviewNotes, NewThenUpdateInsertsTrimmedAndListsAsTypedUntilTheWindowClos
     Type(w->txtDef, QStringLiteral("Keep the patient warm. "));
     w->cmdSave->Push();
     EXPECT_EQ(Notes().last(), QStringLiteral("Shock=Keep the patient warm."));
-    EXPECT_EQ(ListRows(w).last(), QStringLiteral(" Shock "));
+    EXPECT_EQ(RowsOf(w->List1).last(), QStringLiteral(" Shock "));
     ExpectButtons(w, true, false, true);
 
     // Still in insert mode: another Update adds another note.
@@ -187,7 +180,7 @@ TEST_F(ReviewNotes, DeleteAsksThenRemovesOneNoteButNeverTheHubsRow)
     w->cmdDelete->Push();
     EXPECT_EQ(Responder().Texts().last(), QStringLiteral("Do you really want to delete definition Trauma? "));
     EXPECT_FALSE(Notes().contains(kStoredNotes[1]));
-    EXPECT_EQ(ListRows(w), QStringList({"", "Airway", "Kate's notes", "Airway"}));
+    EXPECT_EQ(RowsOf(w->List1), QStringList({"", "Airway", "Kate's notes", "Airway"}));
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("4"));
     EXPECT_FALSE(w->cmdDelete->Enabled());
     EXPECT_EQ(w->txtTerm->Text(), QStringLiteral("Trauma")) << "the deleted note stays on show";
@@ -213,7 +206,7 @@ TEST_F(ReviewNotes, AnEntryThatNoLongerNamesANoteChangesNothing)
     Choose(w, 1);
     Type(w->txtTerm, QStringLiteral("Bleeding"));
     w->cmdSave->Push();
-    EXPECT_EQ(ListRows(w)[1], QStringLiteral("Trauma")) << "the list keeps the old name";
+    EXPECT_EQ(RowsOf(w->List1)[1], QStringLiteral("Trauma")) << "the list keeps the old name";
 
     Choose(w, 2);
     Choose(w, 1);   // "Trauma" now names no note
@@ -261,14 +254,14 @@ TEST_F(ReviewNotes, ARefusedNoteIsNotListedAndKeepsTheTyping)
     w->cmdNew->Push();
     Type(w->txtTerm, QStringLiteral("Shock"));
     Type(w->txtDef, QStringLiteral("Keep the patient warm."));
-    const QStringList list = ListRows(w);
+    const QStringList list = RowsOf(w->List1);
     RefuseWrites(QStringLiteral("Recall"));
     QTest::mouseClick(w->cmdSave->widget(), Qt::LeftButton);
 
     EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("The review note was not stored.\rThe question bank "
                                                               "refused the change (refused by test).")});
     EXPECT_EQ(Notes(), kStoredNotes);
-    EXPECT_EQ(ListRows(w), list);
+    EXPECT_EQ(RowsOf(w->List1), list);
     EXPECT_EQ(w->txtTerm->Text(), QStringLiteral("Shock"));
     EXPECT_EQ(w->txtDef->Text(), QStringLiteral("Keep the patient warm."));
     ExpectButtons(w, false, true, false);

@@ -35,7 +35,7 @@ TEST_F(TerminologyButtonsTest, TheMainWindowShowsTheGlossaryAndStaysOpenBehindIt
     main->cmdTerms->Push();
     ASSERT_TRUE(frmTerms::exists());
     EXPECT_TRUE(frmTerms::instance()->Visible());
-    EXPECT_EQ(ListRows(frmTerms::instance()), SortedFixtureTerms());
+    EXPECT_EQ(RowsOf(frmTerms::instance()->List1), SortedFixtureTerms());
     EXPECT_TRUE(frmMain::exists());
     EXPECT_TRUE(main->Visible());
 }

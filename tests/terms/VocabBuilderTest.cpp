@@ -6,11 +6,11 @@
 
 #include "framework/media/SpeechRecorder.h"
 #include "framework/printing/Printing.h"
+#include "support/PrintedJob.h"
 #include "printing/frmBuild.h"
 #include "support/BankFaults.h"
 #include "terms/frmVocab.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <functional>
@@ -30,20 +30,11 @@ public:
         return frmVocab::instance();
     }
 
-    static QStringList Rows(ListBox* list)
-    {
-        QStringList rows;
-        for (int row = 0; row < list->ListCount(); ++row)
-            rows << list->List(row);
-        return rows;
-    }
 
     // A double-click on the first row that reads word: the click chooses it, then the double-click.
     static void DoubleClick(ListBox* list, const QString& word)
     {
-        const int row = Rows(list).indexOf(word);
-        ASSERT_GE(row, 0) << "no list row " << word.toStdString();
-        list->SetListIndex(row);
+        ASSERT_NO_FATAL_FAILURE(ChooseRow(list, word));
         list->DoubleClick();
     }
 
@@ -63,8 +54,8 @@ TEST_F(VocabBuilderTest, OpensOverTheGlossaryWithBothListsSortedAndCounted)
     EXPECT_TRUE(builder->Visible());
     EXPECT_TRUE(frmTerms::instance()->Visible()) << "the glossary stays open behind it";
 
-    EXPECT_EQ(Rows(builder->List1), SortedFixtureTerms()) << "words already in the test are listed too";
-    EXPECT_EQ(Rows(builder->List2), (QStringList{"APNEA", "O'Brien sign"}));
+    EXPECT_EQ(RowsOf(builder->List1), SortedFixtureTerms()) << "words already in the test are listed too";
+    EXPECT_EQ(RowsOf(builder->List2), (QStringList{"APNEA", "O'Brien sign"}));
     EXPECT_EQ(builder->txtCountWords->Text(), QStringLiteral("7"));
     EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("2"));
 
@@ -91,8 +82,8 @@ TEST_F(VocabBuilderTest, AddingAWordStoresItTrimmedAndMovesItAcross)
 
     EXPECT_TRUE(Responder().Texts().isEmpty()) << "a new word asks nothing";
     EXPECT_EQ(StoredTest().last(), QStringLiteral("Tourniquet|A band."));
-    EXPECT_EQ(Rows(builder->List2).last(), QStringLiteral(" Tourniquet ")) << "added at the end, not sorted in";
-    EXPECT_FALSE(Rows(builder->List1).contains(QStringLiteral(" Tourniquet ")));
+    EXPECT_EQ(RowsOf(builder->List2).last(), QStringLiteral(" Tourniquet ")) << "added at the end, not sorted in";
+    EXPECT_FALSE(RowsOf(builder->List1).contains(QStringLiteral(" Tourniquet ")));
     EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("3"));
     EXPECT_EQ(builder->txtCountWords->Text(), QStringLiteral("7")) << "the glossary count does not move";
 }
@@ -115,7 +106,7 @@ TEST_F(VocabBuilderTest, AWordAlreadyInTheTestAsksBeforeADuplicate)
                   QStringLiteral("You already have the word O'Brien sign in your vocabulary test.  Do you want a "
                                  "duplicate word added?"));
         EXPECT_EQ(StoredTest().size(), c.storedRows);
-        EXPECT_EQ(Rows(builder->List2).count(QStringLiteral("O'Brien sign")), c.yes ? 2 : 1);
+        EXPECT_EQ(RowsOf(builder->List2).count(QStringLiteral("O'Brien sign")), c.yes ? 2 : 1);
         EXPECT_EQ(builder->txtCount->Text(), QString::fromLatin1(c.count));
         Window::CloseAll();
         QCoreApplication::processEvents();
@@ -133,8 +124,8 @@ TEST_F(VocabBuilderTest, TheLookUpIgnoresCaseAndUsesTheWordChosenBefore)
     // The row at the left is already chosen; choosing a word at the right afterwards makes the
     // look-up go by that word, which differs, so nothing is asked.
     Responder().Clear();
-    builder->List1->SetListIndex(Rows(builder->List1).indexOf(QStringLiteral("Croup")));
-    builder->List2->SetListIndex(Rows(builder->List2).indexOf(QStringLiteral("O'Brien sign")));
+    builder->List1->SetListIndex(RowsOf(builder->List1).indexOf(QStringLiteral("Croup")));
+    builder->List2->SetListIndex(RowsOf(builder->List2).indexOf(QStringLiteral("O'Brien sign")));
     builder->List1->DoubleClick();
     EXPECT_TRUE(Responder().Texts().isEmpty());
     // Terms equal apart from case: the first stored one is copied, whichever was double-clicked.
@@ -148,8 +139,8 @@ TEST_F(VocabBuilderTest, RemovingAWordDeletesOneCopyAndPutsItBackAtTheEnd)
     DoubleClick(builder->List2, QStringLiteral("O'Brien sign"));
 
     EXPECT_EQ(StoredTest().size(), 2) << "one copy goes, the other stays";
-    EXPECT_EQ(Rows(builder->List2).count(QStringLiteral("O'Brien sign")), 1);
-    EXPECT_EQ(Rows(builder->List1).last(), QStringLiteral("O'Brien sign"));
+    EXPECT_EQ(RowsOf(builder->List2).count(QStringLiteral("O'Brien sign")), 1);
+    EXPECT_EQ(RowsOf(builder->List1).last(), QStringLiteral("O'Brien sign"));
     EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("2"));
 
     // Count is the user's field: an edit there is counted on from.
@@ -176,7 +167,7 @@ TEST_F(VocabBuilderTest, ClearListEmptiesTheTestOnlyWhenConfirmed)
     EXPECT_TRUE(StoredTest().isEmpty());
     EXPECT_EQ(builder->List2->ListCount(), 0);
     EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("0"));
-    EXPECT_FALSE(Rows(builder->List1).contains(QStringLiteral("Tourniquet"))) << "the left list is not refilled";
+    EXPECT_FALSE(RowsOf(builder->List1).contains(QStringLiteral("Tourniquet"))) << "the left list is not refilled";
 }
 
 TEST_F(VocabBuilderTest, AWordListedWithBlanksGoesBackByItsOwnRow)
@@ -190,8 +181,8 @@ TEST_F(VocabBuilderTest, AWordListedWithBlanksGoesBackByItsOwnRow)
     DoubleClick(builder->List2, QStringLiteral("  Tourniquet "));
     EXPECT_EQ(StoredTest(), (QStringList{"O'Brien sign|A sign named after a doctor, with a quote in its name.",
                                          "APNEA|The absence of breathing."}));
-    EXPECT_EQ(Rows(builder->List1).last(), QStringLiteral("  Tourniquet "));
-    EXPECT_FALSE(Rows(builder->List2).contains(QStringLiteral("  Tourniquet ")));
+    EXPECT_EQ(RowsOf(builder->List1).last(), QStringLiteral("  Tourniquet "));
+    EXPECT_FALSE(RowsOf(builder->List2).contains(QStringLiteral("  Tourniquet ")));
     EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("2"));
 
     // Added again: the look-up trims too, so the word is no duplicate of anything and asks nothing.
@@ -203,11 +194,11 @@ TEST_F(VocabBuilderTest, AWordWhoseRowIsGoneStaysWhereItIs)
 {
     frmVocab* builder = OpenBuilder();
     Execute(QStringLiteral("DELETE FROM Vocab WHERE Terms = 'APNEA'"));   // another window took it meanwhile
-    const QStringList left = Rows(builder->List1);
+    const QStringList left = RowsOf(builder->List1);
     DoubleClick(builder->List2, QStringLiteral("APNEA"));
 
-    EXPECT_EQ(Rows(builder->List1), left);
-    EXPECT_TRUE(Rows(builder->List2).contains(QStringLiteral("APNEA")));
+    EXPECT_EQ(RowsOf(builder->List1), left);
+    EXPECT_TRUE(RowsOf(builder->List2).contains(QStringLiteral("APNEA")));
     EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("2"));
     EXPECT_EQ(StoredTest(), QStringList{"O'Brien sign|A sign named after a doctor, with a quote in its name."});
 }
@@ -231,15 +222,15 @@ TEST_F(VocabBuilderTest, ARefusedChangeMovesNothingAndSaysSo)
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(InstallFixtureBank(QStringLiteral("vocab_bank")).isEmpty());
         frmVocab* builder = OpenBuilder();
-        const QStringList left = Rows(builder->List1);
-        const QStringList right = Rows(builder->List2);
+        const QStringList left = RowsOf(builder->List1);
+        const QStringList right = RowsOf(builder->List2);
         const QStringList stored = StoredTest();
         RefuseWrites(QStringLiteral("Vocab"));
         c.act(builder);
 
         EXPECT_EQ(Responder().Texts().last(), QString::fromLatin1(c.told) + refused);
-        EXPECT_EQ(Rows(builder->List1), left);
-        EXPECT_EQ(Rows(builder->List2), right);
+        EXPECT_EQ(RowsOf(builder->List1), left);
+        EXPECT_EQ(RowsOf(builder->List2), right);
         EXPECT_EQ(builder->txtCount->Text(), QStringLiteral("2"));
         AllowWrites(QStringLiteral("Vocab"));
         EXPECT_EQ(StoredTest(), stored);
@@ -277,7 +268,7 @@ TEST_F(VocabBuilderTest, PrintHandsOverToThePrintingCentreAndCloses)
     EXPECT_FALSE(frmVocab::exists());
 
     // The printing centre prints the test as stored, the added word with it.
-    Responder().QueuePrintToPdf(QDir::home().filePath(QStringLiteral("vocab.pdf")));
+    QueuePdf(QStringLiteral("vocab.pdf"));
     frmBuild::instance()->cmCustomTest->Push();
     QStringList entries;
     for (const PrintRecord& r : PrintJobs::LastJobRecords()) {

@@ -1,5 +1,7 @@
 #include "kits/speller/SpellChecker.h"
 
+#include "framework/Dialogs.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -105,11 +107,20 @@ void SpellChecker::Learn(const QString& word)
     add(word);
     if (learnt_.contains(word))
         return;
-    learnt_.insert(word);
-    // A read-only folder keeps the word for this run only; that is not worth a message.
     QFile file(userDictionaryPath_);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text))
+    if (!appendLine(file, word)) {
+        Dialogs::MsgBox(QStringLiteral("\"") + word
+                        + QStringLiteral("\" was learnt for this session only: your dictionary could not be written.\r")
+                        + file.errorString());
         return;
+    }
+    learnt_.insert(word);
+}
+
+bool SpellChecker::appendLine(QFile& file, const QString& word)
+{
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text))
+        return false;
     // A file edited by hand may lack its last line break.
     bool needsBreak = false;
     if (file.size() > 0 && file.seek(file.size() - 1))
@@ -119,6 +130,8 @@ void SpellChecker::Learn(const QString& word)
     if (needsBreak)
         out << '\n';
     out << word << '\n';
+    out.flush();
+    return out.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
 }
 
 }  // namespace speller

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Hunspell;
+class QFile;
 
 namespace speller {
 
@@ -30,6 +31,8 @@ public:
 
     void Ignore(const QString& word);
     // Adds the word for good: to Hunspell and, unless it is there already, to the user file.
+    // When the file cannot take it, the word counts as correct for this run only and the user
+    // is told why.
     void Learn(const QString& word);
     QString UserDictionaryPath() const { return userDictionaryPath_; }
 
@@ -38,6 +41,7 @@ private:
     std::string encode(const QString& word) const;
     QString decode(const std::string& word) const;
     void add(const QString& word);
+    static bool appendLine(QFile& file, const QString& word);
 
     std::unique_ptr<Hunspell> hunspell_;
     bool utf8_ = true;

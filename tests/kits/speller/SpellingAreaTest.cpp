@@ -183,6 +183,29 @@ TEST_F(SpellerTest, LearnKeepsTheWordInTheUserDictionaryAndUnmarksIt)
     EXPECT_EQ(probe->txtNotes->MarkedWords(), QStringList({QStringLiteral("splnt")}));
 }
 
+TEST_F(SpellerTest, LearnThatCannotWriteTheUserDictionarySaysSoAndKeepsTheWordForThisRun)
+{
+    ASSERT_TRUE(QDir().mkpath(UserDictionary()));   // a folder where the file belongs: nothing can write it
+    MagicSpeller_initialize(BaseDictionary());
+    frmSpellProbe* probe = frmSpellProbe::instance();
+    probe->txtNotes->SetText(QStringLiteral("Never zorbulate"));
+    MagicSpeller_fieldsToCheck << probe->txtNotes;
+    MagicSpeller_hiliteErrors();
+    ASSERT_EQ(probe->txtNotes->MarkedWords(), QStringList({QStringLiteral("zorbulate")}));
+    Responder().Clear();
+
+    const QPoint point = PointOf(probe->txtNotes, QStringLiteral("zorbulate"));
+    ContextualMenu menu;
+    probe->txtNotes->ConstructContextualMenu(menu, point.x(), point.y());
+    ASSERT_TRUE(menu.Choose(kLearn));
+
+    ASSERT_EQ(Responder().Texts().size(), 1);
+    EXPECT_TRUE(Responder().Texts()[0].startsWith(
+        QStringLiteral("\"zorbulate\" was learnt for this session only: your dictionary could not be written.\r")))
+        << Responder().Texts()[0].toStdString();
+    EXPECT_TRUE(probe->txtNotes->MarkedWords().isEmpty());
+}
+
 TEST_F(SpellerTest, WithoutTheDictionaryTheKitMarksNothingAndSaysNothing)
 {
     QTemporaryDir empty;
