@@ -126,7 +126,7 @@ TEST(Lists, RowsAddedInOneGoFollowInOrderAndChangeNoChoice)
 
     w->List1->AddRows({QStringLiteral("second"), QString(), QStringLiteral("third")});
     w->List1->AddRows({});
-    EXPECT_EQ(Rows(w->List1), (QStringList{QStringLiteral("first"), QStringLiteral("second"), QString(),
+    EXPECT_EQ(RowsOf(w->List1), (QStringList{QStringLiteral("first"), QStringLiteral("second"), QString(),
                                            QStringLiteral("third")}));
     EXPECT_EQ(w->List1->Text(), QStringLiteral("first"));
     EXPECT_TRUE(w->log.isEmpty());
