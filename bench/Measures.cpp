@@ -292,12 +292,13 @@ void Register(const BenchOptions& o, TestResponder& responder)
         }
     });
 
-    add("printed test with answers, whole bank", o.wholePrintRuns, [=, &responder](benchmark::State& state) {
-        useBank(large);
-        for (auto _ : state)
-            file(state, "printed test with answers, whole bank", printTestWithAnswers(responder),
-                 false);
-    });
+    if (o.wholePrintRuns > 0)
+        add("printed test with answers, whole bank", o.wholePrintRuns, [=, &responder](benchmark::State& state) {
+            useBank(large);
+            for (auto _ : state)
+                file(state, "printed test with answers, whole bank", printTestWithAnswers(responder),
+                     false);
+        });
 
     // Whole processes on the large bank: the memory of a bench process holding the main window, and
     // the start-up of the program beside that of a bare Qt program.

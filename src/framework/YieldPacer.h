@@ -16,6 +16,14 @@ public:
         Application::Yield();
         m_lastYield.start();
     }
+    // Yields when it is due; true when it did.
+    bool YieldIfDue()
+    {
+        if (!Due())
+            return false;
+        Yield();
+        return true;
+    }
 
 private:
     static constexpr qint64 kFrameMs = 16;

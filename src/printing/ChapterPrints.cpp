@@ -14,7 +14,7 @@
 #include "framework/database/RecordSet.h"
 #include "framework/printing/Printing.h"
 #include "mainwindow/frmMain.h"
-#include "printing/PacedYield.h"
+#include "framework/YieldPacer.h"
 #include "printing/PrintWalk.h"
 #include "questions/QuestionQueries.h"
 #include "shell/BankConnection.h"
@@ -137,12 +137,12 @@ void frmMain::cmdPrint_Action()
     if (walk->Going()) {
         txtPrintBox->SetTextSize(kChapterPrintSize);
         StyledTextPrinter blocks(*txtPrintBox, g, kWrapWidth);
-        PacedYield yield;
+        YieldPacer pacer;
         while (walk->Going() && !blocks.EndOfText()) {
             blocks.DrawBlock(kBodyLeft, kBodyTop, kBlockHeight);
             if (!blocks.EndOfText())
                 g.NextPage();
-            yield();
+            pacer.YieldIfDue();
         }
     }
     walk->Finish();

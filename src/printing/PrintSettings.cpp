@@ -11,7 +11,7 @@
 
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
-#include "printing/PacedYield.h"
+#include "framework/YieldPacer.h"
 #include "printing/PrintingTexts.h"
 #include "shell/BankWrites.h"
 
@@ -150,10 +150,10 @@ void frmBuild::popFont_Open()
     if (IsClosed())
         return;
     const QPointer<frmBuild> alive(this);
-    printing::PacedYield yield;
+    YieldPacer pacer;
     for (const QString& name : Platform::FontNames()) {
         popFont->AddRow(name);
-        if (yield() && (!alive || IsClosed()))
+        if (pacer.YieldIfDue() && (!alive || IsClosed()))
             return;
     }
 }

@@ -7,7 +7,7 @@
 #include "framework/database/RecordSet.h"
 #include "framework/printing/Printing.h"
 #include "mainwindow/frmMain.h"
-#include "printing/PacedYield.h"
+#include "framework/YieldPacer.h"
 #include "printing/PrintingTexts.h"
 #include "printing/frmBuild.h"
 #include "questions/Position.h"
@@ -137,14 +137,14 @@ bool SetWalk::EachRow(const std::function<void()>& row, From from)
         set_->MoveFirst();
         showRow();
     }
-    PacedYield yield;
+    YieldPacer pacer;
     while (OnRow()) {
         row();
         set_->MoveNext();
         showRow();
         if (rows_ == Rows::Shown)
             main_->ProgressBar1->SetValue(WholeValue(main_->txtQNUM->Text()));
-        yield();
+        pacer.YieldIfDue();
     }
     return Going();
 }
