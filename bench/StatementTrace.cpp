@@ -1,5 +1,7 @@
 #include "StatementTrace.h"
 
+#include "framework/database/Database.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -45,34 +47,6 @@ int hookConnection(sqlite3* db, char**, const sqlite3_api_routines*)
 {
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, onTrace, nullptr);
     return SQLITE_OK;
-}
-
-void foldCase(sqlite3_context* context, sqlite3_value** argv, bool upper)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int size = sqlite3_value_bytes(argv[0]);
-    QByteArray folded(text, size);
-    if (std::all_of(folded.cbegin(), folded.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        folded = upper ? folded.toUpper() : folded.toLower();
-    } else {
-        const QString value = QString::fromUtf8(text, size);
-        folded = (upper ? value.toUpper() : value.toLower()).toUtf8();
-    }
-    sqlite3_result_text64(context, folded.constData(), sqlite3_uint64(folded.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-}
-
-void unicodeUpper(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    foldCase(context, argv, true);
-}
-
-void unicodeLower(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    foldCase(context, argv, false);
 }
 
 long readRow(sqlite3_stmt* stmt)
@@ -140,9 +114,7 @@ RawBank::RawBank(const std::string& path)
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path + ": " + sqlite3_errmsg(db_));
     sqlite3_trace_v2(db_, 0, nullptr, nullptr);   // the hook every connection gets; not this one
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    sqlite3_create_function_v2(db_, "upper", 1, flags, nullptr, unicodeUpper, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db_, "lower", 1, flags, nullptr, unicodeLower, nullptr, nullptr, nullptr);
+    Database::RegisterTextFunctions(db_);
     // Read once, as the program's connections have read the bank before the actions measured: the
     // schema parsed and the pages in the cache.
     Replay({{"SELECT * FROM Questions", 1L << 40, true}, {"SELECT * FROM Mark", 1L << 40, true}});

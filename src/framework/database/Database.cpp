@@ -51,7 +51,7 @@ void unicodeLower(sqlite3_context* context, int, sqlite3_value** argv)
     foldCase(context, argv, false);
 }
 
-bool registerFunctions(sqlite3* db)
+bool registerTextFunctions(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     return sqlite3_create_function_v2(db, "upper", 1, flags, nullptr, unicodeUpper, nullptr, nullptr, nullptr)
@@ -192,6 +192,11 @@ QString checkBank(sqlite3* db, const QString& schema)
 
 }  // namespace
 
+bool Database::RegisterTextFunctions(sqlite3* db)
+{
+    return registerTextFunctions(db);
+}
+
 QString EscapeLike(const QString& text)
 {
     QString escaped;
@@ -227,7 +232,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     QString reason = checkBank(db, schema);
-    if (reason.isEmpty() && !registerFunctions(db))
+    if (reason.isEmpty() && !Database::RegisterTextFunctions(db))
         reason = QString::fromUtf8(sqlite3_errmsg(db));
     if (!reason.isEmpty()) {
         sqlite3_close_v2(db);

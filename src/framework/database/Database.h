@@ -65,6 +65,9 @@ public:
     // The last error in words a user understands (the bank in use by another program, read-only, ...).
     QString ErrorReason() const { return PlainReason(m_errorCode, m_errorMessage); }
     static QString PlainReason(int code, const QString& message);
+    // Unicode upper() and lower(), as every connection of the program has them; for a connection the
+    // program did not open (the benchmark's raw one), so it runs the same statements alike.
+    static bool RegisterTextFunctions(sqlite3* db);
     // Why the last select that failed on this connection failed, kept until the connection closes; empty
     // while every select has succeeded. A window checks it once its opening reads are done, so that a
     // failed read is never taken for an empty table.
