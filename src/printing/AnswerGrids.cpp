@@ -104,6 +104,31 @@ void PrintGrid(frmBuild& centre, const GridForm& form)
     });
 }
 
+// The flowing answer sheet: "n)  A B C D" down the page, in the cell size.
+class FlowingAnswerSheet : public ChapterTitledPrint {
+public:
+    explicit FlowingAnswerSheet(frmBuild& centre)
+        : ChapterTitledPrint(*frmMain::instance(), centre)
+    {
+    }
+
+protected:
+    QList<PrintItem> Items() const override { return {}; }
+
+    void Begin(SetWalk& walk) override
+    {
+        ChapterTitledPrint::Begin(walk);
+        walk.G().SetTextSize(kCellSize);
+    }
+
+    void PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const override
+    {
+        const QString line = Main().txtN->Text() + QStringLiteral(")  A B C D");
+        pages.BreakUnlessFits(g.StringHeight(line, kWrapWidth) + 8 * g.TextHeight());
+        pages.y = DrawItems(g, {{line, 1}}, pages.y);
+    }
+};
+
 }  // namespace
 
 void frmBuild::cmdAnswers_Action()
@@ -123,19 +148,5 @@ void frmBuild::cmdCorrection_Action()
 
 void frmBuild::AnswerSheet()
 {
-    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*frmMain::instance(), this);
-    if (!walk)
-        return;
-    PrinterGraphics& g = walk->G();
-    frmMain& main = walk->Main();
-    NumberedPages pages(*walk, ChapterTitledHeads(g, *this, main));
-
-    g.SetTextSize(kCellSize);
-    walk->EachRow([&] {
-        g.SetTextFont(txtFont->Text());
-        pages.NextQuestion();
-        const QString line = main.txtN->Text() + QStringLiteral(")  A B C D");
-        pages.BreakUnlessFits(g.StringHeight(line, kWrapWidth) + 8 * g.TextHeight());
-        pages.y = DrawItems(g, {{line, 1}}, pages.y);
-    });
+    FlowingAnswerSheet(*this).Run();
 }

@@ -17,6 +17,7 @@
 #include "framework/YieldPacer.h"
 #include "printing/PrintWalk.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 #include "shell/BankConnection.h"
 
 #include <QPointer>
@@ -42,18 +43,25 @@ bool RefusesWholeBank(const frmMain& main)
     return true;
 }
 
-// The chapter named by the filter becomes the loaded set, shown from its first row. It stands
-// even when the print dialog is then cancelled.
-void LoadFilterChapter(frmMain& main)
-{
-    main.rs = questions::SelectChapter(main.QRVL2D, main.txtK->Text());
-    main.rs->MoveFirst();
-    main.UpdateDisplay();
-}
+enum class Chapter { AsLoaded, SelectedAfresh };
 
-QList<PrintItem> Choices(const frmMain& main)
+// The walk of a chapter print; none when the whole bank is loaded (a message says to print one
+// chapter at a time), when a chapter selected afresh could not be read (a message says so), or
+// when the print dialog was cancelled. Selected afresh, the chapter the filter names becomes the
+// loaded set, shown from its first row, and stands even when the dialog is then cancelled.
+std::unique_ptr<SetWalk> OpenChapterWalk(frmMain& main, Chapter chapter)
 {
-    return {{ChoiceLine(main, 0)}, {ChoiceLine(main, 1)}, {ChoiceLine(main, 2)}, {ChoiceLine(main, 3), 1}};
+    if (RefusesWholeBank(main))
+        return nullptr;
+    if (chapter == Chapter::SelectedAfresh) {
+        const std::shared_ptr<RecordSet> set = questions::SelectChapter(main.QRVL2D, main.txtK->Text());
+        if (!questions::WasRead(main, set))
+            return nullptr;
+        main.rs = set;
+        main.rs->MoveFirst();
+        main.UpdateDisplay();
+    }
+    return SetWalk::Open(main);
 }
 
 }  // namespace
@@ -64,11 +72,7 @@ void frmMain::cmdPrint2_Action()
     QRVL2D = bank::ConnectOrQuit();
     if (!QRVL2D)
         return;
-    if (RefusesWholeBank(*this))
-        return;
-    LoadFilterChapter(*this);
-
-    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*this);
+    const std::unique_ptr<SetWalk> walk = OpenChapterWalk(*this, Chapter::SelectedAfresh);
     if (!walk)
         return;
     PrinterGraphics& g = walk->G();
@@ -84,15 +88,13 @@ void frmMain::cmdPrint2_Action()
             y = kBodyTop;
         }
         y = DrawItems(g, {{questionLine, 1}}, y);
-        y = DrawItems(g, Choices(*this), y);
+        y = DrawItems(g, ChoiceItems(*this), y);
     });
 }
 
 void frmMain::PushButton2_Action()
 {
-    if (RefusesWholeBank(*this))
-        return;
-    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*this);
+    const std::unique_ptr<SetWalk> walk = OpenChapterWalk(*this, Chapter::AsLoaded);
     if (!walk)
         return;
     PrinterGraphics& g = walk->G();
@@ -107,7 +109,7 @@ void frmMain::PushButton2_Action()
         pages.NextQuestion();
         const QString questionLine = QuestionLine(*this);
         pages.BreakUnlessFits(g.StringHeight(questionLine, kWrapWidth) + kItemReserve * g.TextHeight());
-        QList<PrintItem> items = Choices(*this);
+        QList<PrintItem> items = ChoiceItems(*this);
         items.prepend({questionLine, 1});
         items.append({QStringLiteral("Notes) ") + txtNotes->Text(), 1});
         pages.y = DrawItems(g, items, pages.y);
@@ -116,11 +118,7 @@ void frmMain::PushButton2_Action()
 
 void frmMain::cmdPrint_Action()
 {
-    if (RefusesWholeBank(*this))
-        return;
-    LoadFilterChapter(*this);
-
-    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*this);
+    const std::unique_ptr<SetWalk> walk = OpenChapterWalk(*this, Chapter::SelectedAfresh);
     if (!walk)
         return;
     PrinterGraphics& g = walk->G();

@@ -43,26 +43,34 @@ void FlowingPrint::Run()
         return;
     Begin(*walk);
     PrinterGraphics& g = walk->G();
-    NumberedPages pages(*walk, [&](bool) { drawPageHead(g); });
-
     // A window the print reads may be closed while it yields: the walk then ends with what it drew.
+    NumberedPages pages(*walk, [&](bool firstPage) { drawPageHead(g, firstPage); });
     walk->EachRow([&] {
         g.SetTextFont(Typeface());
         pages.NextQuestion();
-        const QString questionLine = QuestionLine(Main());
-        // Measured in the size in effect.
-        pages.BreakUnlessFits(NeededHeight(g, questionLine));
-        g.SetTextSize(BodySize());
-        pages.y = DrawItems(g, {{questionLine, 1}}, pages.y);
-        pages.y = DrawItems(g, Items(), pages.y);
+        PrintQuestion(g, pages);
     });
 }
 
-void FlowingPrint::drawPageHead(PrinterGraphics& g) const
+void FlowingPrint::PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const
+{
+    const QString questionLine = QuestionLine(Main());
+    pages.BreakUnlessFits(NeededHeight(g, questionLine));
+    g.SetTextSize(BodySize());
+    pages.y = DrawItems(g, {{questionLine, 1}}, pages.y);
+    pages.y = DrawItems(g, Items(), pages.y);
+}
+
+QString FlowingPrint::HeadTitle(bool) const
+{
+    return TitleText();
+}
+
+void FlowingPrint::drawPageHead(PrinterGraphics& g, bool firstPage) const
 {
     // Leaves the foot size and the text colour in effect for the body that follows.
-    DrawPageHead(g, {TitleText(), TitlePosition(), kFootLinePosition.x(), Main().txtP->Text(), TitleColor(),
-                     TextColor()});
+    DrawPageHead(g, {HeadTitle(firstPage), TitlePosition(), kFootLinePosition.x(), Main().txtP->Text(),
+                     TitleColor(), TextColor()});
 }
 
 // ---- CentreFlowingPrint
@@ -112,6 +120,13 @@ QColor CentreFlowingPrint::TitleColor() const
 QColor CentreFlowingPrint::TextColor() const
 {
     return Centre().recTextColor->FillColor();
+}
+
+// ---- ChapterTitledPrint
+
+QString ChapterTitledPrint::HeadTitle(bool firstPage) const
+{
+    return firstPage ? TitleText() : Main().txtChapter->Text();
 }
 
 }  // namespace printing

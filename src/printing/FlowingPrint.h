@@ -21,6 +21,7 @@ class frmMain;
 class PrinterGraphics;
 
 namespace printing {
+class NumberedPages;
 class SetWalk;
 }
 
@@ -58,6 +59,8 @@ protected:
     frmMain& Main() const;
 
     virtual QString TitleText() const = 0;
+    // The title of a page's head: the print's title on every page unless a print says otherwise.
+    virtual QString HeadTitle(bool firstPage) const;
     virtual QPoint TitlePosition() const { return kTitlePosition; }
     virtual QString Typeface() const = 0;
     virtual int BodySize() const = 0;          // 0 is the printer's default size
@@ -69,9 +72,14 @@ protected:
     virtual QList<PrintItem> Items() const = 0;
     // Before the walk's first row: names the windows the print reads (their closing ends it).
     virtual void Begin(SetWalk&) {}
+    // Draws the question the main window shows below pages.y, after the typeface is set and the
+    // question numbered: by default the question line and the items, the question measured in
+    // the size in effect and begun on the next page when it does not fit, then drawn in the
+    // body size.
+    virtual void PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const;
 
 private:
-    void drawPageHead(PrinterGraphics& g) const;
+    void drawPageHead(PrinterGraphics& g, bool firstPage) const;
 
     QPointer<frmMain> main_;
 };
@@ -97,6 +105,14 @@ protected:
 
 private:
     QPointer<frmBuild> centre_;
+};
+
+// A centre print whose pages after the first are titled with the chapter of the question that
+// opens them.
+class ChapterTitledPrint : public CentreFlowingPrint {
+protected:
+    using CentreFlowingPrint::CentreFlowingPrint;
+    QString HeadTitle(bool firstPage) const override;
 };
 
 // The numeric value of a text as a whole number (a size in points, a question number): the

@@ -3,7 +3,6 @@
 // application. Unlike the printed tests, the whole block, picture included, is measured in the
 // body size, and the pages after the first are titled with the chapter that opens them.
 
-#include "data/Text.h"
 #include "framework/Picture.h"
 #include "framework/platform/Platform.h"
 #include "framework/printing/PrinterGraphics.h"
@@ -27,45 +26,44 @@ PicturePtr QuestionPicture(const QString& name)
     return Picture::Open(Platform::Child(folder, name));
 }
 
-QList<PrintItem> QuestionBlock(const frmMain& main)
-{
-    return {{QuestionLine(main), 1}, {ChoiceLine(main, 0)}, {ChoiceLine(main, 1)},
-            {ChoiceLine(main, 2)},   {ChoiceLine(main, 3), 1}};
-}
+class QuestionsWithPictures : public ChapterTitledPrint {
+public:
+    explicit QuestionsWithPictures(frmBuild& centre)
+        : ChapterTitledPrint(*frmMain::instance(), centre)
+    {
+    }
 
-}  // namespace
+protected:
+    QList<PrintItem> Items() const override { return ChoiceItems(Main()); }
 
-void frmBuild::cmdPrintPictures_Action()
-{
-    const std::unique_ptr<SetWalk> walk = SetWalk::Open(*frmMain::instance(), this);
-    if (!walk)
-        return;
-    PrinterGraphics& g = walk->G();
-    frmMain& main = walk->Main();
-    // The pages after the first are titled with the chapter that opens them.
-    NumberedPages pages(*walk, ChapterTitledHeads(g, *this, main));
-
-    walk->EachRow([&] {
-        g.SetTextFont(txtFont->Text());
-        pages.NextQuestion();
-        g.SetTextSize(text::WholePoints(txtPrintFont->Text()));
-
-        const QList<PrintItem> block = QuestionBlock(main);
+    void PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const override
+    {
+        g.SetTextSize(BodySize());
+        QList<PrintItem> block = Items();
+        block.prepend({QuestionLine(Main()), 1});
         int needed = ItemsHeight(g, block);
         PicturePtr picture;
-        if (!main.txtImage->Text().isEmpty()) {
-            picture = QuestionPicture(main.txtImage->Text());
+        const QString pictureName = Main().txtImage->Text();
+        if (!pictureName.isEmpty()) {
+            picture = QuestionPicture(pictureName);
             if (picture)
                 needed += picture->Height() + 3 * g.TextHeight();
         }
         // A block is never split: one that does not fit begins a page, whatever its height.
         if (pages.BreakUnlessFits(needed))
-            g.SetTextSize(text::WholePoints(txtPrintFont->Text()));
+            g.SetTextSize(BodySize());
 
         pages.y = DrawItems(g, block, pages.y);
         if (picture) {
             g.DrawPicture(*picture, kBodyLeft, pages.y);
             pages.y += picture->Height() + 3 * g.TextHeight();
         }
-    });
+    }
+};
+
+}  // namespace
+
+void frmBuild::cmdPrintPictures_Action()
+{
+    QuestionsWithPictures(*this).Run();
 }

@@ -222,15 +222,6 @@ void DrawPageHead(PrinterGraphics& g, const PageHead& head)
     g.DrawString(head.pageNumber, kPageNumberPosition.x(), kPageNumberPosition.y());
 }
 
-NumberedPages::DrawHead ChapterTitledHeads(PrinterGraphics& g, const frmBuild& centre, const frmMain& main)
-{
-    return [&g, &centre, &main](bool firstPage) {
-        const QString title = firstPage ? centre.txtTestTitle->Text() : main.txtChapter->Text();
-        DrawPageHead(g, {title, kTitlePosition, kFootLinePosition.x(), main.txtP->Text(),
-                         centre.recTitleColor->FillColor(), centre.recTextColor->FillColor()});
-    };
-}
-
 int DrawItems(PrinterGraphics& g, const QList<PrintItem>& items, int y)
 {
     for (const PrintItem& item : items) {
@@ -262,6 +253,11 @@ QString ChoiceText(const frmMain& main, int choice)
 QString ChoiceLine(const frmMain& main, int choice)
 {
     return QChar(u'A' + choice) + QStringLiteral(") ") + ChoiceText(main, choice);
+}
+
+QList<PrintItem> ChoiceItems(const frmMain& main)
+{
+    return {{ChoiceLine(main, 0)}, {ChoiceLine(main, 1)}, {ChoiceLine(main, 2)}, {ChoiceLine(main, 3), 1}};
 }
 
 int CorrectChoice(const QString& letter)

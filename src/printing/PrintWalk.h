@@ -17,7 +17,6 @@
 class RecordSet;
 class Window;
 class WindowHold;
-class frmBuild;
 class frmMain;
 class PrinterGraphics;
 
@@ -121,10 +120,6 @@ private:
     int nextPage_ = 0;
 };
 
-// Page heads in the printing centre's colours, numbered in the main window's txtP: the
-// centre's title on the first page, the chapter of the question that opens it on the others.
-NumberedPages::DrawHead ChapterTitledHeads(PrinterGraphics& g, const frmBuild& centre, const frmMain& main);
-
 // The head of a printed page: the title in 15 point, the foot line and the page number in 10
 // point. Leaves 10 point and the number colour in effect.
 struct PageHead {
@@ -147,6 +142,8 @@ QString QuestionLine(const frmMain& main);
 // "A) " and the shown choice A, for the choices 0 to 3.
 QString ChoiceLine(const frmMain& main, int choice);
 QString ChoiceText(const frmMain& main, int choice);
+// The four choice lines, an empty line after the last.
+QList<PrintItem> ChoiceItems(const frmMain& main);
 
 // The choice (0 to 3) a correct letter names: the whole text compared with "A" to "D" without
 // regard to case; -1 for any other text.

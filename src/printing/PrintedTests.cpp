@@ -5,6 +5,7 @@
 
 #include "mainwindow/frmMain.h"
 #include "printing/FlowingPrint.h"
+#include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
 
 namespace {
@@ -37,12 +38,7 @@ protected:
     {
         // Every line is printed whatever its field holds: an empty one prints its label alone.
         const frmMain& main = Main();
-        QList<PrintItem> items = {
-            {QStringLiteral("A) ") + main.txtA->Text()},
-            {QStringLiteral("B) ") + main.txtB->Text()},
-            {QStringLiteral("C) ") + main.txtC->Text()},
-            {QStringLiteral("D) ") + main.txtD->Text(), 1},
-        };
+        QList<PrintItem> items = printing::ChoiceItems(main);
         if (form_.answers)
             items.append({QStringLiteral("Answer -->  ") + main.txtAnswer->Text(), 1});
         if (form_.notes)
