@@ -1,6 +1,7 @@
 #include "framework/database/PackedRow.h"
 
-#include <QColor>
+#include "framework/database/StoredValue.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -93,30 +94,16 @@ PackedRow PackedRow::FromValues(const QVector<QVariant>& values)
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values.at(i);
         Piece& piece = pieces[size_t(i)];
-        if (!value.isValid() || value.typeId() == QMetaType::Nullptr)
-            continue;
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            piece.setNumber(SQLITE_INTEGER, qint64(value.toLongLong()));
+        switch (storedvalue::StorageClass(value)) {
+        case SQLITE_NULL:
             break;
-        case QMetaType::Double:
-        case QMetaType::Float:
+        case SQLITE_INTEGER:
+            piece.setNumber(SQLITE_INTEGER, storedvalue::Integer(value));
+            break;
+        case SQLITE_FLOAT:
             piece.setNumber(SQLITE_FLOAT, value.toDouble());
             break;
-        case QMetaType::QColor: {
-            const QColor c = value.value<QColor>();
-            piece.setNumber(SQLITE_INTEGER, qint64(c.isValid() ? (c.red() << 16) | (c.green() << 8) | c.blue() : 0));
-            break;
-        }
-        case QMetaType::QByteArray:
+        case SQLITE_BLOB:
             piece.setBytes(SQLITE_BLOB, value.toByteArray());
             break;
         default:

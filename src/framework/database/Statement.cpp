@@ -1,6 +1,7 @@
 #include "framework/database/Statement.h"
 
-#include <QColor>
+#include "framework/database/StoredValue.h"
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -39,37 +40,18 @@ int Statement::Prepare(sqlite3* db, const QByteArray& sql, QByteArray* tail)
 
 static int bindOne(sqlite3_stmt* stmt, int index, const QVariant& value)
 {
-    if (!value.isValid())
+    switch (storedvalue::StorageClass(value)) {
+    case SQLITE_NULL:
         return sqlite3_bind_null(stmt, index);
-    switch (value.typeId()) {
-    case QMetaType::Nullptr:
-        return sqlite3_bind_null(stmt, index);
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return sqlite3_bind_int64(stmt, index, value.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case SQLITE_INTEGER:
+        return sqlite3_bind_int64(stmt, index, storedvalue::Integer(value));
+    case SQLITE_FLOAT:
         return sqlite3_bind_double(stmt, index, value.toDouble());
-    case QMetaType::QByteArray: {
+    case SQLITE_BLOB: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
     }
-    case QMetaType::QColor: {
-        const QColor c = value.value<QColor>();
-        return sqlite3_bind_int64(stmt, index, c.isValid() ? (c.red() << 16) | (c.green() << 8) | c.blue() : 0);
-    }
     default: {
-        // A null QString is still text: the bank stores empty text, never NULL, for an empty field.
         const QByteArray utf8 = value.toString().toUtf8();
         return sqlite3_bind_text64(stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
                                    SQLITE_UTF8);
