@@ -53,9 +53,8 @@ void frmNR::Layout()
 
 namespace {
 
-void onBackdrop(Label* label, const QString& text, TextAlign align)
+void onBackdrop(Label* label, TextAlign align)
 {
-    label->SetText(text);
     label->SetAlignment(align);
     label->SetTextColor(Qt::white);
     label->SetBold(true);
@@ -71,13 +70,14 @@ void scoreField(TextField* field)
 
 void frmNR::CreateControls()
 {
-    onBackdrop(QV_PLACE(StaticText1, nullptr, 32, 40, 267, 20, Shown), QStringLiteral("Chapter Name"), TextAlign::Left);
+    onBackdrop(Make(StaticText1, "StaticText1", nullptr, 32, 40, 267, 20, QStringLiteral("Chapter Name")), TextAlign::Left);
     QV_PLACE(txtChapter, nullptr, 32, 66, 263, 22, Shown)->SetReadOnly(true);
     QV_PLACE(List1, nullptr, 32, 100, 263, 100, Shown);
     List1->SetScrollbarVertical(true);
-    QV_PLACE(cmdLaunch, nullptr, 106, 214, 115, 20, Shown)->SetText(QStringLiteral("Launch Chapter"));
-    onBackdrop(QV_PLACE(StaticText8, nullptr, 370, 25, 164, 20, Shown), QStringLiteral("High Scores"), TextAlign::Center);
-    onBackdrop(QV_PLACE(StaticText2, nullptr, 681, 25, 267, 20, Shown), QStringLiteral("About This Test"), TextAlign::Center);
+    Make(cmdLaunch, "cmdLaunch", nullptr, 106, 214, 115, 20, QStringLiteral("Launch Chapter"));
+    onBackdrop(Make(StaticText8, "StaticText8", nullptr, 370, 25, 164, 20, QStringLiteral("High Scores")), TextAlign::Center);
+    onBackdrop(Make(StaticText2, "StaticText2", nullptr, 681, 25, 267, 20, QStringLiteral("About This Test")),
+               TextAlign::Center);
 
     QV_PLACE(txtRead, nullptr, 696, 50, 254, 261, Shown);
     txtRead->SetStyled(true);
@@ -85,8 +85,8 @@ void frmNR::CreateControls()
     txtRead->SetScrollbarHorizontal(false);
     txtRead->SetText(kExplanation);
     txtRead->SetReadOnly(true);
-    QV_PLACE(cmdRead, nullptr, 793, 326, 60, 20, Shown)->SetText(QStringLiteral("Read"));
-    QV_PLACE(cmdExit, nullptr, 887, 327, 61, 20, Shown)->SetText(QStringLiteral("Exit"));
+    Make(cmdRead, "cmdRead", nullptr, 793, 326, 60, 20, QStringLiteral("Read"));
+    Make(cmdExit, "cmdExit", nullptr, 887, 327, 61, 20, QStringLiteral("Exit"));
     QV_PLACE(txtK, nullptr, 266, 12, 108, 22, Hidden);
     QV_PLACE(txtLastScore, nullptr, 70, 326, 155, 16, Hidden);
 
@@ -103,12 +103,9 @@ void frmNR::CreateControls()
          QStringLiteral("NR - Total Average")},
     };
     for (const ScoreRow& row : rows) {
-        this->*row.label = Add<Label>(QString::fromLatin1(row.labelName), nullptr, 386, row.labelTop,
-                                      row.labelWidth, 20, Shown);
-        onBackdrop(this->*row.label, row.text, TextAlign::Left);
-        this->*row.field = Add<TextField>(QString::fromLatin1(row.fieldName), nullptr, 333, row.fieldTop, 40, 20,
-                                          Shown);
-        scoreField(this->*row.field);
+        onBackdrop(Make(this->*row.label, row.labelName, nullptr, 386, row.labelTop, row.labelWidth, 20, row.text),
+                   TextAlign::Left);
+        scoreField(Make(this->*row.field, row.fieldName, nullptr, 333, row.fieldTop, 40, 20));
     }
 
     const struct {
@@ -117,7 +114,7 @@ void frmNR::CreateControls()
         int y;
     } rules[] = {{&frmNR::Line1, "Line1", 214}, {&frmNR::Line2, "Line2", 290}};
     for (const auto& rule : rules) {
-        Line* line = this->*rule.line = Add<Line>(QString::fromLatin1(rule.name), nullptr, 331, rule.y, 224, 3, Shown);
+        Line* line = Make(this->*rule.line, rule.name, nullptr, 331, rule.y, 224, 3);
         line->SetPoints(331, rule.y, 555, rule.y);
         line->SetLineColor(Qt::white);
         line->SetBorderWidth(3);

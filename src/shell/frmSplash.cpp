@@ -30,46 +30,40 @@ void frmSplash::Layout()
 
 void frmSplash::CreateControls()
 {
-    Canvas4 = Add<ImageWell>(QStringLiteral("Canvas4"), nullptr, 0, 0, 848, 574);
+    Make(Canvas4, "Canvas4", nullptr, 0, 0, 848, 574);
     Canvas4->SetImage(bundle::_x_QRVL2Splash());
 
-    MoviePlayer1 = Add<MoviePlayer>(QStringLiteral("MoviePlayer1"), Canvas4, 192, 405, 93, 66);
+    Make(MoviePlayer1, "MoviePlayer1", Canvas4, 192, 405, 93, 66);
     MoviePlayer1->SetHasBorder(true);
     MoviePlayer1->SetAutoResize(true);
     MoviePlayer1->SetControllerVisible(false);
     MoviePlayer1->SetAutoPlay(true);
 
-    StaticText26 = Add<Label>(QStringLiteral("StaticText26"), Canvas4, 703, 96, 79, 18);
-    StaticText26->SetText(QStringLiteral("Build 3.03"));
+    Make(StaticText26, "StaticText26", Canvas4, 703, 96, 79, 18, QStringLiteral("Build 3.03"));
     StaticText26->SetAlignment(TextAlign::Right);
     StaticText26->SetTextColor(kBuildBlue);
     StaticText26->SetBold(true);
     StaticText26->SetUnderline(true);
 
-    StaticText21 = Add<Label>(QStringLiteral("StaticText21"), Canvas4, 652, 76, 137, 21);
-    StaticText21->SetText(QStringLiteral("Apple Macintosh"));
+    Make(StaticText21, "StaticText21", Canvas4, 652, 76, 137, 21, QStringLiteral("Apple Macintosh"));
     StaticText21->SetAlignment(TextAlign::Right);
     StaticText21->SetTextColor(kBuildBlue);
     StaticText21->SetBold(true);
 
-    cmdLaunch = Add<PushButton>(QStringLiteral("cmdLaunch"), nullptr, 13, 590, 122, 21);
-    cmdLaunch->SetCaption(QStringLiteral("Launch Program"));
+    Make(cmdLaunch, "cmdLaunch", nullptr, 13, 590, 122, 21, QStringLiteral("Launch Program"));
     QV_BIND(cmdLaunch, Action);
 
-    cmdExit = Add<PushButton>(QStringLiteral("cmdExit"), nullptr, 780, 590, 60, 21);
-    cmdExit->SetCaption(QStringLiteral("Exit"));
+    Make(cmdExit, "cmdExit", nullptr, 780, 590, 60, 21, QStringLiteral("Exit"));
     QV_BIND(cmdExit, Action);
 
-    cmdEncrypt = Add<PushButton>(QStringLiteral("cmdEncrypt"), Canvas4, 289, 275, 74, 22, false);
-    cmdEncrypt->SetCaption(QStringLiteral("Encrypt"));
+    Make(cmdEncrypt, "cmdEncrypt", Canvas4, 289, 275, 74, 22, QStringLiteral("Encrypt"), false);
     QV_BIND(cmdEncrypt, Action);
 
-    PushButton1 = Add<PushButton>(QStringLiteral("PushButton1"), Canvas4, 100, 232, 139, 20, false);
-    PushButton1->SetCaption(QStringLiteral("Decrypt"));
+    Make(PushButton1, "PushButton1", Canvas4, 100, 232, 139, 20, QStringLiteral("Decrypt"), false);
     QV_BIND(PushButton1, Action);
 
     // Counts from its creation: left alone, the splash launches the program by itself.
-    Timer1 = Add<Timer>(QStringLiteral("Timer1"), nullptr, 0, 0, 0, 0);
+    Make(Timer1, "Timer1", nullptr, 0, 0, 0, 0);
     Timer1->SetPeriod(15000);
     Timer1->SetMode(Timer::ModeSingle);
     QV_BIND(Timer1, Action);
