@@ -53,7 +53,6 @@ void returnToPosition(frmMain& w)
     w.UpdateDisplay();
     w.ProgressBar1->SetMaximum(set.RecordCount());
     w.ProgressBar1->SetValue(int(questions::Position(w)));
-    editing::ShowMediaButtonsOfShownQuestion(w);
 }
 
 // The delete and both numberings land together, so the chapter never keeps a gap; when any

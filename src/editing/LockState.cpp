@@ -1,6 +1,5 @@
 #include "editing/LockState.h"
 
-#include "editing/Renumber.h"
 
 namespace editing {
 namespace {
@@ -116,7 +115,6 @@ void GiveUpNewQuestion(frmMain& w)
     if (!InState(w, EditState::New))
         return;
     w.UpdateDisplay();   // ends the add
-    ShowMediaButtonsOfShownQuestion(w);
 }
 
 bool RefusedWhileAdding(frmMain& w)

@@ -26,19 +26,11 @@ bool RenumberRows(frmMain& w, RecordSet& set, TextField* mirror, const QString& 
     return pass.Commit();
 }
 
-void ShowMediaButtonsOfShownQuestion(frmMain& w)
-{
-    w.cmdTeach2->SetVisible(!w.txtTeach->Text().isEmpty());
-    w.cmdPicture->SetVisible(!w.txtImage->Text().isEmpty());
-    w.cmdVideo->SetVisible(!w.txtVideo->Text().isEmpty());
-}
-
 void ShowFromFirstQuestion(frmMain& w)
 {
     questions::ShowFirstQuestion(w);
     w.ProgressBar1->SetMaximum(questions::QuestionSet(w).RecordCount());
     w.ProgressBar1->SetValue(1);
-    ShowMediaButtonsOfShownQuestion(w);
 }
 
 }  // namespace editing

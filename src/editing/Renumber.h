@@ -17,10 +17,7 @@ namespace editing {
 bool RenumberRows(frmMain& w, RecordSet& set, TextField* mirror, const QString& column);
 
 // After a renumbering the set is reloaded and shown from its first question, with the
-// position, the mark cursor, the progress bar and the media buttons in line with it.
+// position, the mark cursor and the progress bar in line with it.
 void ShowFromFirstQuestion(frmMain& w);
-
-// "T", "P" and "V" follow the shown question.
-void ShowMediaButtonsOfShownQuestion(frmMain& w);
 
 }  // namespace editing

@@ -66,10 +66,9 @@ void closingSteps(frmMain& w, Move move)
         if (!alive || w.IsClosed())
             return;
     }
+    // "P" and "V" already follow the question shown.
     w.Canvas4->SetVisible(false);
-    w.cmdPicture->SetVisible(!w.txtImage->Text().isEmpty());
     w.mov1->SetVisible(false);
-    w.cmdVideo->SetVisible(!w.txtVideo->Text().isEmpty());
 
     if (modeOf(w) == AnswerMode::ShowOnlyCorrectAnswer) {
         w.CallAnswerShow();

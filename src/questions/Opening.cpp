@@ -109,8 +109,6 @@ void frmMain::Event_Open()
     UpdateDisplay();
     Canvas4->SetVisible(false);
     mov1->SetVisible(false);
-    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
-    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
 
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
     // Every window opens locked, whatever the last one left on the shared menu bar.

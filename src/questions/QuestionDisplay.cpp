@@ -36,8 +36,10 @@ void frmMain::UpdateDisplay()
     };
     for (const auto& [column, control] : mirrors)
         control->SetText(row.Field(QString::fromLatin1(column)).StringValue());
-    // "T" speaks the teaching text of the question shown, whichever command showed it.
+    // "T", "P" and "V" belong to the question shown, whichever command showed it.
     cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
+    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
 
     txtCount->SetText(text::FormatWhole(row.RecordCount()));
     CallFonts();

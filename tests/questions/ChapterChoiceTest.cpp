@@ -110,16 +110,20 @@ TEST_F(ChapterChoiceTest, AChapterNameWithAnApostropheLoadsItsOwnQuestions)
 
 using ChapterChoiceTeachTest = DrillTest;
 
-TEST_F(ChapterChoiceTeachTest, TOffersTheTeachingTextOfTheQuestionShownAfterTheChoice)
+TEST_F(ChapterChoiceTeachTest, TPAndVBelongToTheQuestionShownAfterTheChoice)
 {
+    Execute(QStringLiteral("UPDATE Questions SET Video = 'opa.mov' WHERE ID = 1"));
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
-    ASSERT_TRUE(w->cmdTeach2->Visible()) << "Airway's first question has a teaching text";
+    const auto mediaButtons = [w] {
+        return QList<bool>{w->cmdTeach2->Visible(), w->cmdPicture->Visible(), w->cmdVideo->Visible()};
+    };
+    ASSERT_EQ(mediaButtons(), (QList<bool>{true, true, true})) << "Airway's first question has all three";
 
     ChooseRow(w->cmb1, QStringLiteral("Trauma"));
     ASSERT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
-    EXPECT_FALSE(w->cmdTeach2->Visible()) << "Trauma's first question has none";
+    EXPECT_EQ(mediaButtons(), (QList<bool>{false, false, false})) << "Trauma's first question has none";
 
     ChooseRow(w->cmb1, QStringLiteral("Airway"));
-    EXPECT_TRUE(w->cmdTeach2->Visible());
+    EXPECT_EQ(mediaButtons(), (QList<bool>{true, true, true}));
 }
