@@ -14,6 +14,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -125,15 +126,18 @@ void frmMain::UpDateXX()
     rs->Edit();
     lblX->SetText(kMarked);
     rs->Field(QStringLiteral("XX")).SetStringValue(text::Trim(lblX->Text()));
-    rs->Update();
-    QRVL2D->Commit();
-
-    if (text::SameText(txtK->Text(), QStringLiteral("All"))) {
-        rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
-    } else {
-        rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ?"),
-                               {text::Upper(txtK->Text())});
+    if (!QRVL2D || !bank::Checked(rs->Update() && QRVL2D->Commit(), QStringLiteral("The mark was not stored."), *QRVL2D)) {
+        rs->Edit();   // drops the value the bank refused
+        return;
     }
+
+    const std::shared_ptr<RecordSet> reread =
+        text::SameText(txtK->Text(), QStringLiteral("All"))
+            ? QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions"))
+            : QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ?"),
+                                {text::Upper(txtK->Text())});
+    if (!questions::TakeSetIfRead(*this, reread))
+        return;
     for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
         if (text::SameText(rs->Field(QStringLiteral("QNUM")).StringValue(), lblB->Text()))
             break;

@@ -12,6 +12,7 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -80,8 +81,9 @@ void deleteShownQuestion(frmMain& w)
             bank::TellNotDone(kNotDeleted, *w.QRVL2D);
         }
     }
-    // Read again either way: the set shows what the bank holds.
-    w.rs = questions::SelectFilter(w.QRVL2D, w.txtK->Text());
+    // Read again either way: the set shows what the bank holds. Unread (and told), the set
+    // stays as it was, without the deleted row.
+    questions::TakeSetIfRead(w, questions::SelectFilter(w.QRVL2D, w.txtK->Text()));
     returnToPosition(w);
 }
 

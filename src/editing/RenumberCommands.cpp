@@ -35,7 +35,7 @@ bool frmMain::_RenumberQuestions_Action()
     if (editing::RefusedWhileAdding(*this))
         return true;
     tellIfRefused(*this, renumber(*this, txtQNUM, QStringLiteral("QNUM")));
-    rs = questions::SelectChapter(QRVL2D, txtK->Text());
+    ReloadDatabase();
     editing::ShowFromFirstQuestion(*this);
     return true;
 }
@@ -48,7 +48,7 @@ bool frmMain::_RenumberDatabase_Action()
     const bool renumbered = renumber(*this, txtCall, QStringLiteral("Call"));
     Application::SetWaitCursor(false);
     tellIfRefused(*this, renumbered);
-    rs = questions::SelectFilter(QRVL2D, txtK->Text());
+    ReloadDatabase();
     editing::ShowFromFirstQuestion(*this);
     return true;
 }

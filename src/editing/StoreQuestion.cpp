@@ -8,6 +8,7 @@
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 #include "shell/BankWrites.h"
 
 namespace editing {
@@ -88,21 +89,24 @@ bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pre
     const QString number = text::FormatWhole(text::Val(w.txtQNUM->Text()));
     w.lblB->SetText(number);
 
-    w.rs = questions::SelectFilter(w.QRVL2D, w.txtK->Text());
-    if (pressed && options.waitCursor)
-        pressed->SetMouseCursor(MouseCursor::Wait);
-    // The position counter and the mark cursor follow the question found, so moving on from it
-    // counts and marks the right places; a number no longer in the chapter shows its first
-    // question. Numbers repeat across chapters, so in the whole bank the row is found by its key.
-    const bool found = wholeBankQuestion
-                           ? questions::SeekQuestion(w, QStringLiteral("ID"), rowId, questions::ProgressFollows::Yes)
-                           : questions::SeekQuestion(w, QStringLiteral("QNUM"), w.lblB->Text(),
-                                                     questions::ProgressFollows::Yes);
-    if (!found)
-        return false;
-    w.UpdateDisplay();
-    if (pressed)
-        pressed->SetMouseCursor(MouseCursor::Arrow);
+    // Read again so that the set shows what the bank holds. Unread (and told), the set stays on
+    // the stored question, which it holds as stored.
+    if (questions::TakeSetIfRead(w, questions::SelectFilter(w.QRVL2D, w.txtK->Text()))) {
+        if (pressed && options.waitCursor)
+            pressed->SetMouseCursor(MouseCursor::Wait);
+        // The position counter and the mark cursor follow the question found, so moving on from
+        // it counts and marks the right places; a number no longer in the chapter shows its first
+        // question. Numbers repeat across chapters, so in the whole bank the row is found by its key.
+        const bool found = wholeBankQuestion ? questions::SeekQuestion(w, QStringLiteral("ID"), rowId,
+                                                                       questions::ProgressFollows::Yes)
+                                             : questions::SeekQuestion(w, QStringLiteral("QNUM"), w.lblB->Text(),
+                                                                       questions::ProgressFollows::Yes);
+        if (!found)
+            return false;
+        w.UpdateDisplay();
+        if (pressed)
+            pressed->SetMouseCursor(MouseCursor::Arrow);
+    }
 
     w.lblB->SetText(number);
     w.UnlockStuff();

@@ -56,8 +56,13 @@ void frmMain::cmdSave_Action()
     cmdTeach->SetVisible(true);
     cmdSpell->SetVisible(true);
 
-    // Table order puts the new row last in its chapter, and last in the whole bank.
-    rs = questions::SelectFilter(QRVL2D, txtK->Text());
+    // Table order puts the new row last in its chapter, and last in the whole bank. Unread (and
+    // told), the window shows the question the set stands on, so that no later "Update" writes
+    // the new question's fields over it.
+    if (!questions::TakeSetIfRead(*this, questions::SelectFilter(QRVL2D, txtK->Text()))) {
+        UpdateDisplay();
+        return;
+    }
     rs->MoveLast();
     questions::RecountBank(*this);
 

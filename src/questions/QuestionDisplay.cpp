@@ -58,6 +58,7 @@ void frmMain::UpdateDisplay()
 void frmMain::UpDateCall()
 {
     questions::RecountBank(*this);
-    rs = questions::SelectChapter(QRVL2D, txtK->Text());
+    if (!questions::TakeSetIfRead(*this, questions::SelectChapter(QRVL2D, txtK->Text())))
+        return;
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
 }

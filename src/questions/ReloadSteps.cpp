@@ -17,21 +17,20 @@
 
 namespace questions {
 
-namespace {
-
-void takeSet(frmMain& w, std::shared_ptr<RecordSet> set)
-{
-    w.rs = set ? std::move(set) : RecordSet::Empty();
-}
-
-}  // namespace
-
 bool WasRead(frmMain& w, const std::shared_ptr<RecordSet>& set)
 {
     if (!set || !set->ReadFailed())
         return true;
     return bank::TellNotDone(QStringLiteral("The questions could not be read."),
                              w.QRVL2D ? w.QRVL2D->FailedReadReason() : QString());
+}
+
+bool TakeSetIfRead(frmMain& w, std::shared_ptr<RecordSet> set)
+{
+    if (!WasRead(w, set))
+        return false;
+    w.rs = set ? std::move(set) : RecordSet::Empty();
+    return true;
 }
 
 void ShowFirstQuestion(frmMain& w)
@@ -45,9 +44,8 @@ void ShowFirstQuestion(frmMain& w)
 
 bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage)
 {
-    if (!WasRead(w, set))
+    if (!TakeSetIfRead(w, std::move(set)))
         return false;
-    takeSet(w, std::move(set));
     // A new set is a new pass: positions counted in the old one count again.
     w.StartNewPass();
     ShowFirstQuestion(w);
@@ -67,10 +65,8 @@ bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QStrin
 
 void ReloadKeepingPosition(frmMain& w, std::shared_ptr<RecordSet> set)
 {
-    if (!WasRead(w, set))
-        return;
-    takeSet(w, std::move(set));
-    w.UpdateDisplay();
+    if (TakeSetIfRead(w, std::move(set)))
+        w.UpdateDisplay();
 }
 
 void DrillChapter(frmMain& w, const QString& filter)

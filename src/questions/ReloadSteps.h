@@ -17,6 +17,10 @@ namespace questions {
 // a set that could not be read never takes the loaded set's place as if the bank were empty.
 bool WasRead(frmMain& w, const std::shared_ptr<RecordSet>& set);
 
+// The set takes the place of the loaded one, left on the row it stands on for the caller to move
+// and show. A set that could not be read is told and changes nothing: false then.
+bool TakeSetIfRead(frmMain& w, std::shared_ptr<RecordSet> set);
+
 // The loaded set goes back to its first row, the position to 1 and the mark cursor to its
 // first row, and the first question is shown.
 void ShowFirstQuestion(frmMain& w);

@@ -33,7 +33,8 @@ void frmMain::cmdReport_Action()
 {
     const QPointer<frmMain> self(this);
     const QPointer<frmContents> hub(frmContents::instance());
-    sessions::TakeLastSession(*this);
+    if (!sessions::TakeLastSession(*this))
+        return;
     // The set the window loaded for its filter is the chapter's total.
     const double chapterTotal = text::Val(txtCount->Text());
     if (!sessions::LoadQuestionMemory(*this))

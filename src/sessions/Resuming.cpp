@@ -9,6 +9,7 @@
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "questions/ReloadSteps.h"
 #include "sessions/LastSession.h"
 
 #include <QPointer>
@@ -31,10 +32,13 @@ void resume(frmMain& w, const QString& question, OnNo onNo)
         return;
     }
 
-    sessions::TakeLastSession(w);
+    if (!sessions::TakeLastSession(w))
+        return;
     const bool wholeBank = questions::IsWholeBank(w.txtChapterLook->Text());
-    w.txtK->SetText(wholeBank ? questions::kWholeBank : w.txtChapterLook->Text());
-    w.rs = questions::SelectFilter(w.QRVL2D, w.txtK->Text());
+    const QString filter = wholeBank ? questions::kWholeBank : w.txtChapterLook->Text();
+    if (!questions::TakeSetIfRead(w, questions::SelectFilter(w.QRVL2D, filter)))
+        return;
+    w.txtK->SetText(filter);
     // The counters come back, but not the marks of the set loaded before: a new pass.
     w.StartNewPass();
     w.UpdateDisplay();

@@ -140,3 +140,47 @@ TEST_F(FailedReads, CloneThatCannotReadTheSavedSessionsSavesNothing)
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) AS n FROM Clone"), QStringLiteral("n")), before);
     EXPECT_TRUE(main->Visible());
 }
+
+// Commands that read the bank again after their own work keep the loaded questions when that
+// read fails, and say so, rather than show an empty chapter.
+TEST_F(FailedReads, ACommandWhoseRereadFailsKeepsTheLoadedQuestions)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmMain*)> command;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"resume the last session",
+         [](frmMain* main) {
+             Responder().QueueYes();
+             main->cmdResume->Push();
+         },
+         {QStringLiteral("Are you sure you would like to resume the last samed test? "),
+          NotRead(QStringLiteral("The last session could not be read."))}},
+        {"renumber the chapter",
+         [](frmMain* main) { main->ChooseMenuItem(QStringLiteral("RenumberQuestions")); },
+         {NotRead(QStringLiteral("The questions were not renumbered.")),
+          NotRead(QStringLiteral("The questions could not be read."))}},
+    };
+    frmMain* main = LoadFirstChapter();
+    main->cmdNext->Push();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Responder().Clear();
+        const QString chapter = main->txtK->Text();
+        const QString count = main->txtCount->Text();
+        const QStringList counters = {main->txtCorrect->Text(), main->txtIncorrect->Text(), main->txtScore->Text()};
+        {
+            ExclusiveLockHolder writer;
+            c.command(main);
+        }
+        EXPECT_EQ(Responder().Texts(), c.told);
+        EXPECT_EQ(main->txtK->Text(), chapter);
+        EXPECT_EQ(main->txtCount->Text(), count);
+        EXPECT_EQ(main->rs->RecordCount(), count.toInt());
+        EXPECT_FALSE(main->txtQuestion->Text().isEmpty());
+        EXPECT_EQ((QStringList{main->txtCorrect->Text(), main->txtIncorrect->Text(), main->txtScore->Text()}),
+                  counters);
+    }
+}
