@@ -131,12 +131,7 @@ void frmMain::UpDateXX()
         return;
     }
 
-    const std::shared_ptr<RecordSet> reread =
-        text::SameText(txtK->Text(), QStringLiteral("All"))
-            ? QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions"))
-            : QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ?"),
-                                {text::Upper(txtK->Text())});
-    if (!questions::TakeSetIfRead(*this, reread))
+    if (!questions::TakeSetIfRead(*this, questions::SelectFilter(QRVL2D, txtK->Text())))
         return;
     for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
         if (text::SameText(rs->Field(QStringLiteral("QNUM")).StringValue(), lblB->Text()))
