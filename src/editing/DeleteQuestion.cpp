@@ -92,10 +92,10 @@ void deleteShownQuestion(frmMain& w)
 void frmMain::cmdDelete_Action()
 {
     const QPointer<frmMain> alive(this);
-    const bool yes = Dialogs::MsgBoxYesNo(kReallyDelete);
-    if (!alive || IsClosed())
+    const Reply reply = AskYesNo(kReallyDelete);
+    if (reply == Reply::Closed)
         return;
-    if (yes)
+    if (reply == Reply::Yes)
         deleteShownQuestion(*this);
 
     // The last question was deleted: the new last one is shown at its position.
@@ -112,11 +112,11 @@ void frmMain::cmdDelete_Action()
 
     if (!txtChapter->Text().isEmpty())
         return;
-    const bool addSome = Dialogs::MsgBoxYesNo(QStringLiteral("There are no questions in Chapter ") + txtK->Text()
-                                              + QStringLiteral(", would you like to add some?"));
-    if (!alive || IsClosed())
+    const Reply addSome = AskYesNo(QStringLiteral("There are no questions in Chapter ") + txtK->Text()
+                                   + QStringLiteral(", would you like to add some?"));
+    if (addSome == Reply::Closed)
         return;
-    if (addSome) {
+    if (addSome == Reply::Yes) {
         // "Save" stores the new question in the chapter the field names.
         txtChapter->SetText(txtK->Text());
         cmdNew->Push();

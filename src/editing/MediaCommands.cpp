@@ -148,10 +148,9 @@ void frmImage::detach(const Medium& medium)
     if (!name->Text().isEmpty())
         deleteButton->SetEnabled(false);
 
-    const QPointer<frmImage> alive(this);
-    const bool yes = Dialogs::MsgBoxYesNo(QString::fromLatin1(medium.deleteQuestion));
-    if (!yes || !alive || IsClosed())
+    if (AskYesNo(QString::fromLatin1(medium.deleteQuestion)) != Reply::Yes)
         return;
+    const QPointer<frmImage> alive(this);
     const QString column = QString::fromLatin1(medium.column);
     if (!editing::StoreText(mServed, column, QString(), QString::fromLatin1(medium.notRemoved))) {
         // Nothing was removed, so it can be tried again.

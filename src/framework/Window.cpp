@@ -387,6 +387,15 @@ WindowHold::~WindowHold()
     }
 }
 
+Window::Reply Window::AskYesNo(const QString& question)
+{
+    const QPointer<Window> alive(this);
+    const bool yes = Dialogs::MsgBoxYesNo(question);
+    if (!alive || IsClosed())
+        return Reply::Closed;
+    return yes ? Reply::Yes : Reply::No;
+}
+
 bool Window::Visible() const
 {
     return host_ && !closed_ && host_->isVisible();

@@ -66,6 +66,11 @@ public:
     bool Visible() const;
     bool IsClosed() const { return closed_; }
     bool IsOpened() const { return opened_; }
+
+    // A Yes/No question asked for this window (the question icon). The dialog waits for the user
+    // while timers and other windows go on, so the window may be closed before the answer comes.
+    enum class Reply { Yes, No, Closed };
+    Reply AskYesNo(const QString& question);
     // Closes every window; nothing checks afterwards that a window is left on screen.
     static void CloseAll();
     static QList<Window*> OpenWindows();

@@ -166,9 +166,10 @@ void frmMain::Timer8_Action()
     // A window left within those few milliseconds asks nothing.
     if (IsClosed())
         return;
-    const bool addSome = Dialogs::MsgBoxYesNo(QStringLiteral("There are no questions in Chapter ") + txtK->Text()
-                                              + QStringLiteral(", would you like to add some?"));
-    if (addSome)
+    // Yes leaves the window to its empty chapter, ready for "New".
+    if (AskYesNo(QStringLiteral("There are no questions in Chapter ") + txtK->Text()
+                 + QStringLiteral(", would you like to add some?"))
+        != Reply::No)
         return;
     // Nothing of the session is kept; closing empties the marks.
     frmContents::instance()->Show();

@@ -20,11 +20,10 @@ enum class OnNo { ReturnToHub, Stay };
 
 void resume(frmMain& w, const QString& question, OnNo onNo)
 {
-    const QPointer<frmMain> alive(&w);
-    const bool yes = Dialogs::MsgBoxYesNo(question);
-    if (!alive || w.IsClosed())
+    const Window::Reply reply = w.AskYesNo(question);
+    if (reply == Window::Reply::Closed)
         return;
-    if (!yes) {
+    if (reply == Window::Reply::No) {
         if (onNo == OnNo::ReturnToHub) {
             frmContents::instance()->Show();
             w.Close();

@@ -49,9 +49,7 @@ void closePanel(frmMain& w)
 // Asks; false when the answer is No or the window closed while asking.
 bool confirmed(frmMain& w, const QString& question)
 {
-    const QPointer<frmMain> alive(&w);
-    const bool yes = Dialogs::MsgBoxYesNo(question);
-    return yes && alive && !w.IsClosed();
+    return w.AskYesNo(question) == Window::Reply::Yes;
 }
 
 }  // namespace
@@ -169,12 +167,11 @@ void frmMain::cmdCancel2_Action()
 // The panel's earlier way of resuming, from a row of Recall. Nothing shows or presses it.
 void frmMain::cmdOldLoad_Action()
 {
-    const QPointer<frmMain> alive(this);
-    const bool yes = Dialogs::MsgBoxYesNo(QStringLiteral("Are you sure you would like to resume Saved Session ")
-                                          + txtID->Text() + QStringLiteral("? "));
-    if (!alive || IsClosed())
+    const Reply reply =
+        AskYesNo(QStringLiteral("Are you sure you would like to resume Saved Session ") + txtID->Text() + QStringLiteral("? "));
+    if (reply == Reply::Closed)
         return;
-    if (!yes) {
+    if (reply == Reply::No) {
         frmContents::instance()->Show();
         Close();
         return;

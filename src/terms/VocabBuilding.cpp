@@ -165,9 +165,7 @@ void frmVocab::List1_DoubleClick()
     txtCheck->SetText(rs->EOF() ? QString() : rs->Field(QStringLiteral("terms")).StringValue());
     txtK->SetText(List1->Text());
     if (text::SameText(txtCheck->Text(), text::Trim(txtK->Text()))) {
-        const QPointer<frmVocab> self(this);
-        const bool duplicate = Dialogs::MsgBoxYesNo(duplicateQuestion(txtCheck->Text()));
-        if (!duplicate || !self || IsClosed())
+        if (AskYesNo(duplicateQuestion(txtCheck->Text())) != Reply::Yes)
             return;
     }
 
@@ -222,8 +220,7 @@ void frmVocab::List2_DoubleClick()
 // Every word at once, so the test is never left half cleared.
 void frmVocab::cmdClear_Action()
 {
-    const QPointer<frmVocab> self(this);
-    if (!Dialogs::MsgBoxYesNo(kClearQuestion) || !self || IsClosed() || !QRVL2D)
+    if (AskYesNo(kClearQuestion) != Reply::Yes || !QRVL2D)
         return;
     if (!QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Vocab"))) {
         bank::TellNotDone(QStringLiteral("Your vocabulary test was not cleared."), *QRVL2D);
