@@ -8,6 +8,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
+#include "framework/ChangeHeld.h"
 #include "framework/Keys.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -79,12 +79,9 @@ void openPanel(frmMain& w)
     w.canFont->SetVisible(true);
     // The prompt is no typeface: it is shown without a change, and the list forgets its
     // last choice so that choosing the same face again still counts.
-    ComboBox* box = w.cmb2;
-    const std::function<void()> change = std::move(box->Change);
-    box->Change = nullptr;
-    box->SetListIndex(-1);
-    box->SetText(kPrompt);
-    box->Change = change;
+    const ChangeHeld held(w.cmb2);
+    w.cmb2->SetListIndex(-1);
+    w.cmb2->SetText(kPrompt);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void frmContents::List1_Change()
 
     QPointer<frmContents> self(this);
     cmdGet->Push();
-    if (!self || !stillOpen())
+    if (!self || IsClosed())
         return;
     GetLastScore();
 }

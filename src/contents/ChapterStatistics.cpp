@@ -89,7 +89,7 @@ void frmContents::cmdGet_Action()
         pacer.Yield();
         // A newer push (another chapter chosen meanwhile) has rewritten everything; a closed
         // hub has nothing left to write to.
-        if (!self || !stillOpen() || generation != statsGeneration_)
+        if (!self || IsClosed() || generation != statsGeneration_)
             return;
     }
     List2->AddRows(rows);

@@ -26,7 +26,7 @@ void frmContents::Event_Open()
     QPointer<frmContents> self(this);
     opening_ = true;
     cmdGet->Push();
-    if (!self || !stillOpen())
+    if (!self || IsClosed())
         return;
     opening_ = false;
     if (bank::QuitIfReadFailed(*QRVL2D))

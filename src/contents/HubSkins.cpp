@@ -1,24 +1,29 @@
 // The hub wears the skin named in txtSkin: the skin's picture stretched over the whole window,
 // a label scheme on the seventeen skin-coloured labels, and row and text colours in both lists.
+// The skins are tabled once for both skinned windows (appearance/Skins.h); a skin name is matched
+// without regard to case and without trimming.
 
-#include "contents/HubSkins.h"
-
+#include "appearance/Skins.h"
 #include "contents/frmContents.h"
 
 namespace {
 
+// The skin whose list colours a name that names no skin takes: the one the main window is
+// dressed in until a skin is applied.
+const QString kDefaultListSkin = QStringLiteral("Covemark 2");
+
 // The lists' colours for a name that names no skin, the empty one included: the default
 // skin's, so the white list text never lands on the list's white ground.
-const hub::HubSkin& listSkin(const QString& skinName)
+const appearance::Skin& listSkin(const QString& skinName)
 {
-    if (const hub::HubSkin* skin = hub::FindHubSkin(skinName))
+    if (const appearance::Skin* skin = appearance::FindSkin(skinName))
         return *skin;
-    return *hub::FindHubSkin(hub::kDefaultListSkin);
+    return *appearance::FindSkin(kDefaultListSkin);
 }
 
 bool paintRowBackground(const ListBox* list, const QString& skinName, Graphics& g, int row)
 {
-    const hub::HubSkin& skin = listSkin(skinName);
+    const appearance::Skin& skin = listSkin(skinName);
     g.SetForeColor(row == list->ListIndex() ? skin.selectedRow : skin.row);
     g.FillRect(0, 0, g.Width(), g.Height());
     return true;
@@ -34,21 +39,21 @@ bool chooseRowText(const QString& skinName, Graphics& g)
 
 void frmContents::applySkin(SkinSource source)
 {
-    const hub::HubSkin* skin = hub::FindHubSkin(txtSkin->Text());
+    const appearance::Skin* skin = appearance::FindSkin(txtSkin->Text());
     if (!skin)
         return;
     SetBackdrop(skin->hubPicture());
     const bool chosen = source == SkinSource::Chosen && skin->chosenScheme;
     switch (chosen ? *skin->chosenScheme : skin->scheme) {
-    case hub::LabelScheme::White: CallWhite(); break;
-    case hub::LabelScheme::Black: CallBlack(); break;
-    case hub::LabelScheme::Mixed: CallMixColors(); break;
+    case appearance::LabelScheme::White: CallWhite(); break;
+    case appearance::LabelScheme::Black: CallBlack(); break;
+    case appearance::LabelScheme::Mixed: CallMixColors(); break;
     }
 }
 
 void frmContents::Event_Paint(Graphics& g)
 {
-    const hub::HubSkin* skin = hub::FindHubSkin(txtSkin->Text());
+    const appearance::Skin* skin = appearance::FindSkin(txtSkin->Text());
     if (!skin)
         return;
     // A picture missing from the bundle leaves the window as it is.

@@ -249,7 +249,6 @@ private:
     void setSizeModeMenus();
     bool storeWindowSizeMode(const QString& mode);
     MenuItem* menuItem(const char* name) const;
-    bool stillOpen() const { return !IsClosed(); }
 
     // While the hub opens, a failed read ends the program (the opening says why) instead of being told.
     bool opening_ = false;

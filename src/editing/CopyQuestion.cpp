@@ -24,7 +24,6 @@ const QString kReady = QStringLiteral("Ready");
 const QString kWorking = QStringLiteral("Working");
 const QColor kReadyColor(64, 128, 0);
 const QColor kWorkingColor(0, 128, 255);
-const QString kNotYetAnswered = QStringLiteral("R");
 const QString kNotCopied = QStringLiteral("The question was not copied.");
 
 void showStatus(frmMain& w, const QString& status, const QColor& back)
@@ -56,7 +55,7 @@ DatabaseRecord copyOfShownQuestion(const frmMain& w)
     DatabaseRecord record;
     for (const auto& [column, field] : columns)
         record.Column(QString::fromLatin1(column), text::Trim(field->Text()));
-    record.Column(QStringLiteral("Remember"), kNotYetAnswered);
+    record.Column(QStringLiteral("Remember"), questions::kNotYetAnswered);
     return record;
 }
 

@@ -7,10 +7,10 @@
 #include "data/Text.h"
 #include "editing/LockState.h"
 #include "framework/database/RecordSet.h"
+#include "questions/QuestionQueries.h"
 
 namespace {
 
-const QString kNotYetAnswered = QStringLiteral("R");
 const QString kNewQuestionLevel = QStringLiteral("2");
 
 int rowCount(const std::shared_ptr<RecordSet>& set)
@@ -40,7 +40,7 @@ void frmMain::cmdNew_Action()
     for (MagicSpellerTA* area : {txtQuestion, txtA, txtB, txtC, txtD})
         area->SetText(QString());
     txtAnswer->SetText(QString());
-    txtRemember->SetText(kNotYetAnswered);
+    txtRemember->SetText(questions::kNotYetAnswered);
     txtLevel->SetText(kNewQuestionLevel);
     CallFonts();
     // The notes of the question stored last carry over.

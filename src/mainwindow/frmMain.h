@@ -342,10 +342,8 @@ public:
     void Timer5_Action();
     void Timer8_Action();
     void cmdFindFast_Action();
-    void cmdTerms_Action();
-    void cmdBuild_Action();
-    void cmdImage_Action();
-    void cmdReview1_Action();
+    void cmdTerms_Action();      // opens the glossary (src/terms/)
+    void cmdReview1_Action();    // open the review window (src/review/)
     void cmdReview_Action();
     void cmdInput_Action();
     void cmdLoadList_Action();
@@ -402,7 +400,7 @@ public:
     void Timer3_Action();
     void Timer4_Action();
     void cmdAnswer2_Action();
-    void cmdAnswer_Action();
+    void cmdAnswer_Action();     // the question-copy panel's "Answer" (src/editing/)
     void cmdCheat_Action();
     void Timer1_Action();
     bool GroupBox1_KeyDown(const QString& key);
@@ -473,6 +471,7 @@ public:
     bool _FileExit_Action();
 
     // ---- Question bank editing (src/editing/).
+    void cmdImage_Action();
     void LockStuff();
     void UnlockStuff();
     void GetDataBaseNumber();
@@ -535,6 +534,7 @@ public:
     bool _ChangeType_Action();
 
     // ---- Printing (src/printing/).
+    void cmdBuild_Action();
     void cmdPrint_Action();
     void cmdPrint2_Action();
     void PushButton2_Action();

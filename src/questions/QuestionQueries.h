@@ -14,6 +14,9 @@ namespace questions {
 
 inline const QString kWholeBank = QStringLiteral("All");
 
+// The Remember of a question that has never been answered.
+inline const QString kNotYetAnswered = QStringLiteral("R");
+
 // The filter "All" (in any capitals) stands for the whole bank.
 bool IsWholeBank(const QString& filter);
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kNotANumber = QStringLiteral("You must enter a numeric value.");
-const QString kNoRecordSet = QStringLiteral("Error: Record Set returns NIL");
 const QString kHelp = QStringLiteral("Help");
 const QString kStop = QStringLiteral("Stop");
 const char* const kInstructions[] = {
@@ -138,7 +136,7 @@ bool frmMain::txtNum_KeyDown(const QString& key)
 void frmMain::cmdCreate_Action()
 {
     if (!questions::IsNumeric(txtNum->Text())) {
-        Dialogs::MsgBox(kNotANumber);
+        Dialogs::MsgBox(questions::kNotANumber);
         txtNum->SetText(QString());
         txtNum->SetFocus();
         return;
@@ -146,7 +144,7 @@ void frmMain::cmdCreate_Action()
     const int count = questions::RandomCount(txtNum->Text());
     auto test = questions::SelectRandomFromChapters(QRVL2D, rowsOf(List12), count);
     if (!test) {
-        Dialogs::MsgBox(kNoRecordSet);
+        Dialogs::MsgBox(questions::kNoRecordSet);
         return;
     }
     questions::ShowRandomTest(*this, std::move(test));

@@ -15,13 +15,12 @@ namespace {
 
 const QString kCurrentChapterMode = QStringLiteral("1");
 const QString kWholeBankMode = QStringLiteral("2");
-const QString kNoRecordSet = QStringLiteral("Error: Record Set returns NIL");
 
 // A statement that could not be run leaves the set that was loaded, and says so.
 void showOrReport(frmMain& w, std::shared_ptr<RecordSet> test)
 {
     if (!test) {
-        Dialogs::MsgBox(kNoRecordSet);
+        Dialogs::MsgBox(questions::kNoRecordSet);
         return;
     }
     questions::ShowRandomTest(w, std::move(test));

@@ -14,6 +14,10 @@ class frmMain;
 
 namespace questions {
 
+// What a random test says when the count typed is no number, and when its statement could not be run.
+inline const QString kNotANumber = QStringLiteral("You must enter a numeric value.");
+inline const QString kNoRecordSet = QStringLiteral("Error: Record Set returns NIL");
+
 // Whether text reads as a number: blanks around it, a sign, digits with at most one point, an
 // exponent. An empty text is no number.
 bool IsNumeric(const QString& text);

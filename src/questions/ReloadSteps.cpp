@@ -4,6 +4,7 @@
 #include "contents/frmContents.h"
 #include "data/Text.h"
 #include "editing/LockState.h"
+#include "framework/ChangeHeld.h"
 #include "framework/database/RecordSet.h"
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
@@ -13,7 +14,6 @@
 
 #include <QPointer>
 
-#include <functional>
 
 namespace questions {
 
@@ -139,10 +139,8 @@ void StartSessionClock(frmMain& w)
 
 void ShowInPopup(PopupMenu* popup, const QString& text)
 {
-    const std::function<void()> change = std::move(popup->Change);
-    popup->Change = nullptr;
+    const ChangeHeld held(popup);
     popup->SetText(text);
-    popup->Change = change;
 }
 
 qint64 RowNumber(RecordSet& set)

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kNotANumber = QStringLiteral("You must enter a numeric value.");
 const QString kHowMany = QStringLiteral("How Many Questions Would Like For This Test?");
 
 const QString kCurrentChapter = QStringLiteral("1");
@@ -86,7 +85,7 @@ void frmInput::cmdOK_Action()
     if (count.isEmpty())
         return;
     if (!questions::IsNumeric(count)) {
-        Dialogs::MsgBox(kNotANumber);
+        Dialogs::MsgBox(questions::kNotANumber);
         return;
     }
 
