@@ -47,6 +47,17 @@ bool pressOnMain(PushButton* frmMain::*button)
     return true;
 }
 
+// The memory drills gather the chapter the hub's statistics speak of: a main window already open
+// on another chapter drills the hub's chapter anew before the drill's hidden button is pressed.
+bool drillOnMain(const frmContents& hub, PushButton* frmMain::*button)
+{
+    frmMain* main = questions::ShowDrilling(hub.txtK->Text());
+    if (!main)
+        return false;
+    (main->*button)->Push();
+    return true;
+}
+
 // The hub steps back behind the main window, but only while there is one: a drill that found
 // nothing has closed it and shown the hub, which must then stay.
 void hideBehindMain(frmContents& hub)
@@ -110,20 +121,20 @@ void frmContents::PushButton1_Action()
         return;
     }
     const QPointer<frmContents> self(this);
-    if (pressOnMain(&frmMain::cmdUnanswered) && self)
+    if (drillOnMain(*this, &frmMain::cmdUnanswered) && self)
         hideBehindMain(*this);
 }
 
 void frmContents::PushButton2_Action()
 {
     const QPointer<frmContents> self(this);
-    if (pressOnMain(&frmMain::cmdElephant) && self)
+    if (drillOnMain(*this, &frmMain::cmdElephant) && self)
         hideBehindMain(*this);
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    pressOnMain(&frmMain::cmdResume3);
+    drillOnMain(*this, &frmMain::cmdResume3);
 }
 
 void frmContents::cmdReLoad_Action()

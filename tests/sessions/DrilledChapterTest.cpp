@@ -175,3 +175,34 @@ TEST_F(DrilledChapterTest, ASessionTheBankRefusesIsNotLostAndTheWindowStays)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// The hub's memory drills gather the chapter its statistics speak of, also when the main window
+// is already open on another one.
+TEST_F(DrilledChapterTest, AMemoryDrillFromTheHubGathersTheHubsChapter)
+{
+    Execute(QStringLiteral("UPDATE Questions SET X = 'X', Elephant = 'X', Remember = 'R' WHERE ID IN (1, 2)"));
+    Execute(QStringLiteral("UPDATE Questions SET X = '', Elephant = '', Remember = 'X' WHERE ID NOT IN (1, 2)"));
+    const std::pair<const char*, PushButton* frmContents::*> launchers[] = {
+        {"incorrect questions", &frmContents::cmdMistakes},
+        {"unanswered questions", &frmContents::PushButton1},
+        {"Elephant Memory", &frmContents::PushButton2},
+    };
+    frmContents* hub = OpenHub();
+    for (const auto& [name, launcher] : launchers) {
+        SCOPED_TRACE(name);
+        hub->Show();
+        Choose(hub, QStringLiteral("Airway"));
+        hub->cmdMistakes->Push();   // leaves the hub open behind the main window
+        ASSERT_TRUE(frmMain::exists());
+        frmMain* w = frmMain::instance();
+        ASSERT_EQ(LoadedCalls(w), QStringList{"1"});
+
+        Choose(hub, QStringLiteral("Trauma"));
+        (hub->*launcher)->Push();
+        ASSERT_TRUE(frmMain::exists());
+        EXPECT_EQ(frmMain::instance(), w);
+        EXPECT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
+        EXPECT_EQ(LoadedCalls(w), QStringList{"2"});
+        EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("What comes first in the primary survey of a trauma patient?"));
+    }
+}
