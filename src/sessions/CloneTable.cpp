@@ -20,16 +20,14 @@ std::shared_ptr<RecordSet> SelectSession(const std::shared_ptr<Database>& db, co
                          {text::Upper(bookmark)});
 }
 
-void DeleteSession(const std::shared_ptr<Database>& db, const QString& bookmark)
+bool DeleteSession(const std::shared_ptr<Database>& db, const QString& bookmark)
 {
-    if (db)
-        db->SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = ?"), {text::Upper(bookmark)});
+    return db && db->SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = ?"), {text::Upper(bookmark)});
 }
 
-void DeleteAllSessions(const std::shared_ptr<Database>& db)
+bool DeleteAllSessions(const std::shared_ptr<Database>& db)
 {
-    if (db)
-        db->SQLExecute(QStringLiteral("DELETE FROM Clone"));
+    return db && db->SQLExecute(QStringLiteral("DELETE FROM Clone"));
 }
 
 editing::ColumnFields SavedRowColumns(const frmMain& w)

@@ -21,8 +21,9 @@ inline const QString kCloneTable = QStringLiteral("Clone");
 std::shared_ptr<RecordSet> SelectAllClones(const std::shared_ptr<Database>& db);
 // The rows of one Saved Session, matched as upper-cased text ("3" is not "03").
 std::shared_ptr<RecordSet> SelectSession(const std::shared_ptr<Database>& db, const QString& bookmark);
-void DeleteSession(const std::shared_ptr<Database>& db, const QString& bookmark);
-void DeleteAllSessions(const std::shared_ptr<Database>& db);
+// Each deletes all of it or nothing; false when the bank refused.
+bool DeleteSession(const std::shared_ptr<Database>& db, const QString& bookmark);
+bool DeleteAllSessions(const std::shared_ptr<Database>& db);
 
 // The columns a saved row is written from: the shown question's mirror fields and the
 // session-wide values (opening date and time, counters, number, last position).

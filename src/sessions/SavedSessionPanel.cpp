@@ -144,7 +144,12 @@ void frmMain::cmdDelete2_Action()
     if (!confirmed(*this, QStringLiteral("Do you really want to delete Session ID ") + txtID->Text()
                               + QStringLiteral("? ")))
         return;
-    sessions::DeleteSession(QRVL2D, txtID->Text());
+    // Refused, the session stays listed as it stays saved.
+    if (!sessions::DeleteSession(QRVL2D, txtID->Text())) {
+        if (QRVL2D)
+            bank::TellNotDone(QStringLiteral("The saved session was not deleted."), *QRVL2D);
+        return;
+    }
     List2->RemoveRow(List2->ListIndex());
     List2->SetListIndex(-1);
     List2_Change();
@@ -154,7 +159,11 @@ void frmMain::cmdDeleteAll_Action()
 {
     if (!confirmed(*this, QStringLiteral("Do you really want to delete all save Sessions? ")))
         return;
-    sessions::DeleteAllSessions(QRVL2D);
+    if (!sessions::DeleteAllSessions(QRVL2D)) {
+        if (QRVL2D)
+            bank::TellNotDone(QStringLiteral("The saved sessions were not deleted."), *QRVL2D);
+        return;
+    }
     List2->DeleteAllRows();
     List2_Change();
 }

@@ -4,6 +4,8 @@
 
 #include "SessionFixture.h"
 
+#include "support/BankFaults.h"
+
 namespace {
 
 QStringList lines(const frmMain* w, int column)
@@ -191,4 +193,32 @@ TEST_F(SavedSessionPanelTest, DeleteAndDeleteAllAskFirst)
     w->cmdCancel2->Push();
     w->cmdClone->Push();
     EXPECT_EQ(CloneColumn("Bookmark").first(), QStringLiteral("1"));
+}
+
+// A delete the bank refuses is told, and the sessions stay listed as they stay saved.
+TEST_F(SavedSessionPanelTest, ADeleteTheBankRefusesKeepsTheSessions)
+{
+    StoreSession(QStringLiteral("1"), {1, 3});
+    StoreSession(QStringLiteral("2"), {2});
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    w->cmdRecall->Push();
+    RefuseWrites(QStringLiteral("Clone"));
+
+    const std::pair<PushButton*, QString> deletes[] = {
+        {w->cmdDelete2, QStringLiteral("The saved session was not deleted.\r")},
+        {w->cmdDeleteAll, QStringLiteral("The saved sessions were not deleted.\r")},
+    };
+    for (const auto& [button, told] : deletes) {
+        SCOPED_TRACE(button->Name().toStdString());
+        Responder().Clear();
+        choose(w, QStringLiteral("2"));
+        Responder().QueueYes();
+        button->Push();
+        ASSERT_EQ(Responder().Texts().size(), 2);
+        EXPECT_TRUE(Responder().Texts().last().startsWith(told)) << Responder().Texts().last().toStdString();
+        EXPECT_EQ(CloneColumn("Bookmark"), QStringList({"1", "1", "2"}));
+        EXPECT_EQ(lines(w, 0), QStringList({"1", "2"}));
+        EXPECT_EQ(w->txtID->Text(), QStringLiteral("2"));
+    }
 }
