@@ -52,7 +52,7 @@ TEST_F(ChapterChoiceTest, AChapterStartsAFreshCountOnItsFirstQuestion)
     // Every position counts again: the third question is counted anew after two moves.
     w->cmdNext->Push();
     EXPECT_EQ(w->lblX->Text(), QString());
-    w->QRVL2D->Commit();
+    EXPECT_TRUE(w->QRVL2D->Commit());
     EXPECT_EQ(MarkColumn(), QStringList(8, QString()));
 }
 

@@ -126,7 +126,7 @@ TEST_F(SavedSessionPanelTest, LoadContinuesAtTheQuestionAndCountersOfTheSave)
     // The session is the question set: writes land in its Clone rows, not in Questions.
     w->rs->Edit();
     w->rs->Field(QStringLiteral("Snoop")).SetStringValue(QStringLiteral("B"));
-    w->rs->Update();
+    EXPECT_TRUE(w->rs->Update());
     EXPECT_EQ(Value(QStringLiteral("SELECT Snoop FROM Clone WHERE Call = '5'"), "Snoop"), QStringLiteral("B"));
     EXPECT_EQ(Value(QStringLiteral("SELECT Snoop FROM Questions WHERE ID = 5"), "Snoop"), QString());
     w->cmdNext->Push();

@@ -42,14 +42,14 @@ public:
     // an empty set and sets Error().
     std::shared_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
     // Runs one statement with params, or, without params, every statement of sql in turn.
-    bool SQLExecute(const QString& sql, const QVariantList& params = {});
+    [[nodiscard]] bool SQLExecute(const QString& sql, const QVariantList& params = {});
     // INSERT INTO table (columns of record) VALUES (their values, bound).
-    bool InsertRecord(const QString& table, const DatabaseRecord& record);
+    [[nodiscard]] bool InsertRecord(const QString& table, const DatabaseRecord& record);
 
     bool BeginTransaction();
     // Commits the open transaction; without one it does nothing (each statement has committed itself).
     // Inside a Transaction scope it does nothing either: the scope decides.
-    bool Commit();
+    [[nodiscard]] bool Commit();
     bool Rollback();  // rolls back the open transaction, scopes included
     bool InTransaction() const;
 
@@ -125,7 +125,7 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     bool IsActive() const { return m_active; }  // began and not yet committed or rolled back
-    bool Commit();
+    [[nodiscard]] bool Commit();
     void Rollback();
 
 private:

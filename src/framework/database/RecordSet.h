@@ -100,10 +100,10 @@ public:
     // the fields that were set, by rowid, and reads them back into the row. Moving to another row drops
     // changes not yet written.
     void Edit();
-    bool Update();
+    [[nodiscard]] bool Update();
     // Deletes the current row from its table and from the set. The set then stands between the rows
     // around it, so MoveNext reaches the row after the deleted one and MovePrevious the row before.
-    bool DeleteRecord();
+    [[nodiscard]] bool DeleteRecord();
     void Close();  // drops every row
 
     // Takes in a value that was written to a table row past this set (by a statement or another set),

@@ -92,10 +92,10 @@ TEST_F(BankFixture, WriterWaitsForAnotherConnectionsTransaction)
             return;
         }
         Transaction transaction(own);
-        own->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Airway'"));
+        EXPECT_TRUE(own->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Airway'")));
         locked.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(Database::BusyTimeout() / 2));
-        transaction.Commit();
+        EXPECT_TRUE(transaction.Commit());
     });
     locked.get_future().wait();
 

@@ -218,7 +218,7 @@ TEST_F(BankFixture, DeleteRecordRemovesTheRowAndKeepsTheWalkGoing)
     int deleted = 0;
     for (; !all->EOF(); all->MoveNext()) {
         ASSERT_TRUE(all->DeleteRecord());
-        db->Commit();
+        EXPECT_TRUE(db->Commit());
         ++deleted;
     }
     EXPECT_EQ(deleted, 8);

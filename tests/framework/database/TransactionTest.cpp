@@ -10,7 +10,7 @@ bool clearMemoriesThen(const std::shared_ptr<Database>& db, const QString& lastS
     Transaction transaction(db);
     if (!db->SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X', Remember = 'X'")))
         return false;
-    db->Commit();  // inside a scope this leaves the decision to the scope
+    EXPECT_TRUE(db->Commit());  // inside a scope this leaves the decision to the scope
     if (!db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = ''")))
         return false;
     if (!db->SQLExecute(lastStep))
@@ -37,11 +37,11 @@ TEST_F(BankFixture, InnerScopeRollsBackOnlyItsOwnPart)
     {
         Transaction outer(db);
         ASSERT_TRUE(outer.IsActive());
-        db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '1'"));
+        EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '1'")));
         {
             Transaction inner(db);
             ASSERT_TRUE(inner.IsActive());
-            db->SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X'"));
+            EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X'")));
         }  // no Commit: the inner part goes
         EXPECT_TRUE(db->InTransaction());
         EXPECT_TRUE(outer.Commit());
@@ -54,18 +54,18 @@ TEST_F(BankFixture, ExplicitTransactionCommitsOrRollsBack)
 {
     ASSERT_TRUE(db->BeginTransaction());
     EXPECT_FALSE(db->BeginTransaction());  // one at a time
-    db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '7'"));
+    EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '7'")));
     EXPECT_EQ(storedText(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = 'Airway'")), QStringLiteral("80"));
     ASSERT_TRUE(db->Commit());
     EXPECT_EQ(storedText(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = 'Airway'")), QStringLiteral("7"));
 
     ASSERT_TRUE(db->BeginTransaction());
-    db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '8'"));
+    EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '8'")));
     ASSERT_TRUE(db->Rollback());
     EXPECT_EQ(storedText(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = 'Airway'")), QStringLiteral("7"));
 
     // Without a transaction each statement has committed itself; Commit has nothing to do.
-    db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '9'"));
+    EXPECT_TRUE(db->SQLExecute(QStringLiteral("UPDATE Chapters SET Line = '9'")));
     EXPECT_EQ(storedText(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = 'Airway'")), QStringLiteral("9"));
     EXPECT_TRUE(db->Commit());
 }
