@@ -3,6 +3,7 @@
 #include "data/Text.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -62,6 +63,31 @@ struct Graphics::Wrapped {
     QList<qreal> widths;   // each line's width, negative until it is measured
 };
 
+namespace {
+
+// The widths of words measured in one font: the texts of a print share most of their words, and
+// measuring a word shapes it anew each time. Kept to a bounded number of words.
+class WordWidths {
+public:
+    qreal of(const QFontMetricsF& metrics, const QString& word)
+    {
+        const auto known = widths_.constFind(word);
+        if (known != widths_.cend())
+            return *known;
+        if (widths_.size() >= kMostWords)
+            widths_.clear();
+        const qreal width = metrics.horizontalAdvance(word);
+        widths_.insert(word, width);
+        return width;
+    }
+
+private:
+    static constexpr qsizetype kMostWords = 8192;
+    QHash<QString, qreal> widths_;
+};
+
+}  // namespace
+
 struct Graphics::TextCache {
     // The settings the font was made from.
     QString family;
@@ -72,6 +98,7 @@ struct Graphics::TextCache {
 
     QFont font;
     QFontMetricsF metrics;
+    WordWidths words;
     // The texts last broken into lines: a print measures a text, then draws it.
     std::array<Wrapped, 2> recent;
     int nextRecent = 0;
@@ -94,8 +121,9 @@ constexpr qreal kKerningSlackPerSpace = 0.25;
 
 class LineBreaker {
 public:
-    LineBreaker(const QFontMetricsF& metrics, qreal textSize, int wrapWidth)
+    LineBreaker(const QFontMetricsF& metrics, WordWidths& words, qreal textSize, int wrapWidth)
         : metrics_(metrics)
+        , words_(words)
         , wrapWidth_(wrapWidth)
         , space_(metrics.horizontalAdvance(u' '))
         , slackPerSpace_(kKerningSlackPerSpace * textSize)
@@ -138,7 +166,7 @@ private:
         int unmeasuredSpaces = 0;   // spaces of the line since it was last measured whole
         const QStringList words = paragraph.split(u' ');
         for (const QString& word : words) {
-            const qreal wordWidth = metrics_.horizontalAdvance(word);
+            const qreal wordWidth = words_.of(metrics_, word);
             const bool first = line.isEmpty();
             const QString candidate = first ? word : line + u' ' + word;
             qreal width = first ? wordWidth : lineWidth + space_ + wordWidth;
@@ -173,6 +201,7 @@ private:
     }
 
     const QFontMetricsF& metrics_;
+    WordWidths& words_;
     const int wrapWidth_;
     const qreal space_;
     const qreal slackPerSpace_;
@@ -199,7 +228,7 @@ Graphics::TextCache& Graphics::textCache() const
         textCaches_.pop_back();
     textCaches_.insert(textCaches_.begin(),
                        std::unique_ptr<TextCache>(new TextCache{textFont_, textSize_, bold_, italic_, underline_, font,
-                                                                QFontMetricsF(font), {}, 0}));
+                                                                QFontMetricsF(font), {}, {}, 0}));
     return *textCaches_.front();
 }
 
@@ -210,7 +239,7 @@ const Graphics::Wrapped& Graphics::wrapped(const QString& s, int wrapWidth) cons
         if (recent.wrapWidth == wrapWidth && recent.text == s && !recent.lines.isEmpty())
             return recent;
     }
-    LineBreaker breaker(cache.metrics, cache.font.pixelSize(), wrapWidth);
+    LineBreaker breaker(cache.metrics, cache.words, cache.font.pixelSize(), wrapWidth);
     const QStringList paragraphs = text::ToDisplayLines(s).split(u'\n');
     for (const QString& paragraph : paragraphs)
         breaker.add(paragraph);

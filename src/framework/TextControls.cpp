@@ -52,6 +52,26 @@ private:
     QString programText_;
 };
 
+// Whether every character of the document, the line ends between its paragraphs included, is
+// drawn with the brush set as its own foreground: recolouring the whole text with it would then
+// change nothing.
+bool allTextIn(const QTextDocument& document, const QBrush& brush)
+{
+    const auto drawnWith = [&brush](const QTextCharFormat& format) {
+        return format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground() == brush;
+    };
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // A paragraph's character format is that of the line end before it.
+        if (block.previous().isValid() && !drawnWith(block.charFormat()))
+            return false;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (!drawnWith(it.fragment().charFormat()))
+                return false;
+        }
+    }
+    return true;
+}
+
 TypedLengthLimit* typedLengthLimit(QLineEdit* edit)
 {
     return edit ? const_cast<TypedLengthLimit*>(dynamic_cast<const TypedLengthLimit*>(edit->validator())) : nullptr;
@@ -165,8 +185,17 @@ void TextField::SetText(const QString& text)
 {
     if (TypedLengthLimit* limit = typedLengthLimit(edit()))
         limit->setProgramText(text);
-    if (edit())
-        edit()->setText(text);
+    QLineEdit* field = edit();
+    if (!field)
+        return;
+    // Setting the text a field holds would only lay it out again once the field is already as
+    // setting leaves it: the caret at the end, nothing selected, modified or to undo. (A read-only
+    // field hides whether it has anything to undo.)
+    const bool asSetAlready = field->text() == text && field->cursorPosition() == text.size()
+        && !field->hasSelectedText() && !field->isModified() && !field->isReadOnly()
+        && !field->isUndoAvailable() && !field->isRedoAvailable();
+    if (!asSetAlready)
+        field->setText(text);
 }
 
 bool TextField::ReadOnly() const
@@ -434,8 +463,14 @@ QTextDocument* TextArea::Document() const
 void TextArea::applyFont()
 {
     Control::applyFont();
-    if (edit())
-        edit()->document()->setDefaultFont(edit()->font());
+    if (!edit())
+        return;
+    // Setting the font lays the whole text out again even when it is the same font, and every
+    // shown question sets it.
+    QTextDocument* document = edit()->document();
+    const QFont font = edit()->font();
+    if (document->defaultFont() != font || document->defaultFont().resolveMask() != font.resolveMask())
+        document->setDefaultFont(font);
 }
 
 void TextArea::applyTextColor()
@@ -443,11 +478,16 @@ void TextArea::applyTextColor()
     Control::applyTextColor();
     if (!edit())
         return;
-    // Recolour the existing text too, as a plain area shows one colour.
-    QTextCursor c(edit()->document());
-    c.select(QTextCursor::Document);
-    QTextCharFormat format;
-    format.setForeground(TextColor());
-    c.mergeCharFormat(format);
+    // Recolour the existing text too, as a plain area shows one colour. Text set in the colour
+    // already is left as it is: recolouring lays it out again.
+    QTextDocument* document = edit()->document();
+    const QBrush brush(TextColor());
+    if (!allTextIn(*document, brush)) {
+        QTextCursor c(document);
+        c.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setForeground(brush);
+        c.mergeCharFormat(format);
+    }
     edit()->setTextColor(TextColor());
 }
