@@ -138,14 +138,22 @@ bool SetWalk::EachRow(const std::function<void()>& row, From from)
         showRow();
     }
     YieldPacer pacer;
+    // The bar is set only where it can be seen, before each yield and at the end: setting it
+    // repaints it at once, many times a frame.
+    bool barBehind = false;
     while (OnRow()) {
         row();
         set_->MoveNext();
         showRow();
-        if (rows_ == Rows::Shown)
-            main_->ProgressBar1->SetValue(WholeValue(main_->txtQNUM->Text()));
-        pacer.YieldIfDue();
+        barBehind = true;
+        if (pacer.Due()) {
+            showProgress();
+            barBehind = false;
+            pacer.Yield();
+        }
     }
+    if (barBehind && main_ && !main_->IsClosed())
+        showProgress();
     return Going();
 }
 
@@ -153,6 +161,12 @@ void SetWalk::showRow()
 {
     if (rows_ == Rows::Shown)
         main_->UpdateDisplay();
+}
+
+void SetWalk::showProgress()
+{
+    if (rows_ == Rows::Shown)
+        main_->ProgressBar1->SetValue(WholeValue(main_->txtQNUM->Text()));
 }
 
 void SetWalk::Finish()

@@ -69,8 +69,9 @@ public:
 
     // Runs `row` on every row from the first (shown) or from the row the set stands on, each
     // followed by a move to the next row (shown, also past the last row, with the progress bar
-    // at the shown question's number); it yields to the event loop after the first row and then
-    // about once a frame. False when the walk ended before the set's end.
+    // at the shown question's number whenever the walk yields and when it ends); it yields to the
+    // event loop after the first row and then about once a frame. False when the walk ended
+    // before the set's end.
     bool EachRow(const std::function<void()>& row, From from = From::FirstRow);
     // Ends the walk: the job goes to the printer when the walk opened it, the main window is put
     // back and the windows are released. Destroying the walk ends it too.
@@ -80,6 +81,7 @@ private:
     SetWalk(frmMain& main, std::unique_ptr<PrinterGraphics> printer, Rows rows);
     void begin();
     void showRow();
+    void showProgress();
 
     QPointer<frmMain> main_;
     std::shared_ptr<RecordSet> set_;   // kept alive whatever replaces it meanwhile

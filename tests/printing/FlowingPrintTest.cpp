@@ -7,6 +7,8 @@
 #include "framework/Graphics.h"
 
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -226,6 +228,31 @@ TEST_F(PrintCentreTest, WalkStartsAtTheFirstRowAndLeavesTheSetThere)
     EXPECT_EQ(main->txtN->Text(), QStringLiteral("3"));
     EXPECT_EQ(main->txtP->Text(), QStringLiteral("2")) << "the number a next page would carry";
     EXPECT_EQ(main->ProgressBar1->Value(), 0) << "the value the walk set after moving past the last row";
+}
+
+// The progress bar is set only where it can be seen: whenever the print yields, it shows the
+// number of the question shown.
+TEST_F(PrintCentreTest, ProgressBarShowsTheQuestionShownWhenThePrintYields)
+{
+    frmBuild* centre = OpenCentre(QStringLiteral("Airway"));
+    ASSERT_TRUE(centre);
+    frmMain* main = frmMain::instance();
+    int bar = -1;
+    QString shown;
+    QTimer::singleShot(0, main, [&] {
+        bar = main->ProgressBar1->Value();
+        shown = main->txtQNUM->Text();
+    });
+    QueuePdf();
+    for (Control* control : {static_cast<Control*>(centre->optAnswers), static_cast<Control*>(centre->cmdBuild)}) {
+        QWidget* widget = control->widget();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    }
+    RunTimers();
+
+    ASSERT_EQ(PrintJobs::FinishedCount(), 1);
+    EXPECT_EQ(shown, QStringLiteral("2")) << "the first yield comes after the first question";
+    EXPECT_EQ(bar, 2);
 }
 
 TEST_F(PrintCentreTest, CancelledDialogPrintsNothingAndChangesNothing)
