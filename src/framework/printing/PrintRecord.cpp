@@ -4,6 +4,7 @@ namespace {
 
 struct FinishedJobs {
     QList<PrintRecord> lastRecords;
+    PrintJobs::Completion completeLastRecords;
     QString lastOutputFile;
     int count = 0;
 };
@@ -18,7 +19,12 @@ FinishedJobs& finishedJobs()
 
 QList<PrintRecord> PrintJobs::LastJobRecords()
 {
-    return finishedJobs().lastRecords;
+    FinishedJobs& jobs = finishedJobs();
+    if (jobs.completeLastRecords) {
+        jobs.completeLastRecords(jobs.lastRecords);
+        jobs.completeLastRecords = nullptr;
+    }
+    return jobs.lastRecords;
 }
 
 QString PrintJobs::LastJobOutputFile()
@@ -36,10 +42,11 @@ void PrintJobs::Clear()
     finishedJobs() = FinishedJobs();
 }
 
-void PrintJobs::JobFinished(const QList<PrintRecord>& records, const QString& outputFile)
+void PrintJobs::JobFinished(const QList<PrintRecord>& records, const QString& outputFile, Completion complete)
 {
     FinishedJobs& jobs = finishedJobs();
     jobs.lastRecords = records;
+    jobs.completeLastRecords = std::move(complete);
     jobs.lastOutputFile = outputFile;
     ++jobs.count;
 }

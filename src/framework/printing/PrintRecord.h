@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct PrintRecord {
     int page = 1;           // page the call drew on, from 1; for NextPage the page it began
     QString kind;           // DrawString, DrawPicture, DrawLine, DrawRect, FillRect, DrawOval,
@@ -18,7 +20,8 @@ struct PrintRecord {
     int size = 0;           // text size in points as set (0 = the default size)
     bool bold = false;
     QColor color;           // the fore colour in effect
-    int width = 0;          // DrawString: widest drawn line; pictures and shapes: their size;
+    int width = 0;          // DrawString: widest drawn line (as read from a finished job or
+                            // PrinterGraphics::Records()); pictures and shapes: their size;
                             // DrawLine: end x
     int height = 0;         // DrawString: height of the drawn lines; StyledText: height used;
                             // DrawLine: end y
@@ -33,6 +36,9 @@ public:
     static int FinishedCount();
     static void Clear();                  // forget every finished job (between tests)
 
+    // Fills in what a job left to be worked out when its records are read.
+    using Completion = std::function<void(QList<PrintRecord>&)>;
     // Called by a printer context when its job is handed over.
-    static void JobFinished(const QList<PrintRecord>& records, const QString& outputFile);
+    static void JobFinished(const QList<PrintRecord>& records, const QString& outputFile,
+                            Completion complete = nullptr);
 };

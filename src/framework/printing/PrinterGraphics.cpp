@@ -81,7 +81,31 @@ void PrinterGraphics::Finish()
         p->end();
     attachPainter(nullptr, false);
     finished_ = true;
-    PrintJobs::JobFinished(records_, OutputFile());
+    PrintJobs::JobFinished(records_, OutputFile(), [texts = unmeasured_](QList<PrintRecord>& records) mutable {
+        measureTexts(records, texts);
+    });
+}
+
+const QList<PrintRecord>& PrinterGraphics::Records() const
+{
+    measureTexts(records_, unmeasured_);
+    return records_;
+}
+
+void PrinterGraphics::measureTexts(QList<PrintRecord>& records, QList<UnmeasuredText>& texts)
+{
+    // Measured in the style each text was drawn in, as DrawString would have measured it.
+    Graphics measure(nullptr, 0, 0);
+    for (const UnmeasuredText& text : std::as_const(texts)) {
+        PrintRecord& record = records[text.record];
+        measure.SetTextFont(record.font);
+        measure.SetTextSize(record.size);
+        measure.SetBold(record.bold);
+        measure.SetItalic(text.italic);
+        measure.SetUnderline(text.underline);
+        record.width = measure.WidestLine(record.text, record.wrap);
+    }
+    texts.clear();
 }
 
 PrintRecord PrinterGraphics::MakeRecord(const QString& kind) const
@@ -111,8 +135,8 @@ void PrinterGraphics::DrawString(const QString& text, int x, int y, int wrapWidt
     record.x = x;
     record.y = y;
     record.wrap = wrapWidth;
-    record.width = WidestLine(text, wrapWidth);
     record.height = StringHeight(text, wrapWidth);
+    unmeasured_.append({records_.size(), Italic(), Underline()});
     AddRecord(record);
     if (PagePainter())
         Graphics::DrawString(text, x, y, wrapWidth);

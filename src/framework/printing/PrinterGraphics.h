@@ -29,7 +29,7 @@ public:
     bool Finished() const { return finished_; }
     QString OutputFile() const;           // the PDF being written, empty for a printer
 
-    const QList<PrintRecord>& Records() const { return records_; }
+    const QList<PrintRecord>& Records() const;
 
     void DrawString(const QString& text, int x, int y, int wrapWidth = 0) override;
     void DrawPicture(const Picture& picture, int x, int y) override;
@@ -52,8 +52,19 @@ private:
     void recordShape(const QString& kind, int x, int y, int width, int height);
     bool startPrinting();
 
+    // The widths of drawn texts are measured only when the records are read: nothing but a
+    // reader of the records needs them, and measuring a wrapped text again costs as much as
+    // drawing it.
+    struct UnmeasuredText {
+        qsizetype record;
+        bool italic;
+        bool underline;
+    };
+    static void measureTexts(QList<PrintRecord>& records, QList<UnmeasuredText>& texts);
+
     std::unique_ptr<QPrinter> printer_;
-    QList<PrintRecord> records_;
+    mutable QList<PrintRecord> records_;
+    mutable QList<UnmeasuredText> unmeasured_;
     int page_ = 1;
     int pendingPageBreaks_ = 0;   // NextPage calls not yet sent to the printer
     bool started_ = false;

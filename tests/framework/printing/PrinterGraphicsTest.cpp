@@ -195,6 +195,46 @@ TEST_F(PrintToPdf, PagesGoToPaperOnlyWhenDrawnOn)
     EXPECT_EQ(PrintJobs::FinishedCount(), 2);
 }
 
+// A drawn text's record gives the width of its widest line as measured in the style it was drawn
+// in, whether read from the context or from the finished job.
+TEST_F(PrintToPdf, DrawnTextsRecordTheWidthOfTheirWidestLine)
+{
+    struct Style {
+        QString face;
+        int size;
+        bool bold, italic, underline;
+        int wrap;
+    };
+    const QString text = QStringLiteral("Assess the airway first\rthen breathing and circulation, and keep "
+                                        "reassessing the patient every few minutes; Supercalifragilisticexpialidocious");
+    const Style styles[] = {
+        {QStringLiteral("System"), 0, false, false, false, 0},      {QStringLiteral("System"), 10, false, false, false, 200},
+        {QStringLiteral("Serif"), 15, true, false, false, 300},     {QStringLiteral("Sans"), 12, false, true, true, 468},
+        {QStringLiteral("Monospace"), 24, true, true, false, 120},  {QStringLiteral("System"), 10, false, false, false, 200},
+    };
+    QList<int> measured;
+    std::unique_ptr<PrinterGraphics> g = openPrinter();
+    for (const Style& style : styles) {
+        g->SetTextFont(style.face);
+        g->SetTextSize(style.size);
+        g->SetBold(style.bold);
+        g->SetItalic(style.italic);
+        g->SetUnderline(style.underline);
+        g->DrawString(text, 50, 50, style.wrap);
+        measured << g->WidestLine(text, style.wrap);
+    }
+    QList<int> recorded;
+    for (const PrintRecord& record : g->Records())
+        recorded << record.width;
+    EXPECT_EQ(recorded, measured);
+    g.reset();
+    recorded.clear();
+    for (const PrintRecord& record : PrintJobs::LastJobRecords())
+        recorded << record.width;
+    EXPECT_EQ(recorded, measured);
+    EXPECT_GT(measured[0], measured[1]) << "unwrapped lines are the widest";
+}
+
 TEST_F(PrintToPdf, FinishHandsTheJobOverOnce)
 {
     std::unique_ptr<PrinterGraphics> g = openPrinter();
