@@ -77,7 +77,7 @@ void SetWalk::begin()
     if (!set_)
         set_ = main_->rs = RecordSet::Empty();
     if (rows_ == Rows::Unshown)
-        shownRow_ = questions::RowNumber(*set_);
+        shownRow_ = set_->RowNumber();
     current_ = true;
     walkInProgress() = this;
     // The printing centre stays open to its settings, which the print reads as it goes; its

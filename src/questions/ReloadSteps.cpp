@@ -143,17 +143,4 @@ void ShowInPopup(PopupMenu* popup, const QString& text)
     popup->SetText(text);
 }
 
-qint64 RowNumber(RecordSet& set)
-{
-    if (set.EOF() || set.BOF())
-        return 0;
-    // The set cannot tell where it stands: count the steps back to its start, then return.
-    qint64 before = 0;
-    for (set.MovePrevious(); !set.BOF(); set.MovePrevious())
-        ++before;
-    for (qint64 step = 0; step <= before; ++step)
-        set.MoveNext();
-    return before + 1;
-}
-
 }  // namespace questions

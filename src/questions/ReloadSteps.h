@@ -56,7 +56,4 @@ void StartSessionClock(frmMain& w);
 // Sets the popup's shown row without raising its Change.
 void ShowInPopup(PopupMenu* popup, const QString& text);
 
-// The 1-based number of the row the set stands on; 0 when it stands on none.
-qint64 RowNumber(RecordSet& set);
-
 }  // namespace questions

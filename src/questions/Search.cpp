@@ -103,7 +103,7 @@ void frmMain::cmdFindFast_Action()
     const QPointer<frmMain> alive(this);
     auto stillHere = [&] { return alive && !IsClosed() && rs == set; };
 
-    qint64 start = questions::RowNumber(*set);
+    qint64 start = set->RowNumber();
     if (start == 0) {
         set->MoveFirst();
         start = 1;

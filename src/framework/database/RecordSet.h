@@ -88,6 +88,9 @@ public:
     void MoveLast();
 
     int RecordCount() const { return int(m_rows.size()); }
+    // The 1-based number of the row the set stands on (after a delete, of the row that followed
+    // the deleted one); 0 when it stands on none.
+    int RowNumber() const { return EOF() || BOF() ? 0 : m_pos + 1; }
     int FieldCount() const { return int(m_columns.size()); }
     DatabaseField Field(const QString& name);  // name matched without regard to case
     DatabaseField IdxField(int index);         // 1 = the first column, as the original framework counts

@@ -18,11 +18,14 @@ TEST_F(BankFixture, WalksTheSnapshotBothWays)
     ASSERT_EQ(rs->RecordCount(), 3);
     EXPECT_FALSE(rs->BOF() || rs->EOF());
     EXPECT_EQ(question(rs), QStringLiteral("First airway question?"));
+    EXPECT_EQ(rs->RowNumber(), 1);
 
     rs->MoveLast();
     EXPECT_EQ(question(rs), QStringLiteral("Third airway question?"));
+    EXPECT_EQ(rs->RowNumber(), 3);
     rs->MoveNext();
     EXPECT_TRUE(rs->EOF());
+    EXPECT_EQ(rs->RowNumber(), 0);
     rs->MoveNext();  // stays past the end
     EXPECT_TRUE(rs->EOF());
     rs->MovePrevious();
@@ -31,6 +34,7 @@ TEST_F(BankFixture, WalksTheSnapshotBothWays)
     rs->MoveFirst();
     rs->MovePrevious();
     EXPECT_TRUE(rs->BOF());
+    EXPECT_EQ(rs->RowNumber(), 0);
     EXPECT_FALSE(rs->EOF());
     EXPECT_EQ(question(rs), QString());
     rs->MoveNext();
@@ -208,6 +212,7 @@ TEST_F(BankFixture, DeleteRecordRemovesTheRowAndKeepsTheWalkGoing)
     EXPECT_EQ(storedText(QStringLiteral("SELECT count(*) FROM Questions WHERE Question = 'Second airway question?'")),
               QStringLiteral("0"));
     EXPECT_EQ(question(rs), QString());  // between rows until the next move
+    EXPECT_EQ(rs->RowNumber(), 2) << "the number of the row that followed";
     rs->MovePrevious();
     EXPECT_EQ(question(rs), QStringLiteral("First airway question?"));
     rs->MoveNext();
