@@ -5,6 +5,7 @@
 
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "questions/QuestionQueries.h"
 #include "sessions/HighScore.h"
 
 namespace {
@@ -33,7 +34,7 @@ QString linesOf(const QStringList& lines)
 
 void frmContents::GetScore()
 {
-    auto settings = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Settings1 ORDER BY ID LIMIT 1"));
+    auto settings = questions::SelectSettings(QRVL2D);
     const bool hasRow = !settings->EOF();
     auto column = [&settings](const char* name) { return settings->Field(QString::fromLatin1(name)).StringValue(); };
 

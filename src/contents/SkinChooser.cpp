@@ -6,21 +6,22 @@
 
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "questions/QuestionQueries.h"
 #include "shell/BankWrites.h"
 
 namespace {
 
 // Choosing the current skin again stores it again; nothing compares.
-bool storeSkin(Database& bank, std::shared_ptr<RecordSet>& settings, const QString& skin)
+bool storeSkin(const std::shared_ptr<Database>& db, std::shared_ptr<RecordSet>& settings, const QString& skin)
 {
-    settings = bank.SQLSelect(QStringLiteral("SELECT * FROM Settings1 ORDER BY ID LIMIT 1"));
-    if (bank.Error())
+    settings = questions::SelectSettings(db);
+    if (db->Error())
         return false;
     if (settings->EOF())
         return true;
     settings->Edit();
     settings->Field(QStringLiteral("skin")).SetStringValue(text::Trim(skin));
-    return settings->Update() && bank.Commit();
+    return settings->Update() && db->Commit();
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void frmContents::cmbSkin_Change()
 
     // A skin the bank refused is not worn: the hub keeps the skin it has, and the popup goes
     // back to its heading.
-    if (QRVL2D && QRVL2D->IsConnected() && !storeSkin(*QRVL2D, rs2, chosen)) {
+    if (QRVL2D && QRVL2D->IsConnected() && !storeSkin(QRVL2D, rs2, chosen)) {
         bank::TellNotDone(QStringLiteral("Your skin choice was not stored."), *QRVL2D);
         cmbSkin->SetListIndex(0);
         return;
