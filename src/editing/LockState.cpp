@@ -31,6 +31,7 @@ void setToolsVisible(frmMain& w, bool visible)
 void SetState(frmMain& w, EditState state)
 {
     w.editState = state;
+    w.newQuestionTyped = false;
     w.lblState->SetText(labelText(state));
     OfferLockMenuItem(w);
 }
@@ -63,6 +64,7 @@ void EditEntryStep(frmMain& w)
     if (InState(w, EditState::Unlocked)) {
         w.LockStuff();
     } else if (InState(w, EditState::New)) {
+        w.newQuestionTyped = true;
         for (PushButton* button : {w.cmdFirst, w.cmdNext, w.cmdPrevious, w.cmdLast, w.cmdExit})
             button->SetEnabled(false);
         w.cmdSave->SetVisible(true);
@@ -123,6 +125,11 @@ bool RefusedWhileAdding(frmMain& w)
         return false;
     Dialogs::MsgBox(kNotSavedYet);
     return true;
+}
+
+bool RefusedWhileNewQuestionTyped(frmMain& w)
+{
+    return w.newQuestionTyped && RefusedWhileAdding(w);
 }
 
 }  // namespace editing

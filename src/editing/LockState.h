@@ -46,4 +46,9 @@ void GiveUpNewQuestion(frmMain& w);
 // with one message, while it is being added. True when refused.
 bool RefusedWhileAdding(frmMain& w);
 
+// Commands that show other questions end an add nothing was typed into, as a move does; once a
+// key was typed they refuse, as the moves are blocked, so the typed question is never lost.
+// True when refused.
+bool RefusedWhileNewQuestionTyped(frmMain& w);
+
 }  // namespace editing

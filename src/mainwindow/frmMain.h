@@ -289,6 +289,7 @@ public:
     // shows it; nothing reads it back from the label (src/editing/LockState.h sets both).
     enum class EditState { Locked, Unlocked, New };
     EditState editState = EditState::Locked;
+    bool newQuestionTyped = false;   // a key reached the fields since "New"; every change of state resets it
     bool AddMode() const { return editState == EditState::New; }   // the next "Save" inserts a row
 
     // ---- Properties; they live as long as the window, so its connection and record sets do too.

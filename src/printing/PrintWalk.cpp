@@ -1,6 +1,7 @@
 #include "printing/PrintWalk.h"
 
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/Application.h"
 #include "framework/Dialogs.h"
 #include "framework/Window.h"
@@ -41,6 +42,9 @@ std::unique_ptr<SetWalk> SetWalk::Open(frmMain& main, Window* reads, Rows rows)
         Dialogs::MsgBox(kPrintInProgress);
         return nullptr;
     }
+    // Showing the rows would end the add and lose the typed question.
+    if (rows == Rows::Shown && editing::RefusedWhileNewQuestionTyped(main))
+        return nullptr;
     const QPointer<frmMain> alive(&main);
     std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();
     if (!printer || !alive || main.IsClosed() || InProgress())

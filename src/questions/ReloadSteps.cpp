@@ -44,7 +44,7 @@ void ShowFirstQuestion(frmMain& w)
 
 bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage)
 {
-    if (!TakeSetIfRead(w, std::move(set)))
+    if (editing::RefusedWhileNewQuestionTyped(w) || !TakeSetIfRead(w, std::move(set)))
         return false;
     // A new set is a new pass: positions counted in the old one count again.
     w.StartNewPass();
@@ -69,13 +69,18 @@ void ReloadKeepingPosition(frmMain& w, std::shared_ptr<RecordSet> set)
         w.UpdateDisplay();
 }
 
-void DrillChapter(frmMain& w, const QString& filter)
+bool DrillChapter(frmMain& w, const QString& filter)
 {
-    // A chapter that could not be read leaves the window drilling what it drilled.
+    // A chapter that could not be read, or a typed new question, leaves the window drilling what
+    // it drilled.
+    if (editing::RefusedWhileNewQuestionTyped(w)) {
+        ShowInPopup(w.cmb1, w.txtK->Text());
+        return false;
+    }
     std::shared_ptr<RecordSet> chosen = SelectFilter(w.QRVL2D, filter);
     if (!WasRead(w, chosen)) {
         ShowInPopup(w.cmb1, w.txtK->Text());
-        return;
+        return false;
     }
     w.txtAnswer->SetVisible(false);
     w.txtSA->SetVisible(false);
@@ -100,6 +105,7 @@ void DrillChapter(frmMain& w, const QString& filter)
     // The typeface, size and colour the font panel holds win over those just applied.
     appearance::ApplyTextSettings(w);
     SetPosition(w, 1);
+    return true;
 }
 
 frmMain* ShowDrilling(const QString& filter)
@@ -113,8 +119,7 @@ frmMain* ShowDrilling(const QString& filter)
         return nullptr;
     if (wasOpen) {
         ShowInPopup(main->cmb1, filter);
-        DrillChapter(*main, filter);
-        if (!main || main->IsClosed())
+        if (!DrillChapter(*main, filter) || !main || main->IsClosed())
             return nullptr;
         StartSessionClock(*main);
     }

@@ -8,6 +8,7 @@
 
 #include "contents/frmContents.h"
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/Keys.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
@@ -62,6 +63,8 @@ bool frmMain::txtInput_KeyDown(const QString& key)
 {
     if (key != keys::Return)
         return false;
+    if (editing::RefusedWhileNewQuestionTyped(*this))
+        return true;
 
     // A search that could not be read keeps the set and the typed text.
     auto hits = selectMatches(*this, txtInput->Text());

@@ -6,6 +6,7 @@
 
 #include "contents/frmContents.h"
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
@@ -20,6 +21,8 @@ enum class OnNo { ReturnToHub, Stay };
 
 void resume(frmMain& w, const QString& question, OnNo onNo)
 {
+    if (editing::RefusedWhileNewQuestionTyped(w))
+        return;
     const Window::Reply reply = w.AskYesNo(question);
     if (reply == Window::Reply::Closed)
         return;

@@ -6,6 +6,7 @@
 
 #include "contents/frmContents.h"
 #include "data/Text.h"
+#include "editing/LockState.h"
 #include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
@@ -118,6 +119,8 @@ void frmMain::CanRecall_MouseEnter()
 
 void frmMain::cmdLoad_Action()
 {
+    if (editing::RefusedWhileNewQuestionTyped(*this))
+        return;
     if (!confirmed(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + txtID->Text()
                               + QStringLiteral("? ")))
         return;
@@ -176,6 +179,8 @@ void frmMain::cmdCancel2_Action()
 // The panel's earlier way of resuming, from a row of Recall. Nothing shows or presses it.
 void frmMain::cmdOldLoad_Action()
 {
+    if (editing::RefusedWhileNewQuestionTyped(*this))
+        return;
     const Reply reply =
         AskYesNo(QStringLiteral("Are you sure you would like to resume Saved Session ") + txtID->Text() + QStringLiteral("? "));
     if (reply == Reply::Closed)

@@ -122,6 +122,54 @@ TEST_F(EditStateTest, CommandsThatWouldLoseOrMisplaceTheNewQuestionRefuseUntilIt
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("Unlocked"));
 }
 
+// Once a key was typed into the new question, commands that would show other questions refuse,
+// as the moves do, and the typed question stays to be saved.
+TEST_F(EditStateTest, CommandsThatShowOtherQuestionsRefuseOnceTheNewQuestionIsTyped)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    const QStringList before = AllRows();
+    BeginNewQuestion(w, QStringLiteral("Typed and kept"));
+
+    const struct {
+        const char* command;
+        std::function<void()> give;
+    } cases[] = {
+        {"Order Questions", [w] { w->ChooseMenuItem(QStringLiteral("QuestionsOrderQuestions")); }},
+        {"chapter popup", [w] { ChooseInPopup(w, QStringLiteral("Trauma")); }},
+        {"search",
+         [w] {
+             Click(w->cmdSearch);
+             QTest::keyClicks(w->txtInput->widget(), QStringLiteral("airway"));
+             QTest::keyClick(w->txtInput->widget(), Qt::Key_Return);
+         }},
+        {"hub's Load Chapter",
+         [] {
+             frmContents* hub = frmContents::instance();
+             ChooseRow(hub->List1, QStringLiteral("Trauma"));
+             hub->cmdLoadChapter->Push();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Responder().Clear();
+        c.give();
+        EXPECT_EQ(Responder().Texts(), QStringList({kNotSavedYet}));
+        ASSERT_TRUE(frmMain::exists());
+        EXPECT_EQ(w->lblState->Text(), QStringLiteral("New"));
+        EXPECT_EQ(w->txtK->Text(), QStringLiteral("Airway"));
+        EXPECT_EQ(w->cmb1->Text(), QStringLiteral("Airway"));
+        EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("Typed and kept"));
+        EXPECT_EQ(AllRows(), before);
+    }
+
+    Responder().Clear();
+    Click(w->cmdSave);
+    EXPECT_TRUE(Responder().Texts().isEmpty());
+    EXPECT_EQ(Newest("Question"), QStringLiteral("Typed and kept"));
+    EXPECT_EQ(Newest("Chapter"), QStringLiteral("Airway"));
+}
+
 TEST_F(EditStateTest, AMoveDuringNewEndsTheAddSoSaveStoresNoCopy)
 {
     frmMain* w = Launch(QStringLiteral("Airway"));
