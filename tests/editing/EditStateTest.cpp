@@ -146,8 +146,9 @@ TEST_F(EditStateTest, CommandsThatShowOtherQuestionsRefuseOnceTheNewQuestionIsTy
         {"hub's Load Chapter",
          [] {
              frmContents* hub = frmContents::instance();
+             hub->Show();   // as "Load Incorrect Questions Only" leaves it
              ChooseRow(hub->List1, QStringLiteral("Trauma"));
-             hub->cmdLoadChapter->Push();
+             Click(hub->cmdLoadChapter);
          }},
     };
     for (const auto& c : cases) {

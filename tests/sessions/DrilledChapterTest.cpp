@@ -192,13 +192,13 @@ TEST_F(DrilledChapterTest, AMemoryDrillFromTheHubGathersTheHubsChapter)
         SCOPED_TRACE(name);
         hub->Show();
         Choose(hub, QStringLiteral("Airway"));
-        hub->cmdMistakes->Push();   // leaves the hub open behind the main window
+        QTest::mouseClick(hub->cmdMistakes->widget(), Qt::LeftButton);   // leaves the hub open behind the main window
         ASSERT_TRUE(frmMain::exists());
         frmMain* w = frmMain::instance();
         ASSERT_EQ(LoadedCalls(w), QStringList{"1"});
 
         Choose(hub, QStringLiteral("Trauma"));
-        (hub->*launcher)->Push();
+        QTest::mouseClick((hub->*launcher)->widget(), Qt::LeftButton);
         ASSERT_TRUE(frmMain::exists());
         EXPECT_EQ(frmMain::instance(), w);
         EXPECT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));

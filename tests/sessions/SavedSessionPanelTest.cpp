@@ -214,7 +214,7 @@ TEST_F(SavedSessionPanelTest, ADeleteTheBankRefusesKeepsTheSessions)
         Responder().Clear();
         choose(w, QStringLiteral("2"));
         Responder().QueueYes();
-        button->Push();
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
         ASSERT_EQ(Responder().Texts().size(), 2);
         EXPECT_TRUE(Responder().Texts().last().startsWith(told)) << Responder().Texts().last().toStdString();
         EXPECT_EQ(CloneColumn("Bookmark"), QStringList({"1", "1", "2"}));
