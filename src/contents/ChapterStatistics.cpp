@@ -50,7 +50,6 @@ bool statisticsNotRead(frmContents& hub, const bank::ReadCheck& reads, bool open
 
 void frmContents::cmdGet_Action()
 {
-    const int generation = ++statsGeneration_;
     QPointer<frmContents> self(this);
 
     const QString filter = txtK->Text();
@@ -87,9 +86,8 @@ void frmContents::cmdGet_Action()
         List2->AddRows(rows);
         rows.clear();
         pacer.Yield();
-        // A newer push (another chapter chosen meanwhile) has rewritten everything; a closed
-        // hub has nothing left to write to.
-        if (!self || IsClosed() || generation != statsGeneration_)
+        // A closed hub has nothing left to write to.
+        if (!self || IsClosed())
             return;
     }
     List2->AddRows(rows);

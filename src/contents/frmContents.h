@@ -252,6 +252,4 @@ private:
 
     // While the hub opens, a failed read ends the program (the opening says why) instead of being told.
     bool opening_ = false;
-    // Counts pushes of cmdGet: a walk that yielded and finds a newer push under way stops.
-    int statsGeneration_ = 0;
 };

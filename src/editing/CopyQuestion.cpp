@@ -66,14 +66,12 @@ void frmMain::cmdTransfer_Action()
     List1->DeleteAllRows();
     grpWendlorn->SetVisible(!grpWendlorn->Visible());
 
-    const QPointer<frmMain> alive(this);
+    // A short list, filled in one go: nothing can come between its rows.
     const std::shared_ptr<RecordSet> chapters = questions::SelectChapterList(QRVL2D);
-    for (chapters->MoveFirst(); !chapters->EOF(); chapters->MoveNext()) {
-        List1->AddRow(chapters->Field(QStringLiteral("Chapter")).StringValue());
-        Application::Yield();
-        if (!alive || IsClosed())
-            return;
-    }
+    QStringList rows;
+    for (chapters->MoveFirst(); !chapters->EOF(); chapters->MoveNext())
+        rows << chapters->Field(QStringLiteral("Chapter")).StringValue();
+    List1->AddRows(rows);
 }
 
 void frmMain::List1_Change()

@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 
+#include "framework/CommandGate.h"
 #include "framework/LoopDepth.h"
 #include "framework/Window.h"
 
@@ -20,6 +21,7 @@ struct LoopState {
     int yieldDepth = 0;
     QList<QPointer<Window>> order;  // most recently fronted first
     std::function<void()> quitHook;
+    std::function<void()> yieldHook;
 };
 
 LoopState& state()
@@ -33,7 +35,7 @@ LoopState& state()
 void Application::Initialize(int& argc, char** argv)
 {
     if (!QApplication::instance())
-        new QApplication(argc, argv);
+        commands::CreateApplication(argc, argv);
     // Windows are hidden and shown as the user moves between them; only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // Designed layouts assume a compact interface face of about twelve pixels.
@@ -80,9 +82,18 @@ void Application::ResetQuitState()
 
 void Application::Yield()
 {
+    // Input that comes now waits until the command that yields has returned.
+    const commands::Yielding yielding;
     ++state().yieldDepth;
+    if (const std::function<void()> hook = state().yieldHook)
+        hook();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --state().yieldDepth;
+}
+
+void Application::SetYieldHook(std::function<void()> hook)
+{
+    state().yieldHook = std::move(hook);
 }
 
 bool loop::Yielding()

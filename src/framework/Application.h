@@ -1,7 +1,7 @@
 #pragma once
 // The event loop and the program-wide state the windows share: quitting, yielding,
 // the front window and the wait cursor. There are no worker threads: every handler
-// runs to completion on this one loop.
+// runs to completion on this one loop, and one command at a time (see CommandGate.h).
 
 #include <QString>
 #include <functional>
@@ -19,7 +19,12 @@ public:
     static int QuitStatus();
     static void ResetQuitState();        // for tests that quit more than once
 
-    static void Yield();                 // runs the events that are waiting, then returns
+    // Runs the events that are waiting, then returns. Painting and repeating timers go on; user
+    // input and single timers that come meanwhile wait until the running command has returned.
+    static void Yield();
+    // Test support: runs at the start of every yield, so a test can send input that arrives while
+    // a command is working.
+    static void SetYieldHook(std::function<void()> hook);
 
     // The window the user works in: the active one, else the one most recently shown.
     static Window* FrontWindow();

@@ -1,6 +1,10 @@
 #include "framework/Timer.h"
 
+#include "framework/CommandGate.h"
 #include "framework/Window.h"
+#include "framework/WindowHost.h"
+
+#include <QPointer>
 
 #include <QTimer>
 
@@ -37,6 +41,7 @@ bool Timer::Running() const
 
 void Timer::restart()
 {
+    ++armed_;   // a firing that waits for a command is given up
     timer_->stop();
     if (mode_ == ModeOff)
         return;
@@ -55,10 +60,24 @@ void Timer::Fire()
             timer_->start(qMax(period_, kHeldRetryMs));
         return;
     }
-    if (mode_ == ModeSingle) {
-        mode_ = ModeOff;
-        timer_->stop();
+    if (mode_ != ModeSingle) {
+        if (Action)
+            Action();
+        return;
     }
+    // A single timer is a command's deferred work: it waits for the command working now, and
+    // runs as a command of its own.
+    QObject* window = Owner() ? static_cast<QObject*>(Owner()->host()) : nullptr;
+    if (commands::MustWait(window)) {
+        commands::Defer(window, [self = QPointer<Timer>(this), armed = armed_] {
+            if (self && self->armed_ == armed)
+                self->Fire();
+        });
+        return;
+    }
+    mode_ = ModeOff;
+    timer_->stop();
+    const commands::Working working(window);
     if (Action)
         Action();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A timer is off, single (fires once, then switches itself off) or multiple (fires every
-// period). It fires from the event loop only, never inside a running handler, so a single
-// timer of 1 ms started in a handler runs right after that handler returns. A period of 0
-// fires on the next pass of the event loop.
+// period). It fires from the event loop only. A single timer never fires inside a running
+// command, not even while it yields: one of 1 ms started in a handler runs right after that
+// handler returns. A multiple timer ticks on while a command yields. A period of 0 fires on
+// the next pass of the event loop.
 
 #include "framework/Control.h"
 
@@ -31,4 +32,5 @@ private:
     QTimer* timer_;
     int mode_ = ModeOff;
     int period_ = 1000;
+    quint64 armed_ = 0;   // counts (re)starts, so a firing that waited knows it is still wanted
 };

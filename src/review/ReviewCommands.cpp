@@ -113,7 +113,6 @@ void frmRead::rebuild(const TextMode& mode)
 
 void frmRead::buildText(EntryLayout layout, bool spoken)
 {
-    const int generation = ++buildGeneration_;
     const QPointer<frmRead> self(this);
     const QPointer<frmMain> main(frmMain::instance());
 
@@ -130,9 +129,6 @@ void frmRead::buildText(EntryLayout layout, bool spoken)
 
         Application::Yield();
         if (!isOpen(main))
-            return;
-        // A newer build has taken over the text and will bring the set back itself.
-        if (self && generation != buildGeneration_)
             return;
         if (!self || IsClosed())
             break;

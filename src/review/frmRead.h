@@ -53,6 +53,4 @@ private:
     // Walks the main window's set from its current row to its end, appending one entry per
     // row (and queueing it for speech when asked), then brings the set back to its first row.
     void buildText(review::EntryLayout layout, bool spoken);
-
-    int buildGeneration_ = 0;   // a newer build cuts off an older one still walking
 };

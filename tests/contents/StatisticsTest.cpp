@@ -1,6 +1,7 @@
 // The statistics of the chapter filter: summary text, wrongly answered questions and counts.
 
 #include "HubFixture.h"
+#include "support/InputAtYield.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -155,20 +156,24 @@ TEST_F(Statistics, CorrectCountMayFallBelowZeroAndIsShownAsComputed)
     EXPECT_TRUE(hub->staCount->Text().contains(QStringLiteral("-100%  From All Questions Answered") + CR));
 }
 
-TEST_F(Statistics, AnotherChoiceDuringTheWalkDoesNotMixChapters)
+TEST_F(Statistics, AnotherChoiceDuringTheWalkWaitsForItAndDoesNotMixChapters)
 {
     frmContents* hub = OpenHub();
     hub->txtK->SetText(QStringLiteral("All"));
     hub->txtChapter->SetText(QStringLiteral("All"));
-    // While the whole bank's walk yields after its first row, the user picks Trauma.
-    int rowsWhenChosen = -1;
-    QTimer::singleShot(0, hub, [hub, &rowsWhenChosen] {
-        rowsWhenChosen = hub->List2->ListCount();
-        Choose(hub, QStringLiteral("Trauma"));
-    });
-    hub->cmdGet->Push();
+    // While the whole bank's walk yields after its first row, the user clicks Trauma.
+    int rowsWhenClicked = -1;
+    {
+        const InputAtYield input([hub, &rowsWhenClicked] {
+            rowsWhenClicked = hub->List2->ListCount();
+            ClickRow(hub->List1, QStringLiteral("Trauma"));
+        });
+        hub->cmdGet->Push();
+        ASSERT_TRUE(input.Sent());
+    }
+    EXPECT_EQ(rowsWhenClicked, 2);   // the click came in the middle of the walk
+    QCoreApplication::processEvents();   // the click, once the walk is over
 
-    EXPECT_EQ(rowsWhenChosen, 2);   // the choice came in the middle of the walk
     EXPECT_EQ(RowsOf(hub->List2), (QStringList{QStringLiteral("What does the primary survey look for?"), QString()}));
     EXPECT_EQ(hub->txtN->Text(), QStringLiteral("1"));
     EXPECT_TRUE(hub->staCount->Text().startsWith(QStringLiteral("Trauma has 2 questions.")));

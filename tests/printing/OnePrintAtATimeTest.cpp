@@ -4,7 +4,6 @@
 
 #include "PrintsFixture.h"
 #include "framework/WindowHost.h"
-#include "printing/PrintingTexts.h"
 
 #include <QTest>
 #include <QTimer>
@@ -62,7 +61,6 @@ const Interference kInterferences[] = {
          QTest::keyClick(main->cmb1->widget(), Qt::Key_Down);
      }},
     {"an answer", [](frmBuild*, frmMain* main) { Click(main->optB); }},
-    {"a second print", [](frmBuild* centre, frmMain*) { Click(centre->cmdAnswers); }},
 };
 
 }  // namespace
@@ -94,9 +92,7 @@ TEST_F(PrintsTest, NothingReachesTheSetWhileAPrintWalksItAndTheWindowAgreesAfter
             if (!interference.act)
                 undisturbed = printed;
             EXPECT_EQ(printed, undisturbed) << "each question printed once, in order";
-            EXPECT_EQ(Responder().Texts(DialogKind::Message), interference.name == std::string("a second print")
-                                               ? QStringList{printing::kPrintInProgress}
-                                               : QStringList{});
+            EXPECT_EQ(Responder().Texts(DialogKind::Message), QStringList{});
 
             // Nothing of the interference took hold.
             EXPECT_EQ(main->txtChapter->Text(), QStringLiteral("Answers"));

@@ -2,6 +2,7 @@
 // main window's display method fills its fields row by row and each entry is read back.
 
 #include "review/ReviewFixture.h"
+#include "support/InputAtYield.h"
 
 #include "data/Text.h"
 
@@ -150,20 +151,23 @@ TEST_F(ReviewTextTest, AnEmptySetGivesAnEmptyTextAndSpeaksNothing)
     EXPECT_EQ(w->txtN->Text(), QStringLiteral("left alone"));
 }
 
-TEST_F(ReviewTextTest, AModeButtonPressedWhileATextIsBuiltTakesItOver)
+TEST_F(ReviewTextTest, AModeButtonPressedWhileATextIsBuiltTakesOverOnceItIsDone)
 {
     frmMain* w = Launch(QStringLiteral("Cardiac"));
     frmRead* r = OpenReview(w);
     ASSERT_TRUE(r);
 
-    // "Don't Number" arrives while "Show Me All Answers" is walking, after its first entry.
-    QTimer::singleShot(0, r, [r] { r->cmdNo->Push(); });
-    r->PushButton1->Push();
+    // "Number" is clicked while "Show Me All Answers" is walking, after its first entry.
+    {
+        const InputAtYield input([r] { Click(r->cmdYes); });
+        Click(r->PushButton1);
+        ASSERT_TRUE(input.Sent());
+    }
 
-    // The newer build starts where the walk stood; the older one adds nothing after it.
-    EXPECT_EQ(r->txtRead->Text(), Unnumbered(1).join(QString()));
-    EXPECT_EQ(QueuedTexts(), QStringList{CardiacAllAnswers().first()} + Unnumbered(1));
-    EXPECT_TRUE(r->cmdYes->Visible());
+    // The whole text was built and queued; then the newer build replaced it from the first row.
+    EXPECT_EQ(r->txtRead->Text(), Numbered().join(QString()));
+    EXPECT_EQ(QueuedTexts(), CardiacAllAnswers() + Numbered());
+    EXPECT_TRUE(r->cmdNo->Visible());
     EXPECT_EQ(r->txtGuide->Text(), QString());
     EXPECT_EQ(w->txtQuestion->Text(), FirstCardiacQuestion());
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));

@@ -1,0 +1,154 @@
+// One command at a time: what the user does while a command yields between the rows it walks
+// waits until the command has returned, and then comes in the order it was given.
+
+#include "framework/Framework.h"
+#include "framework/WindowHost.h"
+#include "support/InputAtYield.h"
+
+#include <QCloseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmBusy : public Window {
+    QV_WINDOW(frmBusy)
+public:
+    PushButton* cmdWalk = nullptr;
+    PushButton* cmdNext = nullptr;
+    PushButton* cmdOff = nullptr;
+    TextField* txtTyped = nullptr;
+    Timer* Timer1 = nullptr;
+    Timer* Timer2 = nullptr;
+
+    QStringList log;
+
+    // Three rows with a yield after each, as a walk over a record set does.
+    void cmdWalk_Action()
+    {
+        log << QStringLiteral("walk");
+        for (int row = 1; row <= 3; ++row) {
+            Application::Yield();
+            log << QStringLiteral("row %1").arg(row);
+        }
+        log << QStringLiteral("walked, typed '%1'").arg(txtTyped->Text());
+    }
+    void cmdNext_Action() { log << QStringLiteral("next"); }
+    void cmdOff_Action() { log << QStringLiteral("off"); }
+    void Timer1_Action() { log << QStringLiteral("single"); }
+    void Timer2_Action()
+    {
+        if (!log.endsWith(QStringLiteral("tick")))
+            log << QStringLiteral("tick");
+    }
+    bool Event_CancelClose() override
+    {
+        log << QStringLiteral("close");
+        return false;
+    }
+
+protected:
+    void Layout() override
+    {
+        SetTitle(QStringLiteral("Busy"));
+        SetSize(400, 200);
+    }
+
+    void CreateControls() override
+    {
+        cmdWalk = Add<PushButton>(QStringLiteral("cmdWalk"), nullptr, 10, 10, 80, 20);
+        QV_BIND(cmdWalk, Action);
+        cmdNext = Add<PushButton>(QStringLiteral("cmdNext"), nullptr, 100, 10, 80, 20);
+        QV_BIND(cmdNext, Action);
+        cmdOff = Add<PushButton>(QStringLiteral("cmdOff"), nullptr, 190, 10, 80, 20);
+        cmdOff->SetEnabled(false);
+        QV_BIND(cmdOff, Action);
+        txtTyped = Add<TextField>(QStringLiteral("txtTyped"), nullptr, 10, 50, 200, 22);
+        Timer1 = Add<Timer>(QStringLiteral("Timer1"), nullptr, 0, 0, 0, 0);
+        QV_BIND(Timer1, Action);
+        Timer2 = Add<Timer>(QStringLiteral("Timer2"), nullptr, 0, 0, 0, 0);
+        QV_BIND(Timer2, Action);
+    }
+};
+
+const QStringList kOneWalk = {"walk", "row 1", "row 2", "row 3", "walked, typed ''"};
+
+}  // namespace
+
+TEST(OneCommandAtATime, InputDuringAYieldWaitsAndComesAfterInOrder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmBusy*)> input;
+        QStringList log;   // after the walk and what waited
+    };
+    const Case cases[] = {
+        {"a click on another button", [](frmBusy* w) { Click(w->cmdNext); }, kOneWalk + QStringList{"next"}},
+        {"two clicks, kept in order",
+         [](frmBusy* w) {
+             Click(w->cmdNext);
+             QTest::keyClick(w->txtTyped->widget(), Qt::Key_X);
+             Click(w->cmdNext);
+         },
+         kOneWalk + QStringList{"next", "next"}},
+        {"the same button again", [](frmBusy* w) { Click(w->cmdWalk); }, kOneWalk + kOneWalk},
+        {"a double-click on the same button: two more walks, one after the other",
+         [](frmBusy* w) { DoubleClick(w->cmdWalk); }, kOneWalk + kOneWalk + kOneWalk},
+        {"a key typed into a field: not there until the walk is over",
+         [](frmBusy* w) { QTest::keyClick(w->txtTyped->widget(), Qt::Key_X); }, kOneWalk},
+        {"a request to close the window", [](frmBusy* w) {
+             QCloseEvent request;
+             QCoreApplication::sendEvent(w->host(), &request);
+         }, kOneWalk + QStringList{"close"}},
+        {"a click on a disabled button: lost, as always", [](frmBusy* w) { Click(w->cmdOff); }, kOneWalk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmBusy* w = frmBusy::instance();
+        const QPointer<frmBusy> alive(w);
+        QStringList log;
+        {
+            const InputAtYield input([&] { c.input(w); });
+            Click(w->cmdWalk);
+            EXPECT_TRUE(input.Sent());
+            log = w->log;
+        }
+        EXPECT_EQ(log.join(QStringLiteral(", ")), c.log.join(QStringLiteral(", ")));
+        if (alive && !w->IsClosed())
+            w->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmBusy* w = frmBusy::instance();
+    {
+        const InputAtYield input([&] { QTest::keyClick(w->txtTyped->widget(), Qt::Key_X); });
+        Click(w->cmdWalk);
+    }
+    EXPECT_EQ(w->txtTyped->Text(), QStringLiteral("x")) << "typed once the walk was over";
+}
+
+TEST(OneCommandAtATime, ASingleTimerWaitsForTheCommandARepeatingOneTicksOn)
+{
+    frmBusy* w = frmBusy::instance();
+    for (Timer* timer : {w->Timer1, w->Timer2})
+        timer->SetPeriod(0);
+    w->Timer1->SetMode(Timer::ModeSingle);
+    w->Timer2->SetMode(Timer::ModeMultiple);
+    Click(w->cmdWalk);
+    w->Timer2->SetMode(Timer::ModeOff);
+    const qsizetype walked = w->log.indexOf(QStringLiteral("walked, typed ''"));
+    ASSERT_GE(walked, 0);
+    EXPECT_TRUE(w->log.mid(0, walked).contains(QStringLiteral("tick"))) << w->log.join(", ").toStdString();
+    EXPECT_EQ(w->log.mid(walked + 1, 1), QStringList{"single"}) << w->log.join(", ").toStdString();
+    EXPECT_EQ(w->log.count(QStringLiteral("single")), 1);
+
+    // A single timer switched off while it waited is given up.
+    w->log.clear();
+    const InputAtYield input([&] {
+        w->Timer1->SetMode(Timer::ModeSingle);
+        QCoreApplication::processEvents();   // it comes due inside the walk, and waits
+        w->Timer1->SetMode(Timer::ModeOff);
+    });
+    Click(w->cmdWalk);
+    QTest::qWait(10);
+    EXPECT_EQ(w->log, kOneWalk);
+}

@@ -1,0 +1,80 @@
+#include "support/InputAtYield.h"
+
+#include "framework/Application.h"
+#include "framework/Control.h"
+#include "framework/Lists.h"
+
+#include <QTest>
+#include <QTreeWidget>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+InputAtYield::InputAtYield(std::function<void()> input, int atYield)
+    : input_(std::move(input))
+    , atYield_(atYield)
+{
+    Application::SetYieldHook([this] {
+        if (sent_ || ++yields_ < atYield_)
+            return;
+        sent_ = true;
+        input_();
+    });
+}
+
+InputAtYield::~InputAtYield()
+{
+    Application::SetYieldHook(nullptr);
+}
+
+void Click(Control* control)
+{
+    QTest::mouseClick(control->widget(), Qt::LeftButton);
+}
+
+void DoubleClick(Control* control)
+{
+    Click(control);
+    SecondClickOfADoubleClick(control);
+}
+
+void SecondClickOfADoubleClick(Control* control)
+{
+    QTest::mouseDClick(control->widget(), Qt::LeftButton);
+    QTest::mouseRelease(control->widget(), Qt::LeftButton);
+}
+
+namespace {
+
+// Where the first row reading `text` is drawn in the list's viewport, scrolled into view.
+QPoint rowPoint(ListBox* list, const QString& text)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+    EXPECT_TRUE(tree);
+    const QList<QTreeWidgetItem*> rows = tree ? tree->findItems(text, Qt::MatchExactly) : QList<QTreeWidgetItem*>();
+    EXPECT_FALSE(rows.isEmpty()) << "no row " << text.toStdString();
+    if (rows.isEmpty())
+        return {};
+    tree->scrollToItem(rows.first());
+    return tree->visualItemRect(rows.first()).center();
+}
+
+QWidget* viewport(ListBox* list)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+    return tree ? tree->viewport() : list->widget();
+}
+
+}  // namespace
+
+void ClickRow(ListBox* list, const QString& text)
+{
+    QTest::mouseClick(viewport(list), Qt::LeftButton, {}, rowPoint(list, text));
+}
+
+void DoubleClickRow(ListBox* list, const QString& text)
+{
+    const QPoint row = rowPoint(list, text);
+    QTest::mouseClick(viewport(list), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(viewport(list), Qt::LeftButton, {}, row);
+    QTest::mouseRelease(viewport(list), Qt::LeftButton, {}, row);
+}

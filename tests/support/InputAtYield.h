@@ -1,0 +1,37 @@
+#pragma once
+// Input that lands while a command is working: sent at the command's n-th yield to the event
+// loop (the first by default), as a click or key of a user comes while the program is busy. The
+// input is given as the user gives it (QTest clicks and keys on the widgets); without a yield
+// there is no such moment, and Sent() stays false.
+
+#include <functional>
+
+class Control;
+class ListBox;
+class QString;
+
+class InputAtYield {
+public:
+    explicit InputAtYield(std::function<void()> input, int atYield = 1);
+    ~InputAtYield();
+    InputAtYield(const InputAtYield&) = delete;
+    InputAtYield& operator=(const InputAtYield&) = delete;
+
+    bool Sent() const { return sent_; }
+
+private:
+    std::function<void()> input_;
+    int atYield_;
+    int yields_ = 0;
+    bool sent_ = false;
+};
+
+// A left click on the control's widget; a double-click (press, release, double-click, release,
+// as the window system sends them); and the second click of a double-click alone, for a
+// command that the first click started and that is working when the second one comes.
+void Click(Control* control);
+void DoubleClick(Control* control);
+void SecondClickOfADoubleClick(Control* control);
+// A left click on the first row of a list box that reads `text`; fails the test when none does.
+void ClickRow(ListBox* list, const QString& text);
+void DoubleClickRow(ListBox* list, const QString& text);
