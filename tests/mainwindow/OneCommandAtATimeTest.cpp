@@ -5,6 +5,8 @@
 #include "printing/PrintCentreFixture.h"
 #include "review/ReviewFixture.h"
 #include "sessions/SessionFixture.h"
+#include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
 #include "support/InputAtYield.h"
 
 #include <QSet>
@@ -229,4 +231,56 @@ TEST_F(OneCommandAtATimeTest, ANextClickedWhileAnAnswerIsMarkedLeavesTheNextAnsw
     RunTimers();
     EXPECT_EQ(Counters(w), QStringList({"1", "1", "2", "50"}));
     EXPECT_EQ(MarkColumn().mid(0, 4), QStringList({"", "", "X", "X"}));
+}
+
+TEST_F(OneCommandAtATimeTest, AChoiceClickedWhileResumeSeeksTheSessionIsTakenOnTheQuestionShown)
+{
+    Execute(QStringLiteral("UPDATE Settings1 SET Chapter = 'All'"));
+    frmContents* hub = OpenHub();
+    Responder().QueueYes();
+    {
+        const InputAtYield input([] {
+            if (frmMain::exists())
+                Click(frmMain::instance()->optB);
+        });
+        Click(hub->cmdReLoad);
+    }
+    RunTimers();
+    ASSERT_TRUE(frmMain::exists());
+    frmMain* w = frmMain::instance();
+    const QStringList answered =
+        SelectedRows(QStringLiteral("SELECT Question FROM Questions WHERE Snoop = 'B' ORDER BY ID"));
+    EXPECT_TRUE(answered.isEmpty() || answered == QStringList{w->txtQuestion->Text()})
+        << "an answer given meanwhile goes to the question shown, not to a row the seek passed";
+}
+
+class OneCommandAtATimeTermsTest : public DrillTest {
+protected:
+    void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("vocab_bank")).isEmpty()); }
+};
+
+TEST_F(OneCommandAtATimeTermsTest, TheGlossaryAndTheTestBuilderOpenOnceOnADoubleClick)
+{
+    const QStringList terms = Column(QStringLiteral("SELECT terms FROM Terms"), QStringLiteral("terms"));
+    frmContents* hub = OpenHub();
+    {
+        const InputAtYield input([hub] { SecondClickOfADoubleClick(hub->cmdTerms); });
+        Click(hub->cmdTerms);
+        ASSERT_TRUE(input.Sent());
+    }
+    RunTimers();
+    ASSERT_TRUE(frmTerms::exists());
+    frmTerms* glossary = frmTerms::instance();
+    EXPECT_EQ(glossary->List1->ListCount(), terms.size());
+    EXPECT_TRUE(NoRowTwice(RowsOf(glossary->List1)));
+
+    {
+        const InputAtYield input([glossary] { SecondClickOfADoubleClick(glossary->cmdCreate); });
+        Click(glossary->cmdCreate);
+        ASSERT_TRUE(input.Sent());
+    }
+    RunTimers();
+    ASSERT_TRUE(frmVocab::exists());
+    EXPECT_EQ(frmVocab::instance()->List1->ListCount(), terms.size());
+    EXPECT_TRUE(NoRowTwice(RowsOf(frmVocab::instance()->List1)));
 }
