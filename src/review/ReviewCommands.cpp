@@ -11,6 +11,7 @@
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
 #include "questions/ReloadSteps.h"
+#include "framework/YieldPacer.h"
 
 #include <QPointer>
 
@@ -116,6 +117,7 @@ void frmRead::buildText(EntryLayout layout, bool spoken)
     const QPointer<frmRead> self(this);
     const QPointer<frmMain> main(frmMain::instance());
 
+    YieldPacer pacer;
     qint64 counter = 0;
     while (!questions::QuestionSet(*main).EOF()) {
         ++counter;
@@ -127,7 +129,7 @@ void frmRead::buildText(EntryLayout layout, bool spoken)
         questions::QuestionSet(*main).MoveNext();
         main->UpdateDisplay();
 
-        Application::Yield();
+        pacer.YieldIfDue();
         if (!isOpen(main))
             return;
         if (!self || IsClosed())

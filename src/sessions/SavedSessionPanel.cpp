@@ -15,6 +15,7 @@
 #include "questions/ReloadSteps.h"
 #include "sessions/CloneTable.h"
 #include "shell/BankWrites.h"
+#include "framework/YieldPacer.h"
 
 #include <QPointer>
 
@@ -79,12 +80,13 @@ void frmMain::cmdRecall_Action()
         return;
     addLine(*List2, *rows);
     txtLook->SetText(rows->Field(QStringLiteral("Bookmark")).StringValue());
+    YieldPacer pacer;
     for (rows->MoveFirst(); !rows->EOF(); rows->MoveNext()) {
         const QString bookmark = rows->Field(QStringLiteral("Bookmark")).StringValue();
         if (!text::SameText(bookmark, txtLook->Text()))
             addLine(*List2, *rows);
         txtLook->SetText(bookmark);
-        Application::Yield();
+        pacer.YieldIfDue();
         if (!alive || IsClosed())
             return;
     }

@@ -13,6 +13,7 @@
 #include "questions/ReloadSteps.h"
 #include "sessions/CloneTable.h"
 #include "shell/BankWrites.h"
+#include "framework/YieldPacer.h"
 
 #include <QPointer>
 
@@ -47,10 +48,11 @@ bool collectRows(frmMain& w, std::vector<DatabaseRecord>& rows)
     const std::shared_ptr<RecordSet> set = w.rs;
     if (!set)
         return true;
+    YieldPacer pacer;
     for (set->MoveFirst(); !set->EOF(); set->MoveNext()) {
         w.UpdateDisplay();
         rows.push_back(editing::RecordOf(sessions::SavedRowColumns(w)));
-        Application::Yield();
+        pacer.YieldIfDue();
         if (!alive || w.IsClosed() || w.rs != set)
             return false;
     }

@@ -3,6 +3,8 @@
 
 #include "terms/frmTerms.h"
 
+#include "framework/YieldPacer.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -22,10 +24,11 @@ bool termBefore(const QString& a, const QString& b)
 void frmTerms::Event_Open()
 {
     SetResizeMode(0);
-    // The list fills row by row with a yield between rows; the user may close the window meanwhile.
+    // The list fills row by row, yielding about once a frame; the user may close the window meanwhile.
     const QPointer<frmTerms> self(this);
-    const auto yieldBetweenRows = [&self] {
-        Application::Yield();
+    YieldPacer pacer;
+    const auto yieldBetweenRows = [&self, &pacer] {
+        pacer.YieldIfDue();
         return self && !self->IsClosed();
     };
     if (!entries().open(yieldBetweenRows))

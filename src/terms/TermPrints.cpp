@@ -7,6 +7,7 @@
 #include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
 #include "shell/BankWrites.h"
+#include "framework/YieldPacer.h"
 
 #include <QPointer>
 
@@ -50,6 +51,7 @@ void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPri
         return;
     PrinterGraphics& g = *printer;
 
+    YieldPacer pacer;
     int number = 0;
     int page = 0;   // 0 until the first entry starts page 1
     int y = printing::kBodyTop;
@@ -78,7 +80,7 @@ void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPri
             y += g.StringHeight(kMeasuredAnswerLine, kAnswerLineWrap) + g.TextHeight();
         }
 
-        Application::Yield();
+        pacer.YieldIfDue();
         // Closing the printing centre while the print yields ends the print with what it drew.
         if (!alive || centre.IsClosed())
             break;

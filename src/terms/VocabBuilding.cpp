@@ -14,6 +14,7 @@
 #include "shell/BankConnection.h"
 #include "shell/BankWrites.h"
 #include "terms/TermQueries.h"
+#include "framework/YieldPacer.h"
 
 #include <QPointer>
 #include <QList>
@@ -103,15 +104,16 @@ void frmVocab::Event_Open()
     if (!QRVL2D)
         return;
 
-    // Both lists fill row by row with a yield between rows; the user may close the window meanwhile.
+    // Both lists fill row by row, yielding about once a frame; the user may close the window meanwhile.
     const QPointer<frmVocab> self(this);
     const bank::ReadCheck reads(*QRVL2D);
     rs = terms::SelectAll(*QRVL2D);
     if (closedAsUnread(*this, reads, QStringLiteral("The glossary could not be read.")))
         return;
+    YieldPacer pacer;
     for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) {
         List1->AddRow(rs->Field(QStringLiteral("terms")).StringValue());
-        Application::Yield();
+        pacer.YieldIfDue();
         if (!self || IsClosed())
             return;
     }
@@ -125,7 +127,7 @@ void frmVocab::Event_Open()
     for (cs->MoveFirst(); !cs->EOF(); cs->MoveNext()) {
         addRow(List2, cs->Field(QStringLiteral("Terms")).StringValue(), cs->Field(QStringLiteral("ID")).IntegerValue());
         ++words;
-        Application::Yield();
+        pacer.YieldIfDue();
         if (!self || IsClosed())
             return;
     }
