@@ -143,7 +143,7 @@ void frmMain::cmb2_Change()
 
 bool frmMain::txtFontSize_KeyDown(const QString& key)
 {
-    if (key == keys::Return || key == keys::Enter)
+    if (key == keys::Return)
         cmdOk->Push();
     return false;
 }

@@ -4,6 +4,7 @@
 #include "framework/Window.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -66,9 +67,26 @@ void ButtonControl::fitCaption()
 
 // ---- PushButton
 
+namespace {
+
+// A focused button takes Return and the keypad's Enter as it takes Space: it presses itself. The
+// window's default button answers them only from a control that does not take them.
+class FocusedPushButton : public QPushButton {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
 QWidget* PushButton::makeWidget()
 {
-    auto* button = new QPushButton();
+    auto* button = new FocusedPushButton();
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this] { Push(); });
     return button;
@@ -104,9 +122,15 @@ void PushButton::SetCancel(bool on)
 QWidget* RadioButton::makeWidget()
 {
     auto* radio = new QRadioButton();
-    // Grouping is ours: Qt's exclusive groups cannot be all off.
+    // Grouping is ours: Qt's exclusive groups cannot be all off. Without Qt's grouping a click
+    // would turn the chosen button off; it stays on, and nothing is raised a second time.
     radio->setAutoExclusive(false);
-    connect(radio, &QRadioButton::clicked, this, [this] { turnOn(); });
+    connect(radio, &QRadioButton::clicked, this, [this](bool on) {
+        if (on)
+            turnOn();
+        else
+            button()->setChecked(true);
+    });
     return radio;
 }
 
@@ -117,9 +141,11 @@ bool RadioButton::Value() const
 
 void RadioButton::SetValue(bool on)
 {
+    if (!button() || on == Value())
+        return;
     if (on)
         turnOn();
-    else if (button())
+    else
         button()->setChecked(false);
 }
 

@@ -57,7 +57,8 @@ private:
 };
 
 // Radio buttons with the same container form one group: turning one on turns the others off
-// and raises its Action, in code as on a click. A group may have none turned on.
+// and raises its Action, in code as on a click. Turning on the one already on, by a click, a
+// double-click or in code, changes nothing and raises nothing. A group may have none turned on.
 class RadioButton : public ButtonControl {
     Q_OBJECT
 public:

@@ -1,6 +1,5 @@
 #include "framework/Control.h"
 
-#include "framework/Application.h"
 #include "framework/Keys.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
@@ -33,6 +32,9 @@ void Control::attach(Window* owner, Control* parent, QWidget* widget)
     if (QWidget* keys = focusWidget(); keys && keys != widget)
         keys->installEventFilter(this);
     widget->installEventFilter(this);
+    // A press the control does not take ends with it: it never reaches a container or the
+    // window's background as a click of theirs.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     placeWidget();
 }
 
@@ -270,24 +272,23 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
             LostFocus();
         break;
     case QEvent::MouseButtonPress: {
+        // A control's mouse events are the primary button's (contextual clicks never reach it).
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool contextual = mouse->button() == Qt::RightButton
-            || (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
-        Application::SetContextualClick(contextual);
-        if (MouseDown) {
+        if (MouseDown && mouse->button() == Qt::LeftButton) {
             const QPoint p = widget_ ? widget_->mapFromGlobal(mouse->globalPosition().toPoint()) : QPoint();
             if (MouseDown(p.x(), p.y()))
                 return true;
         }
         break;
     }
-    case QEvent::MouseButtonRelease:
-        if (MouseUp) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (MouseUp && mouse->button() == Qt::LeftButton) {
             const QPoint p = widget_ ? widget_->mapFromGlobal(mouse->globalPosition().toPoint()) : QPoint();
             MouseUp(p.x(), p.y());
         }
         break;
+    }
     case QEvent::Enter:
         if (MouseEnter)
             MouseEnter();

@@ -7,8 +7,8 @@ namespace keys {
 QString KeyText(const QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Return: return Return;
-    case Qt::Key_Enter: return Enter;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Return;
     case Qt::Key_Tab: return Tab;
     case Qt::Key_Backspace: return Backspace;
     case Qt::Key_Delete: return Delete;

@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/Buttons.h"
+#include "framework/ContextualClicks.h"
 #include "framework/Dialogs.h"
 #include "framework/Graphics.h"
 #include "framework/Keys.h"
@@ -80,9 +81,10 @@ void ContentArea::paintEvent(QPaintEvent*)
     owner_->paintContent(painter);
 }
 
+// Only a press on the background comes here: one on a control goes no further than the control.
 void ContentArea::mousePressEvent(QMouseEvent* event)
 {
-    Application::SetContextualClick(event->button() == Qt::RightButton);
+    Application::SetContextualClick(contextual::IsContextualClick(event));
     const QPoint p = event->position().toPoint();
     if (!owner_->Event_MouseDown(p.x(), p.y()))
         QWidget::mousePressEvent(event);
@@ -94,6 +96,7 @@ WindowHost::WindowHost(Window* owner)
 {
     setCentralWidget(content_);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    contextual::KeepFromControls();
 }
 
 void WindowHost::closeEvent(QCloseEvent* event)
@@ -657,7 +660,7 @@ bool Window::handleKey(const QString& key, bool controlModifier, int qtKey)
 {
     if (held_)
         return true;
-    if (key == keys::Return || key == keys::Enter) {
+    if (key == keys::Return) {
         if (PushButton* b = DefaultButton()) {
             b->Push();
             return true;

@@ -133,7 +133,9 @@ public:
     };
     void SetTabIndexes(std::initializer_list<TabStop> stops);
 
-    // Return presses the first visible, enabled default button; Escape and Ctrl+. the cancel button.
+    // Return (or the keypad's Enter) presses the first visible, enabled default button, unless the
+    // focused control takes the key itself (a focused push button presses itself); Escape and
+    // Ctrl+. press the cancel button.
     void RegisterDefaultButton(PushButton* button, bool on);
     void RegisterCancelButton(PushButton* button, bool on);
     PushButton* DefaultButton() const;

@@ -26,12 +26,6 @@ AnswerMode modeOf(const frmMain& w)
     return answering::ModeOf(w.txtOption->Text());
 }
 
-void untickChoices(frmMain& w)
-{
-    for (RadioButton* choice : {w.optA, w.optB, w.optC, w.optD})
-        choice->SetValue(false);
-}
-
 // Leaving a question with a video: repaint the window and take the focus off the movie.
 void openingSteps(frmMain& w)
 {
@@ -48,12 +42,12 @@ void closingSteps(frmMain& w, Move move)
     w.ProgressBar1->SetValue(int(questions::Position(w)));
 
     if (move != Move::Next) {
-        untickChoices(w);
+        questions::ClearChoice(w);
         w.txtAnswer->SetVisible(false);
         w.txtSA->SetVisible(false);
     } else if (modeOf(w) == AnswerMode::TurboAnswer) {
         // The verdict of the answer just given stays beside the next question.
-        untickChoices(w);
+        questions::ClearChoice(w);
         w.txtAnswer->SetVisible(false);
     } else {
         // Next may run inside the answer's own click: the choice is cleared once it is over.

@@ -127,7 +127,7 @@ void frmMain::List12_DropObject(const QString&, int) {}
 // Return builds the test and goes no further: the window's default button would build a second one.
 bool frmMain::txtNum_KeyDown(const QString& key)
 {
-    if (key != keys::Return && key != keys::Enter)
+    if (key != keys::Return)
         return false;
     cmdCreate->Push();
     return true;

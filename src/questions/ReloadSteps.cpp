@@ -33,8 +33,17 @@ bool TakeSetIfRead(frmMain& w, std::shared_ptr<RecordSet> set)
     return true;
 }
 
+void ClearChoice(frmMain& w)
+{
+    for (RadioButton* choice : {w.optA, w.optB, w.optC, w.optD})
+        choice->SetValue(false);
+}
+
 void ShowFirstQuestion(frmMain& w)
 {
+    // A choice left on would stand beside a question it was not made on, and a click on it would
+    // change nothing.
+    ClearChoice(w);
     QuestionSet(w).MoveFirst();
     // The position comes first: showing the question reads the mark of the position.
     SetPosition(w, 1);

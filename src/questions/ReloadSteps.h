@@ -21,8 +21,11 @@ bool WasRead(frmMain& w, const std::shared_ptr<RecordSet>& set);
 // and show. A set that could not be read is told and changes nothing: false then.
 bool TakeSetIfRead(frmMain& w, std::shared_ptr<RecordSet> set);
 
+// No choice is on any more: the next click on a letter answers the question shown.
+void ClearChoice(frmMain& w);
+
 // The loaded set goes back to its first row, the position to 1 and the mark cursor to its
-// first row, and the first question is shown.
+// first row, and the first question is shown without the choice made on another question.
 void ShowFirstQuestion(frmMain& w);
 
 // The set takes the place of the loaded one (a missing set counts as a set without rows) and

@@ -3,10 +3,9 @@
 #include "contents/frmContents.h"
 #include "framework/database/Database.h"
 #include "framework/media/MoviePlayer.h"
-#include "framework/WindowHost.h"
+#include "framework/platform/AfterShown.h"
 #include "framework/platform/Platform.h"
 #include "kits/speller/MagicSpeller.h"
-#include "shell/AfterShown.h"
 #include "shell/BankKey.h"
 #include "shell/BundlePictures.h"
 
@@ -78,7 +77,7 @@ void frmSplash::Event_Open()
 {
     // Loading the dictionaries, the sound's media back end and the bank take longer than showing
     // the picture: they follow as soon as the splash is on the screen.
-    shell::RunAfterFirstShown(host(), this, [this] { start(); });
+    Platform::RunAfterFirstShown(this, [this] { start(); });
 }
 
 void frmSplash::start()

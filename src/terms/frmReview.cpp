@@ -31,7 +31,7 @@ void styleNoteField(MagicSpellerTA* field)
     field->SetStyled(false);
     field->SetScrollbarHorizontal(false);
     field->SetScrollbarVertical(true);
-    field->MagicSpellerTA_KeyDown = [](const QString& key) { return key == keys::Return || key == keys::Enter; };
+    field->MagicSpellerTA_KeyDown = [](const QString& key) { return key == keys::Return; };
 }
 
 Label* styleLabel(Label* label, int size, bool bold, TextAlign align, bool multiline)

@@ -21,7 +21,7 @@ void styleEntryField(MagicSpellerTA* field, bool multiline)
     field->SetScrollbarHorizontal(false);
     field->SetScrollbarVertical(multiline);
     if (!multiline)
-        field->MagicSpellerTA_KeyDown = [](const QString& key) { return key == keys::Return || key == keys::Enter; };
+        field->MagicSpellerTA_KeyDown = [](const QString& key) { return key == keys::Return; };
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
+#include "questions/ReloadSteps.h"
 #include "support/DeferredTimers.h"
 #include "support/BankTest.h"
 #include "support/TestBank.h"
@@ -43,10 +44,11 @@ protected:
         return w;
     }
 
-    // Set, mark cursor and position counter in step on a position; the cursor stays on the
-    // last mark beyond the table.
+    // Set, mark cursor and position counter in step on a position, the choice taken back as the
+    // moves take it back; the cursor stays on the last mark beyond the table.
     void GoTo(int position)
     {
+        questions::ClearChoice(*w);
         w->rs->MoveFirst();
         w->wq->MoveFirst();
         for (int i = 1; i < position; ++i) {

@@ -44,6 +44,30 @@ TEST(Keys, ReturnThatAFieldHandlerActedOnDoesNotAlsoPressTheDefaultButton)
     EXPECT_EQ(w->txtActs->Text(), QStringLiteral("ab"));
 }
 
+TEST(Keys, AFocusedButtonTakesReturnEnterAndSpaceItselfAndAFieldPassesEnterOnAsReturn)
+{
+    const struct {
+        const char* control;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* pressed;
+    } cases[] = {
+        {"cmdApply", Qt::Key_Return, Qt::NoModifier, "apply"},
+        {"cmdApply", Qt::Key_Enter, Qt::KeypadModifier, "apply"},
+        {"cmdApply", Qt::Key_Space, Qt::NoModifier, "apply"},
+        {"txtPlain", Qt::Key_Enter, Qt::KeypadModifier, "default"},
+    };
+    frmKeys* w = OpenKeys();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + std::to_string(c.key));
+        w->log.clear();
+        Control* control = w->Find(QString::fromLatin1(c.control));
+        control->SetFocus();
+        QTest::keyClick(control->widget(), c.key, c.modifiers);
+        EXPECT_EQ(w->log, QStringList{QString::fromLatin1(c.pressed)});
+    }
+}
+
 TEST(Keys, TabMovesThroughAContainerInTabIndexOrder)
 {
     frmKeys* w = OpenKeys();

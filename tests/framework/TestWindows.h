@@ -124,7 +124,7 @@ public:
     bool txtActs_KeyDown(const QString& key)
     {
         // Acts on Return and lets the key go on, as the size fields do.
-        if (key == keys::Return || key == keys::Enter)
+        if (key == keys::Return)
             cmdApply->Push();
         return false;
     }

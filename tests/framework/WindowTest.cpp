@@ -86,10 +86,22 @@ TEST(Window, RadioButtonsGroupByContainer)
     EXPECT_EQ(w->log.size(), 3);        // turning off raises nothing
 }
 
+TEST(Window, TheChosenRadioButtonClickedAgainChangesNothing)
+{
+    frmProbe* w = frmProbe::instance();
+    const QPoint indicator(8, 10);
+    QTest::mouseClick(w->optA->widget(), Qt::LeftButton, {}, indicator);
+    QTest::mouseClick(w->optA->widget(), Qt::LeftButton, {}, indicator);
+    QTest::mouseDClick(w->optA->widget(), Qt::LeftButton, {}, indicator);
+    w->optA->SetValue(true);
+    EXPECT_TRUE(w->optA->Value());
+    EXPECT_EQ(w->log, QStringList{QStringLiteral("A")});
+}
+
 TEST(Window, ReturnAndEscapePressDefaultAndCancelButtons)
 {
     frmProbe* w = frmProbe::instance();
-    w->cmdCloseSelf->SetFocus();
+    w->optA->SetFocus();   // a control that takes none of these keys
     QTest::keyClick(w->host(), Qt::Key_Return);
     QTest::keyClick(w->host(), Qt::Key_Escape);
     QTest::keyClick(w->host(), Qt::Key_Period, Qt::ControlModifier);
