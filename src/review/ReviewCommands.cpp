@@ -8,6 +8,7 @@
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
 #include "framework/media/Speech.h"
+#include "mainwindow/EditState.h"
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
 #include "questions/ReloadSteps.h"
@@ -41,6 +42,13 @@ bool isOpen(const QPointer<frmMain>& w)
     return w && !w->IsClosed();
 }
 
+// The review walks the main window's set through its fields: typing there not stored yet refuses
+// it, and the text shown stays.
+bool refusedWhileTyping()
+{
+    return frmMain::exists() && mainwindow::RefusedWhileTyping(*frmMain::instance());
+}
+
 }  // namespace
 
 void frmRead::Event_Open()
@@ -60,6 +68,8 @@ void frmRead::showTitle()
 
 void frmRead::cmdRead_Action()
 {
+    if (refusedWhileTyping())
+        return;
     txtGuide->SetText(QString());
     Speech::Stop();
     txtRead->SetText(QString());
@@ -99,6 +109,8 @@ void frmRead::PushButton1_Action()
 
 void frmRead::rebuild(const TextMode& mode)
 {
+    if (refusedWhileTyping())
+        return;
     txtGuide->SetText(QString::fromLatin1(mode.guide));
     Speech::Stop();
     txtRead->SetText(QString());
