@@ -55,7 +55,7 @@ bool RefusedWhileMainWindowOpen();
 
 // After a rename, merge or delete, the hub's chosen chapter follows the questions: a filter that
 // named `from` names `to` (statistics and high score refreshed), or the whole bank when `to` is
-// empty (the chapter is gone), so no later launch or tool acts on a name that has vanished.
+// empty (no row of the name is left), so no later launch or tool acts on a name that has vanished.
 void FollowChapter(frmContents* hub, const QString& from, const QString& to);
 
 // The commands of "Commit". Each returns true when it carried its change out.

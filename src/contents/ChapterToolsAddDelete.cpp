@@ -65,5 +65,7 @@ void frmContents::cmdDelete_Action()
 
     List1->RemoveRow(List1->ListIndex());
     cmdDelete->SetEnabled(false);
-    chapters::FollowChapter(this, chapter, QString());
+    // A second row of the name keeps the chapter choosable; otherwise it is gone.
+    if (chapters::FirstChapterRow(*QRVL2D, chapter) == 0)
+        chapters::FollowChapter(this, chapter, QString());
 }
