@@ -1,8 +1,9 @@
 #pragma once
 // The main question window: the student answers here and the bank is edited here. Its many
 // controls are also the window's state: hidden fields hold values that handlers and other
-// windows read and write by name (frmMain::instance()->txtK), and hidden buttons are entry
-// points that other windows press.
+// windows read by name (frmMain::instance()->txtSet), and hidden buttons are entry points that
+// other windows press. The drill in progress, the edit state and the typing not stored yet are
+// the window's own (see their members below): other windows never write them.
 //
 // This header is the one declaration of the class. The window's layout (creation, controls,
 // menu wiring) lives in src/mainwindow/; each subsystem defines its own handlers and methods
