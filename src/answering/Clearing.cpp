@@ -8,6 +8,7 @@
 #include "data/Text.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "mainwindow/EditState.h"
 #include "mainwindow/frmMain.h"
 #include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
@@ -79,6 +80,9 @@ void clear(frmMain& w, const Clearing& clearing)
         Dialogs::MsgBox(kChooseAChapterFirst);
         return;
     }
+    // A clear that shows the set again waits for typing not stored yet.
+    if (clearing.reach != Reach::Bank && mainwindow::RefusedWhileTyping(w))
+        return;
     const bool asks = !clearing.question.isEmpty();
     if (asks && !Dialogs::MsgBoxYesNo(clearing.question + QStringLiteral("\r\r") + clearing.explanation))
         return;

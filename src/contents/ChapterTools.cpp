@@ -4,8 +4,11 @@
 
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "mainwindow/frmMain.h"
 #include "shell/BankConnection.h"
 #include "shell/BankWrites.h"
+
+#include <QPointer>
 
 namespace chapters {
 
@@ -40,6 +43,31 @@ bool OnFirstRow(Database& bank, const QString& name, const QString& sql, QVarian
         return false;
     params << row;
     return row == 0 || bank.SQLExecute(sql, params);
+}
+
+bool RefusedWhileMainWindowOpen()
+{
+    if (!frmMain::exists())
+        return false;
+    Dialogs::MsgBox(QStringLiteral(
+        "Please leave the question window with Exit before you rename, merge or delete a chapter."));
+    return true;
+}
+
+void FollowChapter(frmContents* hub, const QString& from, const QString& to)
+{
+    if (!text::SameText(hub->txtK->Text(), from))
+        return;
+    const QPointer<frmContents> alive(hub);
+    if (to.isEmpty()) {
+        hub->Reset_MouseDown(0, 0);   // "Find All"
+    } else {
+        hub->txtK->SetText(to);
+        hub->txtChapter->SetText(to);
+        hub->cmdGet->Push();
+    }
+    if (alive && !hub->IsClosed())
+        hub->GetLastScore();
 }
 
 bool LookUpDestination(frmContents* hub)
@@ -128,6 +156,8 @@ void frmContents::cmdRename_Action()
     const QString mode = lblSelect->Text();
     if (text::SameText(mode, QStringLiteral("Copy")))
         CallCopy();
+    else if (chapters::RefusedWhileMainWindowOpen())
+        return;
     else if (text::SameText(mode, QStringLiteral("Rename")))
         chapters::RenameChapter(this);
     else

@@ -48,6 +48,16 @@ QString Destination(const frmContents* hub);
 // Turns a mode on: "Copy", "Merge" or "Rename".
 void EnterMode(frmContents* hub, const QString& word);
 
+// Rename, merge and delete change the name the questions of a chapter carry. A main window holds
+// the names of the questions it shows in its fields and would write them back, so while one is
+// open these commands refuse, with a message. True when refused.
+bool RefusedWhileMainWindowOpen();
+
+// After a rename, merge or delete, the hub's chosen chapter follows the questions: a filter that
+// named `from` names `to` (statistics and high score refreshed), or the whole bank when `to` is
+// empty (no row of the name is left), so no later launch or tool acts on a name that has vanished.
+void FollowChapter(frmContents* hub, const QString& from, const QString& to);
+
 // The commands of "Commit". Each returns true when it carried its change out.
 bool RenameChapter(frmContents* hub);
 bool MergeChapter(frmContents* hub);

@@ -44,6 +44,8 @@ void frmContents::cmdDelete_Action()
         Dialogs::MsgBox(QStringLiteral("Please select a chapter on the list to delete."));
         return;
     }
+    if (chapters::RefusedWhileMainWindowOpen())
+        return;
     if (!Dialogs::MsgBoxYesNo(QStringLiteral("Do you really want to delete chapter ") + chapter
                               + QStringLiteral("? This process will remove not only the chapter, but all the "
                                                "questions associated with this chapter.  This process cannot be "
@@ -63,4 +65,7 @@ void frmContents::cmdDelete_Action()
 
     List1->RemoveRow(List1->ListIndex());
     cmdDelete->SetEnabled(false);
+    // A second row of the name keeps the chapter choosable; otherwise it is gone.
+    if (chapters::FirstChapterRow(*QRVL2D, chapter) == 0)
+        chapters::FollowChapter(this, chapter, QString());
 }

@@ -70,12 +70,14 @@ bool RenameChapter(frmContents* hub)
         return false;
     }
 
-    if (!moveChapter(*hub->QRVL2D, source, Destination(hub), true, QStringLiteral("The chapter was not renamed."))) {
+    const QString renamed = Destination(hub);
+    if (!moveChapter(*hub->QRVL2D, source, renamed, true, QStringLiteral("The chapter was not renamed."))) {
         EnterMode(hub, hub->lblSelect->Text());
         return false;
     }
     hub->LoadList();
     hub->cmdCancel->Push();
+    FollowChapter(hub, source, renamed);
     return true;
 }
 
@@ -123,11 +125,13 @@ bool MergeChapter(frmContents* hub)
     hub->txtRename->SetVisible(false);
     hub->cmdRename->SetEnabled(false);
     enable({hub->cmdMerge, hub->cmdCopy});
-    if (!moveChapter(*hub->QRVL2D, source, Destination(hub), false, QStringLiteral("The questions were not moved."))) {
+    const QString merged = Destination(hub);
+    if (!moveChapter(*hub->QRVL2D, source, merged, false, QStringLiteral("The questions were not moved."))) {
         EnterMode(hub, hub->lblSelect->Text());
         return false;
     }
     hub->cmdCancel->Push();
+    FollowChapter(hub, source, merged);
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The hub's launchers: each sets the values the main window reads, shows the main window and,
 // for a drill or a report, presses one of its hidden buttons. Some hide the hub afterwards,
-// the others leave it open behind the main window. A chapter launched while the main window is
-// already open becomes that window's drill.
+// the others leave it open behind the main window. A drill launched while the main window holds
+// one first ends that one as "Exit" does; the reports print beside the drill in progress and
+// leave it as it was.
 
 #include "contents/frmContents.h"
 
@@ -11,6 +12,7 @@
 #include "data/Text.h"
 #include "mainwindow/frmMain.h"
 #include "questions/ReloadSteps.h"
+#include "sessions/Resuming.h"
 #include "shell/BankWrites.h"
 #include "terms/frmReview.h"
 #include "terms/frmTerms.h"
@@ -47,11 +49,10 @@ bool pressOnMain(PushButton* frmMain::*button)
     return true;
 }
 
-// The memory drills gather the chapter the hub's statistics speak of: a main window already open
-// on another chapter drills the hub's chapter anew before the drill's hidden button is pressed.
-bool drillOnMain(const frmContents& hub, PushButton* frmMain::*button)
+// The memory drills gather the chapter the hub's statistics speak of, in a fresh main window.
+bool drillOnMain(PushButton* frmMain::*button)
 {
-    frmMain* main = questions::ShowDrilling(hub.txtK->Text());
+    frmMain* main = questions::ShowDrilling();
     if (!main)
         return false;
     (main->*button)->Push();
@@ -75,11 +76,8 @@ void frmContents::cmdLoadChapter_Action()
         return;
     }
     const QPointer<frmContents> self(this);
-    frmMain* main = questions::ShowDrilling(txtK->Text());
-    if (!self || !main)
-        return;
-    main->txtK->SetText(txtK->Text());
-    hideBehindMain(*this);
+    if (questions::ShowDrilling() && self)
+        hideBehindMain(*this);
 }
 
 void frmContents::cmdLoadAll_Action()
@@ -102,7 +100,7 @@ void frmContents::cmdLoadAll_Action()
         Dialogs::MsgBox(kEmptyBank);
         return;
     }
-    if (questions::ShowDrilling(txtK->Text()) && self)
+    if (questions::ShowDrilling() && self)
         hideBehindMain(*this);
 }
 
@@ -110,7 +108,7 @@ void frmContents::cmdLoadAll_Action()
 void frmContents::List1_DoubleClick()
 {
     const QPointer<frmContents> self(this);
-    if (questions::ShowDrilling(txtK->Text()) && self)
+    if (questions::ShowDrilling() && self)
         hideBehindMain(*this);
 }
 
@@ -121,25 +119,31 @@ void frmContents::PushButton1_Action()
         return;
     }
     const QPointer<frmContents> self(this);
-    if (drillOnMain(*this, &frmMain::cmdUnanswered) && self)
+    if (drillOnMain(&frmMain::cmdUnanswered) && self)
         hideBehindMain(*this);
 }
 
 void frmContents::PushButton2_Action()
 {
     const QPointer<frmContents> self(this);
-    if (drillOnMain(*this, &frmMain::cmdElephant) && self)
+    if (drillOnMain(&frmMain::cmdElephant) && self)
         hideBehindMain(*this);
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    drillOnMain(*this, &frmMain::cmdResume3);
+    drillOnMain(&frmMain::cmdResume3);
 }
 
+// Over a drill in progress the question is asked there, and "No" leaves that drill as it was.
 void frmContents::cmdReLoad_Action()
 {
-    pressOnMain(&frmMain::cmdResume2);
+    if (!frmMain::exists()) {
+        pressOnMain(&frmMain::cmdResume2);
+        return;
+    }
+    if (frmMain* main = showMain())
+        sessions::ResumeOverDrill(*main);
 }
 
 void frmContents::cmdPrint_Action()
@@ -150,7 +154,8 @@ void frmContents::cmdPrint_Action()
     pressOnMain(&frmMain::cmdReport);
 }
 
-// Reaches the main window through its filter, without bringing an open one to the front.
+// Prints the hub's chapter through the main window, without bringing an open one to the front;
+// the window's own drill stays as it was.
 void frmContents::cmdReport2_Action()
 {
     if (text::SameText(txtK->Text(), hub::kWholeBank))
@@ -161,7 +166,6 @@ void frmContents::cmdReport2_Action()
     const QPointer<frmMain> main = frmMain::instance();
     if (!self || !main || main->IsClosed())
         return;
-    main->txtK->SetText(txtK->Text());
     main->cmdReport2->Push();
 }
 
@@ -181,19 +185,19 @@ void frmContents::cmdExit_Action()
 
 void frmContents::cmdFindNew_Action()
 {
-    if (frmMain* main = showMain())
+    if (frmMain* main = questions::ShowDrilling())
         main->FindNew();
 }
 
 void frmContents::cmdChange_Action()
 {
-    if (frmMain* main = showMain())
+    if (frmMain* main = questions::ShowDrilling())
         main->FindChange();
 }
 
 void frmContents::cmdScene_Action()
 {
-    if (frmMain* main = showMain())
+    if (frmMain* main = questions::ShowDrilling())
         main->FindScene();
 }
 

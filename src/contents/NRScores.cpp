@@ -110,7 +110,7 @@ void frmNR::launch()
 {
     const QPointer<frmNR> self(this);
     frmContents::instance()->txtK->SetText(txtChapter->Text());
-    questions::ShowDrilling(txtChapter->Text());
+    questions::ShowDrilling();
     if (self && !IsClosed())
         Close();
 }

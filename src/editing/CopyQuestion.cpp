@@ -6,7 +6,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/DatabaseRecord.h"
@@ -90,7 +90,7 @@ void frmMain::List1_Change()
 void frmMain::cmdAdd_Action()
 {
     // A question being added is not a stored one yet: "Save" it first.
-    if (editing::RefusedWhileAdding(*this))
+    if (mainwindow::RefusedWhileAdding(*this))
         return;
     Timer2->SetMode(Timer::ModeSingle);
     showStatus(*this, kWorking, kWorkingColor);

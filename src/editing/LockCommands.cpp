@@ -2,10 +2,10 @@
 // question fields, and a key typed into one of them blocks moving and leaving until the edit is
 // stored (LockStuff), which gives them back (UnlockStuff). Nothing here reads or writes the bank.
 
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "questions/QuestionQueries.h"
 
-using namespace editing;
+using namespace mainwindow;
 
 namespace {
 
@@ -28,10 +28,12 @@ bool frmMain::lblState_MouseDown(int, int)
 {
     if (refusedForWholeBank(*this))
         return false;
-    if (InState(*this, EditState::Locked))
+    if (InState(*this, EditState::Locked)) {
         UnlockStep(*this);
-    else if (InState(*this, EditState::Unlocked))
+    } else if (InState(*this, EditState::Unlocked)) {
+        GiveUpTyping(*this);
         LockStep(*this);
+    }
     // While a question is being added the label does nothing.
     return false;
 }
@@ -40,14 +42,14 @@ bool frmMain::_QuestionsUnlockQuestions_Action()
 {
     if (refusedForWholeBank(*this))
         return false;
-    GiveUpNewQuestion(*this);
+    GiveUpTyping(*this);
     UnlockStep(*this);
     return false;
 }
 
 bool frmMain::_QuestionsLockQuestions_Action()
 {
-    GiveUpNewQuestion(*this);
+    GiveUpTyping(*this);
     LockStep(*this);
     return false;
 }
@@ -65,9 +67,10 @@ void frmMain::LockStuff()
     cmdLast->SetEnabled(false);
 }
 
-// ">Next>" stays hidden: the stores that want it back show it themselves.
+// ">Next>" stays hidden: the stores that want it back show it themselves. The typing is stored.
 void frmMain::UnlockStuff()
 {
+    typingPending = false;
     cmdNew->SetEnabled(true);
     cmdSave->SetVisible(false);
     cmdSave->SetEnabled(false);
@@ -80,38 +83,38 @@ void frmMain::UnlockStuff()
 
 // ---- Every key typed into a question field runs the edit-entry step and reaches the field.
 
-bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&)
+bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString& key)
 {
-    EditEntryStep(*this);
+    EditEntryStep(*this, key);
     return false;
 }
 
-bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&)
+bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString& key)
 {
-    EditEntryStep(*this);
+    EditEntryStep(*this, key);
     return false;
 }
 
-bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&)
+bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString& key)
 {
-    EditEntryStep(*this);
+    EditEntryStep(*this, key);
     return false;
 }
 
-bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&)
+bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString& key)
 {
-    EditEntryStep(*this);
+    EditEntryStep(*this, key);
     return false;
 }
 
-bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&)
+bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString& key)
 {
-    EditEntryStep(*this);
+    EditEntryStep(*this, key);
     return false;
 }
 
-bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&)
+bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString& key)
 {
-    EditEntryStep(*this);
+    EditEntryStep(*this, key);
     return false;
 }

@@ -42,7 +42,9 @@ void frmMain::cmdVideo_Action()
         mov1->SetVisible(false);
         Refresh();
         cmb1->SetFocus();
-        UpdateDisplay();
+        // The fields are shown again, unless they hold typing not stored yet.
+        if (!typingPending)
+            UpdateDisplay();
         cmdVideo->SetFocus();
         return;
     }

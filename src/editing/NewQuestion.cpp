@@ -5,7 +5,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/database/RecordSet.h"
 #include "questions/QuestionQueries.h"
 
@@ -27,7 +27,7 @@ QString oneMore(const QString& count)
 
 void frmMain::cmdNew_Action()
 {
-    editing::SetState(*this, editing::EditState::New);
+    mainwindow::SetState(*this, mainwindow::EditState::New);
     cmdTeach->SetVisible(false);
     cmdTeach2->SetVisible(false);
 

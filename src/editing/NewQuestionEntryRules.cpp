@@ -4,7 +4,7 @@
 
 #include "mainwindow/frmMain.h"
 
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 
 #include <QLocale>
 
@@ -26,15 +26,15 @@ bool readNumber(const QString& text, double* value)
 
 }  // namespace
 
-bool frmMain::txtLevel_KeyDown(const QString&)
+bool frmMain::txtLevel_KeyDown(const QString& key)
 {
-    editing::EditEntryStep(*this);
+    mainwindow::EditEntryStep(*this, key);
     return false;
 }
 
-bool frmMain::txtAnswer_KeyDown(const QString&)
+bool frmMain::txtAnswer_KeyDown(const QString& key)
 {
-    editing::EditEntryStep(*this);
+    mainwindow::EditEntryStep(*this, key);
     return false;
 }
 

@@ -3,7 +3,7 @@
 
 #include "mainwindow/frmMain.h"
 
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "editing/StoreQuestion.h"
 #include "framework/platform/Platform.h"
 
@@ -19,7 +19,7 @@ void frmMain::cmdNotes_Action()
     }
     grpNotes->SetVisible(true);
     grp2->SetVisible(true);
-    cmdCopy->SetVisible(editing::InState(*this, editing::EditState::Unlocked));
+    cmdCopy->SetVisible(mainwindow::InState(*this, mainwindow::EditState::Unlocked));
 }
 
 void frmMain::cmdCopy_Action()

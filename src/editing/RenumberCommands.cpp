@@ -4,7 +4,7 @@
 
 #include "mainwindow/frmMain.h"
 
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "editing/Renumber.h"
 #include "framework/Application.h"
 #include "questions/Position.h"
@@ -32,7 +32,7 @@ void tellIfRefused(frmMain& w, bool renumbered)
 
 bool frmMain::_RenumberQuestions_Action()
 {
-    if (editing::RefusedWhileAdding(*this))
+    if (mainwindow::RefusedWhileAdding(*this) || mainwindow::RefusedWhileTyping(*this))
         return true;
     tellIfRefused(*this, renumber(*this, txtQNUM, QStringLiteral("QNUM")));
     ReloadDatabase();
@@ -42,7 +42,7 @@ bool frmMain::_RenumberQuestions_Action()
 
 bool frmMain::_RenumberDatabase_Action()
 {
-    if (editing::RefusedWhileAdding(*this))
+    if (mainwindow::RefusedWhileAdding(*this) || mainwindow::RefusedWhileTyping(*this))
         return true;
     Application::SetWaitCursor(true);
     const bool renumbered = renumber(*this, txtCall, QStringLiteral("Call"));

@@ -1,7 +1,7 @@
 #include "editing/StoreQuestion.h"
 
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/database/Database.h"
 #include "framework/database/DatabaseRecord.h"
 #include "framework/database/RecordSet.h"
@@ -69,7 +69,7 @@ DatabaseRecord RecordOf(const ColumnFields& columns)
 
 bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pressed, StoreOptions options)
 {
-    if (RefusedWhileAdding(w))
+    if (mainwindow::RefusedWhileAdding(w))
         return false;
 
     // The shown row may be a question or, while a saved session is loaded, one of its rows.

@@ -5,7 +5,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "editing/StoreQuestion.h"
 #include "framework/database/Database.h"
 #include "framework/database/DatabaseRecord.h"
@@ -29,7 +29,7 @@ const QString kNotStored = QStringLiteral("The new question was not stored.");
 void frmMain::cmdSave_Action()
 {
     // Only a question begun with "New" is inserted; anything else on screen is a stored row.
-    if (!editing::InState(*this, editing::EditState::New))
+    if (!mainwindow::InState(*this, mainwindow::EditState::New))
         return;
     // Any one character passes, a blank included; only an empty letter is refused.
     if (txtAnswer->Text().isEmpty()) {
@@ -52,7 +52,7 @@ void frmMain::cmdSave_Action()
         return;
 
     txtTemp->SetText(txtNotes->Text());
-    editing::SetState(*this, editing::EditState::Unlocked);
+    mainwindow::SetState(*this, mainwindow::EditState::Unlocked);
     cmdTeach->SetVisible(true);
     cmdSpell->SetVisible(true);
 

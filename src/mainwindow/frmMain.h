@@ -1,8 +1,9 @@
 #pragma once
 // The main question window: the student answers here and the bank is edited here. Its many
 // controls are also the window's state: hidden fields hold values that handlers and other
-// windows read and write by name (frmMain::instance()->txtK), and hidden buttons are entry
-// points that other windows press.
+// windows read by name (frmMain::instance()->txtSet), and hidden buttons are entry points that
+// other windows press. The drill in progress, the edit state and the typing not stored yet are
+// the window's own (see their members below): other windows never write them.
 //
 // This header is the one declaration of the class. The window's layout (creation, controls,
 // menu wiring) lives in src/mainwindow/; each subsystem defines its own handlers and methods
@@ -286,11 +287,20 @@ public:
     TextField* txtCloneTell = nullptr;
 
     // ---- The edit state: drilling, editing the shown question, or adding a new one. lblState
-    // shows it; nothing reads it back from the label (src/editing/LockState.h sets both).
+    // shows it; nothing reads it back from the label (src/mainwindow/EditState.h sets both and
+    // holds the rules that guard the typing).
     enum class EditState { Locked, Unlocked, New };
     EditState editState = EditState::Locked;
-    bool newQuestionTyped = false;   // a key reached the fields since "New"; every change of state resets it
+    // The fields hold typing not stored: a key changed them since "New", or since the shown
+    // question was last stored. Every change of state and every store resets it.
+    bool typingPending = false;
     bool AddMode() const { return editState == EditState::New; }   // the next "Save" inserts a row
+
+    // ---- The drill in progress: the chapter drilled (a chapter's name, or "All" for the whole
+    // bank), with the counters of the score panel and the loaded set rs. txtK shows the chapter;
+    // only the window's own loaders change it (src/mainwindow/DrillInProgress.h), "Exit" stores
+    // this drill and no other, and other windows read it but never write it.
+    QString drilledChapter;
 
     // ---- Properties; they live as long as the window, so its connection and record sets do too.
     std::shared_ptr<RecordSet> rs;      // the loaded question set; its current row is the shown question

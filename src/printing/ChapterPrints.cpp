@@ -13,6 +13,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "framework/printing/Printing.h"
+#include "mainwindow/EditState.h"
 #include "mainwindow/frmMain.h"
 #include "framework/YieldPacer.h"
 #include "printing/PrintWalk.h"
@@ -51,7 +52,8 @@ enum class Chapter { AsLoaded, SelectedAfresh };
 // loaded set, shown from its first row, and stands even when the dialog is then cancelled.
 std::unique_ptr<SetWalk> OpenChapterWalk(frmMain& main, Chapter chapter)
 {
-    if (RefusesWholeBank(main))
+    // Selected afresh or walked, the rows are shown: typing not stored yet refuses the print.
+    if (RefusesWholeBank(main) || mainwindow::RefusedWhileTyping(main))
         return nullptr;
     if (chapter == Chapter::SelectedAfresh) {
         const std::shared_ptr<RecordSet> set = questions::SelectChapter(main.QRVL2D, main.txtK->Text());

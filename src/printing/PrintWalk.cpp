@@ -1,7 +1,7 @@
 #include "printing/PrintWalk.h"
 
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/Application.h"
 #include "framework/Dialogs.h"
 #include "framework/Window.h"
@@ -43,7 +43,7 @@ std::unique_ptr<SetWalk> SetWalk::Open(frmMain& main, Window* reads, Rows rows)
         return nullptr;
     }
     // Showing the rows would end the add and lose the typed question.
-    if (rows == Rows::Shown && editing::RefusedWhileNewQuestionTyped(main))
+    if (rows == Rows::Shown && mainwindow::RefusedWhileTyping(main))
         return nullptr;
     const QPointer<frmMain> alive(&main);
     std::unique_ptr<PrinterGraphics> printer = Printing::OpenPrinterGraphics();

@@ -5,11 +5,12 @@
 // add some.
 
 #include "mainwindow/frmMain.h"
+#include "mainwindow/DrillInProgress.h"
 
 #include "answering/AnswerMode.h"
 #include "contents/frmContents.h"
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/database/Database.h"
 #include "framework/YieldPacer.h"
 #include "framework/database/RecordSet.h"
@@ -37,7 +38,7 @@ void prepareFirstQuestion(frmMain& w)
     w.txtNotes->SetReadOnly(false);
     w.txtLevel->SetReadOnly(false);
     w.txtAnswer->SetVisible(true);
-    editing::SetState(w, editing::EditState::Unlocked);
+    mainwindow::SetState(w, mainwindow::EditState::Unlocked);
     w.cmdNew->Push();
     // Asked once the opening and the launch that caused it are over.
     w.Timer8->SetMode(Timer::ModeSingle);
@@ -92,7 +93,7 @@ void frmMain::Event_Open()
     if (!hubAlive)
         hub = frmContents::instance();
 
-    txtK->SetText(hub->txtK->Text());
+    mainwindow::SetDrilledChapter(*this, hub->txtK->Text());
     questions::ShowInPopup(cmb1, txtK->Text());
 
     questions::StartSessionClock(*this);
@@ -112,7 +113,7 @@ void frmMain::Event_Open()
 
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
     // Every window opens locked, whatever the last one left on the shared menu bar.
-    editing::SetState(*this, editing::EditState::Locked);
+    mainwindow::SetState(*this, mainwindow::EditState::Locked);
     cmdSave2->SetVisible(false);
     for (TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
         counter->SetText(QStringLiteral("0"));
@@ -156,7 +157,7 @@ void frmMain::Event_Open()
 // A contextual click on the locked window moves on, as ">Next>" does.
 bool frmMain::Event_MouseDown(int, int)
 {
-    if (editing::InState(*this, editing::EditState::Locked) && Application::IsContextualClick())
+    if (mainwindow::InState(*this, mainwindow::EditState::Locked) && Application::IsContextualClick())
         cmdNext->Push();
     return false;
 }

@@ -4,7 +4,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
@@ -20,7 +20,7 @@ void frmMain::UpdateDisplay()
 {
     // The fields are about to show a stored row: a new question not yet saved is given up, so
     // that "Save" can never store a copy of the question shown.
-    editing::EndAdd(*this);
+    mainwindow::EndAdd(*this);
 
     // Past the last row, or in a set without rows, every column reads as the empty text, so
     // an empty set shows empty fields.

@@ -4,6 +4,7 @@
 // stopwatch and the answer memories stay as they are.
 
 #include "mainwindow/frmMain.h"
+#include "mainwindow/DrillInProgress.h"
 
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
@@ -16,14 +17,15 @@ namespace {
 const QString kCurrentChapterMode = QStringLiteral("1");
 const QString kWholeBankMode = QStringLiteral("2");
 
-// A statement that could not be run leaves the set that was loaded, and says so.
-void showOrReport(frmMain& w, std::shared_ptr<RecordSet> test)
+// A statement that could not be run leaves the set that was loaded, and says so. True when the
+// test took the set's place.
+bool showOrReport(frmMain& w, std::shared_ptr<RecordSet> test)
 {
     if (!test) {
         Dialogs::MsgBox(questions::kNoRecordSet);
-        return;
+        return false;
     }
-    questions::ShowRandomTest(w, std::move(test));
+    return questions::ShowRandomTest(w, std::move(test));
 }
 
 // With the whole bank loaded the current "chapter" is the bank: the filter "All" names no
@@ -42,12 +44,13 @@ void frmMain::CallRandomChapter()
     loadFromCurrentChapter(*this, questions::RandomCount(txtInput->Text()));
 }
 
-// The window now works on the whole bank; the hub's filter and the chapter popup stay.
+// The window now works on the whole bank, once the test is loaded; the hub's filter and the
+// chapter popup stay.
 void frmMain::CallRandomAll()
 {
     const int count = questions::RandomCount(txtInput->Text());
-    txtK->SetText(questions::kWholeBank);
-    showOrReport(*this, questions::SelectRandomFromBank(QRVL2D, count));
+    if (showOrReport(*this, questions::SelectRandomFromBank(QRVL2D, count)))
+        mainwindow::SetDrilledChapter(*this, questions::kWholeBank);
 }
 
 bool frmMain::_RandomFromCurrent_Action()

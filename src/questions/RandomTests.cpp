@@ -69,11 +69,13 @@ std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Databa
                   params);
 }
 
-void ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test)
+bool ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test)
 {
     // The display counts the new set; a test also puts the progress bar back at its start.
-    ReplaceQuestionSet(w, std::move(test));
+    if (!ReplaceQuestionSet(w, std::move(test)))
+        return false;
     w.ProgressBar1->SetValue(1);
+    return true;
 }
 
 }  // namespace questions

@@ -36,6 +36,7 @@ std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Databa
 
 // Puts a random test in place of the question set: position 1, the mark cursor on its first
 // row, the first question shown with the new count, and the progress bar at position 1.
-void ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test);
+// False when it was refused or could not be read, and nothing changed.
+bool ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test);
 
 }  // namespace questions

@@ -3,13 +3,15 @@
 #include "appearance/TextSettings.h"
 #include "contents/frmContents.h"
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/ChangeHeld.h"
 #include "framework/database/RecordSet.h"
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/DrillInProgress.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
+#include "sessions/Leaving.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -53,7 +55,7 @@ void ShowFirstQuestion(frmMain& w)
 
 bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QString& emptyMessage)
 {
-    if (editing::RefusedWhileNewQuestionTyped(w) || !TakeSetIfRead(w, std::move(set)))
+    if (mainwindow::RefusedWhileTyping(w) || !TakeSetIfRead(w, std::move(set)))
         return false;
     // A new set is a new pass: positions counted in the old one count again.
     w.StartNewPass();
@@ -80,9 +82,9 @@ void ReloadKeepingPosition(frmMain& w, std::shared_ptr<RecordSet> set)
 
 bool DrillChapter(frmMain& w, const QString& filter)
 {
-    // A chapter that could not be read, or a typed new question, leaves the window drilling what
-    // it drilled.
-    if (editing::RefusedWhileNewQuestionTyped(w)) {
+    // A chapter that could not be read, or typing not stored, leaves the window drilling what it
+    // drilled.
+    if (mainwindow::RefusedWhileTyping(w)) {
         ShowInPopup(w.cmb1, w.txtK->Text());
         return false;
     }
@@ -93,13 +95,13 @@ bool DrillChapter(frmMain& w, const QString& filter)
     }
     w.txtAnswer->SetVisible(false);
     w.txtSA->SetVisible(false);
-    w.txtK->SetText(filter);
+    mainwindow::SetDrilledChapter(w, filter);
     RecountBank(w);
     ReplaceQuestionSet(w, std::move(chosen));
 
     // The set shown is stored questions: an add under way has ended, and the menu offers the
     // lock item of the state the window is in.
-    editing::OfferLockMenuItem(w);
+    mainwindow::OfferLockMenuItem(w);
     w.cmdSave2->SetVisible(false);
     for (TextField* counter : {w.txtCount1, w.txtCorrect, w.txtIncorrect, w.txtScore})
         counter->SetText(QStringLiteral("0"));
@@ -117,21 +119,25 @@ bool DrillChapter(frmMain& w, const QString& filter)
     return true;
 }
 
-frmMain* ShowDrilling(const QString& filter)
+frmMain* ShowDrilling()
 {
-    const bool wasOpen = frmMain::exists();
+    if (frmMain::exists()) {
+        // The drill in progress is stored as "Exit" stores it before another takes its place;
+        // typing not stored yet keeps it open.
+        const QPointer<frmMain> open = frmMain::instance();
+        open->Show();
+        if (!open || open->IsClosed() || mainwindow::RefusedWhileTyping(*open))
+            return nullptr;
+        if (!open || !sessions::EndDrillForLaunch(*open))
+            return nullptr;
+    }
+    // A window created now drills the hub's chapter as it opens.
     const QPointer<frmMain> main = frmMain::instance();
     if (!main || main->IsClosed())
         return nullptr;
     main->Show();
     if (!main || main->IsClosed())
         return nullptr;
-    if (wasOpen) {
-        ShowInPopup(main->cmb1, filter);
-        if (!DrillChapter(*main, filter) || !main || main->IsClosed())
-            return nullptr;
-        StartSessionClock(*main);
-    }
     return main;
 }
 

@@ -39,17 +39,17 @@ bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QStrin
 void ReloadKeepingPosition(frmMain& w, std::shared_ptr<RecordSet> set);
 
 // The chapter named by the filter (the whole bank for "All") becomes the drill: its questions
-// from the first, a new pass, the counters back at 0. The chapter popup comes here, and so does
-// a launch from the hub while the window is already open, so the chapter drilled is always the
-// one the window's filter names. False when it left the window as it was: the chapter could not
-// be read, or a new question was being typed.
+// from the first, a new pass, the counters back at 0. The chapter popup comes here, so the chapter
+// drilled is always the one the window's filter names. False when it left the window as it was:
+// the chapter could not be read, or the fields hold typing not stored.
 bool DrillChapter(frmMain& w, const QString& filter);
 
-// The main window shown drilling the filter, for a launch from the hub or the registry window:
-// a window created now loads the hub's filter as it opens; one already open drills the filter
-// anew, with its stopwatch, date and time started afresh as a new window's would be. Null when
-// no main window survived its opening, or when the open one kept its drill (see DrillChapter).
-frmMain* ShowDrilling(const QString& filter);
+// The main window shown drilling the hub's chapter, for a launch from the hub or the registry
+// window: a window open with a drill is first left as "Exit" leaves it (the
+// session stored, a better score kept for the chapter it drilled), and a fresh window then opens
+// on the filter. Null when no main window survived its opening, or when the open one kept its
+// drill (typing not stored yet, or a session the bank refused).
+frmMain* ShowDrilling();
 
 // Counts the questions of the bank into bankCount and "Total Count".
 void RecountBank(frmMain& w);

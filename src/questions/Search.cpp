@@ -8,7 +8,7 @@
 
 #include "contents/frmContents.h"
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/Keys.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
@@ -63,7 +63,7 @@ bool frmMain::txtInput_KeyDown(const QString& key)
 {
     if (key != keys::Return)
         return false;
-    if (editing::RefusedWhileNewQuestionTyped(*this))
+    if (mainwindow::RefusedWhileTyping(*this))
         return true;
 
     // A search that could not be read keeps the set and the typed text.
@@ -101,6 +101,9 @@ void frmMain::txtInput_LostFocus()
 // round from the first row; when none matches, the shown question stays.
 void frmMain::cmdFindFast_Action()
 {
+    // Showing the question picked would lose typing not stored yet.
+    if (mainwindow::RefusedWhileTyping(*this))
+        return;
     const QString wanted = frmContents::instance()->txtQuestion->Text();
     const std::shared_ptr<RecordSet> set = rs ? rs : (rs = RecordSet::Empty());
     const QPointer<frmMain> alive(this);

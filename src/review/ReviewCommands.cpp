@@ -8,6 +8,7 @@
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
 #include "framework/media/Speech.h"
+#include "mainwindow/EditState.h"
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
 #include "questions/ReloadSteps.h"
@@ -42,6 +43,13 @@ bool isOpen(const QPointer<frmMain>& w)
     return w && !w->IsClosed();
 }
 
+// The review walks the main window's set through its fields: typing there not stored yet refuses
+// it, and the text shown stays.
+bool refusedWhileTyping()
+{
+    return frmMain::exists() && mainwindow::RefusedWhileTyping(*frmMain::instance());
+}
+
 }  // namespace
 
 void frmRead::Event_Open()
@@ -61,6 +69,8 @@ void frmRead::showTitle()
 
 void frmRead::cmdRead_Action()
 {
+    if (refusedWhileTyping())
+        return;
     txtGuide->SetText(QString());
     Speech::Stop();
     txtRead->SetText(QString());
@@ -100,6 +110,8 @@ void frmRead::PushButton1_Action()
 
 void frmRead::rebuild(const TextMode& mode)
 {
+    if (refusedWhileTyping())
+        return;
     txtGuide->SetText(QString::fromLatin1(mode.guide));
     Speech::Stop();
     txtRead->SetText(QString());

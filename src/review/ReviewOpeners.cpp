@@ -4,6 +4,7 @@
 
 #include "mainwindow/frmMain.h"
 
+#include "mainwindow/EditState.h"
 #include "questions/QuestionQueries.h"
 #include "review/frmRead.h"
 
@@ -12,13 +13,21 @@ namespace {
 const QString kWholeBankRefused = QStringLiteral(
     "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature");
 
-void openReviewOfChapter(const frmMain& w)
+// The review walks the set through the fields, which would lose typing not stored yet.
+void openReview(frmMain& w)
+{
+    if (mainwindow::RefusedWhileTyping(w))
+        return;
+    frmRead::instance()->Show();
+}
+
+void openReviewOfChapter(frmMain& w)
 {
     if (questions::IsWholeBank(w.txtK->Text())) {
         Dialogs::MsgBox(kWholeBankRefused);
         return;
     }
-    frmRead::instance()->Show();
+    openReview(w);
 }
 
 }  // namespace
@@ -35,6 +44,6 @@ void frmMain::cmdReview_Action()
 
 bool frmMain::_OptionsReviewMode_Action()
 {
-    frmRead::instance()->Show();
+    openReview(*this);
     return false;
 }

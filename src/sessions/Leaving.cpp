@@ -1,7 +1,11 @@
 // Leaving the main window: "Exit" and File > "Exit" store the drill as the last session in the
 // settings row, empty the position marks, show the hub and close the main window; "Exit" also
-// keeps a better score as the chapter's high score.
+// keeps a better score as the chapter's high score. A launch from the hub over a drill in
+// progress ends it the same way as "Exit".
 
+#include "sessions/Leaving.h"
+
+#include "mainwindow/DrillInProgress.h"
 #include "mainwindow/frmMain.h"
 
 #include "contents/HubTexts.h"
@@ -20,10 +24,15 @@ namespace {
 
 enum class HighScore { Keep, Ignore };
 
+// After the drill is stored the hub shows the chapter drilled, or keeps the choice it had made
+// for a launch.
+enum class HubChoice { Drilled, Kept };
+
 // The last session: each column from its field, trimmed.
 bool storeLastSession(frmMain& w)
 {
-    const QString total = questions::IsWholeBank(w.txtK->Text()) ? w.txtCall->Text() : w.txtQNUM->Text();
+    const QString total =
+        questions::IsWholeBank(mainwindow::DrilledChapter(w)) ? w.txtCall->Text() : w.txtQNUM->Text();
     const std::pair<const char*, QString> columns[] = {
         {"Correct", w.txtCorrect->Text()}, {"Incorrect", w.txtIncorrect->Text()},
         {"Score", w.txtScore->Text()},     {"Count", w.txtCount1->Text()},
@@ -41,7 +50,7 @@ bool storeLastSession(frmMain& w)
 }
 
 // The marks emptied, the last session and, through "Exit", a better score as the high score of
-// the chapter drilled (the main window's own filter, read from the bank now): all of it lands,
+// the chapter drilled (the main window's own drill, compared with the bank as it is now): all of it lands,
 // or none of it and the user is told. Tells whether the high score was raised.
 bool storeSession(frmMain& w, HighScore highScore, bool* raised)
 {
@@ -51,7 +60,7 @@ bool storeSession(frmMain& w, HighScore highScore, bool* raised)
     bool stored = session.IsActive() && w.EmptyPositionMarks() && storeLastSession(w);
     sessions::HighScoreOutcome outcome = sessions::HighScoreOutcome::Unchanged;
     if (stored && highScore == HighScore::Keep) {
-        outcome = sessions::KeepBetterScore(*w.QRVL2D, w.txtK->Text(), w.txtScore->Text());
+        outcome = sessions::KeepBetterScore(*w.QRVL2D, mainwindow::DrilledChapter(w), w.txtScore->Text());
         stored = outcome != sessions::HighScoreOutcome::Failed;
     }
     stored = stored && session.Commit();
@@ -63,45 +72,62 @@ bool storeSession(frmMain& w, HighScore highScore, bool* raised)
     return true;
 }
 
-void leave(frmMain& w, HighScore highScore)
+// True when the drill was stored and the window closed.
+bool leave(frmMain& w, HighScore highScore, HubChoice choice)
 {
     w.SetMouseCursor(Window::Cursor::Wait);
     Speech::Speak(QStringLiteral(" "), true);
-    w.txtChapterLook->SetText(w.txtK->Text());
+    w.txtChapterLook->SetText(mainwindow::DrilledChapter(w));
     bool raised = false;
     const QPointer<frmMain> alive(&w);
     const bool stored = storeSession(w, highScore, &raised);
     if (!alive || w.IsClosed())
-        return;
+        return false;
     w.SetMouseCursor(Window::Cursor::Arrow);
     // Nothing was stored: the drill stays open as it was, so the user can try again.
     if (!stored)
-        return;
+        return false;
 
     frmContents* contents = frmContents::instance();
+    const QString hubFilter = contents->txtK->Text();
+    const QString hubChapter = contents->txtChapter->Text();
     contents->Show();
 
     // From here on only the hub is touched: the main window is closed and must not be
     // created again.
     w.Close();
     contents->GetScore();
-    // The hub's filter is now the chapter drilled; its high score is shown as the bank holds it.
+    if (choice == HubChoice::Kept) {
+        contents->txtK->SetText(hubFilter);
+        contents->txtChapter->SetText(hubChapter);
+    }
+    // The hub's filter's high score is shown as the bank holds it.
     contents->GetLastScore();
-    if (raised)
+    if (raised && choice == HubChoice::Drilled)
         contents->lblScore->SetText(hub::kNewHighScoreCaption);
     contents->cmdGet->Push();
+    return true;
 }
 
 }  // namespace
 
+namespace sessions {
+
+bool EndDrillForLaunch(frmMain& w)
+{
+    return leave(w, HighScore::Keep, HubChoice::Kept);
+}
+
+}  // namespace sessions
+
 void frmMain::cmdExit_Action()
 {
-    leave(*this, HighScore::Keep);
+    leave(*this, HighScore::Keep, HubChoice::Drilled);
 }
 
 bool frmMain::_FileExit_Action()
 {
-    leave(*this, HighScore::Ignore);
+    leave(*this, HighScore::Ignore, HubChoice::Drilled);
     return false;
 }
 

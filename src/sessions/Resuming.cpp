@@ -1,17 +1,22 @@
 // Resuming the last session ("Resume Test" in the hub): the stored counters come back, the
 // stored chapter (or the whole bank) is loaded again and the question the user left at is
-// shown. The stopwatch, date and time go on from the window's own opening.
+// shown. The stopwatch, date and time go on from the window's own opening. Over a drill in
+// progress "No" leaves that drill as it was, and "Yes" first stores it as "Exit" does, so the
+// session resumed is that drill, in a fresh window.
 
 #include "mainwindow/frmMain.h"
+#include "mainwindow/DrillInProgress.h"
 
 #include "contents/frmContents.h"
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
 #include "sessions/LastSession.h"
+#include "sessions/Leaving.h"
+#include "sessions/Resuming.h"
 
 #include <QPointer>
 
@@ -19,28 +24,18 @@ namespace {
 
 enum class OnNo { ReturnToHub, Stay };
 
-void resume(frmMain& w, const QString& question, OnNo onNo)
-{
-    if (editing::RefusedWhileNewQuestionTyped(w))
-        return;
-    const Window::Reply reply = w.AskYesNo(question);
-    if (reply == Window::Reply::Closed)
-        return;
-    if (reply == Window::Reply::No) {
-        if (onNo == OnNo::ReturnToHub) {
-            frmContents::instance()->Show();
-            w.Close();
-        }
-        return;
-    }
+const QString kResumeQuestion = QStringLiteral("Are you sure you would like to resume the last saved test? ");
 
+// The last session's counters, chapter and position, in place of the window's.
+void resumeStored(frmMain& w)
+{
     if (!sessions::TakeLastSession(w))
         return;
     const bool wholeBank = questions::IsWholeBank(w.txtChapterLook->Text());
     const QString filter = wholeBank ? questions::kWholeBank : w.txtChapterLook->Text();
     if (!questions::TakeSetIfRead(w, questions::SelectFilter(w.QRVL2D, filter)))
         return;
-    w.txtK->SetText(filter);
+    mainwindow::SetDrilledChapter(w, filter);
     // The counters come back, but not the marks of the set loaded before: a new pass.
     w.StartNewPass();
     w.UpdateDisplay();
@@ -54,11 +49,49 @@ void resume(frmMain& w, const QString& question, OnNo onNo)
     w.ProgressBar1->SetValue(int(text::Val(wholeBank ? w.txtCall->Text() : w.txtQNUM->Text())));
 }
 
+void resume(frmMain& w, const QString& question, OnNo onNo)
+{
+    if (mainwindow::RefusedWhileTyping(w))
+        return;
+    const Window::Reply reply = w.AskYesNo(question);
+    if (reply == Window::Reply::Closed)
+        return;
+    if (reply == Window::Reply::No) {
+        if (onNo == OnNo::ReturnToHub) {
+            frmContents::instance()->Show();
+            w.Close();
+        }
+        return;
+    }
+    resumeStored(w);
+}
+
 }  // namespace
+
+namespace sessions {
+
+void ResumeOverDrill(frmMain& w)
+{
+    if (mainwindow::RefusedWhileTyping(w))
+        return;
+    const QPointer<frmMain> alive(&w);
+    if (w.AskYesNo(kResumeQuestion) != Window::Reply::Yes || !alive)
+        return;
+    if (!EndDrillForLaunch(w))
+        return;
+    const QPointer<frmMain> fresh = frmMain::instance();
+    if (!fresh || fresh->IsClosed())
+        return;
+    fresh->Show();
+    if (fresh && !fresh->IsClosed())
+        resumeStored(*fresh);
+}
+
+}  // namespace sessions
 
 void frmMain::cmdResume2_Action()
 {
-    resume(*this, QStringLiteral("Are you sure you would like to resume the last saved test? "), OnNo::ReturnToHub);
+    resume(*this, kResumeQuestion, OnNo::ReturnToHub);
 }
 
 // Nothing presses this twin; its "No" leaves the window as it is.

@@ -3,10 +3,11 @@
 // the window writes through it afterwards lands in its Clone rows.
 
 #include "mainwindow/frmMain.h"
+#include "mainwindow/DrillInProgress.h"
 
 #include "contents/frmContents.h"
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
@@ -121,7 +122,7 @@ void frmMain::CanRecall_MouseEnter()
 
 void frmMain::cmdLoad_Action()
 {
-    if (editing::RefusedWhileNewQuestionTyped(*this))
+    if (mainwindow::RefusedWhileTyping(*this))
         return;
     if (!confirmed(*this, QStringLiteral("Are you sure you would like to resume Saved Session ") + txtID->Text()
                               + QStringLiteral("? ")))
@@ -141,7 +142,7 @@ void frmMain::cmdLoad_Action()
     UpdateDisplay();
 
     closePanel(*this);
-    txtK->SetText(txtChapter->Text());
+    mainwindow::SetDrilledChapter(*this, txtChapter->Text());
 }
 
 void frmMain::cmdDelete2_Action()
@@ -181,7 +182,7 @@ void frmMain::cmdCancel2_Action()
 // The panel's earlier way of resuming, from a row of Recall. Nothing shows or presses it.
 void frmMain::cmdOldLoad_Action()
 {
-    if (editing::RefusedWhileNewQuestionTyped(*this))
+    if (mainwindow::RefusedWhileTyping(*this))
         return;
     const Reply reply =
         AskYesNo(QStringLiteral("Are you sure you would like to resume Saved Session ") + txtID->Text() + QStringLiteral("? "));
@@ -207,7 +208,7 @@ void frmMain::cmdOldLoad_Action()
         field->SetText(recall->Field(QString::fromLatin1(column)).StringValue());
 
     const bool wholeBank = questions::IsWholeBank(txtChapter2->Text());
-    txtK->SetText(txtChapter2->Text());
+    mainwindow::SetDrilledChapter(*this, txtChapter2->Text());
     auto loaded = questions::SelectFilter(QRVL2D, txtK->Text());
     if (!questions::WasRead(*this, loaded))
         return;

@@ -4,7 +4,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 #include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/DatabaseRecord.h"
@@ -63,8 +63,9 @@ bool collectRows(frmMain& w, std::vector<DatabaseRecord>& rows)
 
 void frmMain::cmdClone_Action()
 {
-    // The save walks the set through the fields, which would lose a question being typed.
-    if (editing::RefusedWhileAdding(*this))
+    // The save walks the set through the fields, which would lose a question being typed or an
+    // edit not stored yet.
+    if (mainwindow::RefusedWhileAdding(*this) || mainwindow::RefusedWhileTyping(*this))
         return;
     SetMouseCursor(Cursor::Wait);
     // The position shown before the save stays the seek-back target.

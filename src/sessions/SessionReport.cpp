@@ -5,6 +5,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "framework/printing/PrinterGraphics.h"
+#include "mainwindow/EditState.h"
 #include "mainwindow/frmMain.h"
 #include "printing/FlowingPrint.h"
 #include "printing/PrintWalk.h"
@@ -47,9 +48,25 @@ void takeCorrectChoice(frmMain& w)
 
 }  // namespace
 
-bool LoadQuestionMemory(frmMain& w)
+bool LoadQuestionMemory(frmMain& w, const QString& chapter)
 {
-    return questions::ReplaceQuestionSet(w, selectQuestionMemory(w.QRVL2D, w.txtK->Text()));
+    if (mainwindow::RefusedWhileTyping(w) || !questions::TakeSetIfRead(w, selectQuestionMemory(w.QRVL2D, chapter)))
+        return false;
+    questions::ShowFirstQuestion(w);
+    return true;
+}
+
+double ChapterTotal(frmMain& w, const QString& chapter)
+{
+    if (!w.QRVL2D)
+        return 0;
+    if (questions::IsWholeBank(chapter))
+        return double(questions::CountWholeBank(w.QRVL2D));
+    return double(w.QRVL2D
+                      ->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE UPPER(Chapter) = ?"),
+                                  {text::Upper(chapter)})
+                      ->Field(QStringLiteral("n"))
+                      .IntegerValue());
 }
 
 QString SessionSummary(const frmMain& w, const frmContents& hub, double chapterTotal)
@@ -78,10 +95,11 @@ QString SessionSummary(const frmMain& w, const frmContents& hub, double chapterT
     return summary;
 }
 
-SessionReport::SessionReport(frmMain& main, frmContents& hub, Title title)
+SessionReport::SessionReport(frmMain& main, frmContents& hub, Title title, const QString& chapter)
     : main_(&main)
     , hub_(&hub)
     , title_(title)
+    , chapter_(chapter)
 {
 }
 
@@ -113,7 +131,7 @@ bool SessionReport::PrintQuestionPages(PrinterGraphics& g)
     printing::SetWalk walk(*main_, g);
     walk.Needs(hub_);
     printing::NumberedPages pages(walk, [&](bool) {
-        drawPageHead(g, title_ == Title::Filter ? main_->txtK->Text() : main_->txtChapter->Text());
+        drawPageHead(g, title_ == Title::Filter ? chapter_ : main_->txtChapter->Text());
     });
     return walk.EachRow([&] {
         takeCorrectChoice(*main_);

@@ -17,23 +17,28 @@ class frmMain;
 
 namespace sessions {
 
-// The Question Memory questions of the filter txtK (the whole bank for "All"), in table order,
-// become the question set; the first is shown, at position 1. False, after telling the user,
-// when they could not be read: a report of no questions would pass for a clean record.
-bool LoadQuestionMemory(frmMain& w);
+// The Question Memory questions of a chapter (the whole bank for "All"), in table order, become
+// the question set for the report; the first is shown, at position 1. The position marks are
+// left as they are: the drill the report interrupts goes on counting where it was. False when
+// typing not stored yet refuses it, or, after telling the user, when they could not be read: a
+// report of no questions would pass for a clean record.
+bool LoadQuestionMemory(frmMain& w, const QString& chapter);
 
-// The summary of the last session as the hub holds it. chapterTotal is the size of the set
-// the main window had loaded before the report replaced it.
+// The number of questions of a chapter (the whole bank for "All").
+double ChapterTotal(frmMain& w, const QString& chapter);
+
+// The summary of the last session as the hub holds it. chapterTotal is the number of questions
+// of its chapter.
 QString SessionSummary(const frmMain& w, const frmContents& hub, double chapterTotal);
 
 class SessionReport {
 public:
     enum class Title {
         QuestionChapter,   // the chapter of the question that begins the page
-        Filter,            // the main window's filter, whatever the questions' chapters
+        Filter,            // the chapter reported, whatever the questions' chapters
     };
 
-    SessionReport(frmMain& main, frmContents& hub, Title title);
+    SessionReport(frmMain& main, frmContents& hub, Title title, const QString& chapter);
 
     // Prints every question of the set from its first row, numbered in txtN, pages numbered in
     // txtP. False when a window it reads was closed while it yielded.
@@ -49,6 +54,7 @@ private:
     QPointer<frmMain> main_;
     QPointer<frmContents> hub_;
     Title title_;
+    QString chapter_;
     int nextPage_ = 0;   // 0 until the first page is begun, then the number the next page carries
 };
 

@@ -9,6 +9,8 @@
 #include "framework/media/SpeechRecorder.h"
 #include "mainwindow/frmMain.h"
 
+#include <QPointer>
+
 class NRWindowTest : public HubTest {
 protected:
     QString fixture() const override { return QStringLiteral("registry_bank"); }
@@ -111,20 +113,26 @@ TEST_F(NRWindowTest, LaunchNeedsACategoryAndOpensItInTheMainWindow)
     EXPECT_TRUE(frmMain::instance()->txtQuestion->Text().startsWith(QStringLiteral("A scenario")));
 }
 
-TEST_F(NRWindowTest, LaunchWhileTheMainWindowIsOpenDrillsTheCategory)
+// The drill open in the main window is stored as "Exit" stores it, and a fresh window drills the
+// category.
+TEST_F(NRWindowTest, LaunchWhileTheMainWindowIsOpenStoresItsDrillAndDrillsTheCategory)
 {
     frmContents* hub = OpenHub();
     hub->cmdLoadChapter->Push();   // Airway, the hub's chapter
     ASSERT_TRUE(frmMain::exists());
-    frmMain* main = frmMain::instance();
-    main->txtCorrect->SetText(QStringLiteral("3"));
+    const QPointer<frmMain> airway = frmMain::instance();
+    airway->txtCorrect->SetText(QStringLiteral("3"));
 
     frmNR* w = OpenExam();
     w->List1->SetListIndex(2);
     w->cmdLaunch->Push();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(airway);
+    EXPECT_EQ(Value(QStringLiteral("SELECT * FROM Settings1"), QStringLiteral("Chapter")), QStringLiteral("Airway"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT * FROM Settings1"), QStringLiteral("Correct")), QStringLiteral("3"));
     ASSERT_TRUE(frmMain::exists());
-    EXPECT_EQ(frmMain::instance(), main);
+    frmMain* main = frmMain::instance();
     EXPECT_EQ(main->txtK->Text(), QStringLiteral("NR - Trauma"));
     EXPECT_EQ(main->txtCount->Text(), QStringLiteral("2"));
     EXPECT_EQ(main->txtCorrect->Text(), QStringLiteral("0"));

@@ -173,11 +173,11 @@ TEST_F(LockTest, AKeyWhileUnlockedBlocksMovingAndLeavingAndOffersUpdate)
     EXPECT_TRUE(w->cmdNext->Enabled());
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("Unlocked"));
 
-    // Locking now leaves moving blocked and withdraws "Update".
+    // Locking now gives the edit up: the stored question again, moving and leaving free, and
+    // "Update" withdrawn.
     Lock(w);
-    for (PushButton* button : {w->cmdExit, w->cmdFirst, w->cmdPrevious, w->cmdLast})
-        EXPECT_FALSE(button->Enabled()) << button->Name().toStdString();
-    EXPECT_FALSE(w->cmdNext->Visible());
+    EXPECT_EQ(w->txtB->Text(), QStringLiteral("Nasal cannula"));
+    expectMovingAndLeavingFree(w);
     EXPECT_FALSE(w->cmdSave2->Visible());
 }
 

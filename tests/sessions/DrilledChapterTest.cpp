@@ -6,6 +6,8 @@
 
 #include "support/BankFaults.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +48,7 @@ TEST_F(DrilledChapterTest, ExitRaisesOnlyTheHighScoreOfTheChapterDrilledAsTheBan
         {"a score raised elsewhere meanwhile is not lowered", "", "Airway", "Airway",
          [](frmMain*) { Execute(QStringLiteral("UPDATE Chapters SET Line = '95' WHERE Chapter = 'Airway'")); }, "90",
          {{"Airway", "95"}}},
-        {"the last session a cancelled report restored is no new high score", "", "Airway", "Airway",
+        {"a cancelled report leaves the drill's own score, which is no new high score", "", "Airway", "Airway",
          [](frmMain*) {
              Execute(QStringLiteral("UPDATE Settings1 SET Score = '67'"));
              Execute(QStringLiteral("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Airway'"));
@@ -83,36 +85,42 @@ TEST_F(DrilledChapterTest, ExitRaisesOnlyTheHighScoreOfTheChapterDrilledAsTheBan
     }
 }
 
-TEST_F(DrilledChapterTest, LoadChapterWhileTheMainWindowIsOpenDrillsTheChapterChosen)
+TEST_F(DrilledChapterTest, LoadChapterWhileTheMainWindowIsOpenStoresItsDrillAndDrillsTheChapterChosen)
 {
     // "Load Incorrect Questions Only" leaves the hub open behind the main window.
     frmContents* hub = OpenHub();
     Choose(hub, QStringLiteral("Airway"));
     hub->cmdMistakes->Push();
     ASSERT_TRUE(frmMain::exists());
-    frmMain* w = frmMain::instance();
+    const QPointer<frmMain> w = frmMain::instance();
     ASSERT_TRUE(hub->Visible());
     QTest::mouseClick(w->optA->widget(), Qt::LeftButton);   // wrong: counted
     ASSERT_EQ(w->txtIncorrect->Text(), QStringLiteral("1"));
 
-    // There the student chooses Trauma and loads it.
+    // There the student chooses Trauma and loads it: the Airway drill is stored as "Exit" stores
+    // it, and a fresh window drills Trauma.
     Choose(hub, QStringLiteral("Trauma"));
     hub->cmdLoadChapter->Push();
+    EXPECT_EQ(setting("Chapter"), QStringLiteral("Airway"));
+    EXPECT_EQ(setting("Incorrect"), QStringLiteral("1"));
+    EXPECT_EQ(highScore(QStringLiteral("Airway")), QStringLiteral("50"));
 
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(frmMain::exists());
-    EXPECT_EQ(frmMain::instance(), w) << "the open window drills it";
-    EXPECT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
-    EXPECT_EQ(w->cmb1->Text(), QStringLiteral("Trauma"));
-    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("2"));
-    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
-    EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("What comes first in the primary survey of a trauma patient?"));
-    EXPECT_EQ(w->txtTimer2->Text(), QStringLiteral("00:00"));
-    EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
+    EXPECT_FALSE(w) << "the Airway window is closed";
+    frmMain* trauma = frmMain::instance();
+    EXPECT_EQ(trauma->txtK->Text(), QStringLiteral("Trauma"));
+    EXPECT_EQ(trauma->cmb1->Text(), QStringLiteral("Trauma"));
+    EXPECT_EQ(trauma->txtCount->Text(), QStringLiteral("2"));
+    EXPECT_EQ(trauma->txtSet->Text(), QStringLiteral("1"));
+    EXPECT_EQ(trauma->txtQuestion->Text(), QStringLiteral("What comes first in the primary survey of a trauma patient?"));
+    EXPECT_EQ(trauma->txtTimer2->Text(), QStringLiteral("00:00"));
+    EXPECT_EQ(Counters(trauma), QStringList({"0", "0", "0", "0"}));
     EXPECT_FALSE(hub->Visible());
 
     // Answered and left, the session and its high score belong to Trauma.
-    QTest::mouseClick(w->optB->widget(), Qt::LeftButton);
-    w->cmdExit->Push();
+    QTest::mouseClick(trauma->optB->widget(), Qt::LeftButton);
+    trauma->cmdExit->Push();
     EXPECT_EQ(setting("Chapter"), QStringLiteral("Trauma"));
     EXPECT_EQ(setting("Total"), QStringLiteral("1"));
     EXPECT_EQ(setting("Correct"), QStringLiteral("1"));
@@ -177,7 +185,7 @@ TEST_F(DrilledChapterTest, ASessionTheBankRefusesIsNotLostAndTheWindowStays)
 }
 
 // The hub's memory drills gather the chapter its statistics speak of, also when the main window
-// is already open on another one.
+// is already open on another one, whose drill is stored first.
 TEST_F(DrilledChapterTest, AMemoryDrillFromTheHubGathersTheHubsChapter)
 {
     Execute(QStringLiteral("UPDATE Questions SET X = 'X', Elephant = 'X', Remember = 'R' WHERE ID IN (1, 2)"));
@@ -197,12 +205,19 @@ TEST_F(DrilledChapterTest, AMemoryDrillFromTheHubGathersTheHubsChapter)
         frmMain* w = frmMain::instance();
         ASSERT_EQ(LoadedCalls(w), QStringList{"1"});
 
+        // The Airway drill is stored as "Exit" stores it, and a fresh window drills Trauma.
+        Execute(QStringLiteral("UPDATE Settings1 SET Chapter = ''"));
         Choose(hub, QStringLiteral("Trauma"));
+        const QPointer<frmMain> airway(w);
         QTest::mouseClick((hub->*launcher)->widget(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(airway);
+        EXPECT_EQ(setting("Chapter"), QStringLiteral("Airway"));
         ASSERT_TRUE(frmMain::exists());
-        EXPECT_EQ(frmMain::instance(), w);
-        EXPECT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
-        EXPECT_EQ(LoadedCalls(w), QStringList{"2"});
-        EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("What comes first in the primary survey of a trauma patient?"));
+        frmMain* trauma = frmMain::instance();
+        EXPECT_EQ(trauma->txtK->Text(), QStringLiteral("Trauma"));
+        EXPECT_EQ(LoadedCalls(trauma), QStringList{"2"});
+        EXPECT_EQ(trauma->txtQuestion->Text(),
+                  QStringLiteral("What comes first in the primary survey of a trauma patient?"));
     }
 }

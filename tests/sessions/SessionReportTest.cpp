@@ -81,11 +81,12 @@ TEST_F(SessionReportTest, WithoutQuestionsOnlyTheSummaryPageIsPrinted)
     EXPECT_TRUE(paper.simplified().contains(QStringLiteral("Total Number Of Questions Not Answered: -10")))
         << paper.toStdString();
 
-    // The Question Memory questions stay loaded; the score panel holds the last session.
-    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("2"));
-    EXPECT_EQ(w->txtCall->Text(), QStringLiteral("3"));
-    EXPECT_EQ(w->txtCorrect->Text(), QStringLiteral("10"));
-    EXPECT_EQ(w->txtChapterLook->Text(), QStringLiteral("Airway"));
+    // The report printed beside the window's own drill, which stays as it was: its chapter's
+    // questions from the first, and its own counters.
+    EXPECT_EQ(w->txtK->Text(), QStringLiteral("Airway"));
+    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("5"));
+    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtCorrect->Text(), QStringLiteral("0"));
     EXPECT_EQ(w->txtP->Text(), QStringLiteral("1"));
 }
 
@@ -114,7 +115,7 @@ TEST_F(SessionReportTest, QuestionsPrintBeforeTheSummaryWithTheirChoicesAndAnswe
     EXPECT_TRUE(drawn.last().text.contains(QStringLiteral("All Has A Total Of 7 Questions.")));
     EXPECT_EQ(w->txtN->Text(), QStringLiteral("4"));
     EXPECT_EQ(w->txtP->Text(), QStringLiteral("2"));
-    EXPECT_EQ(w->txtCall->Text(), QStringLiteral("2")) << "back on the first question";
+    EXPECT_EQ(w->txtCall->Text(), QStringLiteral("1")) << "back on the drill's own first question";
 }
 
 TEST_F(SessionReportTest, PagesBreakBeforeAQuestionThatWouldNotFitAndTakeItsChapterAsTitle)
@@ -167,8 +168,8 @@ TEST_F(SessionReportTest, ACancelledDialogPrintsNothing)
     frmMain* w = printTestResults(true, false);
     ASSERT_TRUE(w);
     EXPECT_EQ(PrintJobs::FinishedCount(), before);
-    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("2")) << "the Question Memory set stays loaded";
-    EXPECT_EQ(w->txtCorrect->Text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("5")) << "the window's own drill stays loaded";
+    EXPECT_EQ(w->txtCorrect->Text(), QStringLiteral("0"));
     EXPECT_EQ(w->txtN->Text(), QString());
 }
 
@@ -206,7 +207,12 @@ TEST_F(SessionReportTest, StatisticsPrintTitlesEveryPageWithTheFilter)
         EXPECT_EQ(drawn.last().text, hub->staCount->Text());
         EXPECT_EQ(drawn.last().y, 150);
         EXPECT_EQ(w->txtP->Text(), QStringLiteral("2"));
-        EXPECT_EQ(w->txtCount->Text(), text::FormatWhole(c.questions.size()));
+        // The window's own drill, the hub's chapter it opened on, stays loaded.
+        const bool wholeBank = QString::fromUtf8(c.chapter) == QStringLiteral("All");
+        EXPECT_EQ(w->txtCount->Text(),
+                  Value(wholeBank ? QStringLiteral("SELECT COUNT(*) AS n FROM Questions")
+                                  : QStringLiteral("SELECT COUNT(*) AS n FROM Questions WHERE Chapter = ?"),
+                        QStringLiteral("n"), wholeBank ? QVariantList() : QVariantList{QString::fromUtf8(c.chapter)}));
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

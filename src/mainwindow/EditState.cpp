@@ -1,11 +1,15 @@
-#include "editing/LockState.h"
+#include "mainwindow/EditState.h"
 
+#include "framework/Keys.h"
 
-namespace editing {
+namespace mainwindow {
 namespace {
 
 const QString kNotSavedYet = QStringLiteral(
     "The new question has not been saved yet.  Press Save to store it, or lock the questions to give it up.");
+const QString kNotUpdatedYet = QStringLiteral(
+    "The changes to this question have not been stored yet.  Press Update to store them, or lock the questions to "
+    "give them up.");
 
 QString labelText(EditState state)
 {
@@ -31,7 +35,7 @@ void setToolsVisible(frmMain& w, bool visible)
 void SetState(frmMain& w, EditState state)
 {
     w.editState = state;
-    w.newQuestionTyped = false;
+    w.typingPending = false;
     w.lblState->SetText(labelText(state));
     OfferLockMenuItem(w);
 }
@@ -59,12 +63,31 @@ void ApplyCopyRule(frmMain& w)
         w.cmdCopy->SetVisible(InState(w, EditState::Unlocked));
 }
 
-void EditEntryStep(frmMain& w)
+bool ChangesText(const QString& key)
 {
+    if (key.isEmpty())
+        return false;
+    if (key.size() > 1 || key.at(0).unicode() >= 0x20)
+        return true;   // a character, or Delete
+    // Control characters: only these edit (Ctrl+C reads as Enter, which edits a text area).
+    for (const QString& editing : {keys::Return, keys::Enter, keys::Backspace, QString(QChar(22)) /* Ctrl+V */,
+                                   QString(QChar(24)) /* Ctrl+X */, QString(QChar(25)) /* Ctrl+Y */,
+                                   QString(QChar(26)) /* Ctrl+Z */}) {
+        if (key == editing)
+            return true;
+    }
+    return false;
+}
+
+void EditEntryStep(frmMain& w, const QString& key)
+{
+    if (!ChangesText(key))
+        return;
     if (InState(w, EditState::Unlocked)) {
         w.LockStuff();
+        w.typingPending = true;
     } else if (InState(w, EditState::New)) {
-        w.newQuestionTyped = true;
+        w.typingPending = true;
         for (PushButton* button : {w.cmdFirst, w.cmdNext, w.cmdPrevious, w.cmdLast, w.cmdExit})
             button->SetEnabled(false);
         w.cmdSave->SetVisible(true);
@@ -86,8 +109,7 @@ void UnlockStep(frmMain& w)
     ApplyCopyRule(w);
 }
 
-// Leaves the correct letter, moving and "Exit" as they are: an edit under way stays blocked
-// until the next store.
+// Leaves the correct letter as it is.
 void LockStep(frmMain& w)
 {
     SetQuestionFieldsEditable(w, false);
@@ -112,11 +134,19 @@ void EndAdd(frmMain& w)
         w.cmdCopy->SetEnabled(true);
 }
 
-void GiveUpNewQuestion(frmMain& w)
+void GiveUpTyping(frmMain& w)
 {
-    if (!InState(w, EditState::New))
+    if (InState(w, EditState::New)) {
+        w.UpdateDisplay();   // ends the add
         return;
-    w.UpdateDisplay();   // ends the add
+    }
+    if (!w.typingPending)
+        return;
+    // The stored question again, and the moves and "Exit" the edit had blocked.
+    w.typingPending = false;
+    w.UpdateDisplay();
+    w.UnlockStuff();
+    w.cmdNext->SetVisible(true);
 }
 
 bool RefusedWhileAdding(frmMain& w)
@@ -127,9 +157,12 @@ bool RefusedWhileAdding(frmMain& w)
     return true;
 }
 
-bool RefusedWhileNewQuestionTyped(frmMain& w)
+bool RefusedWhileTyping(frmMain& w)
 {
-    return w.newQuestionTyped && RefusedWhileAdding(w);
+    if (!w.typingPending)
+        return false;
+    Dialogs::MsgBox(InState(w, EditState::New) ? kNotSavedYet : kNotUpdatedYet);
+    return true;
 }
 
-}  // namespace editing
+}  // namespace mainwindow

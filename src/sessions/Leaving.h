@@ -1,0 +1,16 @@
+#pragma once
+// Leaving the main window stores its drill as the last session (and, through "Exit", a better
+// score as the high score of the chapter drilled).
+
+class frmMain;
+
+namespace sessions {
+
+// Ends the drill in progress as "Exit" ends it, before a launch from the hub takes the main
+// window's place: the session stored, a better score kept as the high score of the chapter drilled,
+// the window closed, the hub's last-session panel refreshed; the hub keeps the chapter it had
+// chosen for the launch. False when the session could not be stored (the user was told and the
+// window stays open with its drill).
+bool EndDrillForLaunch(frmMain& w);
+
+}  // namespace sessions
