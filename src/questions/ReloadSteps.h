@@ -21,8 +21,8 @@ bool WasRead(frmMain& w, const std::shared_ptr<RecordSet>& set);
 // and show. A set that could not be read is told and changes nothing: false then.
 bool TakeSetIfRead(frmMain& w, std::shared_ptr<RecordSet> set);
 
-// The loaded set goes back to its first row, the position to 1 and the mark cursor to its
-// first row, and the first question is shown.
+// The loaded set goes back to its first row and the position to 1, and the first question is
+// shown with the mark of position 1.
 void ShowFirstQuestion(frmMain& w);
 
 // The set takes the place of the loaded one (a missing set counts as a set without rows) and

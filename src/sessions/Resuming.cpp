@@ -47,8 +47,7 @@ void resume(frmMain& w, const QString& question, OnNo onNo)
 
     // The stored position is the number in the bank for the whole bank, else in the chapter.
     const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    if (!questions::SeekQuestion(w, column, w.txtQNUMLook->Text()))
-        return;
+    questions::SeekQuestion(w, column, w.txtQNUMLook->Text());
     w.UpdateDisplay();
     w.txtCount->SetText(text::FormatWhole(w.rs->RecordCount()));
     w.ProgressBar1->SetValue(int(text::Val(wholeBank ? w.txtCall->Text() : w.txtQNUM->Text())));
