@@ -605,8 +605,12 @@ void PrintTable(const BenchOptions& o)
                     [&](int stand) { return answerName(mode, stand); });
     for (const MoveMeasure& move : kMoves)
         alongTheSet(std::string("\"") + move.name + "\"", [&](int stand) { return moveName(move, stand); });
-    againstRaw(lines, "hub pick of the last wrongly answered question (" + questions + ", main window open)",
-               "hub pick", 50, " + 50 ms");
+    if (figures::Has("hub pick")) {
+        const double ms = Median("hub pick");
+        const double raw = Median("hub pick raw");
+        lines.push_back({"hub pick of the last wrongly answered question (" + questions + ", main window open)",
+                         Duration(ms), Duration(raw), Ratio(ms / std::max(raw, 0.001)), "< 50 ms" + met(ms < 50)});
+    }
     againstRaw(lines, "\"Resume Test\" at the last question (" + questions + ", main window open)", "Resume Test", 50,
                " + 50 ms");
     auto print = [&](const std::string& what, const std::string& measure, int count) {

@@ -61,9 +61,10 @@ qint64 RowWithText(RecordSet& set, const QString& column, const QString& value, 
     const int stood = set.RowNumber() > 0 ? set.RowNumber() : set.EOF() ? set.RecordCount() + 1 : 0;
     const qint64 last = std::min<qint64>(to, set.RecordCount());
     DatabaseField field = set.Field(column);   // reads whichever row the set stands on
+    const text::SameTextAs sameText(value);
     for (qint64 row = std::max<qint64>(from, 1); row <= last; ++row) {
         set.MoveTo(int(row));
-        if (text::SameText(field.StringValue(), value))
+        if (sameText(field.StringValue()))
             return row;
     }
     set.MoveTo(stood);
