@@ -18,7 +18,6 @@
 #include "questions/ReloadSteps.h"
 #include "shell/BankWrites.h"
 
-
 namespace {
 
 const QString kMarked = QStringLiteral("X");
