@@ -10,6 +10,7 @@
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "printing/frmBuild.h"
+#include "questions/Position.h"
 #include "support/TestResponder.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +199,99 @@ QString wholeBankText(const LargeBankSize& size)
     return QString::number(size.questions);
 }
 
+// ---- The drill on the whole bank: every step at the first, the middle and the last position
+
+const char* const kStands[] = {"first", "middle", "last"};
+
+// A position near the first, the middle or the last of n; offset keeps repeated measures apart.
+int standPosition(int stand, int n, int offset)
+{
+    const int at[] = {1 + offset, n / 2 + offset, n - offset};
+    return std::clamp(at[stand], 1, n);
+}
+
+// Stands the main window on a position of its set, with no choice ticked (set-up, not timed).
+void standAt(frmMain* main, int position)
+{
+    main->rs->MoveFirst();
+    for (int row = 1; row < position; ++row)
+        main->rs->MoveNext();
+    questions::StandOn(*main, position);
+    main->UpdateDisplay();
+    for (RadioButton* choice : {main->optA, main->optB, main->optC, main->optD})
+        choice->SetValue(false);
+    drive::Settle();
+}
+
+struct AnswerMeasure {
+    const char* mode;
+    const char* menuItem;
+    bool answerButton;   // the click is followed by "Answer"
+};
+const AnswerMeasure kAnswerModes[] = {
+    {"Use Answer Button", "mnuUserAnswerButton", true},
+    {"Bypass Answer Button", "mnuBipassAnswerButton", false},
+    {"Turbo-Answer", "OptionsTurboAnswer", false},
+    {"Don't Tell Me How I'm Doing", "OptionsDontTell", false},
+    {"Show Only Correct Answer", "OptionShowCorrect", false},
+};
+
+struct MoveMeasure {
+    const char* name;
+    PushButton* frmMain::*button;
+};
+const MoveMeasure kMoves[] = {
+    {">Next>", &frmMain::cmdNext}, {"<Back<", &frmMain::cmdPrevious},
+    {"First", &frmMain::cmdFirst}, {"Last", &frmMain::cmdLast},
+};
+
+std::string answerName(const AnswerMeasure& m, int stand)
+{
+    return std::string("answer, ") + m.mode + ", " + kStands[stand];
+}
+
+std::string moveName(const MoveMeasure& m, int stand)
+{
+    return std::string(m.name) + ", " + kStands[stand];
+}
+
+// Where a move starts from so that it moves: Next not from the last, Back not from the first.
+int moveStart(const MoveMeasure& m, int stand, int n)
+{
+    const int p = standPosition(stand, n, 0);
+    if (m.button == &frmMain::cmdNext)
+        return std::min(p, n - 1);
+    if (m.button == &frmMain::cmdPrevious)
+        return std::max(p, 2);
+    return p;
+}
+
+int expectedAfter(const MoveMeasure& m, int start, int n)
+{
+    if (m.button == &frmMain::cmdNext)
+        return start + 1;
+    if (m.button == &frmMain::cmdPrevious)
+        return start - 1;
+    return m.button == &frmMain::cmdFirst ? 1 : n;
+}
+
+// The main window open on the whole bank with the hub beside it, showing the wrongly answered
+// questions of the whole bank, as a pick from the hub's list leaves them.
+frmMain* mainBesideHubOnWholeBank(frmContents*& hub)
+{
+    hub = frmContents::instance();
+    if (frmMain::exists() && hub->Visible() && frmMain::instance()->Visible()
+        && frmMain::instance()->txtK->Text() == QStringLiteral("All") && hub->txtK->Text() == QStringLiteral("All"))
+        return frmMain::instance();
+    hub = freshHub();
+    drive::Click(hub->Reset);   // "Find All"
+    check(hub->List2->ListCount() > 0, "the hub lists no wrongly answered question");
+    drive::DoubleClickRow(hub->List2, 0);
+    check(drive::Until([] { return frmMain::exists() && frmMain::instance()->Visible(); }),
+          "the hub's pick did not open the main window");
+    return frmMain::instance();
+}
+
 }  // namespace
 
 void Register(const BenchOptions& o, TestResponder& responder)
@@ -256,39 +351,87 @@ void Register(const BenchOptions& o, TestResponder& responder)
         }
     });
 
-    // Moves and answers on the whole bank, where the position marks are longest.
+    // Answers and moves on the whole bank, where the position marks are longest, at its first,
+    // middle and last positions; every answer lands on a position not yet counted.
     const int moves = std::max(10, 5 * reps);
-    add("answer click", moves, [=](benchmark::State& state) {
-        useBank(large);
-        frmMain* main = mainOnWholeBank();
-        for (auto _ : state) {
-            const QString shown = main->txtSet->Text();
-            const Timed t = timeAction([&] { drive::Click(main->optA); }, always, false);
-            check(main->txtSet->Text() == shown, "the answer moved the question");
-            file(state, "answer click", t, false);
-            drive::Click(main->cmdNext);   // a fresh question for the next answer
+    for (int m = 0; m < int(std::size(kAnswerModes)); ++m) {
+        for (int stand = 0; stand < 3; ++stand) {
+            const AnswerMeasure mode = kAnswerModes[m];
+            const std::string name = answerName(mode, stand);
+            add(name, moves, [=](benchmark::State& state) {
+                useBank(large);
+                frmMain* main = mainOnWholeBank();
+                if (main->txtOption->Text() != QLatin1String(mode.mode))
+                    main->ChooseMenuItem(QLatin1String(mode.menuItem));
+                check(main->txtOption->Text() == QLatin1String(mode.mode), "the answer mode was not chosen");
+                for (auto _ : state) {
+                    standAt(main, standPosition(stand, large.questions, m * moves + figures::Count(name)));
+                    const int counted = main->txtCount1->Text().toInt();
+                    const Timed t = timeAction(
+                        [&] {
+                            drive::Click(main->optA);
+                            if (mode.answerButton)
+                                drive::Click(main->cmdAnswer2);
+                        },
+                        always, false);
+                    check(main->txtCount1->Text().toInt() == counted + 1, "the answer was not counted once");
+                    file(state, name, t, false);
+                }
+            });
         }
-    });
-
-    add(">Next>", moves, [=](benchmark::State& state) {
-        useBank(large);
-        frmMain* main = mainOnWholeBank();
-        for (auto _ : state) {
-            const int before = main->txtSet->Text().toInt();
-            const Timed t = timeAction([&] { drive::Click(main->cmdNext); }, always, false);
-            check(main->txtSet->Text().toInt() == before + 1, ">Next> did not move one question on");
-            file(state, ">Next>", t, false);
+    }
+    for (const MoveMeasure& move : kMoves) {
+        for (int stand = 0; stand < 3; ++stand) {
+            const std::string name = moveName(move, stand);
+            add(name, moves, [=](benchmark::State& state) {
+                useBank(large);
+                frmMain* main = mainOnWholeBank();
+                const int start = moveStart(move, stand, large.questions);
+                for (auto _ : state) {
+                    standAt(main, start);
+                    const Timed t = timeAction([&] { drive::Click(main->*move.button); }, always, false);
+                    check(main->txtSet->Text().toInt() == expectedAfter(move, start, large.questions),
+                          move.name + std::string(" did not move where it should"));
+                    file(state, name, t, false);
+                }
+            });
         }
-    });
+    }
 
-    add("Last", moves, [=](benchmark::State& state) {
+    // The hub's pick of the last wrongly answered question of the whole bank, from the first.
+    add("hub pick", reps, [=](benchmark::State& state) {
         useBank(large);
-        frmMain* main = mainOnWholeBank();
         for (auto _ : state) {
-            const Timed t = timeAction([&] { drive::Click(main->cmdLast); }, always, false);
-            check(main->txtSet->Text() == wholeBankText(large), "Last did not move to the last question");
-            file(state, "Last", t, false);
+            frmContents* hub = nullptr;
+            frmMain* main = mainBesideHubOnWholeBank(hub);
             drive::Click(main->cmdFirst);
+            const int row = hub->List2->ListCount() - 2;   // each question is followed by an empty row
+            const QString question = hub->List2->List(row);
+            const Timed t = timeAction([&] { drive::DoubleClickRow(hub->List2, row); }, always, true, "hub pick");
+            check(main->txtQuestion->Text() == question && main->txtSet->Text().toInt() > large.questions - 10,
+                  "the hub's pick did not show the question");
+            file(state, "hub pick", t, true);
+        }
+    });
+
+    // "Resume Test" of a session left at the last question of the whole bank, with the main
+    // window open beside the hub.
+    add("Resume Test", reps, [=, &responder](benchmark::State& state) {
+        useBank(large);
+        for (auto _ : state) {
+            frmContents* hub = nullptr;
+            frmMain* main = mainBesideHubOnWholeBank(hub);
+            check(hub->QRVL2D->SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = 'All', Total = ?"),
+                                          {wholeBankText(large)}),
+                  "the last session was not stored");
+            drive::Click(main->cmdFirst);
+            responder.Clear();
+            responder.QueueYes();
+            const Timed t = timeAction([&] { drive::Click(hub->cmdReLoad); },
+                                       [&] { return main->txtSet->Text() == wholeBankText(large); }, true,
+                                       "Resume Test");
+            check(main->txtCall->Text() == wholeBankText(large), "Resume Test did not show the last question");
+            file(state, "Resume Test", t, true);
         }
     });
 
@@ -444,12 +587,32 @@ void PrintTable(const BenchOptions& o)
         lines.push_back({"main window opened on a bank of one question (fixed cost)", Duration(fixed), Duration(raw),
                          Ratio(fixed / std::max(raw, 0.001)), "reported"});
     }
-    for (const char* move : {"answer click", ">Next>", "Last"}) {
-        if (figures::Has(move)) {
-            const double ms = Median(move);
-            lines.push_back({std::string(move) + " (whole bank loaded)", Duration(ms), "", "", "< 16 ms" + met(ms < 16)});
+    // Each step at the first, middle and last position, held to 16 ms at each.
+    auto alongTheSet = [&](const std::string& what, const std::function<std::string(int)>& measure) {
+        if (!figures::Has(measure(0)))
+            return;
+        std::string program;
+        bool ok = true;
+        for (int stand = 0; stand < 3; ++stand) {
+            const double ms = Median(measure(stand));
+            program += (stand ? " / " : "") + Duration(ms);
+            ok = ok && ms < 16;
         }
+        lines.push_back({what + " (whole bank; first / middle / last)", program, "", "", "< 16 ms each" + met(ok)});
+    };
+    for (const AnswerMeasure& mode : kAnswerModes)
+        alongTheSet(std::string("answer, \"") + mode.mode + "\"" + (mode.answerButton ? " (click and \"Answer\")" : ""),
+                    [&](int stand) { return answerName(mode, stand); });
+    for (const MoveMeasure& move : kMoves)
+        alongTheSet(std::string("\"") + move.name + "\"", [&](int stand) { return moveName(move, stand); });
+    if (figures::Has("hub pick")) {
+        const double ms = Median("hub pick");
+        const double raw = Median("hub pick raw");
+        lines.push_back({"hub pick of the last wrongly answered question (" + questions + ", main window open)",
+                         Duration(ms), Duration(raw), Ratio(ms / std::max(raw, 0.001)), "< 50 ms" + met(ms < 50)});
     }
+    againstRaw(lines, "\"Resume Test\" at the last question (" + questions + ", main window open)", "Resume Test", 50,
+               " + 50 ms");
     auto print = [&](const std::string& what, const std::string& measure, int count) {
         if (!figures::Has(measure))
             return;

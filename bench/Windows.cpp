@@ -19,12 +19,32 @@ void Click(Control* control)
     QTest::mouseClick(control->widget(), Qt::LeftButton);
 }
 
-void ClickRow(ListBox* list, int row)
+namespace {
+
+QTreeWidget* treeAtRow(ListBox* list, int row, QPoint* at)
 {
     auto* tree = static_cast<QTreeWidget*>(list->widget());
     QTreeWidgetItem* item = tree->topLevelItem(row);
     tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    *at = tree->visualItemRect(item).center();
+    return tree;
+}
+
+}  // namespace
+
+void ClickRow(ListBox* list, int row)
+{
+    QPoint at;
+    QTreeWidget* tree = treeAtRow(list, row, &at);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+void DoubleClickRow(ListBox* list, int row)
+{
+    QPoint at;
+    QTreeWidget* tree = treeAtRow(list, row, &at);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
 void Settle()

@@ -14,6 +14,8 @@ namespace drive {
 void Click(Control* control);
 // Scrolls the row into view and clicks it.
 void ClickRow(ListBox* list, int row);
+// Scrolls the row into view and double-clicks it.
+void DoubleClickRow(ListBox* list, int row);
 // Runs the event loop until `done` holds and what waits to be painted is painted. False when it
 // did not hold within the time given.
 bool Until(const std::function<bool()>& done, int timeoutMs = 600000);

@@ -1,5 +1,6 @@
 // Position marks: one Mark row per position of the question set, "X" in XX once the position
-// has been counted in this pass. The cursor wq walks the rows in step with the set.
+// has been counted in this pass. The cursor wq stands on the row of the shown position, reached
+// directly by its number, so marking costs the same at every position.
 //
 // A set can be larger than the Mark table (the whole bank of a grown bank). Positions beyond
 // its last row keep their marks in the window instead (countedBeyondMarks), so they too count
@@ -10,14 +11,12 @@
 #include "answering/Scoring.h"
 #include "answering/ShownQuestion.h"
 #include "data/Text.h"
-#include "framework/Application.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "questions/Position.h"
 #include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
 #include "shell/BankWrites.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -31,11 +30,14 @@ bool frmMain::PositionHasMarkRow() const
 {
     if (!wq || wq->EOF() || wq->BOF())
         return false;
-    return answering::CounterValue(txtSet->Text()) <= wq->RecordCount();
+    const qint64 position = answering::CounterValue(txtSet->Text());
+    return position >= 1 && position <= wq->RecordCount();
 }
 
 void frmMain::ShowPositionMark()
 {
+    // Whatever moved the position, the mark shown and written is the position's own.
+    questions::MarksTo(*this, answering::CounterValue(txtSet->Text()));
     if (PositionHasMarkRow()) {
         lblX->SetText(wq->Field(QStringLiteral("XX")).StringValue());
         txtKey->SetText(wq->Field(QStringLiteral("ID")).StringValue());
@@ -77,6 +79,7 @@ void frmMain::Event_Close()
 
 bool frmMain::UpDateMark()
 {
+    questions::MarksTo(*this, answering::CounterValue(txtSet->Text()));
     if (!PositionHasMarkRow() || !QRVL2D) {
         lblX->SetText(kMarked);
         countedBeyondMarks.insert(answering::CounterValue(txtSet->Text()));
@@ -95,24 +98,8 @@ bool frmMain::UpDateMark()
         wq->Edit();   // drops the value the bank refused
         return false;
     }
+    // The cursor's row now holds what the table holds: the marks need not be read again.
     lblX->SetText(kMarked);
-
-    // Read the marks afresh and find the position again. Another command handled while this
-    // walk yields may move or replace the cursor; the walk goes on from wherever it stands.
-    wq = questions::SelectMarks(QRVL2D);
-    const QPointer<frmMain> alive(this);
-    while (wq && !wq->EOF()) {
-        if (text::SameText(wq->Field(QStringLiteral("ID")).StringValue(), txtIDKey->Text()))
-            break;
-        wq->MoveNext();
-        Application::Yield();
-        if (!alive || IsClosed())
-            return true;
-    }
-    // A position the marks no longer hold leaves the cursor on their last row, never past it.
-    if (wq && wq->EOF() && wq->RecordCount() > 0)
-        wq->MoveLast();
-    lblX->SetText(wq ? wq->Field(QStringLiteral("XX")).StringValue() : QString());
     return true;
 }
 

@@ -10,6 +10,28 @@ bool SameText(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0 || a.toUpper() == b.toUpper();
 }
 
+namespace {
+
+bool isAscii(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+}  // namespace
+
+SameTextAs::SameTextAs(const QString& text) : m_text(text), m_upper(text.toUpper()), m_ascii(isAscii(text)) {}
+
+bool SameTextAs::operator()(const QString& other) const
+{
+    if (other.compare(m_text, Qt::CaseInsensitive) == 0)
+        return true;
+    // Between ASCII texts the comparison without case was the whole answer; other letters can
+    // upper-case into ASCII ones (the long s into S), so those are upper-cased as SameText does.
+    if (m_ascii && isAscii(other))
+        return false;
+    return other.toUpper() == m_upper;
+}
+
 QString Upper(const QString& s)
 {
     return s.toUpper();

@@ -10,6 +10,19 @@ namespace text {
 inline const QString CR = QStringLiteral("\r");
 
 bool SameText(const QString& a, const QString& b);   // equal without regard to case (Unicode)
+
+// SameText against one text, for a pass over many: that text's upper case is made once, and
+// plain ASCII texts are told apart without being upper-cased. Same answers as SameText.
+class SameTextAs {
+public:
+    explicit SameTextAs(const QString& text);
+    bool operator()(const QString& other) const;
+
+private:
+    QString m_text;
+    QString m_upper;
+    bool m_ascii;
+};
 QString Upper(const QString& s);                     // Unicode upper case
 QString Trim(const QString& s);                      // blanks, tabs and line breaks off both ends
 

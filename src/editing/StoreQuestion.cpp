@@ -97,12 +97,10 @@ bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pre
         // The position counter and the mark cursor follow the question found, so moving on from
         // it counts and marks the right places; a number no longer in the chapter shows its first
         // question. Numbers repeat across chapters, so in the whole bank the row is found by its key.
-        const bool found = wholeBankQuestion ? questions::SeekQuestion(w, QStringLiteral("ID"), rowId,
-                                                                       questions::ProgressFollows::Yes)
-                                             : questions::SeekQuestion(w, QStringLiteral("QNUM"), w.lblB->Text(),
-                                                                       questions::ProgressFollows::Yes);
-        if (!found)
-            return false;
+        if (wholeBankQuestion)
+            questions::SeekQuestion(w, QStringLiteral("ID"), rowId, questions::ProgressFollows::Yes);
+        else
+            questions::SeekQuestion(w, QStringLiteral("QNUM"), w.lblB->Text(), questions::ProgressFollows::Yes);
         w.UpdateDisplay();
         if (pressed)
             pressed->SetMouseCursor(MouseCursor::Arrow);

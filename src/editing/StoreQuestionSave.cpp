@@ -72,8 +72,7 @@ void frmMain::cmdSave_Action()
 
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
     const qint64 last = std::max<qint64>(rs->RecordCount(), 1);
-    if (!questions::StandOn(*this, last, questions::ProgressFollows::Yes))
-        return;
+    questions::StandOn(*this, last, questions::ProgressFollows::Yes);
     UpdateDisplay();
     if (cmdCopy->Visible())
         cmdCopy->SetEnabled(true);

@@ -313,7 +313,7 @@ public:
     std::shared_ptr<Database> QRVL2D;   // the window's own connection to the bank
     std::shared_ptr<RecordSet> cl;      // saved-session rows, to number a new session
     int NZ = 0;                         // chapters chosen for a random test of several chapters
-    std::shared_ptr<RecordSet> wq;      // position marks, walked in step with rs
+    std::shared_ptr<RecordSet> wq;      // position marks; stands on the shown position's row
 
     // ---- Menu items of the bar the window shows, found by name: FileExit(), bar3() ...
 #define QV_MENU_ITEM_ACCESSOR(kind, name, caption, shortcut) \
@@ -448,7 +448,8 @@ public:
     // Position marks beyond the Mark table (answering/PositionMarks.cpp). A position counts
     // once per pass; positions past the table's last row keep their marks here, and the
     // cursor wq stays on the table's last row for them. UpdateDisplay shows the mark of the
-    // shown position (txtSet) through ShowPositionMark: lblX and txtKey from the row under wq,
+    // shown position (txtSet) through ShowPositionMark, which first stands wq on that
+    // position's row (directly, by its number): lblX and txtKey from the row under wq,
     // or, beyond the table, lblX from countedBeyondMarks and txtKey empty. Whatever sends
     // "update Mark set XX=''" does it through EmptyPositionMarks, which also forgets the marks
     // kept here (false when the bank refused). Every new question set starts a new pass

@@ -1,6 +1,6 @@
-// Moving through the question set: "First", "<Back<", ">Next>" and "Last" move the set, the
-// position counter and the mark cursor together, show the new question and make the window
-// ready for a fresh answer.
+// Moving through the question set: "First", "<Back<", ">Next>" and "Last" move the set and the
+// position counter together, show the new question with the mark of its position and make the
+// window ready for a fresh answer. Each move costs the same wherever it lands.
 
 #include "mainwindow/frmMain.h"
 
@@ -8,7 +8,6 @@
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
-#include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
 
 #include <QPointer>
@@ -88,7 +87,6 @@ void frmMain::cmdPrevious_Action()
     const qint64 position = questions::Position(*this);
     if (position > 1) {
         questions::SetPosition(*this, position - 1);
-        questions::MarksToPrevious(*this, position);
         questions::SetToPreviousRow(questions::QuestionSet(*this));
     }
     UpdateDisplay();
@@ -114,7 +112,6 @@ void frmMain::cmdNext_Action()
         }
     } else {
         questions::SetPosition(*this, position + 1);
-        questions::MarksToNext(*this);
         questions::SetToNextRow(set);
         UpdateDisplay();
     }
@@ -128,12 +125,8 @@ void frmMain::cmdLast_Action()
     // An empty set keeps the position of its opening.
     txtSet->SetText(set.RecordCount() > 0 ? txtCount->Text() : QStringLiteral("1"));
     set.MoveLast();
-
-    // For the whole bank the cursor stays where it was, as it always has.
-    if (!questions::IsWholeBank(txtK->Text())) {
-        if (!questions::WalkMarksTo(*this, qint64(text::Val(txtCount->Text()))))
-            return;
-    }
+    // The display stands the mark cursor on the last position's mark, for the whole bank too:
+    // an answer there is counted and marked as the last position's, once per pass.
     UpdateDisplay();
     closingSteps(*this, Move::Last);
 }

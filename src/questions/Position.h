@@ -1,8 +1,8 @@
 #pragma once
 // The shown position: the counter txtSet, the question set rs standing on the shown row, and
-// the mark cursor wq walked in step with them over the Mark rows.
+// the mark cursor wq standing on the Mark row of the counter's number.
 //
-// A set can hold more questions than Mark has rows. The cursor then stays on the last mark
+// A set can hold more questions than Mark has rows. The cursor then stands on the last mark
 // row for every position past it (the window keeps those marks itself, see
 // frmMain::ShowPositionMark), and neither the set nor the cursor is ever moved off its rows.
 
@@ -27,33 +27,33 @@ RecordSet& QuestionSet(frmMain& w);
 void SetToNextRow(RecordSet& set);
 void SetToPreviousRow(RecordSet& set);
 
-// Moves of the mark cursor.
-void MarksToFirst(frmMain& w);
-void MarksToNext(frmMain& w);                          // stays on the last mark row
-void MarksToPrevious(frmMain& w, qint64 positionLeft); // stays while the position left had no row
-// Walks the cursor one row at a time, yielding between rows, until it stands on the mark of
-// this position or on the last mark row before it. False when the window was closed meanwhile.
-bool WalkMarksTo(frmMain& w, qint64 position);
+// Stands the mark cursor on the mark of a position: the Mark row of that number, at once. A
+// position past the table stands on its last row (the window keeps those marks itself), one
+// below 1 on its first.
+void MarksTo(frmMain& w, qint64 position);
 
-// Walks the question set from its first row to the first row whose column reads as the text
-// given (ignoring case, so "7" does not find "07"), yielding between rows. Gives its 1-based
-// place, or 0 when no row has it or another command replaced the set meanwhile. alive turns
-// false when the window closed during a yield.
-qint64 SeekRow(frmMain& w, const QString& column, const QString& value, bool* alive);
+// The 1-based number of the first row from row `from` to row `to` (both included) whose column
+// reads as the text given, ignoring case ("7" does not find "07"); 0 when none does. One pass
+// over the rows in memory, without yielding. The set is left on the row found, else where it stood.
+qint64 RowWithText(RecordSet& set, const QString& column, const QString& value, qint64 from, qint64 to);
+
+// The place of the first row of the question set whose column reads as the text given; 0 when
+// no row has it. The set is left on that row, or past its last row when none has it.
+qint64 SeekRow(frmMain& w, const QString& column, const QString& value);
 
 // Whether the progress bar follows the position.
 enum class ProgressFollows { No, Yes };
 
 // Stands the counter txtSet and the mark cursor (and the progress bar, when asked) on the
 // place of the row the set stands on; place 0 (nothing found) stands the set on its first row
-// rather than past its last. False when the window closed while the cursor walked.
-bool StandOn(frmMain& w, qint64 place, ProgressFollows progress = ProgressFollows::No);
+// rather than past its last.
+void StandOn(frmMain& w, qint64 place, ProgressFollows progress = ProgressFollows::No);
 
 // Finds a question again in a freshly loaded set and brings the counter txtSet and the mark
 // cursor (and the progress bar, when asked) into step with it, so that moving on from there
 // counts, marks and stops at the right places. A question not found stands on the first one
-// rather than past the last. False when the window closed meanwhile.
-bool SeekQuestion(frmMain& w, const QString& column, const QString& value,
+// rather than past the last.
+void SeekQuestion(frmMain& w, const QString& column, const QString& value,
                   ProgressFollows progress = ProgressFollows::No);
 
 }  // namespace questions

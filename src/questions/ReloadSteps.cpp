@@ -49,7 +49,6 @@ void ShowFirstQuestion(frmMain& w)
     QuestionSet(w).MoveFirst();
     // The position comes first: showing the question reads the mark of the position.
     SetPosition(w, 1);
-    MarksToFirst(w);
     w.UpdateDisplay();
 }
 

@@ -24,8 +24,8 @@ bool TakeSetIfRead(frmMain& w, std::shared_ptr<RecordSet> set);
 // No choice is on any more: the next click on a letter answers the question shown.
 void ClearChoice(frmMain& w);
 
-// The loaded set goes back to its first row, the position to 1 and the mark cursor to its
-// first row, and the first question is shown without the choice made on another question.
+// The loaded set goes back to its first row and the position to 1, and the first question is
+// shown with the mark of position 1 and without the choice made on another question.
 void ShowFirstQuestion(frmMain& w);
 
 // The set takes the place of the loaded one (a missing set counts as a set without rows) and

@@ -18,6 +18,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // Hits from every chapter, in stored order.
@@ -96,56 +98,26 @@ void frmMain::txtInput_LostFocus()
     closeSearchField(*this);
 }
 
-// Walks from the shown question to the one the hub names (capitals aside) and shows it at its
-// position, with the mark cursor in step. A question before the shown one is found by going
-// round from the first row; when none matches, the shown question stays.
+// Finds the question the hub names (capitals aside) from the shown question on and shows it at
+// its position, with its mark. A question before the shown one is found by going round from the
+// first row; when none matches, the shown question stays. One pass over the rows in memory.
 void frmMain::cmdFindFast_Action()
 {
     // Showing the question picked would lose typing not stored yet.
     if (mainwindow::RefusedWhileTyping(*this))
         return;
     const QString wanted = frmContents::instance()->txtQuestion->Text();
-    const std::shared_ptr<RecordSet> set = rs ? rs : (rs = RecordSet::Empty());
-    const QPointer<frmMain> alive(this);
-    auto stillHere = [&] { return alive && !IsClosed() && rs == set; };
-
-    qint64 start = set->RowNumber();
-    if (start == 0) {
-        set->MoveFirst();
-        start = 1;
+    RecordSet& set = questions::QuestionSet(*this);
+    const qint64 shown = std::max(set.RowNumber(), 1);
+    qint64 position = questions::RowWithText(set, QStringLiteral("Question"), wanted, shown, set.RecordCount());
+    if (position == 0)
+        position = questions::RowWithText(set, QStringLiteral("Question"), wanted, 1, shown - 1);
+    if (position == 0) {
+        position = shown;
+        set.MoveTo(int(shown));
     }
-    qint64 position = start;
-    bool found = false;
-    // From the shown row to the end, then from the first row up to the shown one.
-    for (int round = 0; round < 2 && !found; ++round) {
-        const qint64 end = round == 0 ? set->RecordCount() + 1 : start;
-        if (round == 1) {
-            set->MoveFirst();
-            position = 1;
-        }
-        while (position < end && !set->EOF()) {
-            if (text::SameText(set->Field(QStringLiteral("Question")).StringValue(), wanted)) {
-                found = true;
-                break;
-            }
-            set->MoveNext();
-            ++position;
-            Application::Yield();
-            if (!stillHere())
-                return;
-        }
-    }
-    if (!found) {
-        position = start;
-        set->MoveFirst();
-        for (qint64 row = 1; row < start; ++row)
-            set->MoveNext();
-    }
-
     questions::SetPosition(*this, position);
     ProgressBar1->SetValue(int(position));
-    if (!questions::WalkMarksTo(*this, position) || !stillHere())
-        return;
     UpdateDisplay();
 }
 

@@ -42,8 +42,7 @@ void resumeStored(frmMain& w)
 
     // The stored position is the number in the bank for the whole bank, else in the chapter.
     const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    if (!questions::SeekQuestion(w, column, w.txtQNUMLook->Text()))
-        return;
+    questions::SeekQuestion(w, column, w.txtQNUMLook->Text());
     w.UpdateDisplay();
     w.txtCount->SetText(text::FormatWhole(w.rs->RecordCount()));
     w.ProgressBar1->SetValue(int(text::Val(wholeBank ? w.txtCall->Text() : w.txtQNUM->Text())));

@@ -137,8 +137,7 @@ void frmMain::cmdLoad_Action()
     txtCloneTell->SetText(kCloneSwitch);
     UpdateDisplay();
 
-    if (!questions::SeekQuestion(*this, QStringLiteral("Call"), txtLastClone->Text()))
-        return;
+    questions::SeekQuestion(*this, QStringLiteral("Call"), txtLastClone->Text());
     UpdateDisplay();
 
     closePanel(*this);
@@ -214,10 +213,7 @@ void frmMain::cmdOldLoad_Action()
         return;
     rs = std::move(loaded);
     const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    bool stillOpen = true;
-    const qint64 place = questions::SeekRow(*this, column, recall->Field(column).StringValue(), &stillOpen);
-    if (!stillOpen)
-        return;
+    const qint64 place = questions::SeekRow(*this, column, recall->Field(column).StringValue());
     if (place == 0)
         rs->MoveFirst();
     UpdateDisplay();

@@ -85,3 +85,53 @@ TEST_F(PassesTest, ResumeTestBringsTheSessionBackWithAFreshPass)
     QTest::mouseClick(w->optA->widget(), Qt::LeftButton);   // wrong: counted on from the stored counters
     EXPECT_EQ(Counters(w), QStringList({"1", "1", "2", "50"}));
 }
+
+// Answers (a) between moves (F First, B Back, N Next, L Last): each position answered counts
+// once in the pass, and its own mark row is the one marked, whichever way the user got there.
+// The whole bank has six questions and four mark rows, so positions 5 and 6 lie past the table.
+TEST_F(PassesTest, EveryPositionCountsOncePerPassWhicheverWayTheUserMoves)
+{
+    struct Case {
+        const char* filter;
+        const char* steps;
+        int counted;          // distinct positions answered
+        const char* marks;    // Mark.XX afterwards, one letter per row ("-" empty)
+    };
+    const Case cases[] = {
+        {"Airway", "a L a", 2, "X-X-"},
+        {"Airway", "L a F a", 2, "X-X-"},
+        {"Airway", "L a F a N a L a B a", 3, "XXX-"},
+        {"Airway", "N a L a B a N a", 2, "-XX-"},
+        {"All", "a L a", 2, "X---"},
+        {"All", "L a F a", 2, "X---"},
+        {"All", "L a B a N a L a", 2, "----"},
+        {"All", "N N N a L a B a F a L a", 4, "X--X"},
+        {"All", "a N a B a L a F a N a", 3, "XX--"},
+        {"All", "L a B B a N N a", 2, "---X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + ": " + c.steps);
+        frmMain* w = Launch(QString::fromLatin1(c.filter));
+        ASSERT_TRUE(w);
+        for (const QString& step : QString::fromLatin1(c.steps).split(u' ')) {
+            if (step == QStringLiteral("a")) {
+                QTest::mouseClick(w->optB->widget(), Qt::LeftButton);
+                ASSERT_EQ(w->lblX->Text(), QStringLiteral("X")) << "the position answered is marked";
+                continue;
+            }
+            PushButton* button = step == QStringLiteral("F")   ? w->cmdFirst
+                                 : step == QStringLiteral("B") ? w->cmdPrevious
+                                 : step == QStringLiteral("N") ? w->cmdNext
+                                                               : w->cmdLast;
+            QTest::mouseClick(button->widget(), Qt::LeftButton);
+            RunTimers();   // Next clears the choice once its click is over
+        }
+        const QString counted = QString::number(c.counted);
+        EXPECT_EQ(w->txtCount1->Text(), counted);
+        EXPECT_EQ(w->txtCorrect->Text().toInt() + w->txtIncorrect->Text().toInt(), c.counted);
+        EXPECT_EQ(MarkLetters(), QString::fromLatin1(c.marks));
+        w->cmdExit->Push();   // a new pass for the next case
+        ASSERT_FALSE(frmMain::exists());
+        Responder().Clear();
+    }
+}

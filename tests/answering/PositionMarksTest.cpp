@@ -1,5 +1,5 @@
-// Position marks: the Mark row of a counted position, the cursor found again after the marks
-// are read afresh, and positions beyond the Mark table.
+// Position marks: the Mark row of a counted position, the cursor standing on it afterwards,
+// and positions beyond the Mark table.
 
 #include "AnsweringFixture.h"
 
@@ -25,6 +25,16 @@ TEST_F(AnsweringTest, AnAnswerMarksItsPositionDurably)
     EXPECT_EQ(w->lblX->Text(), QString());
     GoTo(3);
     EXPECT_EQ(w->lblX->Text(), QStringLiteral("X"));
+}
+
+TEST_F(AnsweringTest, TheMarkWrittenIsTheShownPositionsWhereverTheCursorStood)
+{
+    Open(kBypassAnswerButton);
+    GoTo(3);
+    w->wq->MoveFirst();   // a cursor left behind by some other command
+    w->optB->SetValue(true);
+    EXPECT_EQ(MarkColumn(), QStringList({"", "", "X"}));
+    EXPECT_EQ(w->wq->Field(QStringLiteral("ID")).StringValue(), QStringLiteral("3"));
 }
 
 TEST_F(AnsweringTest, AMarkLeftFromAnEarlierWindowIsNotCountedAgain)
@@ -77,17 +87,21 @@ TEST_F(AnsweringTest, EmptyingTheMarksEmptiesTheTable)
     EXPECT_EQ(MarkColumn(), QStringList({"", "", ""}));
 }
 
-TEST_F(AnsweringTest, MarkingStopsWhenTheWindowClosesWhileItYields)
+TEST_F(AnsweringTest, MarkingFinishesTheAnswerBeforeAnyOtherEventRuns)
 {
     Open(kTurboAnswer);
     GoTo(3);
     const int* next = CountNextPresses();
-    // The walk back to position 3 yields to the event loop; the window is closed there.
+    // The mark is found by its number, without a pass through the event loop: a close already
+    // waiting there runs only once the answer is complete.
     QTimer::singleShot(0, w, [this] { w->Close(); });
     const QPointer<BareMain> window(w);
     w->optB->SetValue(true);
 
-    EXPECT_EQ(*next, 0) << "nothing runs on a closed window";
+    EXPECT_EQ(*next, 1) << "the answer moved on";
+    EXPECT_EQ(MarkColumn(), QStringList({"", "", "X"}));
+    ASSERT_FALSE(w->IsClosed());
+    QCoreApplication::processEvents();
     EXPECT_EQ(MarkColumn(), QStringList({"", "", ""})) << "closing the window empties the marks";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());

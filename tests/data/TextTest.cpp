@@ -46,6 +46,23 @@ TEST(Text, ComparisonsIgnoreCaseBeyondAscii)
     EXPECT_EQ(text::Upper(QStringLiteral("straße é")), QStringLiteral("STRASSE É"));
 }
 
+// The matcher made once for a pass over many texts answers as SameText does, the texts whose
+// letters upper-case into ASCII ones included.
+TEST(Text, TheMatcherOfOneTextAgreesWithSameText)
+{
+    const char16_t* const texts[] = {u"All", u"ALL", u"Al", u"all ", u"Émile", u"éMILE", u"straße", u"STRASSE",
+                                     u"\u017Fun", u"SUN", u"sun", u"\u0131n", u"IN", u"\u212Aelvin", u"KELVIN", u""};
+    for (const char16_t* a : texts) {
+        const text::SameTextAs sameAsA(QString::fromUtf16(a));
+        for (const char16_t* b : texts) {
+            const QString other = QString::fromUtf16(b);
+            EXPECT_EQ(sameAsA(other), text::SameText(QString::fromUtf16(a), other))
+                << QString::fromUtf16(a).toStdString() << " / " << other.toStdString();
+        }
+    }
+    EXPECT_TRUE(text::SameTextAs(QStringLiteral("SUN"))(QString::fromUtf16(u"\u017Fun")));
+}
+
 TEST(Text, LineBreaksConvertBothWays)
 {
     EXPECT_EQ(text::ToDisplayLines(QStringLiteral("a\rb\r\nc")), QStringLiteral("a\nb\nc"));

@@ -28,6 +28,14 @@ public:
     static QStringList LoadedQuestions(frmMain* w) { return ColumnOf(*w->rs, QStringLiteral("Question")); }
 
     static QStringList MarkColumn() { return Column(QStringLiteral("SELECT XX FROM Mark ORDER BY ID"), "XX"); }
+    // The same as one text, a letter per mark row: "X--X" has the first and the fourth marked.
+    static QString MarkLetters()
+    {
+        QString letters;
+        for (const QString& mark : MarkColumn())
+            letters += mark.isEmpty() ? QStringLiteral("-") : mark;
+        return letters;
+    }
 
     // The score box: correct, incorrect, answered and score.
     static QStringList Counters(const frmMain* w)

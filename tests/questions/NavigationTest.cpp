@@ -175,7 +175,7 @@ TEST_F(NavigationTest, ShowOnlyCorrectAnswerShowsTheCorrectChoiceOfEachQuestion)
     EXPECT_FALSE(w->txtC->Visible());
 }
 
-TEST_F(NavigationTest, LastWalksTheMarksInAChapterButNotOverTheWholeBank)
+TEST_F(NavigationTest, LastShowsTheMarkOfTheLastPositionInAChapterAndOverTheWholeBank)
 {
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
@@ -189,13 +189,18 @@ TEST_F(NavigationTest, LastWalksTheMarksInAChapterButNotOverTheWholeBank)
     frmContents::instance()->Show();   // back to the hub, as leaving the window does
     w->Close();
 
-    w = Launch(QStringLiteral("All"));
+    // Over the whole bank too, the mark shown is the last position's own, not the one the
+    // cursor stood on before (position 2, counted here).
+    w = Launch(QStringLiteral("All"));   // six questions, four marks
     ASSERT_TRUE(w);
     press(w, Next);
+    QTest::mouseClick(w->optA->widget(), Qt::LeftButton);
+    ASSERT_EQ(w->lblX->Text(), QStringLiteral("X"));
     press(w, Last);
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("6"));
     EXPECT_EQ(w->txtCall->Text(), QStringLiteral("6"));
-    EXPECT_EQ(w->wq->Field(QStringLiteral("ID")).StringValue(), QStringLiteral("2")) << "the cursor stays";
+    EXPECT_EQ(w->lblX->Text(), QString());
+    EXPECT_EQ(w->wq->Field(QStringLiteral("ID")).StringValue(), QStringLiteral("4")) << "never past the last mark";
     press(w, First);
     EXPECT_EQ(w->txtKey->Text(), QStringLiteral("1"));
 }

@@ -81,6 +81,25 @@ TEST_F(ResumingTest, TheStoredPositionIsFoundAsText)
     }
 }
 
+TEST_F(ResumingTest, AQuestionLeftAtTheLastRowIsShownAndAnsweredThere)
+{
+    storeLastSession(QStringLiteral("All"), QStringLiteral("7"));   // the bank's last question
+    frmMain* w = resumeAnswering(true);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("Which sign shows peritoneal irritation?"));
+    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("7"));
+    EXPECT_EQ(w->txtKey->Text(), QStringLiteral("7"));
+
+    QTest::mouseClick(w->optA->widget(), Qt::LeftButton);   // right
+    EXPECT_EQ(Counters(w), QStringList({"11", "5", "16", "68"}));
+    EXPECT_EQ(MarkColumn().value(6), QStringLiteral("X")) << "the last position's own mark";
+    EXPECT_EQ(MarkColumn().count(QStringLiteral("X")), 1);
+
+    Responder().Clear();
+    w->cmdNext->Push();
+    EXPECT_EQ(Responder().Texts(), QStringList({"This is the last question."}));
+}
+
 TEST_F(ResumingTest, NoReturnsToTheHubAndStoresNothing)
 {
     Execute(QStringLiteral("UPDATE Mark SET XX = 'X' WHERE ID = 2"));

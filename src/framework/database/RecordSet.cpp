@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,6 +192,12 @@ void RecordSet::MoveLast()
 {
     leaveRow();
     m_pos = RecordCount() - 1;
+}
+
+void RecordSet::MoveTo(int rowNumber)
+{
+    leaveRow();
+    m_pos = std::clamp(rowNumber - 1, -1, RecordCount());
 }
 
 DatabaseField RecordSet::Field(const QString& name)

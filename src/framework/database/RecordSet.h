@@ -86,6 +86,9 @@ public:
     void MoveNext();
     void MovePrevious();
     void MoveLast();
+    // Stands on the row of that 1-based number at once (RowNumber's inverse); a number below 1
+    // stands before the first row, one past the count after the last.
+    void MoveTo(int rowNumber);
 
     int RecordCount() const { return int(m_rows.size()); }
     // The 1-based number of the row the set stands on (after a delete, of the row that followed
