@@ -69,8 +69,8 @@ bool ChangesText(const QString& key)
         return false;
     if (key.size() > 1 || key.at(0).unicode() >= 0x20)
         return true;   // a character, or Delete
-    // Control characters: only these edit (Ctrl+C reads as Enter, which edits a text area).
-    for (const QString& editing : {keys::Return, keys::Enter, keys::Backspace, QString(QChar(22)) /* Ctrl+V */,
+    // Control characters: only these edit (the keypad's Enter reads as Return; Ctrl+C copies).
+    for (const QString& editing : {keys::Return, keys::Backspace, QString(QChar(22)) /* Ctrl+V */,
                                    QString(QChar(24)) /* Ctrl+X */, QString(QChar(25)) /* Ctrl+Y */,
                                    QString(QChar(26)) /* Ctrl+Z */}) {
         if (key == editing)

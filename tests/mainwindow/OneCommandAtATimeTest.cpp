@@ -191,8 +191,9 @@ TEST_F(OneCommandAtATimeTest, AChoiceClickedDuringADrillStepIsTakenOnTheQuestion
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
     {
-        const InputAtYield input([w] { Click(w->optB); });
+        InputAtYield input([w] { Click(w->optB); });
         Click(w->cmdLast);
+        input.SendIfNoYieldCame();
     }
     RunTimers();
     QStringList expected = untouched;
@@ -203,8 +204,9 @@ TEST_F(OneCommandAtATimeTest, AChoiceClickedDuringADrillStepIsTakenOnTheQuestion
     frmContents* hub = frmContents::instance();
     const QString picked = Value(QStringLiteral("SELECT Question FROM Questions WHERE ID = 5"), "Question");
     {
-        const InputAtYield input([w] { Click(w->optC); });
+        InputAtYield input([w] { Click(w->optC); });
         DoubleClickRow(hub->List2, picked);
+        input.SendIfNoYieldCame();
     }
     RunTimers();
     expected[4] = QStringLiteral("5|C");
@@ -222,8 +224,9 @@ TEST_F(OneCommandAtATimeTest, ANextClickedWhileAnAnswerIsMarkedLeavesTheNextAnsw
     ASSERT_EQ(w->txtSet->Text(), QStringLiteral("3"));
     {
         // The mark of position 3 is written and found again; ">Next>" comes meanwhile.
-        const InputAtYield input([w] { Click(w->cmdNext); });
+        InputAtYield input([w] { Click(w->cmdNext); });
         Click(w->optD);
+        input.SendIfNoYieldCame();
     }
     RunTimers();
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("4"));

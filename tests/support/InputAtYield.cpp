@@ -21,6 +21,14 @@ InputAtYield::InputAtYield(std::function<void()> input, int atYield)
     });
 }
 
+void InputAtYield::SendIfNoYieldCame()
+{
+    if (sent_)
+        return;
+    sent_ = true;
+    input_();
+}
+
 InputAtYield::~InputAtYield()
 {
     Application::SetYieldHook(nullptr);

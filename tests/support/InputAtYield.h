@@ -18,6 +18,9 @@ public:
     InputAtYield& operator=(const InputAtYield&) = delete;
 
     bool Sent() const { return sent_; }
+    // For a command that may run without yielding: sends the input now, after it, when no
+    // yield came. Either way the outcome is that of the two one after the other.
+    void SendIfNoYieldCame();
 
 private:
     std::function<void()> input_;
