@@ -88,6 +88,7 @@ void frmMain::cmdRecall_Action()
         if (!alive || IsClosed())
             return;
     }
+    List2_Change();
 }
 
 void frmMain::List2_Change()
@@ -98,6 +99,8 @@ void frmMain::List2_Change()
     const bool chosen = !txtChapter2->Text().isEmpty();
     cmdLoad->SetEnabled(chosen);
     cmdDelete2->SetEnabled(chosen);
+    // Nothing listed, nothing to delete.
+    cmdDeleteAll->SetEnabled(List2->ListCount() > 0);
 }
 
 void frmMain::List2_DoubleClick()
