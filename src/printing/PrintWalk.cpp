@@ -14,6 +14,8 @@
 #include "questions/Position.h"
 #include "questions/ReloadSteps.h"
 
+#include <algorithm>
+
 namespace printing {
 
 // ---- SetWalk
@@ -212,12 +214,17 @@ void NumberedPages::NextQuestion()
     }
 }
 
+int BodyBottom(const PrinterGraphics& g)
+{
+    return std::min(g.Height(), kFootLinePosition.y() - kFootSize);
+}
+
 bool NumberedPages::BreakUnlessFits(int needed)
 {
     // Measured once: a question that still does not fit on a fresh page is drawn all the same
     // and runs on below the foot line.
     PrinterGraphics& g = walk_.G();
-    if (g.Height() >= y + needed)
+    if (BodyBottom(g) >= y + needed)
         return false;
     g.NextPage();
     y = kBodyTop;
