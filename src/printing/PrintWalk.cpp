@@ -219,12 +219,18 @@ int BodyBottom(const PrinterGraphics& g)
     return std::min(g.Height(), kFootLinePosition.y() - kFootSize);
 }
 
-bool NumberedPages::BreakUnlessFits(int needed)
+bool ClearOfFoot(const PrinterGraphics& g, int y, int drawn)
+{
+    // y is the first line's baseline: its letters rise TextAscent above it.
+    return y - g.TextAscent() + drawn <= BodyBottom(g);
+}
+
+bool NumberedPages::BreakUnlessFits(int needed, int drawn)
 {
     // Measured once: a question that still does not fit on a fresh page is drawn all the same
     // and runs on below the foot line.
     PrinterGraphics& g = walk_.G();
-    if (BodyBottom(g) >= y + needed)
+    if (g.Height() >= y + needed && ClearOfFoot(g, y, drawn))
         return false;
     g.NextPage();
     y = kBodyTop;

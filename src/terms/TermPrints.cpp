@@ -72,7 +72,7 @@ void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPri
         int drawnHeight = g.StringHeight(entry, printing::kWrapWidth) + g.TextHeight();
         if (form.answerLine)
             drawnHeight += g.StringHeight(kAnswerLine, kAnswerLineWrap);
-        if (!reserveFits || printing::BodyBottom(g) < y + drawnHeight) {
+        if (!reserveFits || !printing::ClearOfFoot(g, y, drawnHeight)) {
             g.NextPage();
             y = printing::kBodyTop;
             drawPageFrame(g, centre, ++page);

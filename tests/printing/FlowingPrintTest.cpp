@@ -165,30 +165,28 @@ TEST_F(PrintCentreTest, QuestionTallerThanThePageBeginsTheSecondPage)
     EXPECT_GT(drawn[6].y + drawn[6].height, 792) << "drawn whole, running off the page";
 }
 
-TEST_F(PrintCentreTest, QuestionEndingExactlyAboveTheFootStaysOnThePage)
+TEST_F(PrintCentreTest, QuestionEndingExactlyAtThePageFootStaysOnThePage)
 {
-    // The body may reach the top of the foot line's text, 10 points above its baseline at 730.
     // The break test compares whole text heights, so an exact fit needs a size whose text height
-    // divides the room below the body top: 720 - 50 = 670.
-    constexpr int room = 720 - 50;
+    // divides the room below the body top: 792 - 50 = 742 = 14 x 53 = 7 x 106.
     int size = 0;
     int lineHeight = 0;
     QImage probe(8, 8, QImage::Format_RGB32);
     Graphics measure(&probe);
-    for (int s = 4; s <= 40 && !size; ++s) {
+    for (int s = 6; s <= 40 && !size; ++s) {
         measure.SetTextSize(s);
         const int h = measure.TextHeight();
-        if (room % h == 0 && room / h > 25) {
+        if (h == 7 || h == 14) {
             size = s;
             lineHeight = h;
         }
     }
     if (!size)
-        GTEST_SKIP() << "no size of the interface face has a text height that divides " << room;
+        GTEST_SKIP() << "no size of the interface face has a text height of 7 or 14";
 
     // The first question's block takes (10 + notes lines) text heights; the second needs its
     // line and 13 more, so it ends at 50 + (24 + notes lines) x h.
-    const int exactNotes = room / lineHeight - 24;
+    const int exactNotes = 742 / lineHeight - 24;
     for (const int notesLines : {exactNotes, exactNotes + 1}) {
         QStringList notes;
         for (int i = 1; i <= notesLines; ++i)

@@ -4,7 +4,10 @@
 
 #include "PrintCentreFixture.h"
 
+#include "framework/Graphics.h"
+
 #include <QApplication>
+#include <QImage>
 
 namespace {
 
@@ -16,14 +19,18 @@ protected:
 // The foot's letters rise less than its size above its baseline.
 constexpr int kFootTop = 730 - 10;
 
-// The lowest point of what a record draws. A string's y is its first baseline and its height that
-// of its lines, so its letters end less than its height below y; the letters of a line rise at
-// least 0.7 of the size above the baseline (12 points when the size is the default).
+// The lowest point of what a record draws. A string's y is its first baseline: its letters rise
+// the ascent of its face and size above it and end its height below that.
 int bottom(const PrintRecord& r)
 {
     if (r.kind != QStringLiteral("DrawString"))
         return r.y + r.height;
-    return r.y + r.height - (r.size > 0 ? r.size : 12) * 7 / 10;
+    QImage probe(8, 8, QImage::Format_RGB32);
+    Graphics measure(&probe);
+    measure.SetTextFont(r.font);
+    measure.SetTextSize(r.size);
+    measure.SetBold(r.bold);
+    return r.y - measure.TextAscent() + r.height;
 }
 
 }  // namespace
