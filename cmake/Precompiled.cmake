@@ -1,8 +1,8 @@
 # Precompiled headers for the program library, whose two hundred sources all reach the same Qt
 # and standard headers through the framework's control headers: parsed once instead of once per
-# file. Measured per file it saves about a fifth of the compile; the test programs, whose sources
-# spend their time in their own code and GoogleTest, gained nothing measurable and are left
-# without. -DQV_PRECOMPILED_HEADERS=OFF turns it off.
+# file. Measured per file it saves about a fifth of the compile; for the test programs it saved
+# less than their own precompiled header costs, so they are left without.
+# -DQV_PRECOMPILED_HEADERS=OFF turns it off.
 option(QV_PRECOMPILED_HEADERS "Precompile the program library's shared Qt and standard headers" ON)
 
 set(QV_PCH_PROGRAM
