@@ -51,6 +51,8 @@ void frmNR::Event_Open()
     for (const QString& category : registry::kCategories)
         List1->AddRow(category);
     GetScore();
+    // The user begins by choosing a category; the category field only shows the choice.
+    List1->SetFocus();
 }
 
 void frmNR::GetScore()

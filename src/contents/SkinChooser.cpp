@@ -11,17 +11,19 @@
 
 namespace {
 
-// Choosing the current skin again stores it again; nothing compares.
+const QString kNotStored = QStringLiteral("Your skin choice was not stored.");
+
+// Choosing the current skin again stores it again; nothing compares. False after telling why.
 bool storeSkin(const std::shared_ptr<Database>& db, std::shared_ptr<RecordSet>& settings, const QString& skin)
 {
     settings = questions::SelectSettings(db);
     if (db->Error())
-        return false;
+        return bank::TellNotDone(kNotStored, *db);
     if (settings->EOF())
-        return true;
+        return bank::TellNotDone(kNotStored, bank::kNoSettingsRow);
     settings->Edit();
     settings->Field(QStringLiteral("skin")).SetStringValue(text::Trim(skin));
-    return settings->Update() && db->Commit();
+    return bank::Checked(settings->Update() && db->Commit(), kNotStored, *db);
 }
 
 }  // namespace
@@ -35,7 +37,6 @@ void frmContents::cmbSkin_Change()
     // A skin the bank refused is not worn: the hub keeps the skin it has, and the popup goes
     // back to its heading.
     if (QRVL2D && QRVL2D->IsConnected() && !storeSkin(QRVL2D, rs2, chosen)) {
-        bank::TellNotDone(QStringLiteral("Your skin choice was not stored."), *QRVL2D);
         cmbSkin->SetListIndex(0);
         return;
     }

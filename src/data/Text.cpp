@@ -88,6 +88,14 @@ int WholePoints(const QString& s)
     return int(std::min(size, largest));
 }
 
+double WithinWholeRange(double x)
+{
+    constexpr double largest = 1e9;
+    if (std::isnan(x))
+        return 0;
+    return std::clamp(x, -largest, largest);
+}
+
 QString FormatWhole(double x)
 {
     const double r = std::round(x);  // std::round takes halves away from zero

@@ -34,6 +34,10 @@ double Val(const QString& s);
 // entry such as "1e12" stays a size.
 int WholePoints(const QString& s);
 
+// A typed number brought within a billion either way (NaN reads as 0), so that converting it to a
+// whole number is defined: an entry such as "1e30" counts as more than any bank holds.
+double WithinWholeRange(double x);
+
 // Whole number with halves rounded away from zero, as Format(x, "0") writes it.
 QString FormatWhole(double x);
 

@@ -4,6 +4,7 @@
 #include "framework/TextFit.h"
 #include "framework/Window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -240,8 +241,12 @@ void Control::SetMouseCursor(MouseCursor cursor)
 
 void Control::Refresh()
 {
-    if (widget_)
-        widget_->update();
+    if (!widget_)
+        return;
+    widget_->update();
+    // A list or text area draws its content in its viewport, which the frame's update leaves as it was.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_))
+        area->viewport()->update();
 }
 
 bool Control::eventFilter(QObject* watched, QEvent* event)

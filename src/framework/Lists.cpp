@@ -190,6 +190,8 @@ QWidget* ListBox::makeWidget()
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setItemDelegate(new CellPainter(this));
     tree->setUniformRowHeights(true);
+    // Columns wider than the list are cut at its edge, as every list of the program is designed.
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] { changed(); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (DoubleClick)

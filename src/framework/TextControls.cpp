@@ -188,14 +188,20 @@ void TextField::SetText(const QString& text)
     QLineEdit* field = edit();
     if (!field)
         return;
+    // A text too long for the field shows its beginning, as a reader starts there; a field being
+    // typed in keeps the caret at the end, where the typing goes on.
+    const bool typedIn = field->hasFocus() || field->window()->focusWidget() == field;
+    const int caret = typedIn ? int(text.size()) : 0;
     // Setting the text a field holds would only lay it out again once the field is already as
-    // setting leaves it: the caret at the end, nothing selected, modified or to undo. (A read-only
-    // field hides whether it has anything to undo.)
-    const bool asSetAlready = field->text() == text && field->cursorPosition() == text.size()
+    // setting leaves it: the caret in its place, nothing selected, modified or to undo. (A
+    // read-only field hides whether it has anything to undo.)
+    const bool asSetAlready = field->text() == text && field->cursorPosition() == caret
         && !field->hasSelectedText() && !field->isModified() && !field->isReadOnly()
         && !field->isUndoAvailable() && !field->isRedoAvailable();
-    if (!asSetAlready)
-        field->setText(text);
+    if (asSetAlready)
+        return;
+    field->setText(text);
+    field->setCursorPosition(caret);
 }
 
 bool TextField::ReadOnly() const

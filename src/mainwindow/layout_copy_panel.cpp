@@ -28,7 +28,8 @@ const ControlRow kQuestionCopyPanel[] = {
     { 99, C(txtMessage),        "grpWendlorn", 1114, 499, 142,  26, Shown,  "Choose Chapter", Count},
     {100, C(lblWendlorn),       "grpWendlorn",  856, 349, 184,  20, Shown,  "Wendlorn Upgrade Module", AlignLeft},
     {101, C(cmdAnswer),         "grpWendlorn", 1179, 576,  77,  20, Shown,  "Answer"},
-    {102, C(cmdUpdateDatabase), "grpWendlorn", 1120, 638, 130,  20, Shown,  "Update Database"},
+    // Five points above its designed top, so that the search field below it leaves it whole.
+    {102, C(cmdUpdateDatabase), "grpWendlorn", 1120, 633, 130,  20, Shown,  "Update Database"},
 };
 
 }  // namespace

@@ -12,9 +12,7 @@ namespace printing {
 
 int WholeValue(const QString& text)
 {
-    // Clamped first: rounding a typed "1e12" into an int would overflow.
-    constexpr double largest = 1e9;
-    return qRound(std::clamp(text::Val(text), -largest, largest));
+    return qRound(text::WithinWholeRange(text::Val(text)));
 }
 
 // ---- FlowingPrint
@@ -55,10 +53,14 @@ void FlowingPrint::Run()
 void FlowingPrint::PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const
 {
     const QString questionLine = QuestionLine(Main());
-    pages.BreakUnlessFits(NeededHeight(g, questionLine));
+    const int reserved = NeededHeight(g, questionLine);
+    QList<PrintItem> block = Items();
+    block.prepend({questionLine, 1});
+    // The reserve may fall short of long items: a block ends above the foot line all the same.
     g.SetTextSize(BodySize());
-    pages.y = DrawItems(g, {{questionLine, 1}}, pages.y);
-    pages.y = DrawItems(g, Items(), pages.y);
+    pages.BreakUnlessFits(reserved, ItemsHeight(g, block));
+    g.SetTextSize(BodySize());
+    pages.y = DrawItems(g, block, pages.y);
 }
 
 QString FlowingPrint::HeadTitle(bool) const

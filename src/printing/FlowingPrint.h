@@ -115,6 +115,12 @@ protected:
     QString HeadTitle(bool firstPage) const override;
 };
 
+// The lowest point a page's body may reach: above the foot line's text (a 10-point line rises
+// less than 10 points above its baseline), and on the paper.
+int BodyBottom(const PrinterGraphics& g);
+// Whether lines `drawn` high, the first with its baseline at y, end above the body's bottom.
+bool ClearOfFoot(const PrinterGraphics& g, int y, int drawn);
+
 // The numeric value of a text as a whole number (a size in points, a question number): the
 // number it begins with, 0 when it begins with none (for a size: the default size).
 int WholeValue(const QString& text);

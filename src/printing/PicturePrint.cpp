@@ -50,7 +50,7 @@ protected:
                 needed += picture->Height() + 3 * g.TextHeight();
         }
         // A block is never split: one that does not fit begins a page, whatever its height.
-        if (pages.BreakUnlessFits(needed))
+        if (pages.BreakUnlessFits(needed, needed))
             g.SetTextSize(BodySize());
 
         pages.y = DrawItems(g, block, pages.y);

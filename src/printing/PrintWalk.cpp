@@ -14,6 +14,8 @@
 #include "questions/Position.h"
 #include "questions/ReloadSteps.h"
 
+#include <algorithm>
+
 namespace printing {
 
 // ---- SetWalk
@@ -212,12 +214,23 @@ void NumberedPages::NextQuestion()
     }
 }
 
-bool NumberedPages::BreakUnlessFits(int needed)
+int BodyBottom(const PrinterGraphics& g)
+{
+    return std::min(g.Height(), kFootLinePosition.y() - kFootSize);
+}
+
+bool ClearOfFoot(const PrinterGraphics& g, int y, int drawn)
+{
+    // y is the first line's baseline: its letters rise TextAscent above it.
+    return y - g.TextAscent() + drawn <= BodyBottom(g);
+}
+
+bool NumberedPages::BreakUnlessFits(int needed, int drawn)
 {
     // Measured once: a question that still does not fit on a fresh page is drawn all the same
     // and runs on below the foot line.
     PrinterGraphics& g = walk_.G();
-    if (g.Height() >= y + needed)
+    if (g.Height() >= y + needed && ClearOfFoot(g, y, drawn))
         return false;
     g.NextPage();
     y = kBodyTop;

@@ -107,8 +107,10 @@ public:
     // The next question's number in txtN and its page's in txtP; the first question begins
     // page 1 and draws its head.
     void NextQuestion();
-    // Begins the next page, with its head, when `needed` does not fit below y. True when it did.
-    bool BreakUnlessFits(int needed);
+    // Begins the next page, with its head, when `needed` does not fit below y on the page, or when
+    // the lines about to be drawn in the size in effect (`drawn` high, 0 when not measured) would
+    // reach the foot line. True when it did.
+    bool BreakUnlessFits(int needed, int drawn = 0);
 
     // Where the next line is drawn.
     int y = kBodyTop;

@@ -152,6 +152,11 @@ void frmMain::Event_Open()
     recTextColor->SetVisible(false);
     recTextColor->SetEnabled(false);
     cmdOk->Push();
+
+    // A drill begins on ">Next>", where every move leaves the focus, not in the read-only counters;
+    // an empty chapter has put it in the question.
+    if (rs->RecordCount() > 0)
+        cmdNext->SetFocus();
 }
 
 // A contextual click on the locked window moves on, as ">Next>" does.

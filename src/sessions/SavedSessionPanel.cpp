@@ -91,6 +91,7 @@ void frmMain::cmdRecall_Action()
         if (!alive || IsClosed())
             return;
     }
+    List2_Change();
 }
 
 void frmMain::List2_Change()
@@ -101,6 +102,8 @@ void frmMain::List2_Change()
     const bool chosen = !txtChapter2->Text().isEmpty();
     cmdLoad->SetEnabled(chosen);
     cmdDelete2->SetEnabled(chosen);
+    // Nothing listed, nothing to delete.
+    cmdDeleteAll->SetEnabled(List2->ListCount() > 0);
 }
 
 void frmMain::List2_DoubleClick()

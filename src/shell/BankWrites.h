@@ -9,6 +9,9 @@ class Database;
 
 namespace bank {
 
+// Why a setting was not stored when the bank has no row to keep settings in.
+inline const QString kNoSettingsRow = QStringLiteral("The question bank has no settings row to keep it in.");
+
 // Shows `sentence` (such as "Your answer was not stored.") and, on the next line, the bank's reason.
 // Returns false, so a write path can end with `return bank::TellNotDone(...)`.
 bool TellNotDone(const QString& sentence, const Database& db);

@@ -66,8 +66,15 @@ void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPri
 
         const QString entry = form.entry(centre);
         // Measured once, in the size in effect: an entry taller than a page is drawn on the
-        // fresh page all the same.
-        if (g.Height() < y + g.StringHeight(entry, printing::kWrapWidth) + form.breakReserve * g.TextHeight()) {
+        // fresh page all the same. The lines kept free may still fall short of a long entry and
+        // its answer line, which must end above the foot line all the same.
+        const bool reserveFits =
+            g.Height() >= y + g.StringHeight(entry, printing::kWrapWidth) + form.breakReserve * g.TextHeight();
+        g.SetTextSize(text::WholePoints(centre.txtPrintFont->Text()));
+        int drawnHeight = g.StringHeight(entry, printing::kWrapWidth) + g.TextHeight();
+        if (form.answerLine)
+            drawnHeight += g.StringHeight(kAnswerLine, kAnswerLineWrap);
+        if (!reserveFits || !printing::ClearOfFoot(g, y, drawnHeight)) {
             g.NextPage();
             y = printing::kBodyTop;
             drawPageFrame(g, centre, ++page);

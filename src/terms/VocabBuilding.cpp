@@ -84,7 +84,7 @@ void sortRows(ListBox* list)
 
 int wholeValue(const QString& text)
 {
-    return int(text::Val(text));
+    return int(text::WithinWholeRange(text::Val(text)));
 }
 
 // A list that could not be read would pass for an empty one: the window says so and goes.
@@ -133,6 +133,8 @@ void frmVocab::Event_Open()
     }
     txtCount->SetText(text::FormatWhole(words));
     sortRows(List2);
+    // The user begins by picking terms, not in the two counts.
+    List1->SetFocus();
 }
 
 void frmVocab::List1_Open()

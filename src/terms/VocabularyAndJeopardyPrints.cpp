@@ -54,7 +54,7 @@ std::optional<qlonglong> termCount(const QString& typed)
     const double value = typed.trimmed().toDouble(&numeric);
     if (!numeric || !std::isfinite(value) || value != std::floor(value))
         return std::nullopt;
-    return qlonglong(value);
+    return qlonglong(text::WithinWholeRange(value));   // "1e30" asks for every term
 }
 
 void printRandomTest(frmBuild& centre, TextField* countField, const QString& title,

@@ -2,6 +2,8 @@
 
 #include "HubFixture.h"
 
+#include <QLineEdit>
+
 namespace {
 
 class ChapterChoice : public HubTest {};
@@ -27,6 +29,27 @@ TEST_F(ChapterChoice, ChoosingAChapterSetsTheFilterAndRefreshesStatisticsAndHigh
     EXPECT_EQ(hub->txtLastScore->Text(), QString());
     EXPECT_EQ(hub->lblScore->Text(), QString());
     EXPECT_FALSE(hub->lblPercent->Visible());
+}
+
+// A chapter name longer than its field is read from its beginning: the program's text is shown
+// from its start.
+TEST_F(ChapterChoice, ALongChapterNameShowsItsBeginning)
+{
+    const QString longName = QStringLiteral("Trauma care of the multiply injured patient in the field and en route");
+    Execute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE Chapter = 'Trauma'"), {longName});
+    Execute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE Chapter = 'Trauma'"), {longName});
+    frmContents* hub = OpenHub();
+    Choose(hub, longName);
+    QCoreApplication::processEvents();
+
+    for (TextField* field : {hub->txtChapter, hub->txtNewChapter}) {
+        SCOPED_TRACE(field->Name().toStdString());
+        auto* edit = qobject_cast<QLineEdit*>(field->widget());
+        ASSERT_TRUE(edit);
+        ASSERT_GT(edit->fontMetrics().horizontalAdvance(longName), edit->width()) << "the name must be too long";
+        EXPECT_EQ(edit->text(), longName);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+    }
 }
 
 TEST_F(ChapterChoice, FindAllChoosesTheWholeBankAndLeavesTheRestAlone)

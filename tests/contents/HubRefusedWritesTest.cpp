@@ -4,6 +4,7 @@
 
 #include "ChaptersFixture.h"
 
+#include "shell/BankWrites.h"
 #include "support/BankFaults.h"
 
 #include <QTest>
@@ -154,13 +155,28 @@ TEST_F(HubRefusedWrites, ARefusedWindowSizeModeIsNotWorn)
 
 TEST_F(HubRefusedWrites, ARefusedSkinIsNotWornAndThePopupReturnsToItsHeading)
 {
-    frmContents* hub = OpenHub();
-    const QString worn = hub->txtSkin->Text();
-    RefuseWrites(QStringLiteral("Settings1"));
-    hub->cmbSkin->SetText(QStringLiteral("Fire"));
+    const struct {
+        const char* name;
+        std::function<void()> refuse;
+        QString reason;
+    } cases[] = {
+        {"the bank refuses", [] { RefuseWrites(QStringLiteral("Settings1")); }, kRefused},
+        {"no settings row", [] { Execute(QStringLiteral("DELETE FROM Settings1")); }, bank::kNoSettingsRow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmContents* hub = OpenHub();
+        const QString worn = hub->txtSkin->Text();
+        const QStringList stored = Column(QStringLiteral("SELECT skin FROM Settings1"), QStringLiteral("skin"));
+        c.refuse();
+        Responder().Clear();
+        hub->cmbSkin->SetText(QStringLiteral("Fire"));
 
-    EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Your skin choice was not stored.") + CR + kRefused});
-    EXPECT_EQ(hub->txtSkin->Text(), worn);
-    EXPECT_EQ(hub->cmbSkin->Text(), hub::kSkinPopupFirstRow);
-    EXPECT_EQ(Value(QStringLiteral("SELECT skin FROM Settings1"), QStringLiteral("skin")), worn);
+        EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Your skin choice was not stored.") + CR + c.reason});
+        EXPECT_EQ(hub->txtSkin->Text(), worn);
+        EXPECT_EQ(hub->cmbSkin->Text(), hub::kSkinPopupFirstRow);
+        EXPECT_EQ(Column(QStringLiteral("SELECT skin FROM Settings1"), QStringLiteral("skin")),
+                  c.reason == kRefused ? stored : QStringList());
+        AllowWrites(QStringLiteral("Settings1"));
+    }
 }

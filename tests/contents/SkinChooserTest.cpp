@@ -2,7 +2,13 @@
 
 #include "HubFixture.h"
 
+#include "appearance/Skins.h"
+#include "framework/WindowHost.h"
 #include "shell/BundlePictures.h"
+
+#include <QImage>
+#include <QScreen>
+#include <QTreeWidget>
 
 namespace {
 
@@ -60,6 +66,39 @@ TEST_F(SkinChooser, AChosenSkinIsWornAtOnceAndStored)
         EXPECT_TRUE(SameImage(hub->Backdrop(), c.picture()));
         EXPECT_EQ(hub->lblSource->TextColor(), c.sourceLabel);
         EXPECT_EQ(hub->lblChapter->TextColor(), c.chapterLabel);
+    }
+}
+
+// What the screen shows of a list's row that is not chosen, read back from the window as the
+// platform last drew it (not drawn afresh for the test).
+QColor shownRowColour(frmContents* hub, ListBox* list)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+    const int row = list->ListIndex() == 0 ? 1 : 0;
+    const QRect cell = tree->visualItemRect(tree->topLevelItem(row));
+    const QPoint inWindow = tree->viewport()->mapTo(hub->host(), QPoint(cell.right() - 4, cell.center().y()));
+    const QImage shown = hub->host()->screen()->grabWindow(hub->host()->winId()).toImage();
+    return shown.pixelColor(inWindow);
+}
+
+TEST_F(SkinChooser, BothListsTakeTheChosenSkinsRowColoursAtOnce)
+{
+    frmContents* hub = OpenHub();
+    Choose(hub, QStringLiteral("Airway"));   // a wrong answer there gives the second list rows
+    hub->List2->SetListIndex(0);
+    ASSERT_GE(hub->List1->ListCount(), 2);
+    ASSERT_GE(hub->List2->ListCount(), 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(hub->cmbSkin->ListCount(), 19);
+    for (int i = 1; i < hub->cmbSkin->ListCount(); ++i) {
+        const QString name = hub->cmbSkin->List(i);
+        SCOPED_TRACE(name.toStdString());
+        const appearance::Skin* skin = appearance::FindSkin(name);
+        ASSERT_TRUE(skin);
+        ChooseSkin(hub, name);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownRowColour(hub, hub->List1), skin->row);
+        EXPECT_EQ(shownRowColour(hub, hub->List2), skin->row);
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(MediaWindowTest, LoadImageStoresTheChosenNameAndShowsThePicture)
     EXPECT_EQ(dialog.kind, DialogKind::OpenFile);
     EXPECT_EQ(dialog.startFolder, PicturesFolder());
     EXPECT_EQ(dialog.text, QStringLiteral("Choose Picture"));
-    EXPECT_TRUE(dialog.filter.contains(QStringLiteral("*.jpg")) && dialog.filter.contains(QStringLiteral("*.jpeg")));
+    EXPECT_EQ(dialog.filter, QStringLiteral("image/jpeg (*.jpg *.jpeg)"));
     EXPECT_EQ(media->txtImage->Text(), QStringLiteral("larynx.jpg"));
     ASSERT_TRUE(media->Canvas1->Backdrop());
     EXPECT_EQ(media->Canvas1->Backdrop()->Width(), 64);

@@ -62,7 +62,7 @@ QList<QColor> colours(TextArea* area)
 }  // namespace
 
 // The program sets the text a field already holds, after the user typed it or moved about in it:
-// the caret goes to the end, the selection and the typing history go.
+// the caret goes to the end of the field being typed in, the selection and the typing history go.
 TEST(Restyling, SettingTheTextAFieldHoldsLeavesItAsSettingAnyText)
 {
     struct Case {

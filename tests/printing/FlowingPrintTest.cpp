@@ -165,7 +165,7 @@ TEST_F(PrintCentreTest, QuestionTallerThanThePageBeginsTheSecondPage)
     EXPECT_GT(drawn[6].y + drawn[6].height, 792) << "drawn whole, running off the page";
 }
 
-TEST_F(PrintCentreTest, QuestionEndingExactlyAtThePageFootStaysOnThePage)
+TEST_F(PrintCentreTest, QuestionWhoseReserveEndsAtThePageFootStillKeepsItsLinesOffTheFootLine)
 {
     // The break test compares whole text heights, so an exact fit needs a size whose text height
     // divides the room below the body top: 792 - 50 = 742 = 14 x 53 = 7 x 106.
@@ -201,7 +201,10 @@ TEST_F(PrintCentreTest, QuestionEndingExactlyAtThePageFootStaysOnThePage)
         const QList<PrintRecord> drawn = DrawnStrings();
         const int second = Texts(drawn).indexOf(QStringLiteral("2) When is suction used?"));
         ASSERT_GT(second, 0);
-        EXPECT_EQ(drawn[second].page, notesLines == exactNotes ? 1 : 2) << notesLines << " lines of notes";
+        // The reserve ends exactly at the page's foot, so the question's own lines would reach the
+        // foot line: it begins the next page all the same.
+        EXPECT_EQ(drawn[second].page, 2) << notesLines << " lines of notes";
+        EXPECT_EQ(drawn[second].y, 50);
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

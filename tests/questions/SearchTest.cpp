@@ -4,6 +4,7 @@
 #include "DrillFixture.h"
 
 #include "framework/Keys.h"
+#include "framework/WindowHost.h"
 
 namespace {
 
@@ -195,4 +196,29 @@ TEST_F(SearchTest, ADoubleClickInTheHubsListOfWrongAnswersOpensOnThatQuestion)
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
     EXPECT_EQ(w->txtCorrect->Text(), QStringLiteral("0"));
     EXPECT_TRUE(hub->Visible()) << "the hub stays behind the main window";
+}
+
+// The search field opened over the question-copy panel leaves the panel's "Update Database"
+// whole, at the designed size and rescaled.
+TEST_F(SearchTest, TheSearchFieldLeavesTheCopyPanelsButtonsWhole)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->cmdTransfer->widget(), Qt::LeftButton);
+    ASSERT_TRUE(w->grpWendlorn->Visible());
+    QTest::mouseClick(w->cmdSearch->widget(), Qt::LeftButton);
+    ASSERT_TRUE(w->txtInput->Visible());
+    for (const QSize size : {QSize(1277, 765), QSize(1916, 1148), QSize(958, 574)}) {
+        SCOPED_TRACE(size.width());
+        w->SetSize(size.width(), size.height());
+        QCoreApplication::processEvents();
+        auto onWindow = [w](Control* c) {
+            QWidget* widget = c->widget();
+            return QRect(widget->mapTo(w->host(), QPoint(0, 0)), widget->size());
+        };
+        const QRect field = onWindow(w->txtInput);
+        for (Control* button : {static_cast<Control*>(w->cmdUpdateDatabase), static_cast<Control*>(w->cmdAdd),
+                                static_cast<Control*>(w->cmdCancel)})
+            EXPECT_FALSE(field.intersects(onWindow(button))) << button->Name().toStdString();
+    }
 }

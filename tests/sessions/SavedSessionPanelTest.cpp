@@ -6,6 +6,10 @@
 
 #include "support/BankFaults.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
 namespace {
 
 QStringList lines(const frmMain* w, int column)
@@ -221,4 +225,35 @@ TEST_F(SavedSessionPanelTest, ADeleteTheBankRefusesKeepsTheSessions)
         EXPECT_EQ(lines(w, 0), QStringList({"1", "2"}));
         EXPECT_EQ(w->txtID->Text(), QStringLiteral("2"));
     }
+}
+
+// Nothing saved: no line, nothing to delete, and no horizontal scroll bar under the headings
+// (the columns are wider than the list and are cut at its edge). A session saved makes
+// "Delete All" an offer again; deleting them all takes it back.
+TEST_F(SavedSessionPanelTest, AnEmptyListOffersNoDeleteAllAndNoHorizontalScrollBar)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    auto* list = qobject_cast<QAbstractScrollArea*>(w->List2->widget());
+    ASSERT_TRUE(list);
+
+    QTest::mouseClick(w->cmdRecall->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panelOpen(w));
+    EXPECT_EQ(w->List2->ListCount(), 0);
+    EXPECT_FALSE(w->cmdDeleteAll->Enabled());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+
+    QTest::mouseClick(w->cmdCancel2->widget(), Qt::LeftButton);
+    QTest::mouseClick(w->cmdClone->widget(), Qt::LeftButton);
+    QTest::mouseClick(w->cmdRecall->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->List2->ListCount(), 1);
+    EXPECT_TRUE(w->cmdDeleteAll->Enabled());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+
+    Responder().QueueYes();
+    QTest::mouseClick(w->cmdDeleteAll->widget(), Qt::LeftButton);
+    EXPECT_EQ(w->List2->ListCount(), 0);
+    EXPECT_FALSE(w->cmdDeleteAll->Enabled());
 }

@@ -2,6 +2,8 @@
 #include "framework/Framework.h"
 #include "framework/media/MoviePlayer.h"
 #include "kits/speller/MagicSpeller.h"
+#include "framework/WindowHost.h"
+#include "shell/GraphicalSession.h"
 #include "shell/Startup.h"
 #include "shell/frmSplash.h"
 #include "support/TestBank.h"
@@ -10,6 +12,8 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -131,4 +135,50 @@ TEST(Startup, MissingDictionaryAndSoundStartSilently)
     EXPECT_TRUE(frmContents::instance()->Visible());
     EXPECT_TRUE(Responder().Requests().isEmpty());
     qputenv("QV_BUNDLE_DIR", saved);
+}
+
+// Message boxes and the splash have no title of their own: the platform titles them with this.
+TEST(Startup, TheProgramIsNamedForUntitledWindows)
+{
+    InstallSampleBank();
+    StartApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Quorvel Tamsique"));
+    EXPECT_TRUE(frmSplash::instance()->host()->windowTitle().isEmpty());
+}
+
+// The program itself, started without a display: one line that says why, status 1, and none of
+// Qt's advice about platform plugins; also when the display named cannot be reached.
+TEST(Startup, WithoutAGraphicalSessionTheProgramSaysSoInOneLine)
+{
+    const struct {
+        const char* name;
+        const char* platform;  // QT_QPA_PLATFORM, or nothing
+        const char* display;   // DISPLAY, or nothing
+    } cases[] = {
+        {"no display named", nullptr, nullptr},
+        {"a display that is not there", "xcb", ":4242"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        if (c.platform)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
+        if (c.display)
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QV_BUNDLE_DIR "/bin/quorvel-tamsique"), {});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        const QStringList said = QString::fromLocal8Bit(program.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.last(), QString::fromLatin1(shell::kNoGraphicalSession));
+        EXPECT_FALSE(said.join(QLatin1Char(' ')).contains(QStringLiteral("einstall")));
+        if (!c.display) {
+            EXPECT_EQ(said.size(), 1);
+        }
+    }
 }

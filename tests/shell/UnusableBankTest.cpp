@@ -3,6 +3,7 @@
 
 #include "contents/frmContents.h"
 #include "framework/Framework.h"
+#include "framework/database/BankFile.h"
 #include "mainwindow/frmMain.h"
 #include "shell/Startup.h"
 #include "shell/frmSplash.h"
@@ -17,6 +18,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -69,6 +72,42 @@ struct BrokenBank {
     std::function<void()> make;   // leaves the broken bank at BankPath(), or nothing there
     QString reason;
 };
+
+// What access(2) answers the file's owner when the owner is not root. Root is granted every permission,
+// so where the tests run as root the mode bits answer in its place and a permission taken away is
+// reported as missing.
+bool ownerModeBits(const QByteArray& path, int mode)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    return (!(mode & R_OK) || (st.st_mode & S_IRUSR)) && (!(mode & W_OK) || (st.st_mode & S_IWUSR))
+        && (!(mode & X_OK) || (st.st_mode & S_IXUSR));
+}
+
+class OwnerPermissions {
+public:
+    OwnerPermissions()
+    {
+        if (::geteuid() == 0)
+            bankfile::SetAccessCheck(ownerModeBits);
+    }
+    ~OwnerPermissions() { bankfile::SetAccessCheck(nullptr); }
+    OwnerPermissions(const OwnerPermissions&) = delete;
+    OwnerPermissions& operator=(const OwnerPermissions&) = delete;
+};
+
+void setMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// The bank's file replaced by something else at its name.
+void replaceBank(const std::function<bool(const QByteArray& path)>& make)
+{
+    ASSERT_TRUE(QFile::remove(BankPath()));
+    ASSERT_TRUE(make(QFile::encodeName(BankPath())));
+}
 
 }  // namespace
 
@@ -182,4 +221,47 @@ TEST(UnusableBank, AFailedReadWhileTheMainWindowOpensEndsTheProgram)
     EXPECT_TRUE(Application::QuitRequested());
     EXPECT_NE(Application::QuitStatus(), 0);
     EXPECT_EQ(bankBytes(), before);
+}
+
+// The file system's own refusals, each with its true reason: nothing at the bank's name is opened,
+// written or created beside it.
+TEST(UnusableBank, PermissionsAndFileKindsAreToldAsTheyAre)
+{
+    const QString folder = QFileInfo(BankPath()).absolutePath();
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    const BrokenBank cases[] = {
+        {"read-only folder", [&] { setMode(folder, 0555); },
+         QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.").arg(shownFolder)},
+        {"folder that cannot be entered", [&] { setMode(folder, 0600); },
+         QStringLiteral("The folder %1 cannot be read: this user may not open it.").arg(shownFolder)},
+        {"read-only file", [] { setMode(BankPath(), 0444); }, QStringLiteral("The file can only be read.")},
+        {"unreadable file", [] { setMode(BankPath(), 0200); }, QStringLiteral("The file cannot be read.")},
+        {"named pipe", [] { replaceBank([](const QByteArray& p) { return ::mkfifo(p.constData(), 0644) == 0; }); },
+         QStringLiteral("It is a named pipe, not a regular file.")},
+        {"link to a device", [] { replaceBank([](const QByteArray& p) { return ::symlink("/dev/null", p.constData()) == 0; }); },
+         QStringLiteral("It is a device, not a regular file.")},
+    };
+    OwnerPermissions permissions;
+    for (const BrokenBank& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        InstallSampleBank();
+        const QByteArray before = bankBytes();
+        c.make();
+        Responder().Clear();
+        Application::ResetQuitState();
+
+        startAndLaunch();
+
+        expectEndedWith(c.reason);
+        setMode(folder, 0755);
+        if (QFileInfo(BankPath()).isFile()) {
+            setMode(BankPath(), 0644);
+            EXPECT_EQ(bankBytes(), before);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("QRVL2D.qbk")});
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -159,6 +159,9 @@ TEST_F(TermPrintsTest, RandomTestsPrintTheCountOfDistinctTerms)
         {&frmBuild::cmdTermTest, &frmBuild::txtRanTest, " 100 ", "Random Terminology Test", 7},
         {&frmBuild::cmdRanJep, &frmBuild::txtJep, "7", "Random Jeopardy Test", 7},
         {&frmBuild::cmdRanJep, &frmBuild::txtJep, "0", "Random Jeopardy Test", 0},
+        // Beyond any whole number a count can hold: every term, as for any count above the table's.
+        {&frmBuild::cmdTermTest, &frmBuild::txtRanTest, "1e30", "Random Terminology Test", 7},
+        {&frmBuild::cmdRanJep, &frmBuild::txtJep, "1e30", "Random Jeopardy Test", 7},
     };
     const QStringList terms = Column(QStringLiteral("SELECT terms FROM Terms"), QStringLiteral("terms"));
     const QStringList definitions = Column(QStringLiteral("SELECT def FROM Terms"), QStringLiteral("def"));

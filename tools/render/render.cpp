@@ -6,6 +6,7 @@
 //
 // Under a real X server (xvfb-run, QT_QPA_PLATFORM=xcb) the pictures are read back from the screen.
 
+#include "Contrast.h"
 #include "WindowTour.h"
 
 #include "framework/Application.h"
@@ -141,6 +142,20 @@ void printEverything(frmBuild* build, RenderResponder& responder)
         printOne(responder, button->Name(), [button] { button->Push(); });
 }
 
+const char* const kSkins[] = {"Apple", "Beach 1", "Beach 2", "Beach 3", "Beach 4", "Beach 5",
+                               "Blue Linin", "Bluff", "Breakers", "Covemark 1", "Covemark 2", "Dune",
+                               "Fire", "Gray", "Plasma", "Tolbeck Cherry", "Sunset", "White"};
+
+void printContrast(const QString& skin, const QString& name, Window* window)
+{
+    for (const contrast::Measure& m : contrast::MeasureWindow(window)) {
+        out << "contrast\t" << skin << '\t' << name << '\t' << m.control << '\t'
+            << QString::number(m.ratio, 'f', 2) << '\t' << m.textColor.name() << '\t' << m.behind.name() << '\t'
+            << QString(m.text).replace(QLatin1Char('\r'), QLatin1Char(' ')).left(40)
+            << (m.ratio < 3 ? "\tBELOW 3:1" : "") << Qt::endl;
+    }
+}
+
 bool prepareBank(const QString& skin)
 {
     if (InstallSampleBank().isEmpty())
@@ -174,6 +189,9 @@ int main(int argc, char** argv)
     options.addOption({QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("folder"),
                        QStringLiteral(QV_RENDER_DIR)});
     options.addOption({QStringLiteral("no-prints"), QStringLiteral("Leave out the printed products.")});
+    options.addOption({QStringLiteral("contrast"),
+                       QStringLiteral("Draw nothing: print the contrast of every shown text against what lies behind it, "
+                                      "in the skin named or in every skin.")});
     options.process(*QCoreApplication::instance());
     folder = options.value(QStringLiteral("out"));
     const QStringList size = options.value(QStringLiteral("size")).split(QLatin1Char('x'));
@@ -183,6 +201,22 @@ int main(int argc, char** argv)
 
     RenderResponder responder;
     Dialogs::SetResponder(&responder);
+    if (options.isSet(QStringLiteral("contrast"))) {
+        QStringList skins;
+        for (const char* skin : kSkins)
+            skins << QString::fromLatin1(skin);
+        if (options.isSet(QStringLiteral("skin")))
+            skins = QStringList{options.value(QStringLiteral("skin"))};
+        for (const QString& skin : skins) {
+            if (!prepareBank(skin))
+                return 1;
+            tour::VisitWindows([&](const QString& name, Window* window) { printContrast(skin, name, window); });
+            tour::VisitMainPanels([&](const QString& name, frmMain* window) { printContrast(skin, name, window); });
+            Window::CloseAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return 0;
+    }
     if (!prepareBank(options.value(QStringLiteral("skin")))) {
         out << "cannot prepare the sample bank" << Qt::endl;
         return 1;

@@ -1,5 +1,7 @@
 #include "framework/database/Database.h"
 
+#include "framework/database/BankFile.h"
+
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
 #include "framework/database/SqlText.h"
@@ -7,7 +9,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSet>
@@ -66,22 +67,6 @@ QString openFailure(int code, sqlite3* db)
     if ((code & 0xff) == SQLITE_NOTADB)
         return QStringLiteral("The file is not a question bank (it is not an SQLite database).");
     return Database::PlainReason(code, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
-}
-
-// What the file itself says before SQLite reads it: opening a folder or an empty file would not fail
-// with words that name the fault.
-QString fileFault(const QString& path)
-{
-    const QFileInfo file(path);
-    if (!file.exists())
-        return QStringLiteral("The file does not exist.");
-    if (file.isDir())
-        return QStringLiteral("It is a folder, not a file.");
-    if (!file.isReadable())
-        return QStringLiteral("The file cannot be read.");
-    if (file.size() == 0)
-        return QStringLiteral("The file is empty.");
-    return QString();
 }
 
 using TableColumns = QVector<QPair<QString, QStringList>>;  // tables in creation order, each with its columns
@@ -218,7 +203,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     };
     if (path.isEmpty())
         return refuse(QStringLiteral("No file was named."));
-    const QString fault = fileFault(path);
+    const QString fault = bankfile::Fault(path);
     if (!fault.isEmpty())
         return refuse(fault);
 

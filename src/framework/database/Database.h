@@ -24,8 +24,8 @@ QString EscapeLike(const QString& text);
 class Database : public std::enable_shared_from_this<Database> {
 public:
     // Opens an existing bank read-write. Never creates or changes a file: a missing file, one that is not
-    // an SQLite database, one without any table and one that can only be opened read-only all give
-    // nullptr (whyNot, when given, receives the reason in plain words). With `schema` (the SQL that
+    // a regular file or not an SQLite database, one without any table, one that can only be read and one
+    // in a read-only folder all give nullptr (whyNot, when given, receives the reason in plain words). With `schema` (the SQL that
     // creates the tables a caller needs), a file lacking one of its tables or columns is refused too.
     static std::shared_ptr<Database> Connect(const QString& path, QString* whyNot = nullptr,
                                              const QString& schema = QString());

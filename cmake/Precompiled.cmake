@@ -1,0 +1,28 @@
+# Precompiled headers for the program library, whose two hundred sources all reach the same Qt
+# and standard headers through the framework's control headers: parsed once instead of once per
+# file. Measured per file it saves about a fifth of the compile; for the test programs it saved
+# less than their own precompiled header costs, so they are left without.
+# -DQV_PRECOMPILED_HEADERS=OFF turns it off.
+option(QV_PRECOMPILED_HEADERS "Precompile the program library's shared Qt and standard headers" ON)
+
+set(QV_PCH_PROGRAM
+  <QObject> <QString> <QStringList> <QList> <QHash> <QVariant> <QColor> <QPointer> <QWidget>
+  <algorithm> <functional> <memory> <optional> <utility> <vector>)
+
+function(qv_precompile target)
+  if(QV_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${QV_PCH_PROGRAM})
+  endif()
+endfunction()
+
+# A compiler cache, when one is installed and none was chosen. It must be told that the
+# precompiled header's defines and time macros may be trusted, or it caches nothing.
+find_program(QV_CCACHE ccache)
+if(QV_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${QV_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${QV_CCACHE})
+endif()
+if(QV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()

@@ -1,0 +1,97 @@
+#include "framework/database/BankFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace bankfile {
+
+namespace {
+
+bool systemAccess(const QByteArray& path, int mode)
+{
+    return ::access(path.constData(), mode) == 0;
+}
+
+AccessCheck accessCheck = systemAccess;
+
+bool allowed(const QString& path, int mode)
+{
+    return accessCheck(QFile::encodeName(path), mode);
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The folders from the root down to `folder`; the first one that cannot be entered hides the rest.
+QString folderFault(const QString& folder)
+{
+    QStringList chain;
+    for (QString f = QDir::cleanPath(folder);; f = QFileInfo(f).path()) {
+        chain.prepend(f);
+        if (QDir(f).isRoot() || f == QFileInfo(f).path())
+            break;
+    }
+    for (const QString& f : chain) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(f).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return QStringLiteral("The file does not exist.");
+        if (!allowed(f, X_OK))
+            return QStringLiteral("The folder %1 cannot be read: this user may not open it.").arg(shown(f));
+    }
+    return QString();
+}
+
+QString kindFault(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("It is a named pipe, not a regular file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("It is a device, not a regular file.");
+    if (!S_ISREG(mode))
+        return QStringLiteral("It is not a regular file.");
+    return QString();
+}
+
+}  // namespace
+
+void SetAccessCheck(AccessCheck check)
+{
+    accessCheck = check ? check : systemAccess;
+}
+
+QString Fault(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    QString fault = folderFault(folder);
+    if (!fault.isEmpty())
+        return fault;
+    struct stat st {};
+    // stat, not lstat: a link is judged by what it leads to.
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) != 0)
+        return QStringLiteral("The file does not exist.");
+    fault = kindFault(st.st_mode);
+    if (!fault.isEmpty())
+        return fault;
+    if (!allowed(path, R_OK))
+        return QStringLiteral("The file cannot be read.");
+    if (st.st_size == 0)
+        return QStringLiteral("The file is empty.");
+    if (!allowed(path, W_OK))
+        return QStringLiteral("The file can only be read.");
+    // SQLite writes its journal beside the bank: without that, every change would fail.
+    if (!allowed(folder, W_OK))
+        return QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.").arg(shown(folder));
+    return QString();
+}
+
+}  // namespace bankfile
