@@ -59,6 +59,8 @@ private:
 // Radio buttons with the same container form one group: turning one on turns the others off
 // and raises its Action, in code as on a click. Turning on the one already on, by a click, a
 // double-click or in code, changes nothing and raises nothing. A group may have none turned on.
+// Radio buttons and check boxes are opaque, as the platform's own are: their captions stand on
+// the window's colour, not on the pictures under them.
 class RadioButton : public ButtonControl {
     Q_OBJECT
 public:
@@ -67,6 +69,7 @@ public:
 
 protected:
     QWidget* makeWidget() override;
+    void applyBackground() override { fillBox(true); }
 
 private:
     void turnOn();
@@ -80,4 +83,5 @@ public:
 
 protected:
     QWidget* makeWidget() override;
+    void applyBackground() override { fillBox(true); }
 };

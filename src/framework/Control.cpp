@@ -1,5 +1,6 @@
 #include "framework/Control.h"
 
+#include "framework/ColourContrast.h"
 #include "framework/Keys.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
@@ -37,6 +38,7 @@ void Control::attach(Window* owner, Control* parent, QWidget* widget)
     // window's background as a click of theirs.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     placeWidget();
+    applyBackground();
 }
 
 void Control::SetGeometry(int left, int top, int width, int height)
@@ -178,6 +180,30 @@ void Control::applyTextColor()
     palette.setColor(QPalette::Text, textColor_);
     palette.setColor(QPalette::ButtonText, textColor_);
     widget_->setPalette(palette);
+    applyBackground();
+}
+
+QColor Control::WindowColor() const
+{
+    if (owner_ && owner_->HasBackColor())
+        return owner_->BackColor();
+    return QApplication::palette().color(QPalette::Window);
+}
+
+void Control::fillBox(bool opaque)
+{
+    if (!widget_)
+        return;
+    const QColor fill = WindowColor();
+    const bool fills = opaque && colours::ContrastRatio(textColor_, fill) >= colours::kLegibleContrast;
+    widget_->setAutoFillBackground(fills);
+    if (fills) {
+        // Buttons fill with their button colour unless told otherwise.
+        widget_->setBackgroundRole(QPalette::Window);
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Window, fill);
+        widget_->setPalette(palette);
+    }
 }
 
 void Control::SetFocus()

@@ -70,6 +70,9 @@ public:
     void SetUnderline(bool on);
     QColor TextColor() const { return textColor_; }
     virtual void SetTextColor(const QColor& color);
+    // The colour the platform fills an opaque control's box with: its window's back colour, or
+    // the platform's window colour where the window has none of its own.
+    QColor WindowColor() const;
 
     // Labels, fields and buttons share one text accessor (a button's text is its caption).
     virtual QString Text() const { return QString(); }
@@ -117,6 +120,12 @@ protected:
     void attach(Window* owner, Control* parent, QWidget* widget);
     virtual void applyFont();
     virtual void applyTextColor();
+    // Fills the box again after its text or its window's colour changed (opaque controls).
+    virtual void applyBackground() {}
+    // Fills the box with the window's colour, as the platform draws an opaque control, unless
+    // the text would not read on that colour: a text a skin coloured for the pictures behind it
+    // keeps showing them.
+    void fillBox(bool opaque);
     // The font the control's text style asks for, before any fitting to its box.
     QFont styledFont() const;
     // Called when the control's box changes size (controls that fit their text refit it).

@@ -147,16 +147,7 @@ void Label::SetLinesKept(bool on)
 void Label::SetOpaque(bool on)
 {
     opaque_ = on;
-    QLabel* shown = label();
-    if (!shown)
-        return;
-    const bool fills = on && Owner() && Owner()->HasBackColor();
-    shown->setAutoFillBackground(fills);
-    if (fills) {
-        QPalette palette = shown->palette();
-        palette.setColor(QPalette::Window, Owner()->BackColor());
-        shown->setPalette(palette);
-    }
+    applyBackground();
 }
 
 // ---- TextField

@@ -591,6 +591,8 @@ void Window::SetBackColor(const QColor& color)
 {
     backColor_ = color;
     hasBackColor_ = true;
+    for (Control* control : std::as_const(controls_))
+        control->applyBackground();
     Refresh();
 }
 

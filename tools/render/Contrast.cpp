@@ -1,6 +1,7 @@
 #include "Contrast.h"
 
 #include "framework/Buttons.h"
+#include "framework/ColourContrast.h"
 #include "framework/TextControls.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
@@ -8,22 +9,11 @@
 #include <QImage>
 #include <QWidget>
 
-#include <cmath>
+#include <cstdlib>
 
 namespace contrast {
 
 namespace {
-
-double channel(double c)
-{
-    c /= 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c)
-{
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
 
 QImage region(QWidget* host, const QRect& box)
 {
@@ -60,13 +50,6 @@ bool shown(const Control* c)
 
 }  // namespace
 
-double Ratio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QList<Measure> MeasureWindow(Window* window)
 {
     QList<Measure> measures;
@@ -95,7 +78,7 @@ QList<Measure> MeasureWindow(Window* window)
         QColor behind;
         if (!behindLetters(with, without, &behind))
             continue;
-        measures << Measure{c->Name(), text, c->TextColor(), behind, Ratio(c->TextColor(), behind)};
+        measures << Measure{c->Name(), text, c->TextColor(), behind, colours::ContrastRatio(c->TextColor(), behind)};
     }
     return measures;
 }

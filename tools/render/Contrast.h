@@ -1,8 +1,8 @@
 #pragma once
 // The contrast of every text a window shows against what is drawn behind it: each label's text
 // and each radio button's and check box's caption, measured from the window's own pixels with
-// and without the text. The ratio is the WCAG one, (lighter + 0.05) / (darker + 0.05), of the
-// text colour against the mean of the pixels behind the letters.
+// and without the text. The ratio is the WCAG one (see framework/ColourContrast.h) of the text
+// colour against the mean of the pixels behind the letters.
 
 #include <QColor>
 #include <QList>
@@ -21,7 +21,5 @@ struct Measure {
 };
 
 QList<Measure> MeasureWindow(Window* window);
-
-double Ratio(const QColor& a, const QColor& b);
 
 }  // namespace contrast

@@ -9,6 +9,7 @@
 #include "Contrast.h"
 #include "WindowTour.h"
 
+#include "contents/HubTexts.h"
 #include "framework/Application.h"
 #include "framework/Buttons.h"
 #include "framework/Menu.h"
@@ -142,10 +143,6 @@ void printEverything(frmBuild* build, RenderResponder& responder)
         printOne(responder, button->Name(), [button] { button->Push(); });
 }
 
-const char* const kSkins[] = {"Apple", "Beach 1", "Beach 2", "Beach 3", "Beach 4", "Beach 5",
-                               "Blue Linin", "Bluff", "Breakers", "Covemark 1", "Covemark 2", "Dune",
-                               "Fire", "Gray", "Plasma", "Tolbeck Cherry", "Sunset", "White"};
-
 void printContrast(const QString& skin, const QString& name, Window* window)
 {
     for (const contrast::Measure& m : contrast::MeasureWindow(window)) {
@@ -202,9 +199,7 @@ int main(int argc, char** argv)
     RenderResponder responder;
     Dialogs::SetResponder(&responder);
     if (options.isSet(QStringLiteral("contrast"))) {
-        QStringList skins;
-        for (const char* skin : kSkins)
-            skins << QString::fromLatin1(skin);
+        QStringList skins = hub::kSkinPopupRows;
         if (options.isSet(QStringLiteral("skin")))
             skins = QStringList{options.value(QStringLiteral("skin"))};
         for (const QString& skin : skins) {

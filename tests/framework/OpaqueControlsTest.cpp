@@ -1,0 +1,98 @@
+// Opaque controls stand on their window's colour, as the platform draws them: opaque labels,
+// radio buttons and check boxes hide the picture under their box, so a black caption reads on
+// a dark backdrop; a text coloured to read on the picture (a skin's white) keeps the picture.
+
+#include "framework/Framework.h"
+#include "framework/WindowHost.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kDarkPicture(20, 30, 90);
+
+class frmOnPicture : public Window {
+    QV_WINDOW(frmOnPicture)
+public:
+    Label* lblBlack = nullptr;
+    Label* lblWhite = nullptr;
+    Label* lblClear = nullptr;
+    RadioButton* optForm = nullptr;
+    CheckBox* chkNumbered = nullptr;
+    PushButton* cmdBuild = nullptr;
+
+protected:
+    void Layout() override
+    {
+        ApplyRecord(WindowRecord{QStringLiteral("On a picture"), 400, 200});
+        QImage dark(400, 200, QImage::Format_RGB32);
+        dark.fill(kDarkPicture);
+        SetBackdrop(std::make_shared<Picture>(dark));
+    }
+    void CreateControls() override
+    {
+        Make(lblBlack, "lblBlack", nullptr, 10, 10, 120, 24, QStringLiteral("A"));
+        lblBlack->SetOpaque(true);
+        Make(lblWhite, "lblWhite", nullptr, 10, 40, 120, 24, QStringLiteral("Count"));
+        lblWhite->SetTextColor(Qt::white);
+        lblWhite->SetOpaque(true);
+        Make(lblClear, "lblClear", nullptr, 10, 70, 120, 24, QStringLiteral("Title"));
+        Make(optForm, "optForm", nullptr, 150, 10, 200, 24, QStringLiteral("Print Test With Answers"));
+        Make(chkNumbered, "chkNumbered", nullptr, 150, 40, 200, 24, QStringLiteral("Number?"));
+        Make(cmdBuild, "cmdBuild", nullptr, 150, 70, 120, 24, QStringLiteral("Build Test"));
+    }
+};
+
+// The colour drawn at the lower right corner of the control's box, away from its text.
+QColor cornerOf(frmOnPicture* w, Control* control)
+{
+    w->Show();
+    QCoreApplication::processEvents();
+    const QImage shown = w->contentWidget()->grab().toImage();
+    return shown.pixelColor(control->Left() + control->Width() - 2, control->Top() + control->Height() - 2);
+}
+
+const QColor platformWindowColor()
+{
+    return QApplication::palette().color(QPalette::Window);
+}
+
+}  // namespace
+
+TEST(OpaqueControls, StandOnTheWindowsColourUnlessTheirTextWouldVanishOnIt)
+{
+    ASSERT_NE(platformWindowColor(), kDarkPicture);
+    frmOnPicture* w = frmOnPicture::instance();
+    struct Case {
+        Control* control;
+        QColor drawn;
+    };
+    const Case cases[] = {
+        {w->lblBlack, platformWindowColor()},
+        {w->optForm, platformWindowColor()},
+        {w->chkNumbered, platformWindowColor()},
+        {w->lblWhite, kDarkPicture},   // white would vanish on the window's colour
+        {w->lblClear, kDarkPicture},   // not opaque
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cornerOf(w, c.control), c.drawn) << c.control->Name().toStdString();
+}
+
+TEST(OpaqueControls, FollowTheirTextColourAndTheWindowsBackColour)
+{
+    frmOnPicture* w = frmOnPicture::instance();
+    // A skin recolours the labels after they were made.
+    w->lblBlack->SetTextColor(Qt::white);
+    w->lblWhite->SetTextColor(Qt::black);
+    EXPECT_EQ(cornerOf(w, w->lblBlack), kDarkPicture);
+    EXPECT_EQ(cornerOf(w, w->lblWhite), platformWindowColor());
+
+    // A back colour of the window's own is the colour they stand on.
+    const QColor back(255, 250, 220);
+    w->SetBackColor(back);
+    EXPECT_EQ(cornerOf(w, w->lblWhite), back);
+    EXPECT_EQ(cornerOf(w, w->optForm), back);
+}
