@@ -1,5 +1,7 @@
 #include "LargeBank.h"
 
+#include "bank/BankSchema.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -128,7 +130,7 @@ std::string MakeLargeBank(const std::string& path, const std::string& schemaPath
                "WHERE n < max(2000, 2 * " + std::to_string(size.questions) + ")) "
                "INSERT INTO Mark (ID, Key, XX) SELECT n, '', '' FROM position",
                &error)
-        && run(db.get(), "COMMIT", &error);
+        && run(db.get(), bank::kIndexes, &error) && run(db.get(), "COMMIT", &error);
     if (!ok) {
         db.reset();
         std::remove(path.c_str());

@@ -326,6 +326,20 @@ void Register(const BenchOptions& o, TestResponder& responder)
         }
     });
 
+    // The hub opening as "Launch Program" opens it: its chapter list and the statistics of its
+    // chapter filter.
+    add("hub opening", reps, [=](benchmark::State& state) {
+        useBank(large);
+        for (auto _ : state) {
+            drive::CloseAll();
+            const Timed t = timeAction([&] { frmContents::instance()->Show(); },
+                                       [] { return frmContents::exists() && frmContents::instance()->Visible(); },
+                                       true, "hub opening");
+            check(!frmContents::instance()->txtN->Text().isEmpty(), "the hub opened without its statistics");
+            file(state, "hub opening", t, true);
+        }
+    });
+
     add("Load Chapter", reps, [=](benchmark::State& state) {
         useBank(large);
         for (auto _ : state) {
@@ -414,23 +428,23 @@ void Register(const BenchOptions& o, TestResponder& responder)
         }
     });
 
-    // "Resume Test" of a session left at the last question of the whole bank, with the main
-    // window open beside the hub.
+    // "Resume Test" with the main window open beside the hub at the last question of the whole bank.
     add("Resume Test", reps, [=, &responder](benchmark::State& state) {
         useBank(large);
         for (auto _ : state) {
             frmContents* hub = nullptr;
-            frmMain* main = mainBesideHubOnWholeBank(hub);
-            check(hub->QRVL2D->SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = 'All', Total = ?"),
-                                          {wholeBankText(large)}),
-                  "the last session was not stored");
-            drive::Click(main->cmdFirst);
+            // The drill open at the last question is stored as the last session, then resumed in a
+            // main window of its own.
+            drive::Click(mainBesideHubOnWholeBank(hub)->cmdLast);
             responder.Clear();
             responder.QueueYes();
-            const Timed t = timeAction([&] { drive::Click(hub->cmdReLoad); },
-                                       [&] { return main->txtSet->Text() == wholeBankText(large); }, true,
-                                       "Resume Test");
-            check(main->txtCall->Text() == wholeBankText(large), "Resume Test did not show the last question");
+            const auto resumedAtLast = [&] {
+                frmMain* main = frmMain::exists() ? frmMain::instance() : nullptr;
+                return main && main->Visible() && main->txtSet->Text() == wholeBankText(large);
+            };
+            const Timed t = timeAction([&] { drive::Click(hub->cmdReLoad); }, resumedAtLast, true, "Resume Test");
+            check(frmMain::instance()->txtCall->Text() == wholeBankText(large),
+                  "Resume Test did not show the last question");
             file(state, "Resume Test", t, true);
         }
     });
@@ -577,6 +591,7 @@ void PrintTable(const BenchOptions& o)
     againstRaw(lines, "hub \"Find All\" (whole-bank statistics, " + thousands(o.size.questions / 10) + " wrong listed)",
                "hub Find All", 0, "");
     againstRaw(lines, "hub chapter choice (one chapter's statistics)", "hub chapter choice", 0, "");
+    againstRaw(lines, "hub opening (chapter list and statistics)", "hub opening", 0, "");
     const double fixed = Median("open on a bank of one question");
     const std::string plusFixed = figures::Has("open on a bank of one question") ? " + one-question open" : "";
     againstRaw(lines, "\"Load All Chapters\" (until question 1 shows)", "Load All Chapters", fixed, plusFixed);

@@ -59,12 +59,13 @@ std::shared_ptr<RecordSet> selectDrill(const frmMain& w, const Drill& drill)
 {
     if (!w.QRVL2D)
         return RecordSet::Empty();
-    const QString select = QStringLiteral("SELECT * FROM Questions WHERE ") + drill.memory;
-    const QString ordered = QStringLiteral(" ORDER BY ID");
+    const QString all = QStringLiteral("*");
+    const QString ordered = QStringLiteral("ORDER BY ID");
     if (drillsWholeBank(w, drill.scope))
-        return w.QRVL2D->SQLSelect(select + ordered);
-    return w.QRVL2D->SQLSelect(select + QStringLiteral(" AND UPPER(Chapter) = ?") + ordered,
-                               {text::Upper(w.txtK->Text())});
+        return w.QRVL2D->SQLSelect(questions::SelectQuestionsWhere(all, drill.memory, ordered));
+    return w.QRVL2D->SQLSelect(
+        questions::SelectQuestionsWhere(all, drill.memory + QStringLiteral(" AND UPPER(Chapter) = ?"), ordered),
+        {text::Upper(w.txtK->Text())});
 }
 
 // The Elephant drill from the hub keeps the window open on what the hub's filter names.

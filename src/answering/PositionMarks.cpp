@@ -2,9 +2,10 @@
 // has been counted in this pass. The cursor wq stands on the row of the shown position, reached
 // directly by its number, so marking costs the same at every position.
 //
-// A set can be larger than the Mark table (the whole bank of a grown bank). Positions beyond
-// its last row keep their marks in the window instead (countedBeyondMarks), so they too count
-// once per pass; the cursor never leaves the table for them.
+// The cursor holds the rows of the positions the set had when its pass began, and room for
+// questions added since. A set can be larger than the Mark table (the whole bank of a grown bank)
+// or than that room. Positions beyond the cursor's last row keep their marks in the window instead
+// (countedBeyondMarks), so they too count once per pass; the cursor never leaves its rows for them.
 
 #include "mainwindow/frmMain.h"
 
@@ -65,8 +66,10 @@ void frmMain::StartNewPass()
     // A bank whose marks cannot even be read is told once, by the opening's own check.
     if (!EmptyPositionMarks() && QRVL2D && QRVL2D->FailedReadReason().isEmpty())
         bank::TellNotDone(kMarksNotCleared, *QRVL2D);
-    // The cursor holds the marks as they were read: read them again.
-    wq = questions::SelectMarks(QRVL2D);
+    // The cursor holds the marks as they were read: read them again, as far as the set reaches
+    // and the questions a session may add to it.
+    constexpr qint64 kRoomForAddedQuestions = 1000;
+    wq = questions::SelectMarks(QRVL2D, (rs ? rs->RecordCount() : 0) + kRoomForAddedQuestions);
     lblX->SetText(QString());
 }
 

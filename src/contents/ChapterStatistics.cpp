@@ -7,6 +7,7 @@
 #include "contents/StatisticsSummary.h"
 #include "data/Text.h"
 #include "framework/YieldPacer.h"
+#include "questions/QuestionQueries.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -60,7 +61,8 @@ void frmContents::cmdGet_Action()
 
     auto bank = QRVL2D->SQLSelect(QStringLiteral("SELECT COUNT(*) AS n FROM Questions"));
     counts.bank = int(bank->Field(QStringLiteral("n")).IntegerValue());
-    GR = QRVL2D->SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE UPPER(Chapter) = ? ORDER BY ID"),
+    GR = QRVL2D->SQLSelect(questions::SelectQuestionsWhere(QStringLiteral("ID"), QStringLiteral("UPPER(Chapter) = ?"),
+                                                           QStringLiteral("ORDER BY ID")),
                            {text::Upper(filter)});
     counts.chapter = GR->RecordCount();
 
@@ -69,10 +71,10 @@ void frmContents::cmdGet_Action()
     if (statisticsNotRead(*this, reads, opening_))
         return;
     txtN->SetText(QString());
-    auto incorrect = QRVL2D->SQLSelect(
-        QStringLiteral("SELECT ID, Question FROM Questions WHERE UPPER(X) = 'X'") + scope.andClause
-            + QStringLiteral(" ORDER BY ID"),
-        scope.params);
+    auto incorrect = QRVL2D->SQLSelect(questions::SelectQuestionsWhere(QStringLiteral("ID, Question"),
+                                                                       QStringLiteral("UPPER(X) = 'X'") + scope.andClause,
+                                                                       QStringLiteral("ORDER BY ID")),
+                                       scope.params);
     rs = incorrect;
     // Each question and an empty separator row. The rows go into the list a frame's worth at a
     // time, each batch followed by a yield.

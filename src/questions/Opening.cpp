@@ -65,8 +65,6 @@ void frmMain::Event_Open()
 
     txtCloneTell->SetText(QString());
     txtSet->SetText(QStringLiteral("1"));
-    // Every drill starts a pass of its own, also after a program that stopped mid-drill.
-    StartNewPass();
     cmdTransfer->SetVisible(true);
 
     txtSkin->SetText(hub->txtSkin->Text());
@@ -106,6 +104,8 @@ void frmMain::Event_Open()
 
     questions::RecountBank(*this);
     rs = questions::SelectFilter(QRVL2D, txtK->Text());
+    // Every drill starts a pass of its own, also after a program that stopped mid-drill.
+    StartNewPass();
 
     UpdateDisplay();
     Canvas4->SetVisible(false);

@@ -25,6 +25,12 @@ bool IsWholeBank(const QString& filter)
     return text::SameText(filter, kWholeBank);
 }
 
+QString SelectQuestionsWhere(const QString& columns, const QString& condition, const QString& rest)
+{
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Questions WHERE ID IN (SELECT ID FROM Questions WHERE ")
+        + condition + QStringLiteral(") ") + rest;
+}
+
 std::shared_ptr<RecordSet> SelectWholeBank(const std::shared_ptr<Database>& db)
 {
     return select(db, QStringLiteral("SELECT ") + kQuestionColumns + QStringLiteral(" FROM Questions ORDER BY ID"));
@@ -37,7 +43,8 @@ qint64 CountWholeBank(const std::shared_ptr<Database>& db)
 
 std::shared_ptr<RecordSet> SelectChapter(const std::shared_ptr<Database>& db, const QString& chapter)
 {
-    return select(db, QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY ID"),
+    return select(db, SelectQuestionsWhere(QStringLiteral("*"), QStringLiteral("UPPER(Chapter) = ?"),
+                                           QStringLiteral("ORDER BY ID")),
                   {text::Upper(chapter)});
 }
 
@@ -46,9 +53,9 @@ std::shared_ptr<RecordSet> SelectFilter(const std::shared_ptr<Database>& db, con
     return IsWholeBank(filter) ? SelectWholeBank(db) : SelectChapter(db, filter);
 }
 
-std::shared_ptr<RecordSet> SelectMarks(const std::shared_ptr<Database>& db)
+std::shared_ptr<RecordSet> SelectMarks(const std::shared_ptr<Database>& db, qint64 positions)
 {
-    return select(db, QStringLiteral("SELECT ID, Key, XX FROM Mark ORDER BY ID"));
+    return select(db, QStringLiteral("SELECT ID, Key, XX FROM Mark ORDER BY ID LIMIT ?"), {positions});
 }
 
 std::shared_ptr<RecordSet> SelectChapterList(const std::shared_ptr<Database>& db)

@@ -4,6 +4,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
+#include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
 
 #include <QRegularExpression>
@@ -43,7 +44,9 @@ int RandomCount(const QString& text)
 std::shared_ptr<RecordSet> SelectRandomFromChapter(const std::shared_ptr<Database>& db, const QString& chapter,
                                                    int count)
 {
-    return select(db, QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY random() LIMIT ?"),
+    return select(db,
+                  SelectQuestionsWhere(QStringLiteral("*"), QStringLiteral("UPPER(Chapter) = ?"),
+                                       QStringLiteral("ORDER BY random() LIMIT ?")),
                   {text::Upper(chapter), count});
 }
 
@@ -64,8 +67,10 @@ std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Databa
     }
     params << count;
     return select(db,
-                  QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) IN (") + placeholders.join(QLatin1Char(','))
-                      + QStringLiteral(") ORDER BY random() LIMIT ?"),
+                  SelectQuestionsWhere(QStringLiteral("*"),
+                                       QStringLiteral("UPPER(Chapter) IN (") + placeholders.join(QLatin1Char(','))
+                                           + QLatin1Char(')'),
+                                       QStringLiteral("ORDER BY random() LIMIT ?")),
                   params);
 }
 

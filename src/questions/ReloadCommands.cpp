@@ -21,9 +21,10 @@ std::shared_ptr<RecordSet> selectLevel(frmMain& w, const QString& level)
     const QString filter = w.txtK->Text();
     if (questions::IsWholeBank(filter))
         return w.QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(FF) = ? ORDER BY ID"), {level});
-    return w.QRVL2D->SQLSelect(
-        QStringLiteral("SELECT * FROM Questions WHERE UPPER(FF) = ? AND UPPER(Chapter) = ? ORDER BY ID"),
-        {level, text::Upper(filter)});
+    return w.QRVL2D->SQLSelect(questions::SelectQuestionsWhere(QStringLiteral("*"),
+                                                               QStringLiteral("UPPER(FF) = ? AND UPPER(Chapter) = ?"),
+                                                               QStringLiteral("ORDER BY ID")),
+                               {level, text::Upper(filter)});
 }
 
 // A new order from the engine on every call.
@@ -34,7 +35,8 @@ std::shared_ptr<RecordSet> selectShuffled(frmMain& w)
     const QString filter = w.txtK->Text();
     if (questions::IsWholeBank(filter))
         return w.QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY random()"));
-    return w.QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY random()"),
+    return w.QRVL2D->SQLSelect(questions::SelectQuestionsWhere(QStringLiteral("*"), QStringLiteral("UPPER(Chapter) = ?"),
+                                                               QStringLiteral("ORDER BY random()")),
                                {text::Upper(filter)});
 }
 

@@ -27,10 +27,12 @@ std::shared_ptr<RecordSet> selectQuestionMemory(const std::shared_ptr<Database>&
     if (!db)
         return RecordSet::Empty();
     if (questions::IsWholeBank(filter))
-        return db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(X) = 'X' ORDER BY ID"));
-    return db->SQLSelect(
-        QStringLiteral("SELECT * FROM Questions WHERE UPPER(X) = 'X' AND UPPER(Chapter) = ? ORDER BY ID"),
-        {text::Upper(filter)});
+        return db->SQLSelect(questions::SelectQuestionsWhere(QStringLiteral("*"), QStringLiteral("UPPER(X) = 'X'"),
+                                                             QStringLiteral("ORDER BY ID")));
+    return db->SQLSelect(questions::SelectQuestionsWhere(QStringLiteral("*"),
+                                                         QStringLiteral("UPPER(X) = 'X' AND UPPER(Chapter) = ?"),
+                                                         QStringLiteral("ORDER BY ID")),
+                         {text::Upper(filter)});
 }
 
 // The text of the correct choice; a letter other than A to D leaves the field as it was.

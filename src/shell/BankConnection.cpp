@@ -29,8 +29,13 @@ std::shared_ptr<Database> ConnectOrQuit()
     const QString path = Platform::BankPath();
     QString whyNot;
     auto db = Database::Connect(path, &whyNot, QString::fromUtf8(kSchema));
-    if (!db)
+    if (!db) {
         quitBecause(path, whyNot);
+        return db;
+    }
+    // A bank from before the indexes gets them at its first opening. One that cannot take them now
+    // (busy elsewhere) works without them and gets them at a later opening.
+    db->ExecuteIfFree(QString::fromUtf8(kIndexes));
     return db;
 }
 

@@ -36,7 +36,7 @@ protected:
         if (!w->QRVL2D)
             return w;
         w->wq = w->QRVL2D->SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
-        w->rs = w->QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Chapter = ?"), {chapter});
+        w->rs = w->QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Chapter = ? ORDER BY ID"), {chapter});
         for (TextField* counter : {w->txtCount1, w->txtCorrect, w->txtIncorrect, w->txtScore})
             counter->SetText(QStringLiteral("0"));
         w->txtOption->SetText(mode);

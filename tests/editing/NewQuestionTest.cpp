@@ -48,7 +48,7 @@ TEST_F(NewQuestionTest, TheQuestionNumberFollowsTheLoadedSetNotTheChapter)
     ASSERT_TRUE(w);
     Unlock(w);
     // Only the chapter's level-1 questions loaded: 2 of 3.
-    w->rs = w->QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Chapter = ? AND FF = ?"),
+    w->rs = w->QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Chapter = ? AND FF = ? ORDER BY ID"),
                                  {QStringLiteral("Airway"), QStringLiteral("1")});
     w->cmdNew->Push();
     EXPECT_EQ(w->txtCount->Text(), QStringLiteral("2"));

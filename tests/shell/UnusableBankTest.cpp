@@ -152,12 +152,6 @@ TEST(UnusableBank, EndsTheProgramSayingWhatIsWrongAndLeavesTheFileAlone)
                     "ALTER TABLE Terms RENAME COLUMN terms TO TERMS");
          },
          QStringLiteral("The columns Clone.MarkLast and Settings1.skin are missing.")},
-        {"damaged questions",
-         [] {
-             InstallSampleBank();
-             DamageTable("Questions");
-         },
-         QStringLiteral("The question bank file is damaged.")},
     };
     const QString folder = QFileInfo(BankPath()).absolutePath();
     for (const BrokenBank& c : cases) {
@@ -203,24 +197,33 @@ TEST(UnusableBank, AnotherProgramWritingEndsTheStartButItsWriteLockAloneDoesNot)
     EXPECT_EQ(bankBytes(), before);
 }
 
-// The hub opens on a bank whose position marks cannot be read; the main window's opening must not
-// go on as if the marks were simply empty.
+// The hub opens on a bank whose position marks or question rows cannot be read (its statistics
+// read the chapter index alone); the main window's opening must not go on as if they were simply
+// empty.
 TEST(UnusableBank, AFailedReadWhileTheMainWindowOpensEndsTheProgram)
 {
-    InstallSampleBank();
-    DamageTable("Mark");
-    const QByteArray before = bankBytes();
-    startAndLaunch();
-    frmContents* hub = frmContents::instance();
-    ASSERT_TRUE(hub->Visible());
-    ASSERT_TRUE(Responder().Texts().isEmpty());
+    for (const char* table : {"Mark", "Questions"}) {
+        SCOPED_TRACE(table);
+        InstallSampleBank();
+        DamageTable(table);
+        const QByteArray before = bankBytes();
+        Responder().Clear();
+        Application::ResetQuitState();
+        startAndLaunch();
+        frmContents* hub = frmContents::instance();
+        ASSERT_TRUE(hub->Visible());
+        ASSERT_TRUE(Responder().Texts().isEmpty());
 
-    hub->cmdLoadAll->Push();
+        hub->cmdLoadAll->Push();
 
-    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The question bank file is damaged."))});
-    EXPECT_TRUE(Application::QuitRequested());
-    EXPECT_NE(Application::QuitStatus(), 0);
-    EXPECT_EQ(bankBytes(), before);
+        EXPECT_EQ(Responder().Texts(),
+                  QStringList{CannotOpenMessage(QStringLiteral("The question bank file is damaged."))});
+        EXPECT_TRUE(Application::QuitRequested());
+        EXPECT_NE(Application::QuitStatus(), 0);
+        EXPECT_EQ(bankBytes(), before);
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The file system's own refusals, each with its true reason: nothing at the bank's name is opened,

@@ -80,9 +80,11 @@ QString InstallFixtureBank(const QString& name)
     const QString schemaPath = QStringLiteral(QV_SOURCE_DIR "/bank/schema.sql");
     const QString fixturePath = QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/") + name + QStringLiteral(".sql");
     const QString path = BankPath();
+    const QString indexesPath = QStringLiteral(QV_SOURCE_DIR "/bank/indexes.sql");
     const QString schema = readText(schemaPath);
     const QString fixture = readText(fixturePath);
-    if (schema.isNull() || fixture.isNull() || !prepareBankPath(path))
+    const QString indexes = readText(indexesPath);
+    if (schema.isNull() || fixture.isNull() || indexes.isNull() || !prepareBankPath(path))
         return QString();
 
     sqlite3* db = nullptr;
@@ -94,7 +96,8 @@ QString InstallFixtureBank(const QString& name)
         return QString();
     }
     const bool built = runScript(db, QStringLiteral("BEGIN"), path) && runScript(db, schema, schemaPath)
-        && runScript(db, fixture, fixturePath) && runScript(db, QStringLiteral("COMMIT"), path);
+        && runScript(db, fixture, fixturePath) && runScript(db, indexes, indexesPath)
+        && runScript(db, QStringLiteral("COMMIT"), path);
     sqlite3_close(db);
     if (!built) {
         QFile::remove(path);

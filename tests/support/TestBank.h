@@ -14,7 +14,8 @@ QString CannotOpenMessage(const QString& reason);
 // folders. Returns the path, or an empty text after recording a test failure.
 QString InstallSampleBank();
 
-// Builds a bank at BankPath() from bank/schema.sql and tests/fixtures/<name>.sql (SQL text run as it is:
-// the fixture writes every row it needs, Settings1, Recall and Mark included). Returns the path, or an
+// Builds a bank at BankPath() from bank/schema.sql, tests/fixtures/<name>.sql (SQL text run as it is:
+// the fixture writes every row it needs, Settings1, Recall and Mark included) and bank/indexes.sql, as
+// the sample bank is built. Returns the path, or an
 // empty text after recording a test failure.
 QString InstallFixtureBank(const QString& name);

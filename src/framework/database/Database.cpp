@@ -228,6 +228,16 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     return connection;
 }
 
+bool Database::ExecuteIfFree(const QString& sql)
+{
+    if (!m_db)
+        return false;
+    sqlite3_busy_handler(m_db, nullptr, nullptr);
+    const bool done = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_busy_handler(m_db, &Database::waitForLock, this);
+    return done;
+}
+
 void Database::SetBusyTimeout(int milliseconds)
 {
     busyTimeoutMs = std::max(0, milliseconds);

@@ -46,6 +46,10 @@ public:
     // INSERT INTO table (columns of record) VALUES (their values, bound).
     [[nodiscard]] bool InsertRecord(const QString& table, const DatabaseRecord& record);
 
+    // Runs every statement of sql only if no other program holds a lock on the bank now: it never
+    // waits, and leaves Error() as it was. For work the program can do without (an index).
+    bool ExecuteIfFree(const QString& sql);
+
     bool BeginTransaction();
     // Commits the open transaction; without one it does nothing (each statement has committed itself).
     // Inside a Transaction scope it does nothing either: the scope decides.

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-// Cells and numbers are copied in and out with memcpy, so the block needs no alignment.
+// Offsets and numbers are copied in and out with memcpy, so the block needs no alignment.
 
 struct PackedRow::Piece {
     int type = SQLITE_NULL;
@@ -35,23 +35,26 @@ struct PackedRow::Piece {
 
 PackedRow PackedRow::pack(const std::vector<Piece>& pieces)
 {
-    const size_t header = sizeof(quint32) + pieces.size() * sizeof(Cell);
+    const quint32 count = quint32(pieces.size());
+    const size_t header = headerSize(count);
     size_t total = header;
     for (const Piece& piece : pieces)
         total += piece.size;
     PackedRow row;
     row.m_data = QByteArray(qsizetype(total), Qt::Uninitialized);
     char* out = row.m_data.data();
-    const quint32 count = quint32(pieces.size());
     std::memcpy(out, &count, sizeof count);
-    size_t offset = header;
+    char* offsets = out + sizeof count;
+    char* types = offsets + (count + 1) * sizeof(quint32);
+    quint32 offset = quint32(header);
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const Cell cell{quint32(offset), pieces[i].size, quint32(pieces[i].type)};
-        std::memcpy(out + sizeof(quint32) + i * sizeof(Cell), &cell, sizeof cell);
+        std::memcpy(offsets + i * sizeof offset, &offset, sizeof offset);
+        types[i] = char(pieces[i].type);
         if (pieces[i].size > 0)
             std::memcpy(out + offset, pieces[i].bytes, pieces[i].size);
         offset += pieces[i].size;
     }
+    std::memcpy(offsets + count * sizeof offset, &offset, sizeof offset);
     return row;
 }
 
@@ -123,11 +126,20 @@ int PackedRow::Count() const
     return int(count);
 }
 
+size_t PackedRow::headerSize(quint32 count)
+{
+    return sizeof(quint32) + (count + 1) * sizeof(quint32) + count;
+}
+
 PackedRow::Cell PackedRow::cell(int column) const
 {
-    Cell cell{};
-    std::memcpy(&cell, m_data.constData() + sizeof(quint32) + size_t(column) * sizeof(Cell), sizeof cell);
-    return cell;
+    const char* offsets = m_data.constData() + sizeof(quint32);
+    quint32 start = 0;
+    quint32 end = 0;
+    std::memcpy(&start, offsets + size_t(column) * sizeof start, sizeof start);
+    std::memcpy(&end, offsets + size_t(column + 1) * sizeof end, sizeof end);
+    const char* types = offsets + size_t(Count() + 1) * sizeof(quint32);
+    return Cell{start, end - start, int(static_cast<unsigned char>(types[column]))};
 }
 
 QVariant PackedRow::Value(int column) const

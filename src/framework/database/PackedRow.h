@@ -1,5 +1,5 @@
 #pragma once
-// One row of a record set, kept as SQLite gave it: a small table of the columns' types and places,
+// One row of a record set, kept as SQLite gave it: a small table of the columns' places and types,
 // then the bytes (UTF-8 text, blobs, 8-byte numbers) in one block. A whole bank held this way takes
 // about what its file takes, and text becomes a QString only when a field is read.
 
@@ -31,10 +31,14 @@ private:
     struct Cell {
         quint32 offset;
         quint32 size;
-        quint32 type;
+        int type;
     };
     static PackedRow pack(const std::vector<Piece>& pieces);
+    static size_t headerSize(quint32 count);
     Cell cell(int column) const;
 
-    QByteArray m_data;  // the column count (quint32), a Cell per column, then the values' bytes
+    // The column count (quint32); where each value begins, and where the last one ends (quint32 each);
+    // each value's SQLite type (a byte each); then the values' bytes. A question row's table takes
+    // about a third of what a fixed cell per column would.
+    QByteArray m_data;
 };
