@@ -46,6 +46,7 @@ function(qv_test name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE qv_testsupport ${ARGN})
+  qv_unity(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_REGISTRY=${CMAKE_BINARY_DIR}/gstreamer-registry.bin;QV_BUNDLE_DIR=${QV_BUNDLE_DIR};QV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -26,3 +26,13 @@ if(QV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
       ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
+
+# The test programs compile as a few large sources each instead of one per test file: the
+# Qt, gtest and fixture headers every test file includes are then parsed once per batch.
+option(QV_UNITY_TESTS "Compile each test program's sources in batches" ON)
+set(QV_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources per batch of a test program")
+function(qv_unity target)
+  if(QV_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
