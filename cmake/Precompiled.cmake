@@ -35,4 +35,21 @@ function(qv_unity target)
   if(QV_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH_SIZE})
   endif()
+  qv_lean_debug_info(${target})
 endfunction()
+
+# Tests keep line tables (a failing test's backtrace names file and line) but not the full
+# debug information, which costs them about a sixth of their compile and most of their link.
+function(qv_lean_debug_info target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
+# LLVM's linker links a test program in a third of the CPU time of the default one.
+option(QV_FAST_LINKER "Link with lld when it is installed" ON)
+if(QV_FAST_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" QV_HAVE_LLD)
+  if(QV_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
