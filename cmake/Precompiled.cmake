@@ -1,7 +1,8 @@
 # Precompiled headers for the program library, whose two hundred sources all reach the same Qt
 # and standard headers through the framework's control headers: parsed once instead of once per
-# file. Measured per file it saves about a fifth of the compile; for the test programs it saved
-# less than their own precompiled header costs, so they are left without.
+# file. Measured per file it saves about a fifth of the compile; for the test programs, batched
+# below, a header of the Qt, gtest and standard headers they share saved nothing per batch and
+# costs a compile of its own per program, so they are left without.
 # -DQV_PRECOMPILED_HEADERS=OFF turns it off.
 option(QV_PRECOMPILED_HEADERS "Precompile the program library's shared Qt and standard headers" ON)
 
