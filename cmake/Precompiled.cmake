@@ -28,14 +28,18 @@ if(QV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
       ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
-# The test programs compile as a few large sources each instead of one per test file: the
-# Qt, gtest and fixture headers every test file includes are then parsed once per batch.
-option(QV_UNITY_TESTS "Compile each test program's sources in batches" ON)
-set(QV_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources per batch of a test program")
-function(qv_unity target)
-  if(QV_UNITY_TESTS)
+# The libraries and the test programs compile as a few large sources each instead of one per
+# file: the Qt, gtest and project headers every file includes are then parsed once per batch.
+# A name kept private to one source must therefore not be used privately by another.
+option(QV_UNITY_BUILD "Compile each library's and test program's sources in batches" ON)
+set(QV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch")
+function(qv_batch target)
+  if(QV_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH_SIZE})
   endif()
+endfunction()
+function(qv_unity target)
+  qv_batch(${target})
   qv_lean_debug_info(${target})
 endfunction()
 
