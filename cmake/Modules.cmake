@@ -16,6 +16,7 @@ function(qv_module name folder)
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
+  qv_batch(${name})
   set_property(GLOBAL APPEND PROPERTY QV_MODULES ${name})
 endfunction()
 
@@ -30,6 +31,7 @@ function(qv_program_library name)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${modules} qv_data qv_framework)
     qv_precompile(${name})
+    qv_batch(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${modules} qv_data qv_framework)
@@ -46,6 +48,7 @@ function(qv_test name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE qv_testsupport ${ARGN})
+  qv_unity(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_REGISTRY=${CMAKE_BINARY_DIR}/gstreamer-registry.bin;QV_BUNDLE_DIR=${QV_BUNDLE_DIR};QV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

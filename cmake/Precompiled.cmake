@@ -1,7 +1,8 @@
 # Precompiled headers for the program library, whose two hundred sources all reach the same Qt
 # and standard headers through the framework's control headers: parsed once instead of once per
-# file. Measured per file it saves about a fifth of the compile; for the test programs it saved
-# less than their own precompiled header costs, so they are left without.
+# file. Measured per file it saves about a fifth of the compile; for the test programs, batched
+# below, a header of the Qt, gtest and standard headers they share saved nothing per batch and
+# costs a compile of its own per program, so they are left without.
 # -DQV_PRECOMPILED_HEADERS=OFF turns it off.
 option(QV_PRECOMPILED_HEADERS "Precompile the program library's shared Qt and standard headers" ON)
 
@@ -25,4 +26,35 @@ endif()
 if(QV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
       ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# The libraries and the test programs compile as a few large sources each instead of one per
+# file: the Qt, gtest and project headers every file includes are then parsed once per batch.
+# A name kept private to one source must therefore not be used privately by another.
+option(QV_UNITY_BUILD "Compile each library's and test program's sources in batches" ON)
+set(QV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch")
+function(qv_batch target)
+  if(QV_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+function(qv_unity target)
+  qv_batch(${target})
+  qv_lean_debug_info(${target})
+endfunction()
+
+# Tests keep line tables (a failing test's backtrace names file and line) but not the full
+# debug information, which costs them about a sixth of their compile and most of their link.
+function(qv_lean_debug_info target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
+# LLVM's linker links a test program in a third of the CPU time of the default one.
+option(QV_FAST_LINKER "Link with lld when it is installed" ON)
+if(QV_FAST_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=lld" QV_HAVE_LLD)
+  if(QV_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()

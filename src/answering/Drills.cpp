@@ -22,7 +22,7 @@ const QString kNoElephant = QStringLiteral("You have no Elephant Memory question
 
 // Which answer memory a drill gathers.
 const QString kUnanswered = QStringLiteral("UPPER(Remember) = 'R'");
-const QString kIncorrect = QStringLiteral("UPPER(X) = 'X'");
+const QString kAnsweredWrongly = QStringLiteral("UPPER(X) = 'X'");
 const QString kElephant = QStringLiteral("UPPER(Elephant) = 'X'");
 
 // Whose filter decides between one chapter and the whole bank. The hub's hidden buttons follow
@@ -104,7 +104,7 @@ void frmMain::cmdUnanswered_Action()
 
 void frmMain::cmdResume3_Action()
 {
-    runDrill(*this, {kIncorrect, Scope::HubFilter, kNoIncorrect});
+    runDrill(*this, {kAnsweredWrongly, Scope::HubFilter, kNoIncorrect});
 }
 
 void frmMain::cmdElephant_Action()
@@ -116,13 +116,13 @@ void frmMain::cmdElephant_Action()
 
 bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action()
 {
-    runDrill(*this, {kIncorrect, Scope::WindowFilter, kNoIncorrect});
+    runDrill(*this, {kAnsweredWrongly, Scope::WindowFilter, kNoIncorrect});
     return false;
 }
 
 bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action()
 {
-    runDrill(*this, {kIncorrect, Scope::WholeBank, kNoIncorrect});
+    runDrill(*this, {kAnsweredWrongly, Scope::WholeBank, kNoIncorrect});
     return false;
 }
 

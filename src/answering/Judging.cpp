@@ -22,7 +22,7 @@ namespace {
 
 const QString kCorrect = QStringLiteral("Correct");
 const QString kIncorrect = QStringLiteral("Incorrect");
-const QString kMarked = QStringLiteral("X");
+const QString kMemoryMark = QStringLiteral("X");
 
 // Writes the answer's memories into the shown row in one statement, so they land together or
 // not at all: a wrong answer sets X, Elephant and E, a right one empties X alone; either sets
@@ -36,13 +36,13 @@ bool storeMemories(frmMain& w, bool right, const QString& letter)
         const char* column;
         QString value;
     };
-    std::vector<Write> writes = {{w.txtX, "X", right ? QString() : kMarked}};
+    std::vector<Write> writes = {{w.txtX, "X", right ? QString() : kMemoryMark}};
     if (!right) {
-        writes.push_back({w.txtElephant, "Elephant", kMarked});
-        writes.push_back({w.txtE, "E", kMarked});
+        writes.push_back({w.txtElephant, "Elephant", kMemoryMark});
+        writes.push_back({w.txtE, "E", kMemoryMark});
     }
     writes.push_back({w.txtSnoop, "Snoop", letter});
-    writes.push_back({w.txtRemember, "Remember", kMarked});
+    writes.push_back({w.txtRemember, "Remember", kMemoryMark});
 
     QStringList before;
     w.rs->Edit();

@@ -1,5 +1,6 @@
 // The simulated-exam window's record and its controls, in their designed order.
 
+#include "framework/Visibility.h"
 #include "contents/frmNR.h"
 
 #include "contents/NRCategories.h"
@@ -8,9 +9,6 @@
 #include <type_traits>
 
 namespace {
-
-constexpr bool Shown = true;
-constexpr bool Hidden = false;
 
 const QString kExplanation = QStringLiteral(
     "Candidates who seek National Registry certification are often anxious about its written exam. It is "

@@ -1,5 +1,6 @@
 // The skill-sheet window's record and its controls, in their designed order.
 
+#include "framework/Visibility.h"
 #include "contents/frmSkill.h"
 
 #include "shell/BundlePictures.h"
@@ -7,9 +8,6 @@
 #include <type_traits>
 
 namespace {
-
-constexpr bool Shown = true;
-constexpr bool Hidden = false;
 
 const QString kNotice = QStringLiteral(
     "Practise the skills before you test them. Our DVD set walks through every National Registry skill "

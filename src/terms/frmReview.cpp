@@ -1,6 +1,7 @@
 // The review notes window's record, its controls in their designed order (later ones lie above
 // earlier ones where they overlap), its opening and its display.
 
+#include "framework/Visibility.h"
 #include "terms/frmReview.h"
 
 #include "framework/Keys.h"
@@ -9,9 +10,6 @@
 #include <type_traits>
 
 namespace {
-
-constexpr bool Shown = true;
-constexpr bool Hidden = false;
 
 // The note that presents the window as a feature still being tried out.
 const QString kBetaNote = QStringLiteral(

@@ -1,6 +1,7 @@
 // The glossary window's record and its controls, in their designed order (later ones lie above
 // earlier ones where they overlap).
 
+#include "framework/Visibility.h"
 #include "terms/frmTerms.h"
 
 #include "framework/Keys.h"
@@ -9,9 +10,6 @@
 #include <type_traits>
 
 namespace {
-
-constexpr bool Shown = true;
-constexpr bool Hidden = false;
 
 // The term and definition fields: spell-checked, no horizontal scrolling. The term is one line:
 // Return and Enter type nothing into it.

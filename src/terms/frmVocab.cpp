@@ -1,5 +1,6 @@
 // The vocabulary test builder's record and its controls, in their designed order.
 
+#include "framework/Visibility.h"
 #include "terms/frmVocab.h"
 
 #include "shell/BundlePictures.h"
@@ -7,9 +8,6 @@
 #include <type_traits>
 
 namespace {
-
-constexpr bool Shown = true;
-constexpr bool Hidden = false;
 
 void centred(Label* label, const QString& text)
 {

@@ -2,6 +2,7 @@
 // chapter of the sample bank, and a right and then a wrong answer in each answer mode show,
 // count, store and move as the mode says.
 
+#include "ChoiceOf.h"
 #include "answering/AnswerMode.h"
 #include "contents/frmContents.h"
 #include "data/Text.h"
@@ -43,16 +44,6 @@ const ModeRoad kRoads[] = {
     {"DontTell", kDontTell, false, false, false, false, true},
     {"ShowOnlyCorrectAnswer", kShowOnlyCorrectAnswer, false, false, false, true, false},
 };
-
-RadioButton* choiceOf(frmMain* w, const QString& letter)
-{
-    const std::pair<const char*, RadioButton*> choices[] = {{"A", w->optA}, {"B", w->optB}, {"C", w->optC}, {"D", w->optD}};
-    for (const auto& [name, choice] : choices) {
-        if (text::SameText(letter, QString::fromLatin1(name)))
-            return choice;
-    }
-    return nullptr;
-}
 
 QString wrongLetterFor(const QString& answer)
 {
@@ -134,7 +125,7 @@ protected:
     // Clicks a choice as the student does, and "Answer" where the mode asks for it.
     void answer(frmMain* w, const QString& letter)
     {
-        RadioButton* choice = choiceOf(w, letter);
+        RadioButton* choice = ChoiceOf(w, letter);
         ASSERT_NE(choice, nullptr);
         QTest::mouseClick(choice->widget(), Qt::LeftButton);
         if (GetParam().pressesAnswer) {

@@ -2,6 +2,7 @@
 // into the question's row at once.
 
 #include "AnsweringFixture.h"
+#include "ChoiceOf.h"
 
 #include <tuple>
 
@@ -18,12 +19,6 @@ struct JudgeCase {
     const char* verdict;
     QStringList memories;   // X, Elephant, E, Snoop, Remember as stored afterwards
 };
-
-RadioButton* choiceOf(frmMain* w, const QString& letter)
-{
-    return letter == QLatin1String("A") ? w->optA : letter == QLatin1String("B") ? w->optB
-         : letter == QLatin1String("C") ? w->optC : w->optD;
-}
 
 }  // namespace
 
@@ -42,7 +37,9 @@ TEST_F(AnsweringTest, JudgesTheLetterAndStoresTheMemories)
         Open(kBypassAnswerButton);
         GoTo(c.position);
 
-        choiceOf(w, QString::fromLatin1(c.letter))->SetValue(true);
+        RadioButton* choice = ChoiceOf(w, QString::fromLatin1(c.letter));
+        ASSERT_NE(choice, nullptr);
+        choice->SetValue(true);
 
         EXPECT_EQ(w->txtSA->Text(), QString::fromLatin1(c.verdict));
         EXPECT_EQ(Memories(QStringLiteral("Questions"), c.position), c.memories);

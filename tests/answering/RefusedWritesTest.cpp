@@ -14,7 +14,7 @@ namespace {
 
 const QString kBusy = QStringLiteral("The question bank is in use by another program. Close it there and try again.");
 
-QStringList memoriesOf(int id)
+QStringList memoriesInRow(int id)
 {
     QStringList values;
     for (const char* column : {"X", "Elephant", "E", "Snoop", "Remember"})
@@ -90,7 +90,7 @@ TEST_F(RefusedWritesTest, AnAnswerTheBankRefusesIsNotShownCountedOrStoredInTheSe
         EXPECT_EQ(w->lblX->Text(), QString());
         EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
         EXPECT_EQ(w->txtSnoop->Text(), c.memoriesAfter.at(3)) << "the memory panel shows what the row holds";
-        EXPECT_EQ(memoriesOf(1), c.memoriesAfter);
+        EXPECT_EQ(memoriesInRow(1), c.memoriesAfter);
         EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
 
         // The answer given again once the bank takes it counts once.
@@ -164,7 +164,7 @@ TEST_F(RefusedWritesTest, AClearTheBankRefusesClearsNothingAndSaysSo)
         }
         EXPECT_EQ(Responder().Texts().last(), "Nothing was cleared.\r" + kBusy);
         EXPECT_FALSE(Responder().Texts().contains(QStringLiteral("Please exit out of chapter for changes to take effect.")));
-        EXPECT_EQ(memoriesOf(4), QStringList({"X", "X", "X", "B", "X"}));
+        EXPECT_EQ(memoriesInRow(4), QStringList({"X", "X", "X", "B", "X"}));
         EXPECT_EQ(Value(QStringLiteral("SELECT Line FROM Chapters WHERE ID = 1"), QStringLiteral("Line")),
                   QStringLiteral("50"));
         EXPECT_EQ(w->txtQuestion->Text(), shown) << "the window stays where it was";

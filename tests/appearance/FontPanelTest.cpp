@@ -17,11 +17,6 @@ namespace {
 
 const QString kPrompt = QStringLiteral("Select A New Type Face");
 
-QString setting(const char* column)
-{
-    return BankTest::Value(QStringLiteral("SELECT * FROM Settings1"), QString::fromLatin1(column));
-}
-
 std::vector<MagicSpellerTA*> textAreas(frmMain* w)
 {
     return {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes};
@@ -107,9 +102,9 @@ TEST_F(FontPanel, OpeningTheWindowAppliesAndRewritesTheStoredSettings)
     EXPECT_EQ(w->txtFontSize->Text(), QStringLiteral(" 16 "));
     expectAreas(w, QStringLiteral(" Serif "), 16, QColor(0, 0, 0));
     EXPECT_FALSE(w->canFont->Visible());
-    EXPECT_EQ(setting("fontmain"), QStringLiteral(" Serif "));
-    EXPECT_EQ(setting("fontbold"), QStringLiteral(" 16 "));
-    EXPECT_EQ(setting("backcolor"), QStringLiteral("0"));
+    EXPECT_EQ(Setting("fontmain"), QStringLiteral(" Serif "));
+    EXPECT_EQ(Setting("fontbold"), QStringLiteral(" 16 "));
+    EXPECT_EQ(Setting("backcolor"), QStringLiteral("0"));
 }
 
 TEST_F(FontPanel, TypeAndChangeTypeFaceShowThePanelWithThePromptAndStoreNothing)
@@ -133,7 +128,7 @@ TEST_F(FontPanel, TypeAndChangeTypeFaceShowThePanelWithThePromptAndStoreNothing)
         EXPECT_EQ(w->cmb2->Text(), kPrompt);
         EXPECT_EQ(w->txtFont->Text(), QStringLiteral("Serif"));
         EXPECT_EQ(w->txtFontSize->Text(), QStringLiteral("12"));
-        EXPECT_EQ(setting("fontmain"), QStringLiteral("Serif"));
+        EXPECT_EQ(Setting("fontmain"), QStringLiteral("Serif"));
         // Shown with the panel: the group, its captions, the fields, the list and the two
         // buttons; never the hidden ones nor the swatch.
         for (Control* c : std::initializer_list<Control*>{w->GroupBox16, w->StaticText18, w->txtFont, w->txtFontSize,
@@ -155,8 +150,8 @@ TEST_F(FontPanel, ChoosingAFaceStoresFaceAndSizeAtOnceAndShowsFromTheNextQuestio
     const QString face = w->cmb2->List(1);
     w->cmb2->SetListIndex(1);
     EXPECT_EQ(w->txtFont->Text(), face);
-    EXPECT_EQ(setting("fontmain"), face);
-    EXPECT_EQ(setting("fontbold"), QStringLiteral("14"));
+    EXPECT_EQ(Setting("fontmain"), face);
+    EXPECT_EQ(Setting("fontbold"), QStringLiteral("14"));
     EXPECT_TRUE(w->canFont->Visible());
     expectAreas(w, QStringLiteral("System"), 0, QColor(0, 0, 0));
 
@@ -164,7 +159,7 @@ TEST_F(FontPanel, ChoosingAFaceStoresFaceAndSizeAtOnceAndShowsFromTheNextQuestio
     Execute(QStringLiteral("UPDATE Settings1 SET fontmain = 'Other'"));
     w->lblFont->MouseDown(0, 0);
     w->cmb2->SetListIndex(1);
-    EXPECT_EQ(setting("fontmain"), face);
+    EXPECT_EQ(Setting("fontmain"), face);
 
     w->cmdNext->Push();
     expectAreas(w, face, 14, QColor(0, 0, 0));
@@ -193,8 +188,8 @@ TEST_F(FontPanel, ReturnOrEnterInTheSizeFieldConfirmsAndGoesNoFurther)
         QTest::keyClick(w->txtFontSize->widget(), c.key);
         EXPECT_FALSE(w->canFont->Visible());
         expectAreas(w, QStringLiteral("Serif"), c.applied, QColor(0, 0, 0));
-        EXPECT_EQ(setting("fontmain"), QStringLiteral("Serif"));
-        EXPECT_EQ(setting("fontbold"), QString::fromUtf8(c.size));
+        EXPECT_EQ(Setting("fontmain"), QStringLiteral("Serif"));
+        EXPECT_EQ(Setting("fontbold"), QString::fromUtf8(c.size));
         EXPECT_EQ(w->txtQNUM->Text(), shown) << "the default button >Next> is not pressed as well";
     }
     EXPECT_TRUE(Responder().Requests().isEmpty());
@@ -211,7 +206,7 @@ TEST_F(FontPanel, ASizeTypedWithoutOkIsLostAtTheNextQuestion)
     w->cmdNext->Push();
     EXPECT_EQ(w->txtFontSize->Text(), QStringLiteral("0"));
     expectAreas(w, QStringLiteral("System"), 0, QColor(0, 0, 0));
-    EXPECT_EQ(setting("fontbold"), QStringLiteral("0"));
+    EXPECT_EQ(Setting("fontbold"), QStringLiteral("0"));
 }
 
 TEST_F(FontPanel, OkStoresTheSizeAsTypedAndAppliesItsLeadingNumber)
@@ -229,7 +224,7 @@ TEST_F(FontPanel, OkStoresTheSizeAsTypedAndAppliesItsLeadingNumber)
         w->lblFont->MouseDown(0, 0);
         typeInto(w->txtFontSize, QString::fromUtf8(c.typed));
         w->cmdOk->Push();
-        EXPECT_EQ(setting("fontbold"), QString::fromUtf8(c.typed));
+        EXPECT_EQ(Setting("fontbold"), QString::fromUtf8(c.typed));
         expectAreas(w, QStringLiteral("System"), c.applied, QColor(0, 0, 0));
         w->cmdNext->Push();
         EXPECT_EQ(w->txtFontSize->Text(), QString::fromUtf8(c.typed)) << "the next question shows it again";
@@ -252,11 +247,11 @@ TEST_F(FontPanel, DefaultsResetsTheTextSettingsAndThePrintedBodySize)
     EXPECT_EQ(w->txtFontSize->Text(), QStringLiteral("0"));
     EXPECT_EQ(w->recTextColor->FillColor(), QColor(0, 0, 0));
     expectAreas(w, QStringLiteral("System"), 0, QColor(0, 0, 0));
-    EXPECT_EQ(setting("fontmain"), QStringLiteral("System"));
-    EXPECT_EQ(setting("fontbold"), QStringLiteral("0"));
-    EXPECT_EQ(setting("fontItal"), QStringLiteral("10"));
-    EXPECT_EQ(setting("backcolor"), QStringLiteral("0"));
-    EXPECT_EQ(setting("fontColor"), QString::number(0x123456));
+    EXPECT_EQ(Setting("fontmain"), QStringLiteral("System"));
+    EXPECT_EQ(Setting("fontbold"), QStringLiteral("0"));
+    EXPECT_EQ(Setting("fontItal"), QStringLiteral("10"));
+    EXPECT_EQ(Setting("backcolor"), QStringLiteral("0"));
+    EXPECT_EQ(Setting("fontColor"), QString::number(0x123456));
 }
 
 TEST_F(FontPanel, ASettingStoredElsewhereShowsAtTheNextQuestion)
@@ -294,6 +289,6 @@ TEST_F(FontPanel, RefusedSettingsLeaveThePanelOpenWithWhatWasTyped)
         EXPECT_TRUE(w->canFont->Visible());
         EXPECT_EQ(w->txtFontSize->Text(), QStringLiteral("18"));
         expectAreas(w, QStringLiteral("System"), 0, QColor(0, 0, 0));
-        EXPECT_EQ(setting("fontbold"), QStringLiteral("0"));
+        EXPECT_EQ(Setting("fontbold"), QStringLiteral("0"));
     }
 }

@@ -13,11 +13,6 @@ namespace {
 const QString kLeaveFirst =
     QStringLiteral("Please leave the question window with Exit before you rename, merge or delete a chapter.");
 
-void click(Control* control)
-{
-    QTest::mouseClick(control->widget(), Qt::LeftButton);
-}
-
 class ChapterRenamedWhileDrilledTest : public EditTest {
 public:
     static QStringList ChapterNames() { return Column(QStringLiteral("SELECT Chapter FROM Chapters ORDER BY ID"), "Chapter"); }
@@ -27,16 +22,16 @@ public:
     static void Commit(frmContents* hub, PushButton* mode, const QString& name)
     {
         ChooseRow(hub->List1, QStringLiteral("Airway"));
-        click(mode);
+        Click(mode);
         hub->txtRename->SetText(name);
         Responder().QueueYes();
-        click(hub->cmdRename);
+        Click(hub->cmdRename);
     }
     static void Delete(frmContents* hub)
     {
         ChooseRow(hub->List1, QStringLiteral("Airway"));
         Responder().QueueYes();
-        click(hub->cmdDelete);
+        Click(hub->cmdDelete);
     }
 };
 
@@ -74,11 +69,11 @@ TEST_F(ChapterRenamedWhileDrilledTest, RenameMergeAndDeleteWaitForTheMainWindowA
         // An edit stored afterwards is stored under the chapter that still exists.
         Unlock(w);
         Type(w->txtB, QStringLiteral("!"));
-        click(w->cmdSave2);
+        Click(w->cmdSave2);
         EXPECT_EQ(Value(QStringLiteral("SELECT Chapter FROM Questions WHERE ID = 1"), "Chapter"), QStringLiteral("Airway"));
 
         // Left, the tool works, and the hub's chapter follows it.
-        click(w->cmdExit);
+        Click(w->cmdExit);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(frmMain::exists());
         Responder().Clear();
@@ -89,7 +84,7 @@ TEST_F(ChapterRenamedWhileDrilledTest, RenameMergeAndDeleteWaitForTheMainWindowA
 
         // "Load Chapter" opens what the hub now names.
         if (t.followed != QStringLiteral("All")) {
-            click(hub->cmdLoadChapter);
+            Click(hub->cmdLoadChapter);
             ASSERT_TRUE(frmMain::exists());
             EXPECT_EQ(frmMain::instance()->txtK->Text(), t.followed);
             EXPECT_NE(frmMain::instance()->txtCount->Text(), QStringLiteral("0"));

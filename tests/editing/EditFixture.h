@@ -4,11 +4,18 @@
 
 #include "questions/DrillFixture.h"
 
+#include <QTest>
+
+inline const QString kNotSavedYet = QStringLiteral(
+    "The new question has not been saved yet.  Press Save to store it, or lock the questions to give it up.");
+inline const QString kAirwayFirst = QStringLiteral("Which adjunct suits an unconscious patient without a gag reflex?");
+
 class EditTest : public DrillTest {
 protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("edit_bank")).isEmpty()); }
 
 public:
+    static void Click(Control* control) { QTest::mouseClick(control->widget(), Qt::LeftButton); }
     static void Unlock(frmMain* w) { w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions")); }
     static void Lock(frmMain* w) { w->ChooseMenuItem(QStringLiteral("QuestionsLockQuestions")); }
     static void ClickState(frmMain* w) { w->lblState->MouseDown(0, 0); }

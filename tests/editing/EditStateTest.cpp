@@ -10,14 +10,8 @@
 
 namespace {
 
-const QString kNotSavedYet = QStringLiteral(
-    "The new question has not been saved yet.  Press Save to store it, or lock the questions to give it up.");
-const QString kAirwayFirst = QStringLiteral("Which adjunct suits an unconscious patient without a gag reflex?");
-
 class EditStateTest : public EditTest {
 public:
-    static void Click(Control* control) { QTest::mouseClick(control->widget(), Qt::LeftButton); }
-
     static QString QuestionCount() { return Value(QStringLiteral("SELECT COUNT(*) AS n FROM Questions"), "n"); }
     static QString Newest(const char* column)
     {

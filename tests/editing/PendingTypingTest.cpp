@@ -12,18 +12,10 @@
 
 namespace {
 
-const QString kNotSavedYet = QStringLiteral(
-    "The new question has not been saved yet.  Press Save to store it, or lock the questions to give it up.");
 const QString kNotUpdatedYet = QStringLiteral(
     "The changes to this question have not been stored yet.  Press Update to store them, or lock the questions to "
     "give them up.");
-const QString kAirwayFirst = QStringLiteral("Which adjunct suits an unconscious patient without a gag reflex?");
 const QString kAirwayFirstB = QStringLiteral("Nasal cannula");
-
-void click(Control* control)
-{
-    QTest::mouseClick(control->widget(), Qt::LeftButton);
-}
 
 class PendingTypingTest : public EditTest {};
 
@@ -47,7 +39,7 @@ TEST_F(PendingTypingTest, CommandsThatWouldShowOtherQuestionsRefuseWhileTypingIs
         {"a new question",
          [](frmMain* w) {
              Unlock(w);
-             click(w->cmdNew);
+             Click(w->cmdNew);
              Type(w->txtQuestion, QStringLiteral("Typed and kept"));
          },
          "New", kNotSavedYet, [](frmMain* w) { return w->txtQuestion->Text() == QStringLiteral("Typed and kept"); }},
@@ -57,11 +49,11 @@ TEST_F(PendingTypingTest, CommandsThatWouldShowOtherQuestionsRefuseWhileTypingIs
         std::function<void(frmMain*)> before;   // what the user did before typing
         std::function<void(frmMain*)> give;
     } commands[] = {
-        {"Print Question And Correct Answer", [](frmMain* w) { click(w->cmdBuild); },
-         [](frmMain*) { click(frmBuild::instance()->PushButton1); }},
-        {"Review", [](frmMain*) {}, [](frmMain* w) { click(w->cmdReview1); }},
-        {"Read in the review window", [](frmMain* w) { click(w->cmdReview1); },
-         [](frmMain*) { click(frmRead::instance()->cmdRead); }},
+        {"Print Question And Correct Answer", [](frmMain* w) { Click(w->cmdBuild); },
+         [](frmMain*) { Click(frmBuild::instance()->PushButton1); }},
+        {"Review", [](frmMain*) {}, [](frmMain* w) { Click(w->cmdReview1); }},
+        {"Read in the review window", [](frmMain* w) { Click(w->cmdReview1); },
+         [](frmMain*) { Click(frmRead::instance()->cmdRead); }},
         {"the hub's pick of a wrongly answered question",
          [](frmMain*) {
              frmContents* hub = frmContents::instance();
@@ -79,7 +71,7 @@ TEST_F(PendingTypingTest, CommandsThatWouldShowOtherQuestionsRefuseWhileTypingIs
              ASSERT_TRUE(frmInput::exists());
              frmInput* dialog = frmInput::instance();
              dialog->txtInput->SetText(QStringLiteral("2"));
-             click(dialog->cmdOK);
+             Click(dialog->cmdOK);
          }},
         {"the chapter popup", [](frmMain*) {}, [](frmMain* w) { ChooseInPopup(w, QStringLiteral("Trauma")); }},
     };
@@ -169,7 +161,7 @@ TEST_F(PendingTypingTest, LockingWithAnEditPendingGivesItUpAndFreesTheMovesAndEx
         EXPECT_EQ(AllRows(), rows);
 
         // Free again: a move shows the next question, and the popup changes the chapter at once.
-        click(w->cmdNext);
+        Click(w->cmdNext);
         EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
         Responder().Clear();
         ChooseInPopup(w, QStringLiteral("Trauma"));

@@ -27,6 +27,12 @@ public:
     static QStringList LoadedCalls(frmMain* w) { return ColumnOf(*w->rs, QStringLiteral("Call")); }
     static QStringList LoadedQuestions(frmMain* w) { return ColumnOf(*w->rs, QStringLiteral("Question")); }
 
+    // The high score a chapter's row keeps.
+    static QString HighScore(const QString& chapter)
+    {
+        return Value(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = ?"), QStringLiteral("Line"), {chapter});
+    }
+
     static QStringList MarkColumn() { return Column(QStringLiteral("SELECT XX FROM Mark ORDER BY ID"), "XX"); }
     // The same as one text, a letter per mark row: "X--X" has the first and the fourth marked.
     static QString MarkLetters()

@@ -15,17 +15,6 @@ namespace {
 
 const QString kTraumaFirst = QStringLiteral("What comes first in the primary survey of a trauma patient?");
 
-QString setting(const char* column)
-{
-    return DrillTest::Value(QStringLiteral("SELECT * FROM Settings1"), QString::fromLatin1(column));
-}
-
-QString highScore(const char* chapter)
-{
-    return DrillTest::Value(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = ?"), QStringLiteral("Line"),
-                            {QString::fromLatin1(chapter)});
-}
-
 void click(Control* control)
 {
     QTest::mouseClick(control->widget(), Qt::LeftButton);
@@ -115,12 +104,12 @@ TEST_F(DrillInProgressTest, TheHubsCommandsOverAnOpenDrillNeverCreditItToAnother
         }
 
         // Stored once, as Trauma's: the session and its high score; Airway's is untouched.
-        EXPECT_EQ(setting("Chapter"), QStringLiteral("Trauma"));
-        EXPECT_EQ(setting("Correct"), QStringLiteral("1"));
-        EXPECT_EQ(setting("Incorrect"), QStringLiteral("0"));
-        EXPECT_EQ(setting("Score"), QStringLiteral("100"));
-        EXPECT_EQ(highScore("Trauma"), QStringLiteral("100"));
-        EXPECT_EQ(highScore("Airway"), QStringLiteral("50"));
+        EXPECT_EQ(Setting("Chapter"), QStringLiteral("Trauma"));
+        EXPECT_EQ(Setting("Correct"), QStringLiteral("1"));
+        EXPECT_EQ(Setting("Incorrect"), QStringLiteral("0"));
+        EXPECT_EQ(Setting("Score"), QStringLiteral("100"));
+        EXPECT_EQ(HighScore("Trauma"), QStringLiteral("100"));
+        EXPECT_EQ(HighScore("Airway"), QStringLiteral("50"));
 
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -133,7 +122,7 @@ TEST_F(DrillInProgressTest, ALaunchOverTypingNotStoredLeavesTheDrillOpenAndUnsto
     frmContents* hub = OpenHub();
     frmMain* w = DrillTraumaWithTheHubBehind(hub);
     ASSERT_TRUE(w);
-    const QString before = setting("Chapter");
+    const QString before = Setting("Chapter");
     w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
     QTest::keyClicks(w->txtB->widget(), QStringLiteral("!"));
     Responder().Clear();
@@ -144,5 +133,5 @@ TEST_F(DrillInProgressTest, ALaunchOverTypingNotStoredLeavesTheDrillOpenAndUnsto
     EXPECT_EQ(Responder().Texts().size(), 1);
     EXPECT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
     EXPECT_TRUE(w->txtB->Text().contains(QLatin1Char('!')));
-    EXPECT_EQ(setting("Chapter"), before);
+    EXPECT_EQ(Setting("Chapter"), before);
 }

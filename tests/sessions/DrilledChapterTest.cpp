@@ -12,21 +12,6 @@
 #include <map>
 #include <memory>
 
-namespace {
-
-QString highScore(const QString& chapter)
-{
-    return DrillTest::Value(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = ?"), QStringLiteral("Line"),
-                            {chapter});
-}
-
-QString setting(const char* column)
-{
-    return DrillTest::Value(QStringLiteral("SELECT * FROM Settings1"), QString::fromLatin1(column));
-}
-
-}  // namespace
-
 using DrilledChapterTest = DrillTest;
 
 TEST_F(DrilledChapterTest, ExitRaisesOnlyTheHighScoreOfTheChapterDrilledAsTheBankHoldsIt)
@@ -76,10 +61,10 @@ TEST_F(DrilledChapterTest, ExitRaisesOnlyTheHighScoreOfTheChapterDrilledAsTheBan
 
         EXPECT_FALSE(frmMain::exists());
         for (const auto& [chapter, score] : c.after)
-            EXPECT_EQ(highScore(chapter), score) << chapter.toStdString();
-        EXPECT_EQ(setting("Score"), session);
+            EXPECT_EQ(HighScore(chapter), score) << chapter.toStdString();
+        EXPECT_EQ(Setting("Score"), session);
         // The hub shows the drilled chapter with the high score the bank now holds.
-        EXPECT_EQ(hub->txtLastScore->Text(), highScore(setting("Chapter")));
+        EXPECT_EQ(hub->txtLastScore->Text(), HighScore(Setting("Chapter")));
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -101,9 +86,9 @@ TEST_F(DrilledChapterTest, LoadChapterWhileTheMainWindowIsOpenStoresItsDrillAndD
     // it, and a fresh window drills Trauma.
     Choose(hub, QStringLiteral("Trauma"));
     hub->cmdLoadChapter->Push();
-    EXPECT_EQ(setting("Chapter"), QStringLiteral("Airway"));
-    EXPECT_EQ(setting("Incorrect"), QStringLiteral("1"));
-    EXPECT_EQ(highScore(QStringLiteral("Airway")), QStringLiteral("50"));
+    EXPECT_EQ(Setting("Chapter"), QStringLiteral("Airway"));
+    EXPECT_EQ(Setting("Incorrect"), QStringLiteral("1"));
+    EXPECT_EQ(HighScore(QStringLiteral("Airway")), QStringLiteral("50"));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(frmMain::exists());
@@ -121,11 +106,11 @@ TEST_F(DrilledChapterTest, LoadChapterWhileTheMainWindowIsOpenStoresItsDrillAndD
     // Answered and left, the session and its high score belong to Trauma.
     QTest::mouseClick(trauma->optB->widget(), Qt::LeftButton);
     trauma->cmdExit->Push();
-    EXPECT_EQ(setting("Chapter"), QStringLiteral("Trauma"));
-    EXPECT_EQ(setting("Total"), QStringLiteral("1"));
-    EXPECT_EQ(setting("Correct"), QStringLiteral("1"));
-    EXPECT_EQ(highScore(QStringLiteral("Trauma")), QStringLiteral("100"));
-    EXPECT_EQ(highScore(QStringLiteral("Airway")), QStringLiteral("50"));
+    EXPECT_EQ(Setting("Chapter"), QStringLiteral("Trauma"));
+    EXPECT_EQ(Setting("Total"), QStringLiteral("1"));
+    EXPECT_EQ(Setting("Correct"), QStringLiteral("1"));
+    EXPECT_EQ(HighScore(QStringLiteral("Trauma")), QStringLiteral("100"));
+    EXPECT_EQ(HighScore(QStringLiteral("Airway")), QStringLiteral("50"));
 
     // "Resume Test" finds the question the session ended on.
     Responder().QueueYes();
@@ -167,15 +152,15 @@ TEST_F(DrilledChapterTest, ASessionTheBankRefusesIsNotLostAndTheWindowStays)
         EXPECT_TRUE(Responder().Texts().first().startsWith(QStringLiteral("Your session was not stored.\r")));
         EXPECT_TRUE(frmMain::exists()) << "the drill stays open";
         EXPECT_EQ(w->txtScore->Text(), QStringLiteral("100"));
-        EXPECT_EQ(setting("Score"), QStringLiteral("70")) << "the last session is as it was";
-        EXPECT_EQ(highScore(QStringLiteral("Airway")), QStringLiteral("50"));
+        EXPECT_EQ(Setting("Score"), QStringLiteral("70")) << "the last session is as it was";
+        EXPECT_EQ(HighScore(QStringLiteral("Airway")), QStringLiteral("50"));
         EXPECT_EQ(MarkColumn(), QStringList({"X", "", "", ""}));
 
         // Once the bank takes it, leaving stores all of it.
         w->cmdExit->Push();
         EXPECT_FALSE(frmMain::exists());
-        EXPECT_EQ(setting("Score"), QStringLiteral("100"));
-        EXPECT_EQ(highScore(QStringLiteral("Airway")), QStringLiteral("100"));
+        EXPECT_EQ(Setting("Score"), QStringLiteral("100"));
+        EXPECT_EQ(HighScore(QStringLiteral("Airway")), QStringLiteral("100"));
         EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
         Execute(QStringLiteral("UPDATE Chapters SET Line = '50' WHERE Chapter = 'Airway'"));
         Execute(QStringLiteral("UPDATE Settings1 SET Score = '70'"));
@@ -212,7 +197,7 @@ TEST_F(DrilledChapterTest, AMemoryDrillFromTheHubGathersTheHubsChapter)
         QTest::mouseClick((hub->*launcher)->widget(), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(airway);
-        EXPECT_EQ(setting("Chapter"), QStringLiteral("Airway"));
+        EXPECT_EQ(Setting("Chapter"), QStringLiteral("Airway"));
         ASSERT_TRUE(frmMain::exists());
         frmMain* trauma = frmMain::instance();
         EXPECT_EQ(trauma->txtK->Text(), QStringLiteral("Trauma"));

@@ -6,17 +6,6 @@
 
 namespace {
 
-QString setting(const char* column)
-{
-    return DrillTest::Value(QStringLiteral("SELECT * FROM Settings1"), QString::fromLatin1(column));
-}
-
-QString highScore(const QString& chapter)
-{
-    return DrillTest::Value(QStringLiteral("SELECT Line FROM Chapters WHERE Chapter = ?"), QStringLiteral("Line"),
-                            {chapter});
-}
-
 void exitBy(frmMain* w, bool button)
 {
     if (button)
@@ -51,9 +40,9 @@ TEST_F(LeavingTest, ExitStoresTheSessionAndShowsItInTheHub)
         {"Date1", date},        {"Time1", time},    {"Total", "2"},  {"Chapter", "Airway"},
     };
     for (const auto& [column, value] : stored)
-        EXPECT_EQ(setting(column), value) << column;
+        EXPECT_EQ(Setting(column), value) << column;
     EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
-    EXPECT_EQ(highScore(QStringLiteral("Airway")), QStringLiteral("75"));
+    EXPECT_EQ(HighScore(QStringLiteral("Airway")), QStringLiteral("75"));
 
     // The hub is back with the stored session; the main window is gone.
     frmContents* hub = frmContents::instance();
@@ -94,8 +83,8 @@ TEST_F(LeavingTest, OnlyAStrictlyBetterScoreBecomesTheHighScore)
         ASSERT_TRUE(w);
         w->txtScore->SetText(QString::fromUtf8(c.session));
         exitBy(w, c.button);
-        EXPECT_EQ(highScore(QStringLiteral("Airway")), QString::fromUtf8(c.after));
-        EXPECT_EQ(setting("Score"), QString::fromUtf8(c.session)) << "the session is stored either way";
+        EXPECT_EQ(HighScore(QStringLiteral("Airway")), QString::fromUtf8(c.after));
+        EXPECT_EQ(Setting("Score"), QString::fromUtf8(c.session)) << "the session is stored either way";
         EXPECT_FALSE(frmMain::exists());
         // The next case changes the bank behind the hub's back: it starts with a fresh hub.
         Window::CloseAll();
@@ -110,8 +99,8 @@ TEST_F(LeavingTest, FileExitLeavesLikeExit)
     ASSERT_TRUE(w);
     w->txtCorrect->SetText(QStringLiteral("2"));
     EXPECT_FALSE(w->_FileExit_Action());
-    EXPECT_EQ(setting("Correct"), QStringLiteral("2"));
-    EXPECT_EQ(setting("Chapter"), QStringLiteral("Airway"));
+    EXPECT_EQ(Setting("Correct"), QStringLiteral("2"));
+    EXPECT_EQ(Setting("Chapter"), QStringLiteral("Airway"));
     EXPECT_EQ(MarkColumn(), QStringList({"", "", "", ""}));
     EXPECT_FALSE(frmMain::exists());
     EXPECT_TRUE(frmContents::instance()->Visible());
@@ -128,8 +117,8 @@ TEST_F(LeavingTest, TheWholeBankStoresTheQuestionsNumberInTheBank)
         frmMain* w = frmMain::instance();
         w->cmdNext->Push();   // Trauma's first question: number 1 in its chapter, 2 in the bank
         w->cmdExit->Push();
-        EXPECT_EQ(setting("Total"), QStringLiteral("2"));
-        EXPECT_EQ(setting("Chapter"), QString::fromUtf8(filter));
+        EXPECT_EQ(Setting("Total"), QStringLiteral("2"));
+        EXPECT_EQ(Setting("Chapter"), QString::fromUtf8(filter));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -143,9 +132,9 @@ TEST_F(LeavingTest, TheChapterChosenInThePopupIsTheChapterDrilled)
     ASSERT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
     w->txtScore->SetText(QStringLiteral("100"));
     w->cmdExit->Push();
-    EXPECT_EQ(highScore(QStringLiteral("Airway")), QStringLiteral("50"));
-    EXPECT_EQ(highScore(QStringLiteral("Trauma")), QStringLiteral("100"));
-    EXPECT_EQ(setting("Chapter"), QStringLiteral("Trauma"));
+    EXPECT_EQ(HighScore(QStringLiteral("Airway")), QStringLiteral("50"));
+    EXPECT_EQ(HighScore(QStringLiteral("Trauma")), QStringLiteral("100"));
+    EXPECT_EQ(Setting("Chapter"), QStringLiteral("Trauma"));
     EXPECT_EQ(frmContents::instance()->txtK->Text(), QStringLiteral("Trauma"));
 }
 

@@ -49,6 +49,12 @@ public:
         return ColumnOf(*Select(sql, params), column);
     }
 
+    // One column of the bank's settings row.
+    static QString Setting(const char* column)
+    {
+        return Value(QStringLiteral("SELECT * FROM Settings1"), QString::fromLatin1(column));
+    }
+
     // Every row the statement selects, its values joined by '|', in the order given.
     static QStringList SelectedRows(const QString& sql, const QVariantList& params = {})
     {
