@@ -44,13 +44,13 @@ bool hasIndex()
         == QStringLiteral("1");
 }
 
-void startAndLaunch()
+void launchFromTheSplash()
 {
     StartApplication();
     frmSplash::instance()->cmdLaunch->Push();
 }
 
-QList<qint64> ids(const std::shared_ptr<RecordSet>& set)
+QList<qint64> questionIds(const std::shared_ptr<RecordSet>& set)
 {
     QList<qint64> found;
     for (set->MoveFirst(); !set->EOF(); set->MoveNext())
@@ -67,7 +67,7 @@ TEST(BankIndex, ABankWithoutItGetsItAtOpeningAndStaysSoundForOtherTools)
     plainQuery("DROP INDEX QuestionsByChapter");
     ASSERT_FALSE(hasIndex());
 
-    startAndLaunch();
+    launchFromTheSplash();
 
     ASSERT_TRUE(frmContents::instance()->Visible());
     EXPECT_TRUE(hasIndex());
@@ -80,7 +80,7 @@ TEST(BankIndex, ABankBusyElsewhereOpensWithoutItAndSaysNothing)
     plainQuery("DROP INDEX QuestionsByChapter");
     {
         WriteLockHolder writer;
-        startAndLaunch();
+        launchFromTheSplash();
         EXPECT_TRUE(Responder().Texts().isEmpty());
         EXPECT_TRUE(frmContents::instance()->Visible());
     }
@@ -108,13 +108,13 @@ TEST(BankIndex, AChapterHoldsTheSameQuestionsAsTheWholeTableGives)
         const auto whole = db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = ? ORDER BY ID"),
                                          {text::Upper(filter)});
         const auto indexed = questions::SelectChapter(db, filter);
-        EXPECT_FALSE(ids(whole).isEmpty());
-        EXPECT_EQ(ids(indexed), ids(whole));
+        EXPECT_FALSE(questionIds(whole).isEmpty());
+        EXPECT_EQ(questionIds(indexed), questionIds(whole));
         const QString wrong = QStringLiteral("UPPER(X) = 'X' AND UPPER(Chapter) = ?");
-        EXPECT_EQ(ids(db->SQLSelect(questions::SelectQuestionsWhere(QStringLiteral("*"), wrong,
+        EXPECT_EQ(questionIds(db->SQLSelect(questions::SelectQuestionsWhere(QStringLiteral("*"), wrong,
                                                                     QStringLiteral("ORDER BY ID")),
                                     {text::Upper(filter)})),
-                  ids(db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + wrong + QStringLiteral(" ORDER BY ID"),
+                  questionIds(db->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + wrong + QStringLiteral(" ORDER BY ID"),
                                     {text::Upper(filter)})));
     }
 
