@@ -33,9 +33,14 @@ endif()
 # A name kept private to one source must therefore not be used privately by another.
 option(QV_UNITY_BUILD "Compile each library's and test program's sources in batches" ON)
 set(QV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch")
+# In a batch each source is an include of the batch, so GCC takes a type private to a source (a
+# test fixture in an anonymous namespace) used by a class of that source for a header's mistake.
 function(qv_batch target)
   if(QV_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH_SIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 function(qv_unity target)
