@@ -1,9 +1,9 @@
 // The simulated-exam window's record and its controls, in their designed order.
 
-#include "framework/Visibility.h"
 #include "contents/frmNR.h"
 
 #include "contents/NRCategories.h"
+#include "framework/Visibility.h"
 #include "shell/BundlePictures.h"
 
 #include <type_traits>

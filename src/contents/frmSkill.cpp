@@ -1,8 +1,8 @@
 // The skill-sheet window's record and its controls, in their designed order.
 
-#include "framework/Visibility.h"
 #include "contents/frmSkill.h"
 
+#include "framework/Visibility.h"
 #include "shell/BundlePictures.h"
 
 #include <type_traits>

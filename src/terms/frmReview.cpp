@@ -1,10 +1,10 @@
 // The review notes window's record, its controls in their designed order (later ones lie above
 // earlier ones where they overlap), its opening and its display.
 
-#include "framework/Visibility.h"
 #include "terms/frmReview.h"
 
 #include "framework/Keys.h"
+#include "framework/Visibility.h"
 #include "shell/BundlePictures.h"
 
 #include <type_traits>

@@ -1,10 +1,10 @@
 // The glossary window's record and its controls, in their designed order (later ones lie above
 // earlier ones where they overlap).
 
-#include "framework/Visibility.h"
 #include "terms/frmTerms.h"
 
 #include "framework/Keys.h"
+#include "framework/Visibility.h"
 #include "shell/BundlePictures.h"
 
 #include <type_traits>

@@ -1,8 +1,8 @@
 // The vocabulary test builder's record and its controls, in their designed order.
 
-#include "framework/Visibility.h"
 #include "terms/frmVocab.h"
 
+#include "framework/Visibility.h"
 #include "shell/BundlePictures.h"
 
 #include <type_traits>
