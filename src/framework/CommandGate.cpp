@@ -1,34 +1,77 @@
 #include "framework/CommandGate.h"
 
+#include "framework/Scene.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace commands {
 
 namespace {
+
+// How long a command may hold input before the pointer shows that the program is busy.
+constexpr qint64 kBusyAfterMs = 200;
+
+const char* const kActsAtOnce = "qvActsAtOnce";
 
 struct WaitingInput {
     QPointer<QObject> target;
     bool targeted = false;          // false: meant for the program's windows in general
     std::unique_ptr<QEvent> event;  // input to deliver to the target, or
     std::function<void()> run;      // deferred work to run
+    scene::Scene aimedAt;           // what the user saw when the input came
+    bool reachable = false;         // whether its control could take it then
+};
+
+// The last mouse press: a press that follows it as the second of a double-click is aimed at
+// what the user saw before the first one acted.
+struct LastPress {
+    bool valid = false;
+    quint64 timestamp = 0;
+    QPointF globalPosition;
+    Qt::MouseButton button = Qt::NoButton;
+    scene::Scene aimedAt;
+};
+
+struct FollowUp {
+    const QObject* timer;
+    const QObject* level;
+    std::function<void()> fire;
+};
+
+struct BusyPointer {
+    QElapsedTimer since;   // the outermost command's start, or the end of the last wait for the user
+    bool shown = false;
+    int awaitingUser = 0;
 };
 
 struct Gate {
-    QHash<const QObject*, int> working;   // commands and yields in progress, per level
+    QHash<const QObject*, int> working;          // commands and yields in progress, per level
+    std::vector<FollowUp> followUps;              // single timers commands left to run just after them
     std::deque<WaitingInput> waiting;
     bool deliveryPosted = false;
+    const QEvent* delivering = nullptr;           // held input being delivered now
+    LastPress lastPress;
+    QPointer<QObject> releaseDropped;             // the press was dropped: so is its release
+    scene::Scene sceneAtStart;                    // when the outermost command began
+    BusyPointer busy;
 };
 
 Gate& gate()
@@ -36,6 +79,34 @@ Gate& gate()
     static Gate g;
     return g;
 }
+
+int workInProgress()
+{
+    const QHash<const QObject*, int>& working = gate().working;
+    return std::accumulate(working.cbegin(), working.cend(), 0);
+}
+
+// ---- The busy pointer
+
+void showBusyIfLong()
+{
+    BusyPointer& busy = gate().busy;
+    if (busy.shown || busy.awaitingUser > 0 || !busy.since.isValid() || busy.since.elapsed() < kBusyAfterMs)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy.shown = true;
+}
+
+void hideBusy()
+{
+    BusyPointer& busy = gate().busy;
+    if (!busy.shown)
+        return;
+    QApplication::restoreOverrideCursor();
+    busy.shown = false;
+}
+
+// ---- Levels
 
 // The level the user works in: a popup menu, else a modal dialog; null for the program's
 // windows when neither is up.
@@ -60,17 +131,29 @@ const QObject* levelOf(QObject* target)
     return level && within(qobject_cast<QWidget*>(target), level) ? level : nullptr;
 }
 
-enum class Verdict { Run, Wait, Pass };
-
-Verdict judge(QObject* target, const QEvent* event)
+bool commandHolds(const QObject* level)
 {
-    // Qt drops input to a hidden or disabled control itself (a held window is disabled): such a
-    // press would never reach a handler, so it need not wait.
-    const auto* widget = qobject_cast<const QWidget*>(target);
-    if (widget && event && event->type() != QEvent::Close && !(widget->isVisible() && widget->isEnabled()))
-        return Verdict::Pass;
-    return gate().working.value(levelOf(target)) > 0 ? Verdict::Wait : Verdict::Run;
+    return gate().working.value(level) > 0;
 }
+
+// Runs now what the commands of the level left to run just after them: input that comes after a
+// command meets it done.
+void runFollowUps(const QObject* level)
+{
+    std::vector<FollowUp> due;
+    for (const FollowUp& followUp : gate().followUps) {
+        if (followUp.level == level)
+            due.push_back(followUp);
+    }
+    for (const FollowUp& followUp : due) {
+        const std::vector<FollowUp>& pending = gate().followUps;
+        const bool stillDue = std::any_of(pending.begin(), pending.end(), [&](const FollowUp& f) { return f.timer == followUp.timer; });
+        if (stillDue)
+            followUp.fire();
+    }
+}
+
+// ---- What input is and where it is aimed
 
 // Presses, releases, keys, wheel turns, contextual-menu requests, shortcuts of menu items, and
 // the user's requests to close a window (the program closes its windows without one).
@@ -94,6 +177,106 @@ bool isInput(QObject* receiver, const QEvent* event)
     }
 }
 
+bool isPress(const QEvent* event)
+{
+    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+}
+
+// Whether the control can take input at all: shown and enabled (a held window is disabled).
+bool reachable(QObject* target)
+{
+    if (auto* widget = qobject_cast<QWidget*>(target))
+        return widget->isVisible() && widget->isEnabled();
+    if (auto* action = qobject_cast<QAction*>(target))
+        return action->isEnabled();
+    return target != nullptr;
+}
+
+bool actsAtOnce(QObject* target)
+{
+    for (auto* widget = qobject_cast<QWidget*>(target); widget; widget = widget->parentWidget()) {
+        if (widget->property(kActsAtOnce).toBool())
+            return true;
+        if (widget->isWindow())
+            break;
+    }
+    return false;
+}
+
+// What the user has before them: while a command works, the scene it started from (a walk shows
+// its rows in passing, and a window it opens is not yet the user's); else the scene now.
+scene::Scene settledScene()
+{
+    return workInProgress() > 0 ? gate().sceneAtStart : scene::Current();
+}
+
+// Notes a press and says what it is aimed at: the settled scene, or for the second press of a
+// double-click (close in time and place to the last press) the scene the first press met.
+scene::Scene aimOfPress(const QMouseEvent& press)
+{
+    LastPress& last = gate().lastPress;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF moved = press.globalPosition() - last.globalPosition;
+    const bool second = last.valid && press.button() == last.button
+        && (press.type() == QEvent::MouseButtonDblClick
+            || (press.timestamp() != 0 && press.timestamp() - last.timestamp <= quint64(hints->mouseDoubleClickInterval())
+                && qAbs(moved.x()) + qAbs(moved.y()) <= hints->mouseDoubleClickDistance()));
+    if (!second)
+        last.aimedAt = settledScene();
+    last.valid = true;
+    last.timestamp = press.timestamp();
+    last.globalPosition = press.globalPosition();
+    last.button = press.button();
+    return last.aimedAt;
+}
+
+scene::Scene aimOf(const QEvent* event)
+{
+    if (isPress(event))
+        return aimOfPress(static_cast<const QMouseEvent&>(*event));
+    return settledScene();
+}
+
+// Input whose press was dropped is dropped whole; a button left down by it comes up.
+void dropped(QObject* target, const QEvent* event)
+{
+    if (isPress(event)) {
+        gate().releaseDropped = target;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (gate().releaseDropped == target)
+            gate().releaseDropped = nullptr;
+        if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isDown())
+            button->setDown(false);
+    }
+}
+
+bool releaseOfADroppedPress(QObject* target, const QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease || gate().releaseDropped != target)
+        return false;
+    gate().releaseDropped = nullptr;
+    return true;
+}
+
+// ---- Delivery
+
+void deliverHeld(WaitingInput& item)
+{
+    QEvent* event = item.event.get();
+    if (releaseOfADroppedPress(item.target, event))
+        return;
+    runFollowUps(levelOf(item.target));
+    if (!item.reachable || !reachable(item.target) || scene::Current() != item.aimedAt) {
+        dropped(item.target, event);
+        return;
+    }
+    Gate& g = gate();
+    const QEvent* outer = g.delivering;
+    g.delivering = event;
+    QCoreApplication::instance()->notify(item.target, event);
+    g.delivering = outer;
+}
+
 // Delivers what waits, earliest first, as long as something may run. Input to a level above
 // (a dialog opened meanwhile) may pass what waits below it.
 void deliverWaiting()
@@ -101,7 +284,10 @@ void deliverWaiting()
     std::deque<WaitingInput>& waiting = gate().waiting;
     for (;;) {
         const auto next = std::find_if(waiting.begin(), waiting.end(), [](const WaitingInput& item) {
-            return (item.targeted && !item.target) || judge(item.target, item.event.get()) != Verdict::Wait;
+            if (item.targeted && !item.target)
+                return true;
+            const QObject* level = levelOf(item.target);
+            return !commandHolds(level);
         });
         if (next == waiting.end())
             return;
@@ -110,7 +296,7 @@ void deliverWaiting()
         if (item.targeted && !item.target)
             continue;   // its window has gone
         if (item.event)
-            QCoreApplication::instance()->notify(item.target, item.event.get());
+            deliverHeld(item);
         else if (item.run)
             item.run();
     }
@@ -128,12 +314,29 @@ void postDelivery()
     });
 }
 
+void beginWork(const QObject* level)
+{
+    Gate& g = gate();
+    if (workInProgress() == 0) {
+        g.sceneAtStart = scene::Current();
+        g.busy.since.start();
+    }
+    ++g.working[level];
+}
+
 void endWork(const QObject* level)
 {
     Gate& g = gate();
     auto count = g.working.find(level);
     if (count == g.working.end())
         return;
+    if (*count == 1 && workInProgress() == 1) {
+        // The outermost command ends: windows it moved on are told while it still holds input.
+        scene::TellChanged(g.sceneAtStart, scene::Current());
+        hideBusy();
+        g.busy.since.invalidate();
+        count = g.working.find(level);
+    }
     if (--*count > 0)
         return;
     g.working.erase(count);
@@ -145,20 +348,39 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        const auto deliverNow = [this](QObject* receiver, QEvent* event) {
+            const Working working(receiver);
+            return QApplication::notify(receiver, event);
+        };
         if (!receiver || !event || !isInput(receiver, event))
             return QApplication::notify(receiver, event);
-        switch (judge(receiver, event)) {
-        case Verdict::Pass:
-            return QApplication::notify(receiver, event);
-        case Verdict::Wait:
-            gate().waiting.push_back({receiver, true, std::unique_ptr<QEvent>(event->clone()), {}});
+        if (event == gate().delivering || actsAtOnce(receiver))
+            return deliverNow(receiver, event);
+        if (releaseOfADroppedPress(receiver, event)) {
             event->accept();
             return true;
-        case Verdict::Run:
-            break;
         }
-        const Working working(receiver);
-        return QApplication::notify(receiver, event);
+        const QObject* level = levelOf(receiver);
+        if (!commandHolds(level))
+            runFollowUps(level);
+        scene::Scene aimedAt = aimOf(event);
+        if (commandHolds(level)) {
+            gate().waiting.push_back({receiver, true, std::unique_ptr<QEvent>(event->clone()), {},
+                                      std::move(aimedAt), reachable(receiver)});
+            // A close request that waits keeps its window on screen until it is delivered.
+            if (event->type() == QEvent::Close)
+                event->ignore();
+            else
+                event->accept();
+            return true;
+        }
+        if (isPress(event) && aimedAt != scene::Current()) {
+            // The second press of a double-click whose first press changed the scene.
+            dropped(receiver, event);
+            event->accept();
+            return true;
+        }
+        return deliverNow(receiver, event);
     }
 };
 
@@ -171,31 +393,56 @@ QApplication* CreateApplication(int& argc, char** argv)
 
 bool MustWait(QObject* target)
 {
-    return judge(target, nullptr) == Verdict::Wait;
+    return commandHolds(levelOf(target));
 }
 
 void Defer(QObject* target, std::function<void()> run)
 {
-    gate().waiting.push_back({target, target != nullptr, nullptr, std::move(run)});
+    gate().waiting.push_back({target, target != nullptr, nullptr, std::move(run), {}, true});
+}
+
+void ExpectFollowUp(const QObject* timer, QObject* target, std::function<void()> fire)
+{
+    FollowUpDone(timer);
+    gate().followUps.push_back({timer, levelOf(target), std::move(fire)});
+}
+
+void FollowUpDone(const QObject* timer)
+{
+    std::vector<FollowUp>& followUps = gate().followUps;
+    followUps.erase(std::remove_if(followUps.begin(), followUps.end(), [timer](const FollowUp& f) { return f.timer == timer; }),
+                    followUps.end());
+}
+
+bool CommandWorking()
+{
+    return workInProgress() > 0;
+}
+
+void SetActsAtOnce(QObject* widget, bool on)
+{
+    if (widget)
+        widget->setProperty(kActsAtOnce, on);
 }
 
 Working::Working(QObject* target)
     : level_(levelOf(target))
 {
-    ++gate().working[level_];
+    beginWork(level_);
 }
 
 Working::~Working()
 {
     endWork(level_);
-    if (!gate().working.contains(level_))
+    if (!commandHolds(level_))
         deliverWaiting();
 }
 
 Yielding::Yielding()
     : level_(currentLevel())
 {
-    ++gate().working[level_];
+    beginWork(level_);
+    showBusyIfLong();
 }
 
 Yielding::~Yielding()
@@ -203,8 +450,22 @@ Yielding::~Yielding()
     endWork(level_);
     // A yield inside a command delivers nothing: the command's end does. One outside any
     // command (while a window opens at start-up) leaves it to the next pass of the loop.
-    if (!gate().working.contains(level_))
+    if (!commandHolds(level_))
         postDelivery();
+}
+
+AwaitingUser::AwaitingUser()
+{
+    ++gate().busy.awaitingUser;
+    hideBusy();
+}
+
+AwaitingUser::~AwaitingUser()
+{
+    BusyPointer& busy = gate().busy;
+    --busy.awaitingUser;
+    if (busy.since.isValid())
+        busy.since.restart();
 }
 
 }  // namespace commands

@@ -1,6 +1,7 @@
 #include "framework/Control.h"
 
 #include "framework/ColourContrast.h"
+#include "framework/CommandGate.h"
 #include "framework/Keys.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
@@ -97,6 +98,11 @@ void Control::SetEnabled(bool on)
     enabled_ = on;
     if (widget_)
         widget_->setEnabled(on);
+}
+
+void Control::SetActsAtOnce(bool on)
+{
+    commands::SetActsAtOnce(widget_, on);
 }
 
 void Control::SetHelpTag(const QString& tip)

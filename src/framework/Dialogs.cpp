@@ -2,6 +2,7 @@
 
 #include "data/Text.h"
 #include "framework/Application.h"
+#include "framework/CommandGate.h"
 #include "framework/Control.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ DialogResponder*& responderSlot()
 DialogReply ask(const DialogRequest& request)
 {
     Control::NoteCommand();
+    const commands::AwaitingUser awaiting;
     if (DialogResponder* responder = responderSlot())
         return responder->Respond(request);
 

@@ -16,6 +16,11 @@ Timer::Timer()
     connect(timer_, &QTimer::timeout, this, &Timer::Fire);
 }
 
+Timer::~Timer()
+{
+    commands::FollowUpDone(this);
+}
+
 void Timer::SetMode(int mode)
 {
     mode_ = mode;
@@ -43,10 +48,17 @@ void Timer::restart()
 {
     ++armed_;   // a firing that waits for a command is given up
     timer_->stop();
+    commands::FollowUpDone(this);
     if (mode_ == ModeOff)
         return;
     timer_->setSingleShot(mode_ == ModeSingle);
     timer_->start(period_);
+    if (mode_ == ModeSingle && period_ <= commands::kFollowUpMs && commands::CommandWorking())
+        commands::ExpectFollowUp(this, Owner() ? static_cast<QObject*>(Owner()->host()) : nullptr,
+                                 [self = QPointer<Timer>(this)] {
+                                     if (self)
+                                         self->Fire();
+                                 });
 }
 
 void Timer::Fire()
@@ -77,7 +89,9 @@ void Timer::Fire()
     }
     mode_ = ModeOff;
     timer_->stop();
+    // Delivery of what waited for it comes at the end of this firing's own work.
     const commands::Working working(window);
+    commands::FollowUpDone(this);
     if (Action)
         Action();
 }

@@ -3,7 +3,8 @@
 // period). It fires from the event loop only. A single timer never fires inside a running
 // command, not even while it yields: one of 1 ms started in a handler runs right after that
 // handler returns. A multiple timer ticks on while a command yields. A period of 0 fires on
-// the next pass of the event loop.
+// the next pass of the event loop. Input that comes after a command waits for the single timers
+// the command started for work just after it.
 
 #include "framework/Control.h"
 
@@ -15,6 +16,7 @@ public:
     enum Mode { ModeOff = 0, ModeSingle = 1, ModeMultiple = 2 };
 
     Timer();
+    ~Timer() override;
     int Mode() const { return mode_; }
     void SetMode(int mode);          // (re)starts the count unless off
     int Period() const { return period_; }

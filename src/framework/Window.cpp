@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/Buttons.h"
+#include "framework/CommandGate.h"
 #include "framework/ContextualClicks.h"
 #include "framework/Dialogs.h"
 #include "framework/Graphics.h"
@@ -133,6 +134,8 @@ void WindowHost::changeEvent(QEvent* event)
 
 Window::Window()
 {
+    static quint64 windowsBuilt = 0;
+    serial_ = ++windowsBuilt;
     openWindows().append(this);
 }
 
@@ -301,6 +304,7 @@ void Window::ShowModal()
     if (closed_ || !host_)
         return;
     host_->setWindowModality(Qt::ApplicationModal);
+    const commands::AwaitingUser awaiting;
     Show();
     QPointer<Window> self(this);
     QEventLoop loop;

@@ -85,6 +85,13 @@ public:
     bool RefusesWhileHeld() const;
     static Window* FromWidget(QWidget* widget);
 
+    // What the window shows now, for telling whether input aimed at it still meets what the user
+    // saw: a window showing one item of many (a question) names that item; the others show one
+    // scene all along. Serial() tells windows apart even where one was built at the address of
+    // another.
+    virtual QString SceneKey() const { return {}; }
+    quint64 Serial() const { return serial_; }
+
     // Window record.
     QString Title() const;
     void SetTitle(const QString& title);
@@ -159,6 +166,8 @@ public:
     virtual bool Event_MouseDown(int, int) { return false; }
     virtual bool Event_KeyDown(const QString&) { return false; }
     virtual void Event_Activate() {}
+    // A command has changed what the window shows (its SceneKey), once that command is over.
+    virtual void Event_SceneChanged() {}
 
     QWidget* contentWidget() const;   // framework use only
     WindowHost* host() const { return host_; }
@@ -258,6 +267,7 @@ private:
     bool opened_ = false;
     bool closed_ = false;
     bool held_ = false;
+    quint64 serial_ = 0;
     QString holdMessage_;
     QPointer<QWidget> focusBeforeHold_;
 };

@@ -328,6 +328,8 @@ public:
     void Event_Resized() override;                 // appearance
     void Event_Resizing() override;                // appearance
     void Event_Close() override;                   // answering: empties the position marks
+    QString SceneKey() const override;             // questions: the question shown
+    void Event_SceneChanged() override;            // questions: a question shown anew has no choice
 
     // ---- The window's own menu handler: Select All is claimed and does nothing.
     bool _EditSelectAll_Action();

@@ -62,3 +62,19 @@ void frmMain::UpDateCall()
         return;
     txtCount->SetText(text::FormatWhole(rs->RecordCount()));
 }
+
+// The question shown: its position and its row. Typing and answering leave it as it is.
+QString frmMain::SceneKey() const
+{
+    if (!rs)
+        return txtSet->Text();
+    return txtSet->Text() + QLatin1Char('/') + QString::number(rs->RowNumber()) + QLatin1Char('/')
+        + rs->Field(QStringLiteral("ID")).StringValue();
+}
+
+// A choice left on would stand beside a question it was not made on, and a click on it would
+// change nothing.
+void frmMain::Event_SceneChanged()
+{
+    questions::ClearChoice(*this);
+}

@@ -5,7 +5,9 @@
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -151,4 +153,44 @@ TEST(OneCommandAtATime, ASingleTimerWaitsForTheCommandARepeatingOneTicksOn)
     Click(w->cmdWalk);
     QTest::qWait(10);
     EXPECT_EQ(w->log, kOneWalk);
+}
+
+// A command that holds input for longer than a moment shows the busy pointer from its next yield
+// until it ends; a dialog it opens meanwhile has the ordinary pointer.
+TEST(OneCommandAtATime, ALongCommandShowsTheBusyPointerExceptOverItsDialogs)
+{
+    frmBusy* w = frmBusy::instance();
+    QList<bool> busyAtYield;
+    bool busyInDialog = true;
+    int yields = 0;
+    Application::SetYieldHook([&] {
+        busyAtYield << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        if (++yields == 1)
+            QTest::qSleep(250);
+        if (yields == 2) {
+            Dialogs::MsgBox(QStringLiteral("a message"));
+            busyInDialog = QApplication::overrideCursor() != nullptr;
+        }
+    });
+    Click(w->cmdWalk);
+    Application::SetYieldHook(nullptr);
+    EXPECT_EQ(busyAtYield, QList<bool>({false, true, false}))
+        << "busy once the command took long; ordinary again right after its dialog";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "ordinary once the command is over";
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A control marked to act at once is never held; other input still waits.
+TEST(OneCommandAtATime, AControlThatActsAtOnceIsNeverHeld)
+{
+    frmBusy* w = frmBusy::instance();
+    w->cmdNext->SetActsAtOnce(true);
+    {
+        const InputAtYield input([&] { Click(w->cmdNext); });
+        Click(w->cmdWalk);
+    }
+    EXPECT_EQ(w->log, QStringList({"walk", "next", "row 1", "row 2", "row 3", "walked, typed ''"}));
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

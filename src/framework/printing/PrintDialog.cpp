@@ -1,5 +1,6 @@
 #include "framework/printing/PrintDialog.h"
 
+#include "framework/CommandGate.h"
 #include "framework/Dialogs.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ std::unique_ptr<QPrinter> askUser()
 {
     auto printer = newPrinter();
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    const commands::AwaitingUser awaiting;
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;

@@ -1,5 +1,6 @@
 #include "kits/speller/SpellingDialog.h"
 
+#include "framework/CommandGate.h"
 #include "framework/Dialogs.h"
 #include "kits/speller/MagicSpeller.h"
 #include "kits/speller/SpellChecker.h"
@@ -40,6 +41,7 @@ void SpellingDialog::Run(const QList<QPointer<MagicSpellerTA>>& areas)
     }
     if (Dialogs::Responder())
         return;
+    const commands::AwaitingUser awaiting;
     dialog.exec();
 }
 

@@ -1,0 +1,41 @@
+#include "framework/Scene.h"
+
+#include "framework/Window.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace scene {
+
+Scene Current()
+{
+    Scene shown;
+    for (Window* w : Window::OpenWindows()) {
+        if (w->Visible())
+            shown.append({w->Serial(), w->SceneKey()});
+    }
+    std::sort(shown.begin(), shown.end(), [](const ShownWindow& a, const ShownWindow& b) { return a.window < b.window; });
+    return shown;
+}
+
+void TellChanged(const Scene& before, const Scene& after)
+{
+    QList<QPointer<Window>> changed;
+    for (Window* w : Window::OpenWindows()) {
+        const auto find = [w](const Scene& in) {
+            return std::find_if(in.begin(), in.end(), [w](const ShownWindow& s) { return s.window == w->Serial(); });
+        };
+        const auto was = find(before);
+        const auto is = find(after);
+        if (was != before.end() && is != after.end() && was->key != is->key)
+            changed.append(w);
+    }
+    // A window's answer may close others: each is asked only while it is still open.
+    for (const QPointer<Window>& w : std::as_const(changed)) {
+        if (w && !w->IsClosed())
+            w->Event_SceneChanged();
+    }
+}
+
+}  // namespace scene

@@ -1,0 +1,292 @@
+// Input that comes while a command works acts only on the scene it was aimed at: held input whose
+// window closed, hid or was replaced meanwhile is dropped, and so is the second press of a
+// double-click whose first press brought up another window or question. A close request waits
+// like other input; a command's own deferred work comes before input that follows it; "Stop"
+// acts at once; a question shown anew has no choice.
+
+#include "answering/AnswerMode.h"
+#include "contents/frmNR.h"
+#include "framework/WindowHost.h"
+#include "framework/media/SpeechRecorder.h"
+#include "questions/DrillFixture.h"
+#include "support/InputAtYield.h"
+#include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
+
+#include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kHeldCloneDone = QStringLiteral("Cloning Operation Completed");
+const QStringList kHeldStoredSession = {"Airway", "7", "3", "70"};
+
+QStringList HeldStoredSession()
+{
+    return {BankTest::Setting("Chapter"), BankTest::Setting("Correct"), BankTest::Setting("Incorrect"),
+            BankTest::Setting("Score")};
+}
+
+// What answering leaves in a question's row: its memories and its wrong-answer mark.
+QStringList HeldMemories()
+{
+    return BankTest::SelectedRows(QStringLiteral("SELECT ID, X, Elephant, E, Snoop, Remember FROM Questions ORDER BY ID"));
+}
+
+void CloseFromTheTitleBar(Window* w)
+{
+    ASSERT_TRUE(w->host()->windowHandle());
+    w->host()->windowHandle()->close();
+}
+
+QList<bool> HeldChoicesOn(frmMain* w)
+{
+    return {w->optA->Value(), w->optB->Value(), w->optC->Value(), w->optD->Value()};
+}
+
+const QList<bool> kHeldNoChoice = {false, false, false, false};
+
+class HeldInputTest : public DrillTest {
+public:
+    // The drill on Airway's first question, launched from the hub, which stays visible behind it.
+    frmMain* DrillAirwayWithTheHubBehind()
+    {
+        frmContents* hub = OpenHub();
+        Choose(hub, QStringLiteral("Airway"));
+        Click(hub->cmdMistakes);
+        if (!frmMain::exists()) {
+            Choose(hub, QStringLiteral("Airway"));
+            Click(hub->cmdLoadChapter);
+        }
+        EXPECT_TRUE(frmMain::exists());
+        return frmMain::exists() ? frmMain::instance() : nullptr;
+    }
+
+    static void Settle()
+    {
+        RunTimers();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
+TEST_F(HeldInputTest, ACloseRequestDuringACommandWaitsAndNothingHeldRunsInsideAnother)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    const QPointer<frmMain> alive(w);
+    bool shownWhileWorking = false;
+    {
+        const InputAtYield input([&] {
+            w->cmdClone->SetFocus();
+            QTest::keyClick(w->cmdClone->widget(), Qt::Key_Return);
+            CloseFromTheTitleBar(w);
+            shownWhileWorking = alive && w->Visible();
+        });
+        Click(w->cmdClone);
+        ASSERT_TRUE(input.Sent());
+    }
+    Settle();
+    EXPECT_TRUE(shownWhileWorking) << "the window stays until the command is over";
+    EXPECT_EQ(Responder().Texts().count(kHeldCloneDone), 2) << "the held Return saved once more, after the first";
+    // The main window has no close box: the request, once delivered, is refused as always.
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_FALSE(w->IsClosed());
+}
+
+// Held input whose window the command closed or replaced is dropped: nothing is written into a
+// question nobody sees any more, and nothing is counted in a drill it was not aimed at.
+TEST_F(HeldInputTest, InputHeldForAWindowThatClosedOrWasReplacedIsDropped)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmMain*, frmContents*)> command;   // the command that yields
+        std::function<void(frmMain*, frmContents*)> held;      // what comes while it works
+    } cases[] = {
+        {"Exit, then B, behind CL",
+         [](frmMain* w, frmContents*) { Click(w->cmdClone); },
+         [](frmMain* w, frmContents*) {
+             Click(w->cmdExit);
+             Click(w->optB);
+         }},
+        {"B behind the hub's Load Chapter over the open drill",
+         [](frmMain*, frmContents* hub) {
+             Choose(hub, QStringLiteral("Trauma"));
+             Click(hub->cmdLoadChapter);
+         },
+         [](frmMain* w, frmContents*) { Click(w->optB); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmMain* w = DrillAirwayWithTheHubBehind();
+        ASSERT_TRUE(w);
+        frmContents* hub = frmContents::instance();
+        const QStringList memories = HeldMemories();
+        const QString marks = MarkLetters();
+        {
+            const InputAtYield input([&] { c.held(w, hub); });
+            c.command(w, hub);
+            ASSERT_TRUE(input.Sent());
+        }
+        Settle();
+        EXPECT_EQ(HeldMemories(), memories) << "no answer written";
+        EXPECT_EQ(MarkLetters(), marks) << "no position marked";
+        if (frmMain::exists()) {
+            EXPECT_EQ(Counters(frmMain::instance()), QStringList({"0", "0", "0", "0"}));
+        }
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Responder().Clear();
+    }
+}
+
+// The second press of a double-click on a launcher comes when the window it opened is up: it
+// launches nothing more, so the drill just opened is not stored over the last session.
+TEST_F(HeldInputTest, ADoubleClickOnALauncherLaunchesOnceAndLeavesTheLastSessionAlone)
+{
+    const struct {
+        const char* launcher;
+        std::function<void()> doubleClick;
+        const char* chapter;
+    } cases[] = {
+        {"Load Chapter",
+         [] {
+             frmContents* hub = OpenHub();
+             Choose(hub, QStringLiteral("Trauma"));
+             DoubleClick(hub->cmdLoadChapter);
+         },
+         "Trauma"},
+        {"Load All Chapters", [] { DoubleClick(OpenHub()->cmdLoadAll); }, "All"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.launcher);
+        c.doubleClick();
+        Settle();
+        ASSERT_TRUE(frmMain::exists());
+        if (c.chapter) {
+            EXPECT_EQ(frmMain::instance()->txtK->Text(), QString::fromLatin1(c.chapter));
+        }
+        EXPECT_EQ(HeldStoredSession(), kHeldStoredSession);
+        const QList<Window*> open = Window::OpenWindows();
+        EXPECT_EQ(std::count_if(open.begin(), open.end(), [](Window* w) { return dynamic_cast<frmMain*>(w) && w->Visible(); }), 1);
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class HeldInputRegistryTest : public HeldInputTest {
+protected:
+    void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("registry_bank")).isEmpty()); }
+};
+
+TEST_F(HeldInputRegistryTest, ADoubleClickOnLaunchChapterLaunchesOnceAndLeavesTheLastSessionAlone)
+{
+    const QStringList stored = HeldStoredSession();
+    OpenHub()->cmdNR->Push();
+    ASSERT_TRUE(frmNR::exists());
+    frmNR* registry = frmNR::instance();
+    registry->List1->SetListIndex(2);
+    DoubleClick(registry->cmdLaunch);
+    Settle();
+    ASSERT_TRUE(frmMain::exists());
+    EXPECT_EQ(frmMain::instance()->txtK->Text(), QStringLiteral("NR - Trauma"));
+    EXPECT_EQ(HeldStoredSession(), stored);
+    EXPECT_FALSE(frmNR::exists());
+}
+
+TEST_F(HeldInputTest, TheSecondPressOfADoubleClickNeverPressesAControlOfTheWindowTheFirstOpened)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    Click(w->cmdTerms);
+    ASSERT_TRUE(frmTerms::exists());
+    frmTerms* glossary = frmTerms::instance();
+    // The window system sends the second press where the pointer is: on the glossary just opened.
+    SecondClickOfADoubleClick(glossary->cmdCreate);
+    Settle();
+    EXPECT_FALSE(frmVocab::exists()) << "the vocabulary builder stays closed";
+    EXPECT_TRUE(frmTerms::exists());
+}
+
+TEST_F(HeldInputTest, ADoubleClickOnAChoiceInTurboAnswerAnswersOnlyTheQuestionShown)
+{
+    SetAnswerMode(answering::kTurboAnswer);
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    DoubleClick(w->optB);   // wrong for question 1
+    Settle();
+    EXPECT_EQ(Counters(w), QStringList({"0", "1", "1", "0"}));
+    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+}
+
+// ">Next>" clears the choice in deferred work of its own; a letter clicked right after it comes
+// after that work, so it is judged on the question shown and stays shown.
+TEST_F(HeldInputTest, ALetterRightAfterNextIsJudgedOnTheQuestionShownAndStays)
+{
+    for (const QString& mode : {answering::kBypassAnswerButton, answering::kUseAnswerButton}) {
+        SCOPED_TRACE(mode.toStdString());
+        SetAnswerMode(mode);
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        ASSERT_TRUE(w);
+        Click(w->optA);   // right
+        if (mode == answering::kUseAnswerButton)
+            Click(w->cmdAnswer2);
+        Click(w->cmdNext);
+        Click(w->optA);   // wrong for question 2 (its answer is C), with no pass of the event loop between
+        if (mode == answering::kUseAnswerButton)
+            Click(w->cmdAnswer2);
+        Settle();
+        EXPECT_EQ(HeldChoicesOn(w), QList<bool>({true, false, false, false})) << "the letter stays shown";
+        EXPECT_EQ(Counters(w), QStringList({"1", "1", "2", "50"}));
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(HeldInputTest, AQuestionShownAnewStartsWithNoChoice)
+{
+    SetAnswerMode(answering::kUseAnswerButton);
+    Execute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID IN (3, 4)"));
+    frmMain* w = DrillAirwayWithTheHubBehind();
+    ASSERT_TRUE(w);
+    frmContents* hub = frmContents::instance();
+    ASSERT_TRUE(hub->Visible());
+    Click(w->optD);
+    ASSERT_EQ(HeldChoicesOn(w), QList<bool>({false, false, false, true}));
+    const QString shown = w->txtQuestion->Text();
+    QStringList others = RowsOf(hub->List2);
+    others.removeAll(shown);
+    others.removeAll(QString());
+    const QString other = others.value(0);
+    ASSERT_FALSE(other.isEmpty()) << shown.toStdString() << " in " << RowsOf(hub->List2).join(" | ").toStdString();
+    DoubleClickRow(hub->List2, other);
+    Settle();
+    EXPECT_NE(w->txtQuestion->Text(), shown) << "the hub's pick is shown";
+    EXPECT_EQ(HeldChoicesOn(w), kHeldNoChoice);
+    // And a click on the letter that was on now chooses it.
+    Click(w->optD);
+    EXPECT_EQ(HeldChoicesOn(w), QList<bool>({false, false, false, true}));
+}
+
+TEST_F(HeldInputTest, StopSilencesSpeechAtOnceEvenWhileACommandWorks)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    Click(w->cmdRead);
+    ASSERT_TRUE(SpokenTexts().Speaking());
+    bool speakingAfterStop = true;
+    {
+        const InputAtYield input([&] {
+            Click(w->cmdStop);
+            speakingAfterStop = SpokenTexts().Speaking();
+        });
+        Click(w->cmdClone);
+        ASSERT_TRUE(input.Sent());
+    }
+    EXPECT_FALSE(speakingAfterStop);
+}
