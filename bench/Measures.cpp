@@ -857,6 +857,11 @@ void PrintTable(const BenchOptions& o)
                          besideRaw ? Ratio(ms / std::max(raw, 0.001)) : "",
                          (threeTimesRaw ? "<= 1 s and <= 3x raw" : "<= 1 s") + met(ok)});
     };
+    if (figures::Has("first opening of a bank without the index")) {
+        const double ms = Median("first opening of a bank without the index");
+        lines.push_back({"hub opening on a bank without the index (built at this opening)", Duration(ms), "", "",
+                         ms <= 1000 ? "<= 1 s (met)" : "over 1 s: the hub should say it prepares the bank"});
+    }
     withinASecond("\"CL\" (the whole bank saved as a session, " + questions + " rows)", "CL", true);
     const int sessionRows = 2 * o.size.questions - o.size.questions / kSavedSessions;
     withinASecond("saved-session list (" + std::to_string(kSavedSessions) + " sessions, " + thousands(sessionRows) + " rows)",
