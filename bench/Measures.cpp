@@ -11,7 +11,10 @@
 #include "mainwindow/frmMain.h"
 #include "printing/frmBuild.h"
 #include "questions/Position.h"
+#include "review/frmRead.h"
 #include "support/TestResponder.h"
+#include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
 
 #include <QDir>
 #include <QFile>
@@ -292,6 +295,85 @@ frmMain* mainBesideHubOnWholeBank(frmContents*& hub)
     return frmMain::instance();
 }
 
+
+// ---- Rows other commands walk: Saved Sessions, glossary terms, the words of the vocabulary test
+
+constexpr int kSavedSessions = 50;
+constexpr int kTerms = 5000;
+
+// Sessions 1 to 49 of a run of questions each, and session 50 of the whole bank saved at its
+// last question: the list reads every row, the load and the review walk the whole bank.
+void storeSessions(const LargeBankSize& size)
+{
+    RawBank& raw = *bank().raw;
+    raw.Execute("DELETE FROM Clone");
+    const int run = std::max(1, size.questions / kSavedSessions);
+    const std::string columns = "INSERT INTO Clone (Date, Time, Question, Answer, QNUM, A, B, C, D, Chapter, "
+                                "Picture, Call, Memo, Right, Wrong, Bookmark, Score, Video, Teach, MarkLast) "
+                                "SELECT 'Monday, December 14, 2026', '9:00:00 AM', Question, Answer, QNUM, A, B, C, D, "
+                                "Chapter, Picture, Call, Memo, '3', '1', ";
+    raw.Execute("BEGIN");
+    for (int session = 1; session < kSavedSessions; ++session)
+        raw.Execute(columns + "'" + std::to_string(session) + "', '75', Video, Teach, "
+                    "(SELECT Call FROM Questions WHERE ID = " + std::to_string((session - 1) * run + 1) + ") "
+                    "FROM Questions WHERE ID > " + std::to_string((session - 1) * run) + " AND ID <= "
+                    + std::to_string(session * run) + " ORDER BY ID");
+    raw.Execute(columns + "'" + std::to_string(kSavedSessions) + "', '75', Video, Teach, "
+                "(SELECT Call FROM Questions ORDER BY ID DESC LIMIT 1) FROM Questions ORDER BY ID");
+    raw.Execute("COMMIT");
+}
+
+void storeTerms()
+{
+    const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                + std::to_string(kTerms) + ") ";
+    RawBank& raw = *bank().raw;
+    raw.Execute("DELETE FROM Terms; DELETE FROM Vocab");
+    // In no order, as a glossary grows; the windows sort them.
+    raw.Execute(numbers + "INSERT INTO Terms (terms, def, chapter) SELECT 'term ' || ((i * 7919) % "
+                + std::to_string(kTerms) + ") || ' of the glossary', "
+                "'The definition of a term, as long as a textbook gives it: ' || hex(randomblob(60)), "
+                "'Chapter 001 - Topics' FROM n");
+    raw.Execute(numbers + "INSERT INTO Vocab (Terms, Def, Extra) SELECT terms, def, '' FROM Terms");
+}
+
+// The saved-session panel open over the main window, as "R" opens it (set-up, not timed).
+void openSessionPanel(frmMain* main)
+{
+    if (!main->CanRecall->Visible())
+        drive::Click(main->cmdRecall);
+    check(main->List2->ListCount() > 0, "the saved-session panel lists nothing");
+}
+
+void closeSessionPanel(frmMain* main)
+{
+    if (main->CanRecall->Visible())
+        drive::Click(main->cmdCancel2);
+}
+
+// A fresh main window on the whole bank, its saved-session panel open on the session of the
+// whole bank, and "Yes" ready for "Load" to ask (set-up, not timed).
+frmMain* wholeBankSessionChosen(TestResponder& responder)
+{
+    frmMain* main = launchWholeBank();
+    openSessionPanel(main);
+    drive::ClickRow(main->List2, kSavedSessions - 1);
+    responder.Clear();
+    responder.QueueYes();
+    return main;
+}
+
+// The review over the main window, from "Review", until it shows its text.
+Timed openReview(frmMain* main, const std::string& name)
+{
+    const Timed t = timeAction([&] { drive::Click(main->cmdReview1); },
+                               [] { return frmRead::exists() && frmRead::instance()->Visible(); }, false, name);
+    check(!frmRead::instance()->txtRead->Text().isEmpty(), "the review shows no text");
+    drive::Click(frmRead::instance()->cmdExit);
+    drive::Settle();
+    return t;
+}
+
 }  // namespace
 
 void Register(const BenchOptions& o, TestResponder& responder)
@@ -337,6 +419,21 @@ void Register(const BenchOptions& o, TestResponder& responder)
                                        true, "hub opening");
             check(!frmContents::instance()->txtN->Text().isEmpty(), "the hub opened without its statistics");
             file(state, "hub opening", t, true);
+        }
+    });
+
+    // The hub's opening on a bank from before the index, which gets it at this first opening.
+    add("first opening of a bank without the index", reps, [=](benchmark::State& state) {
+        useBank(large);
+        for (auto _ : state) {
+            drive::CloseAll();
+            bank().raw->Execute("DROP INDEX IF EXISTS QuestionsByChapter");
+            const Timed t = timeAction([&] { frmContents::instance()->Show(); },
+                                       [] { return frmContents::exists() && frmContents::instance()->Visible(); },
+                                       false);
+            check(bank().raw->HasRow("SELECT 1 FROM sqlite_master WHERE name = 'QuestionsByChapter'"),
+                  "the first opening did not build the index");
+            file(state, "first opening of a bank without the index", t, false);
         }
     });
 
@@ -449,6 +546,111 @@ void Register(const BenchOptions& o, TestResponder& responder)
         }
     });
 
+
+    // The saved-session panel with 50 Saved Sessions: listing them, loading the one of the whole
+    // bank (its last question found again), the review of that loaded session from its first
+    // question, and "Delete All".
+    add("saved-session list", reps, [=](benchmark::State& state) {
+        useBank(large);
+        storeSessions(large);
+        frmMain* main = mainOnWholeBank();
+        for (auto _ : state) {
+            closeSessionPanel(main);
+            const Timed t = timeAction([&] { drive::Click(main->cmdRecall); }, always, true, "saved-session list");
+            check(main->List2->ListCount() == kSavedSessions, "the panel did not list every session");
+            file(state, "saved-session list", t, true);
+        }
+        closeSessionPanel(main);
+    });
+
+    add("saved-session load", reps, [=, &responder](benchmark::State& state) {
+        useBank(large);
+        storeSessions(large);
+        for (auto _ : state) {
+            frmMain* main = wholeBankSessionChosen(responder);
+            const Timed t = timeAction([&] { drive::Click(main->cmdLoad); }, always, true, "saved-session load");
+            check(main->txtCall->Text() == wholeBankText(large) && main->txtCount->Text() == wholeBankText(large),
+                  "the session of the whole bank did not load at its last question");
+            file(state, "saved-session load", t, true);
+        }
+    });
+
+    add("review text, whole bank", reps, [=, &responder](benchmark::State& state) {
+        useBank(large);
+        storeSessions(large);
+        for (auto _ : state) {
+            frmMain* main = wholeBankSessionChosen(responder);
+            drive::Click(main->cmdLoad);
+            drive::Click(main->cmdFirst);
+            file(state, "review text, whole bank", openReview(main, "review text, whole bank"), false);
+        }
+    });
+
+    add("Delete All", reps, [=, &responder](benchmark::State& state) {
+        useBank(large);
+        frmMain* main = mainOnWholeBank();
+        for (auto _ : state) {
+            storeSessions(large);
+            closeSessionPanel(main);
+            openSessionPanel(main);
+            responder.Clear();
+            responder.QueueYes();
+            const Timed t = timeAction([&] { drive::Click(main->cmdDeleteAll); }, always, false);
+            check(main->List2->ListCount() == 0, "Delete All left sessions listed");
+            file(state, "Delete All", t, false);
+        }
+        closeSessionPanel(main);
+    });
+
+    // The glossary and the vocabulary test builder over 5,000 terms and a test of 5,000 words.
+    add("glossary opening", reps, [=](benchmark::State& state) {
+        useBank(large);
+        storeTerms();
+        for (auto _ : state) {
+            frmContents* hub = freshHub();
+            const Timed t = timeAction([&] { drive::Click(hub->cmdTerms); },
+                                       [] { return frmTerms::exists() && frmTerms::instance()->Visible(); }, true,
+                                       "glossary opening");
+            check(frmTerms::instance()->List1->ListCount() == kTerms, "the glossary did not list every term");
+            file(state, "glossary opening", t, true);
+        }
+    });
+
+    add("test builder opening", reps, [=](benchmark::State& state) {
+        useBank(large);
+        storeTerms();
+        for (auto _ : state) {
+            drive::Click(freshHub()->cmdTerms);
+            check(frmTerms::exists(), "the glossary did not open");
+            const Timed t = timeAction([&] { drive::Click(frmTerms::instance()->cmdCreate); },
+                                       [] { return frmVocab::exists() && frmVocab::instance()->Visible(); }, true,
+                                       "test builder opening");
+            check(frmVocab::instance()->List1->ListCount() == kTerms && frmVocab::instance()->List2->ListCount() == kTerms,
+                  "the test builder did not list every term and word");
+            file(state, "test builder opening", t, true);
+        }
+    });
+
+    // "CL" with the whole bank loaded: every row of the set becomes a row of a new Saved Session,
+    // beside raw SQLite inserting the same rows.
+    add("CL", reps, [=, &responder](benchmark::State& state) {
+        useBank(large);
+        frmMain* main = mainOnWholeBank();
+        for (auto _ : state) {
+            bank().raw->Execute("DELETE FROM Clone");
+            responder.Clear();
+            // Untraced: the trace of 20,000 inserts would cost more than they do. Raw SQLite inserts
+            // the rows written again, as one transaction with one compiled statement.
+            Timed t = timeAction([&] { drive::Click(main->cmdClone); }, always, false);
+            check(responder.Texts().contains(QStringLiteral("Cloning Operation Completed")), "CL did not save");
+            t.raw = bank().raw->InsertAgain("Clone", "SELECT Date, Time, Question, Answer, QNUM, A, B, C, D, Chapter, "
+                                                     "Picture, Call, Memo, Right, Wrong, Bookmark, Score, Video, Teach, "
+                                                     "MarkLast FROM Clone ORDER BY ID");
+            file(state, "CL", t, true);
+        }
+        bank().raw->Execute("DELETE FROM Clone");
+    });
+
     if (o.wholePrintRuns > 0)
         add("printed test with answers, whole bank", o.wholePrintRuns, [=, &responder](benchmark::State& state) {
             useBank(large);
@@ -515,6 +717,20 @@ void Register(const BenchOptions& o, TestResponder& responder)
         useBank({1000, std::max(1, 1000 / perChapter(large))});
         for (auto _ : state)
             file(state, "printed test with answers, 1,000 questions", printTestWithAnswers(responder), false);
+    });
+
+    // The review of one chapter of 2,000 questions, in a bank of the same size in chapters of 2,000.
+    add("review text, 2,000-question chapter", reps, [=](benchmark::State& state) {
+        const LargeBankSize chapters2000{large.questions, std::max(1, large.questions / 2000)};
+        useBank(chapters2000);
+        for (auto _ : state) {
+            frmContents* hub = freshHub();
+            drive::ClickRow(hub->List1, figures::Count("review text, 2,000-question chapter") % chapters2000.chapters);
+            drive::Click(hub->cmdLoadChapter);
+            check(drive::Until(onFirstQuestion), "the chapter did not load");
+            file(state, "review text, 2,000-question chapter",
+                 openReview(frmMain::instance(), "review text, 2,000-question chapter"), false);
+        }
     });
 }
 
@@ -628,6 +844,36 @@ void PrintTable(const BenchOptions& o)
     }
     againstRaw(lines, "\"Resume Test\" at the last question (" + questions + ", main window open)", "Resume Test", 50,
                " + 50 ms");
+    // Commands that walk rows, each held to a second ("CL" to 3x raw SQLite as well); raw SQLite
+    // beside the others is shown for comparison.
+    auto withinASecond = [&](const std::string& what, const std::string& measure, bool threeTimesRaw = false) {
+        if (!figures::Has(measure))
+            return;
+        const double ms = Median(measure);
+        const bool besideRaw = figures::Has(measure + " raw");
+        const double raw = besideRaw ? Median(measure + " raw") : 0;
+        const bool ok = ms <= 1000 && (!threeTimesRaw || ms <= 3 * raw);
+        lines.push_back({what, Duration(ms), besideRaw ? Duration(raw) : "",
+                         besideRaw ? Ratio(ms / std::max(raw, 0.001)) : "",
+                         (threeTimesRaw ? "<= 1 s and <= 3x raw" : "<= 1 s") + met(ok)});
+    };
+    if (figures::Has("first opening of a bank without the index")) {
+        const double ms = Median("first opening of a bank without the index");
+        lines.push_back({"hub opening on a bank without the index (built at this opening)", Duration(ms), "", "",
+                         ms <= 1000 ? "<= 1 s (met)" : "over 1 s: the hub should say it prepares the bank"});
+    }
+    withinASecond("\"CL\" (the whole bank saved as a session, " + questions + " rows)", "CL", true);
+    const int sessionRows = 2 * o.size.questions - o.size.questions / kSavedSessions;
+    withinASecond("saved-session list (" + std::to_string(kSavedSessions) + " sessions, " + thousands(sessionRows) + " rows)",
+                  "saved-session list");
+    withinASecond("saved-session load (the whole bank's, at its last question)", "saved-session load");
+    withinASecond("review text, whole bank (a loaded session)", "review text, whole bank");
+    withinASecond("review text, 2,000-question chapter", "review text, 2,000-question chapter");
+    withinASecond("\"Delete All\" of the saved sessions", "Delete All");
+    withinASecond("glossary opening (" + thousands(kTerms) + " terms)", "glossary opening");
+    withinASecond("test builder opening (" + thousands(kTerms) + " terms, " + thousands(kTerms) + " words)",
+                  "test builder opening");
+
     auto print = [&](const std::string& what, const std::string& measure, int count) {
         if (!figures::Has(measure))
             return;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -141,5 +142,70 @@ double RawBank::Replay(const std::vector<TracedStatement>& statements)
             sink = sink + readRow(stmt);
         sqlite3_finalize(stmt);
     }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void RawBank::Execute(const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string reason = error ? error : "unknown";
+        sqlite3_free(error);
+        throw std::runtime_error("cannot run " + sql + ": " + reason);
+    }
+}
+
+bool RawBank::HasRow(const std::string& sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot run " + sql + ": " + sqlite3_errmsg(db_));
+    const bool row = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return row;
+}
+
+double RawBank::InsertAgain(const std::string& table, const std::string& select)
+{
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(db_, select.c_str(), int(select.size()), &read, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot run " + select + ": " + sqlite3_errmsg(db_));
+    const int columns = sqlite3_column_count(read);
+    std::string names;
+    std::string marks;
+    for (int c = 0; c < columns; ++c) {
+        names += std::string(c ? ", \"" : "\"") + sqlite3_column_name(read, c) + "\"";
+        marks += c ? ", ?" : "?";
+    }
+    std::vector<std::vector<std::optional<std::string>>> rows;
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        auto& row = rows.emplace_back();
+        for (int c = 0; c < columns; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, c));
+            row.push_back(text ? std::optional<std::string>(std::string(text, size_t(sqlite3_column_bytes(read, c))))
+                               : std::nullopt);
+        }
+    }
+    sqlite3_finalize(read);
+
+    const std::string sql = "INSERT INTO \"" + table + "\" (" + names + ") VALUES (" + marks + ")";
+    const auto start = std::chrono::steady_clock::now();
+    Execute("BEGIN IMMEDIATE");
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &insert, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot run " + sql + ": " + sqlite3_errmsg(db_));
+    for (const auto& row : rows) {
+        for (int c = 0; c < columns; ++c) {
+            if (row[size_t(c)])
+                sqlite3_bind_text(insert, c + 1, row[size_t(c)]->data(), int(row[size_t(c)]->size()), SQLITE_STATIC);
+            else
+                sqlite3_bind_null(insert, c + 1);
+        }
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            throw std::runtime_error("cannot insert into " + table + ": " + sqlite3_errmsg(db_));
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Execute("COMMIT");
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

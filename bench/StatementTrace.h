@@ -38,6 +38,13 @@ public:
 
     // Runs the reads among the statements; milliseconds taken.
     double Replay(const std::vector<TracedStatement>& statements);
+    // Runs one statement untimed (setting up or clearing what a measure wrote).
+    void Execute(const std::string& sql);
+    // Whether the query gives a row.
+    bool HasRow(const std::string& sql);
+    // Inserts the rows `select` gives into `table` again (its result columns by name), in one
+    // transaction with one compiled statement; milliseconds taken, the select not counted.
+    double InsertAgain(const std::string& table, const std::string& select);
 
 private:
     sqlite3* db_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/Text.h"
 #include "mainwindow/EditState.h"
+#include "mainwindow/ShownRow.h"
 #include "framework/database/Database.h"
 #include "framework/database/DatabaseRecord.h"
 #include "framework/database/RecordSet.h"
@@ -28,9 +29,14 @@ ColumnFields commonColumns(const frmMain& w)
     };
 }
 
+QString storedText(const QString& shown)
+{
+    return text::Trim(shown);
+}
+
 QString storedText(const Control* field)
 {
-    return text::Trim(field->Text());
+    return storedText(field->Text());
 }
 
 }  // namespace
@@ -65,6 +71,23 @@ DatabaseRecord RecordOf(const ColumnFields& columns)
     for (const auto& [column, field] : columns)
         record.Column(column, storedText(field));
     return record;
+}
+
+QStringList ColumnNames(const ColumnFields& columns)
+{
+    QStringList names;
+    for (const auto& column : columns)
+        names << column.first;
+    return names;
+}
+
+QVariantList StoredValues(const ColumnFields& columns, const mainwindow::ShownRow& shown)
+{
+    QVariantList values;
+    values.reserve(qsizetype(columns.size()));
+    for (const auto& column : columns)
+        values << storedText(shown.Text(column.second));
+    return values;
 }
 
 bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pressed, StoreOptions options)

@@ -4,6 +4,8 @@
 // reloads the chapter of its filter and finds the question again by the text of its number.
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <utility>
 #include <vector>
@@ -12,6 +14,10 @@ class Control;
 class DatabaseRecord;
 class PushButton;
 class frmMain;
+
+namespace mainwindow {
+class ShownRow;
+}
 
 namespace editing {
 
@@ -24,6 +30,10 @@ ColumnFields FontPanelColumns(const frmMain& w);    // the font panel's hidden "
 
 // The fields' texts, trimmed.
 DatabaseRecord RecordOf(const ColumnFields& columns);
+// The columns' names, and their fields' texts, trimmed, as the fields would hold them with the
+// row shown (for many rows of the same columns).
+QStringList ColumnNames(const ColumnFields& columns);
+QVariantList StoredValues(const ColumnFields& columns, const mainwindow::ShownRow& shown);
 
 // What a write-back of the shown question differs in.
 struct StoreOptions {

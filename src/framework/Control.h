@@ -80,6 +80,9 @@ public:
     // Labels, fields and buttons share one text accessor (a button's text is its caption).
     virtual QString Text() const { return QString(); }
     virtual void SetText(const QString&) {}
+    // What Text() would read after SetText(text), worked out without touching the widget: a walk
+    // over many rows reads the texts its fields would show without laying each one out.
+    virtual QString TextOnceSet(const QString&) const { return QString(); }
 
     void SetFocus();
     bool HasFocus() const;

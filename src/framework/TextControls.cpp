@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 Qt::Alignment toQt(TextAlign align)
@@ -195,6 +197,13 @@ void TextField::SetText(const QString& text)
     field->setCursorPosition(caret);
 }
 
+QString TextField::TextOnceSet(const QString& text) const
+{
+    // The line edit keeps what it is given up to its maximum length.
+    QLineEdit* field = edit();
+    return field ? text.left(field->maxLength()) : QString();
+}
+
 bool TextField::ReadOnly() const
 {
     return edit() && edit()->isReadOnly();
@@ -320,6 +329,46 @@ void TextArea::SetText(const QString& text)
         applyFont();
         applyTextColor();
     }
+}
+
+QString TextArea::TextOnceSet(const QString& text) const
+{
+    if (!edit())
+        return QString();
+    // As the document takes plain text and gives it back, in the stored form: every line end
+    // (a return, a line feed, the pair of them), paragraph or frame break and line separator
+    // reads as a return, a no-break space as a blank. Most texts have none of them.
+    const auto changed = [](QChar c) {
+        switch (c.unicode()) {
+        case u'\r':
+        case u'\n':
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0:   // a frame's beginning
+        case 0xfdd1:   // a frame's end
+        case QChar::Nbsp:
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (std::none_of(text.cbegin(), text.cend(), changed))
+        return text;
+    QString stored;
+    stored.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!changed(c)) {
+            stored += c;
+        } else if (c == QChar::Nbsp) {
+            stored += u' ';
+        } else {
+            stored += u'\r';
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+        }
+    }
+    return stored;
 }
 
 void TextArea::AppendText(const QString& text)

@@ -18,6 +18,7 @@ class Label : public Control {
 public:
     QString Text() const override { return text_; }
     void SetText(const QString& text) override;
+    QString TextOnceSet(const QString& text) const override { return text; }
     void SetAlignment(TextAlign align);
     void SetMultiline(bool on);
     // Several lines that belong line by line to another label's: a long line is cut short
@@ -50,6 +51,7 @@ class TextField : public Control {
 public:
     QString Text() const override;
     void SetText(const QString& text) override;   // raises TextChange
+    QString TextOnceSet(const QString& text) const override;
     bool ReadOnly() const;
     void SetReadOnly(bool on);
     void SetPassword(bool on);
@@ -78,6 +80,7 @@ class TextArea : public Control {
 public:
     QString Text() const override;
     void SetText(const QString& text) override;   // raises TextChange
+    QString TextOnceSet(const QString& text) const override;
     void AppendText(const QString& text);
     bool ReadOnly() const;
     void SetReadOnly(bool on);

@@ -5,6 +5,7 @@
 
 #include "data/Text.h"
 #include "mainwindow/EditState.h"
+#include "mainwindow/ShownRow.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/QuestionQueries.h"
@@ -25,17 +26,8 @@ void frmMain::UpdateDisplay()
     // Past the last row, or in a set without rows, every column reads as the empty text, so
     // an empty set shows empty fields.
     RecordSet& row = questions::QuestionSet(*this);
-    const std::pair<const char*, Control*> mirrors[] = {
-        {"Question", txtQuestion}, {"A", txtA},          {"B", txtB},
-        {"C", txtC},               {"D", txtD},          {"Answer", txtAnswer},
-        {"Chapter", txtChapter},   {"QNUM", txtQNUM},    {"Call", txtCall},
-        {"FF", txtLevel},          {"Memo", txtNotes},   {"X", txtX},
-        {"Elephant", txtElephant}, {"E", txtE},          {"Snoop", txtSnoop},
-        {"Remember", txtRemember}, {"Teach", txtTeach},  {"Picture", txtImage},
-        {"Video", txtVideo},
-    };
-    for (const auto& [column, control] : mirrors)
-        control->SetText(row.Field(QString::fromLatin1(column)).StringValue());
+    for (const auto& [column, field] : mainwindow::RowMirrors(*this))
+        field->SetText(row.Field(column).StringValue());
     // "T", "P" and "V" belong to the question shown, whichever command showed it.
     cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
     cmdPicture->SetVisible(!txtImage->Text().isEmpty());

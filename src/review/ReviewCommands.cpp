@@ -1,6 +1,6 @@
 // Opening the review, its three text modes, reading aloud, stopping and leading back to the
-// main window. The text is built by walking the main window's question set: the main window's
-// display method fills its fields row by row, and each entry is read back from those fields.
+// main window. The text is built by walking the main window's question set: each entry holds the
+// texts the main window's fields would show for its row, and the whole text is added at once.
 
 #include "review/frmRead.h"
 
@@ -9,6 +9,7 @@
 #include "framework/database/RecordSet.h"
 #include "framework/media/Speech.h"
 #include "mainwindow/EditState.h"
+#include "mainwindow/ShownRow.h"
 #include "mainwindow/frmMain.h"
 #include "questions/Position.h"
 #include "questions/ReloadSteps.h"
@@ -24,17 +25,19 @@ const frmRead::TextMode frmRead::kAllAnswers{EntryLayout::AllAnswers, "Show All"
 
 namespace {
 
-review::QuestionTexts shownQuestion(const frmMain& w)
+// The question's texts as the main window's fields give them: `textOf` reads a field.
+template <typename TextOf>
+review::QuestionTexts questionTexts(const frmMain& w, const QString& number, const TextOf& textOf)
 {
     review::QuestionTexts q;
-    q.number = w.txtN->Text();
-    q.question = w.txtQuestion->Text();
-    q.a = w.txtA->Text();
-    q.b = w.txtB->Text();
-    q.c = w.txtC->Text();
-    q.d = w.txtD->Text();
-    q.answer = w.txtAnswer->Text();
-    q.teach = w.txtTeach->Text();
+    q.number = number;
+    q.question = textOf(w.txtQuestion);
+    q.a = textOf(w.txtA);
+    q.b = textOf(w.txtB);
+    q.c = textOf(w.txtC);
+    q.d = textOf(w.txtD);
+    q.answer = textOf(w.txtAnswer);
+    q.teach = textOf(w.txtTeach);
     return q;
 }
 
@@ -129,24 +132,38 @@ void frmRead::buildText(EntryLayout layout, bool spoken)
     const QPointer<frmRead> self(this);
     const QPointer<frmMain> main(frmMain::instance());
 
+    // The first entry is the question the fields show; the others are read from their rows as
+    // the fields would show them.
+    questions::QuestionSet(*main);
+    const std::shared_ptr<RecordSet> walked = main->rs;
+    RecordSet& set = *walked;
+    const mainwindow::ShownRow shown(*main, set);
+    QString whole;
     YieldPacer pacer;
     qint64 counter = 0;
-    while (!questions::QuestionSet(*main).EOF()) {
+    for (; !set.EOF(); set.MoveNext()) {
         ++counter;
-        main->txtN->SetText(text::FormatWhole(double(counter)));
-        const QString entry = review::Entry(layout, shownQuestion(*main));
-        txtRead->AppendText(entry);
+        const QString number = text::FormatWhole(double(counter));
+        const review::QuestionTexts q = counter == 1
+            ? questionTexts(*main, number, [](const Control* field) { return field->Text(); })
+            : questionTexts(*main, number, [&](const Control* field) { return shown.Text(field); });
+        const QString entry = review::Entry(layout, q);
+        whole += entry;
         if (spoken)
             Speech::Speak(entry, false);
-        questions::QuestionSet(*main).MoveNext();
-        main->UpdateDisplay();
 
         pacer.YieldIfDue();
         if (!isOpen(main))
             return;
-        if (!self || IsClosed())
+        if (!self || IsClosed() || main->rs != walked)
             break;
     }
+    if (counter > 0)
+        main->txtN->SetText(text::FormatWhole(double(counter)));
+    // No entry begins with a line feed (fields read back end their lines with returns), so one
+    // append shows what adding the entries one by one showed.
+    if (self && !IsClosed())
+        txtRead->AppendText(whole);
 
     // The set ends on its first row; the position and the marks follow it, so the main window's
     // moves go on from the question it shows.

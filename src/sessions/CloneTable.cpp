@@ -7,9 +7,16 @@
 
 namespace sessions {
 
-std::shared_ptr<RecordSet> SelectAllClones(const std::shared_ptr<Database>& db)
+std::shared_ptr<RecordSet> SelectListedColumns(const std::shared_ptr<Database>& db)
 {
-    return db ? db->SQLSelect(QStringLiteral("SELECT * FROM Clone ORDER BY ID")) : RecordSet::Empty();
+    return db ? db->SQLSelect(QStringLiteral("SELECT ID, Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY ID"))
+              : RecordSet::Empty();
+}
+
+std::shared_ptr<RecordSet> SelectLastClone(const std::shared_ptr<Database>& db)
+{
+    return db ? db->SQLSelect(QStringLiteral("SELECT ID, Bookmark FROM Clone ORDER BY ID DESC LIMIT 1"))
+              : RecordSet::Empty();
 }
 
 std::shared_ptr<RecordSet> SelectSession(const std::shared_ptr<Database>& db, const QString& bookmark)

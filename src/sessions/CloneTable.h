@@ -17,8 +17,11 @@ namespace sessions {
 
 inline const QString kCloneTable = QStringLiteral("Clone");
 
-// Every row of every Saved Session; an empty set without a connection.
-std::shared_ptr<RecordSet> SelectAllClones(const std::shared_ptr<Database>& db);
+// Every row of every Saved Session, with the columns the saved-session list shows; an empty set
+// without a connection.
+std::shared_ptr<RecordSet> SelectListedColumns(const std::shared_ptr<Database>& db);
+// The last row in table order, with its Bookmark: none when the table is empty.
+std::shared_ptr<RecordSet> SelectLastClone(const std::shared_ptr<Database>& db);
 // The rows of one Saved Session, matched as upper-cased text ("3" is not "03").
 std::shared_ptr<RecordSet> SelectSession(const std::shared_ptr<Database>& db, const QString& bookmark);
 // Each deletes all of it or nothing; false when the bank refused.

@@ -74,23 +74,25 @@ void frmMain::cmdRecall_Action()
 
     // A new line wherever the number differs from the row before. An empty table lists nothing.
     const QPointer<frmMain> alive(this);
-    const std::shared_ptr<RecordSet> rows = sessions::SelectAllClones(QRVL2D);
+    const std::shared_ptr<RecordSet> rows = sessions::SelectListedColumns(QRVL2D);
     if (rows->ReadFailed())
         bank::TellNotDone(QStringLiteral("The saved sessions could not be read."), QRVL2D->FailedReadReason());
     if (rows->RecordCount() == 0)
         return;
     addLine(*List2, *rows);
-    txtLook->SetText(rows->Field(QStringLiteral("Bookmark")).StringValue());
+    QString look = rows->Field(QStringLiteral("Bookmark")).StringValue();
     YieldPacer pacer;
     for (rows->MoveFirst(); !rows->EOF(); rows->MoveNext()) {
         const QString bookmark = rows->Field(QStringLiteral("Bookmark")).StringValue();
-        if (!text::SameText(bookmark, txtLook->Text()))
+        if (!text::SameText(bookmark, look))
             addLine(*List2, *rows);
-        txtLook->SetText(bookmark);
+        look = bookmark;
         pacer.YieldIfDue();
         if (!alive || IsClosed())
             return;
     }
+    // The number of the row read last.
+    txtLook->SetText(look);
     List2_Change();
 }
 

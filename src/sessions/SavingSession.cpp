@@ -5,9 +5,9 @@
 
 #include "data/Text.h"
 #include "mainwindow/EditState.h"
+#include "mainwindow/ShownRow.h"
 #include "framework/Application.h"
 #include "framework/database/Database.h"
-#include "framework/database/DatabaseRecord.h"
 #include "framework/database/RecordSet.h"
 #include "questions/Position.h"
 #include "questions/ReloadSteps.h"
@@ -17,7 +17,6 @@
 
 #include <QPointer>
 
-#include <vector>
 
 namespace {
 
@@ -31,7 +30,7 @@ bool numberNewSession(frmMain& w)
     if (!w.QRVL2D)
         return false;
     const bank::ReadCheck reads(*w.QRVL2D);
-    w.cl = sessions::SelectAllClones(w.QRVL2D);
+    w.cl = sessions::SelectLastClone(w.QRVL2D);
     if (reads.Told(kSessionNotSaved))
         return false;
     w.cl->MoveLast();
@@ -40,31 +39,52 @@ bool numberNewSession(frmMain& w)
     return true;
 }
 
-// Every row passes through the display on its way into the table. False when the window
-// closed, or another command replaced the set, during a yield.
-bool collectRows(frmMain& w, std::vector<DatabaseRecord>& rows)
+enum class Saving { Written, Refused, GivenUp };
+
+// Every row is written as the fields would hold it shown, read from the row without showing it,
+// and the whole session lands at once or not at all. The walk yields about once a frame; when
+// the window closes, or another command replaces the set, meanwhile, nothing is written.
+Saving writeSession(frmMain& w)
 {
     const QPointer<frmMain> alive(&w);
     const std::shared_ptr<RecordSet> set = w.rs;
-    if (!set)
-        return true;
+    const std::shared_ptr<Database> db = w.QRVL2D;
+    if (!set || !db || set->RecordCount() == 0)
+        return Saving::Written;
+    const editing::ColumnFields columns = sessions::SavedRowColumns(w);
+    const mainwindow::ShownRow shown(w, *set);
+    Transaction save(db);
+    if (!save.IsActive())
+        return Saving::Refused;
     YieldPacer pacer;
-    for (set->MoveFirst(); !set->EOF(); set->MoveNext()) {
-        w.UpdateDisplay();
-        rows.push_back(editing::RecordOf(sessions::SavedRowColumns(w)));
-        pacer.YieldIfDue();
-        if (!alive || w.IsClosed() || w.rs != set)
+    bool givenUp = false;
+    bool first = true;
+    set->MoveFirst();
+    const bool inserted = db->InsertRows(sessions::kCloneTable, editing::ColumnNames(columns), [&](QVariantList& row) {
+        if (!first) {
+            pacer.YieldIfDue();
+            givenUp = !alive || w.IsClosed() || w.rs != set;
+            if (givenUp)
+                return false;
+            set->MoveNext();
+        }
+        first = false;
+        if (set->EOF())
             return false;
-    }
-    return true;
+        row = editing::StoredValues(columns, shown);
+        return true;
+    });
+    if (givenUp)
+        return Saving::GivenUp;
+    return inserted && save.Commit() ? Saving::Written : Saving::Refused;
 }
 
 }  // namespace
 
 void frmMain::cmdClone_Action()
 {
-    // The save walks the set through the fields, which would lose a question being typed or an
-    // edit not stored yet.
+    // The save ends by showing the first question afresh, which would lose a question being
+    // typed or an edit not stored yet.
     if (mainwindow::RefusedWhileAdding(*this) || mainwindow::RefusedWhileTyping(*this))
         return;
     SetMouseCursor(Cursor::Wait);
@@ -77,20 +97,13 @@ void frmMain::cmdClone_Action()
     }
     questions::QuestionSet(*this).MoveFirst();
 
-    std::vector<DatabaseRecord> rows;
-    if (!collectRows(*this, rows)) {
+    const Saving saving = writeSession(*this);
+    if (saving == Saving::GivenUp) {
         if (!IsClosed())
             SetMouseCursor(Cursor::Arrow);
         return;
     }
-    // The whole session lands at once, or not at all.
-    bool written = true;
-    if (QRVL2D && !rows.empty()) {
-        Transaction save(QRVL2D);
-        for (const DatabaseRecord& row : rows)
-            written = written && QRVL2D->InsertRecord(sessions::kCloneTable, row);
-        written = written && save.Commit();
-    }
+    const bool written = saving == Saving::Written;
     const QPointer<frmMain> alive(this);
     // Told while the bank's reason is still the last word; nothing is claimed.
     if (!written)

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -416,20 +417,52 @@ bool Database::runSimple(const char* sql)
 
 bool Database::InsertRecord(const QString& table, const DatabaseRecord& record)
 {
-    if (record.IsEmpty())
-        return execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlite::QuoteIdentifier(table)), {});
-    QStringList names;
-    QStringList marks;
+    QStringList columns;
     QVariantList values;
     for (const auto& column : record.Columns()) {
-        names << sqlite::QuoteIdentifier(column.first);
-        marks << QStringLiteral("?");
+        columns << column.first;
         values << column.second;
     }
-    return execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(sqlite::QuoteIdentifier(table), names.join(QStringLiteral(", ")),
-                            marks.join(QStringLiteral(", "))),
-                   values);
+    bool given = false;
+    return InsertRows(table, columns, [&](QVariantList& row) {
+        row = values;
+        return !std::exchange(given, true);
+    });
+}
+
+bool Database::InsertRows(const QString& table, const QStringList& columns,
+                          const std::function<bool(QVariantList&)>& next)
+{
+    WaitScope wait(this);
+    clearError();
+    if (!m_db)
+        return fail(SQLITE_MISUSE, QStringLiteral("The database is closed."));
+    QStringList quoted;
+    QStringList marks;
+    for (const QString& column : columns) {
+        quoted << sqlite::QuoteIdentifier(column);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = columns.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlite::QuoteIdentifier(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(sqlite::QuoteIdentifier(table), quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    sqlite::Statement insert;
+    const int prepared = insert.Prepare(m_db, sql.toUtf8());
+    if (prepared != SQLITE_OK)
+        return failFromConnection(prepared);
+    QVariantList values;
+    for (bool first = true; next(values); first = false) {
+        if (!first)
+            insert.Reset();
+        QString bindError;
+        if (!insert.Bind(values, &bindError))
+            return fail(SQLITE_RANGE, bindError);
+        const int rc = insert.Step();
+        if (rc != SQLITE_DONE)
+            return failFromConnection(rc);
+    }
+    return true;
 }
 
 bool Database::BeginTransaction()

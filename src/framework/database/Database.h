@@ -10,9 +10,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -45,6 +47,11 @@ public:
     [[nodiscard]] bool SQLExecute(const QString& sql, const QVariantList& params = {});
     // INSERT INTO table (columns of record) VALUES (their values, bound).
     [[nodiscard]] bool InsertRecord(const QString& table, const DatabaseRecord& record);
+    // The same for each row of values, in the order of `columns`, with the statement compiled once;
+    // stops at the first row that fails. `next` gives the rows one at a time: it fills the values
+    // of the next row, or returns false when there is none.
+    [[nodiscard]] bool InsertRows(const QString& table, const QStringList& columns,
+                                  const std::function<bool(QVariantList&)>& next);
 
     // Runs every statement of sql only if no other program holds a lock on the bank now: it never
     // waits, and leaves Error() as it was. For work the program can do without (an index).

@@ -81,6 +81,12 @@ int Statement::Step()
     return sqlite3_step(m_stmt);
 }
 
+void Statement::Reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
 int Statement::ColumnCount() const
 {
     return m_stmt ? sqlite3_column_count(m_stmt) : 0;

@@ -32,6 +32,8 @@ public:
     // Binds params to the statement's parameters in order. Fails (with a reason) when the counts differ.
     bool Bind(const QVariantList& params, QString* error);
     int Step();
+    // Makes the statement ready to run again with new bindings.
+    void Reset();
 
     int ColumnCount() const;
     QString ColumnName(int column) const;
