@@ -1,11 +1,12 @@
 // Leaving the main window: "Exit" and File > "Exit" store the drill as the last session in the
 // settings row, empty the position marks, show the hub and close the main window; "Exit" also
 // keeps a better score as the chapter's high score. A launch from the hub over a drill in
-// progress ends it the same way as "Exit".
+// progress ends it the same way as "Exit". Typing not stored yet refuses every way out.
 
 #include "sessions/Leaving.h"
 
 #include "mainwindow/DrillInProgress.h"
+#include "mainwindow/EditState.h"
 #include "mainwindow/frmMain.h"
 
 #include "contents/HubTexts.h"
@@ -72,9 +73,12 @@ bool storeSession(frmMain& w, HighScore highScore, bool* raised)
     return true;
 }
 
-// True when the drill was stored and the window closed.
+// True when the drill was stored and the window closed. Typing not stored yet keeps the window
+// open, whichever way out was taken.
 bool leave(frmMain& w, HighScore highScore, HubChoice choice)
 {
+    if (mainwindow::RefusedWhileTyping(w))
+        return false;
     w.SetMouseCursor(Window::Cursor::Wait);
     Speech::Speak(QStringLiteral(" "), true);
     w.txtChapterLook->SetText(mainwindow::DrilledChapter(w));
