@@ -15,8 +15,8 @@
 namespace questions {
 namespace {
 
-std::shared_ptr<RecordSet> select(const std::shared_ptr<Database>& db, const QString& sql,
-                                  const QVariantList& params)
+std::shared_ptr<RecordSet> selectOrNull(const std::shared_ptr<Database>& db, const QString& sql,
+                                        const QVariantList& params)
 {
     if (!db)
         return nullptr;
@@ -44,15 +44,15 @@ int RandomCount(const QString& text)
 std::shared_ptr<RecordSet> SelectRandomFromChapter(const std::shared_ptr<Database>& db, const QString& chapter,
                                                    int count)
 {
-    return select(db,
-                  SelectQuestionsWhere(QStringLiteral("*"), QStringLiteral("UPPER(Chapter) = ?"),
-                                       QStringLiteral("ORDER BY random() LIMIT ?")),
-                  {text::Upper(chapter), count});
+    return selectOrNull(db,
+                        SelectQuestionsWhere(QStringLiteral("*"), QStringLiteral("UPPER(Chapter) = ?"),
+                                             QStringLiteral("ORDER BY random() LIMIT ?")),
+                        {text::Upper(chapter), count});
 }
 
 std::shared_ptr<RecordSet> SelectRandomFromBank(const std::shared_ptr<Database>& db, int count)
 {
-    return select(db, QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {count});
+    return selectOrNull(db, QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {count});
 }
 
 std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Database>& db,
@@ -66,12 +66,12 @@ std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Databa
         params << text::Upper(text::Trim(chapter));
     }
     params << count;
-    return select(db,
-                  SelectQuestionsWhere(QStringLiteral("*"),
-                                       QStringLiteral("UPPER(Chapter) IN (") + placeholders.join(QLatin1Char(','))
-                                           + QLatin1Char(')'),
-                                       QStringLiteral("ORDER BY random() LIMIT ?")),
-                  params);
+    return selectOrNull(db,
+                        SelectQuestionsWhere(QStringLiteral("*"),
+                                             QStringLiteral("UPPER(Chapter) IN (") + placeholders.join(QLatin1Char(','))
+                                                 + QLatin1Char(')'),
+                                             QStringLiteral("ORDER BY random() LIMIT ?")),
+                        params);
 }
 
 bool ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test)
