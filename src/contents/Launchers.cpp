@@ -13,6 +13,7 @@
 #include "mainwindow/DrillInProgress.h"
 #include "mainwindow/frmMain.h"
 #include "questions/ReloadSteps.h"
+#include "sessions/LastSession.h"
 #include "sessions/Resuming.h"
 #include "shell/BankWrites.h"
 #include "terms/frmReview.h"
@@ -149,9 +150,12 @@ void frmContents::cmdMistakes_Action()
     drillOnMain(&frmMain::cmdResume3);
 }
 
-// Over a drill in progress the question is asked there, and "No" leaves that drill as it was.
+// Over a drill in progress the question is asked there, and "No" leaves that drill as it was. A
+// session whose chapter was deleted opens nothing.
 void frmContents::cmdReLoad_Action()
 {
+    if (!sessions::SessionChapterHeld(QRVL2D))
+        return;
     if (!frmMain::exists()) {
         pressOnMain(&frmMain::cmdResume2);
         return;

@@ -1,5 +1,7 @@
 #include "sessions/LastSession.h"
 
+#include "data/Text.h"
+#include "framework/Dialogs.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
@@ -30,6 +32,27 @@ void TakeSession(frmMain& w, const StoredSession& session)
     };
     for (const auto& [field, value] : fields)
         field->SetText(*value);
+}
+
+bool SessionChapterHeld(const std::shared_ptr<Database>& db)
+{
+    if (!db)
+        return false;
+    const QString unread = QStringLiteral("The last session could not be read.");
+    const bank::ReadCheck reads(*db);
+    const QString chapter = questions::SelectSettings(db)->Field(QStringLiteral("Chapter")).StringValue();
+    if (reads.Told(unread))
+        return false;
+    // No chapter stored is no chapter deleted: resuming shows what there is, as ever.
+    if (questions::IsWholeBank(chapter) || text::Trim(chapter).isEmpty())
+        return true;
+    const bool held = !questions::SelectChapterRow(db, chapter)->EOF();
+    if (reads.Told(unread))
+        return false;
+    if (!held)
+        Dialogs::MsgBox(QStringLiteral("The chapter of the last session, ") + chapter
+                        + QStringLiteral(", no longer exists, so there is no session to resume."));
+    return held;
 }
 
 }  // namespace sessions

@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class Database;
 
 class frmMain;
 
@@ -21,5 +24,10 @@ std::optional<StoredSession> ReadLastSession(frmMain& w);
 // Copies the session into the score panel, and Total and Chapter into txtQNUMLook and
 // txtChapterLook.
 void TakeSession(frmMain& w, const StoredSession& session);
+
+// Whether "Resume Test" has a chapter to go back to: the whole bank, or a chapter the Chapters table
+// still holds. A stored chapter that was deleted is said, and so is a bank that could not be read:
+// false then.
+bool SessionChapterHeld(const std::shared_ptr<Database>& db);
 
 }  // namespace sessions

@@ -1,12 +1,14 @@
 // The stored last session is written by a drill the student worked, and by nothing else: every way
 // into a drill and out of the program keeps the session the hub showed, stores the drill that was
-// open (with its high score), and never stores a window that only a report opened.
+// open (with its high score), and never stores a window that only a report opened. A chapter renamed
+// or merged takes the session along; a deleted one leaves nothing to resume.
 
 #include "SessionFixture.h"
 
 #include "framework/Application.h"
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
+#include "support/ListRows.h"
 
 #include <QPointer>
 
@@ -49,6 +51,16 @@ void exitMain()
 {
     ASSERT_TRUE(frmMain::exists());
     Click(frmMain::instance()->cmdExit);
+}
+
+// A chapter tool's "Commit" on Airway with the name typed, its questions answered Yes.
+void commitOnAirway(frmContents* hub, PushButton* mode, const QString& name)
+{
+    ChooseRow(hub->List1, QStringLiteral("Airway"));
+    Click(mode);
+    hub->txtRename->SetText(name);
+    Responder().QueueYes();
+    Click(hub->cmdRename);
 }
 
 }  // namespace
@@ -117,6 +129,30 @@ TEST_F(WaysIntoAndOutOfADrillTest, OnlyADrillIsStoredAndTheSessionTheHubShowedIs
              QCoreApplication::processEvents();
          },
          kTraumaDrill, "100", nullptr, {}, true},
+        {"Airway renamed, then Resume Test",
+         [](frmContents* hub) {
+             commitOnAirway(hub, hub->cmdInput, QStringLiteral("Breathing"));
+             resumeYes(hub);
+         },
+         {"Breathing", "10", "5", "67", "15", "2"}, "", "Breathing", {"10", "5", "15", "67"}, false},
+        {"Airway merged into Trauma, then Resume Test",
+         [](frmContents* hub) {
+             commitOnAirway(hub, hub->cmdMerge, QStringLiteral("Trauma"));
+             resumeYes(hub);
+         },
+         {"Trauma", "10", "5", "67", "15", "2"}, "", "Trauma", {"10", "5", "15", "67"}, false},
+        {"Airway deleted, then Resume Test",
+         [](frmContents* hub) {
+             ChooseRow(hub->List1, QStringLiteral("Airway"));
+             Responder().QueueYes();
+             Click(hub->cmdDelete);
+             Responder().Clear();
+             Click(hub->cmdReLoad);
+             EXPECT_EQ(Responder().Texts(),
+                       QStringList{"The chapter of the last session, Airway, no longer exists, so there is no "
+                                   "session to resume."});
+         },
+         kAirwaySession, "", nullptr, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
@@ -176,4 +212,27 @@ TEST_F(WaysIntoAndOutOfADrillTest, LeavingTheProgramOverTypingNotStoredRefuses)
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A question is never stored under a chapter that the Chapters table no longer holds (another
+// program removed it while the window showed it).
+TEST_F(WaysIntoAndOutOfADrillTest, SaveRefusesAChapterTheBankNoLongerHolds)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    Execute(QStringLiteral("DELETE FROM Chapters WHERE Chapter = 'Airway'"));
+    const QStringList before = Column(QStringLiteral("SELECT Question FROM Questions ORDER BY ID"), "Question");
+    w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+    Click(w->cmdNew);
+    for (auto [field, keys] : {std::pair<Control*, const char*>{w->txtQuestion, "Orphan?"}, {w->txtAnswer, "A"}})
+        QTest::keyClicks(field->widget(), QString::fromLatin1(keys));
+    Responder().Clear();
+
+    Click(w->cmdSave);
+
+    EXPECT_EQ(Responder().Texts(),
+              QStringList{"The new question was not stored.\rThe chapter Airway no longer exists.  Please leave with "
+                          "Exit and choose a chapter."});
+    EXPECT_EQ(Column(QStringLiteral("SELECT Question FROM Questions ORDER BY ID"), "Question"), before);
+    EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("Orphan?")) << "the typing stays";
 }
