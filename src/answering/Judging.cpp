@@ -3,6 +3,7 @@
 // the bank refuses is neither shown nor counted.
 
 #include "mainwindow/frmMain.h"
+#include "mainwindow/DrillInProgress.h"
 
 #include "answering/AnswerMode.h"
 #include "answering/Scoring.h"
@@ -76,6 +77,8 @@ void judge(frmMain& w, const QString& letter, RadioButton* choice)
             bank::TellNotDone(QStringLiteral("Your answer was not stored."), *w.QRVL2D);
         return;
     }
+    // An answer makes the window a drill, also one that a report opened.
+    mainwindow::HoldDrill(w);
 
     // Where the verdict follows at once, the position is marked before anything is counted, so
     // an answer the bank could not mark is not counted either.

@@ -10,17 +10,30 @@ namespace chapters {
 namespace {
 
 // Gives every question of chapter `from` the chapter `to`, and, when renaming, the first row of
-// `from` the name too; one transaction. On failure the user is told `notDone` and the bank is as
-// it was.
+// `from` the name too; the last session follows its questions, so that "Resume Test" finds them.
+// One transaction. On failure the user is told `notDone` and the bank is as it was.
 bool moveChapter(Database& bank, const QString& from, const QString& to, bool renameRow, const QString& notDone)
 {
     const bool moved = InOneTransaction(bank, [&] {
         return bank.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = ?"),
                                {to, Key(from)})
+            && bank.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = ? WHERE UPPER(Chapter) = ?"),
+                               {to, Key(from)})
             && (!renameRow
                 || OnFirstRow(bank, from, QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ID = ?"), {to}));
     });
     return moved || bank::TellNotDone(notDone, bank);
+}
+
+// The last-session panel names the chapter as it is stored now; the hub keeps the chapter it had
+// chosen, which FollowChapter then moves along.
+void showStoredSession(frmContents* hub)
+{
+    const QString filter = hub->txtK->Text();
+    const QString chapter = hub->txtChapter->Text();
+    hub->GetScore();
+    hub->txtK->SetText(filter);
+    hub->txtChapter->SetText(chapter);
 }
 
 void enable(std::initializer_list<PushButton*> buttons)
@@ -77,6 +90,7 @@ bool RenameChapter(frmContents* hub)
     }
     hub->LoadList();
     hub->cmdCancel->Push();
+    showStoredSession(hub);
     FollowChapter(hub, source, renamed);
     return true;
 }
@@ -131,6 +145,7 @@ bool MergeChapter(frmContents* hub)
         return false;
     }
     hub->cmdCancel->Push();
+    showStoredSession(hub);
     FollowChapter(hub, source, merged);
     return true;
 }

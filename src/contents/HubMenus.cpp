@@ -1,10 +1,12 @@
 // The hub's handlers for the application menu bar. Every handler returns false: none marks
-// its command as consumed.
+// its command as consumed, but for a quit item whose quitting was refused: the menu bar would
+// otherwise quit on its own. The quit items end an open drill first, as the hub's "Exit" does.
 
 #include "contents/frmContents.h"
 
 #include "contents/HubWebPages.h"
 #include "framework/platform/Platform.h"
+#include "mainwindow/DrillInProgress.h"
 #include "shell/frmAbout.h"
 
 void frmContents::AddMenuHandlers()
@@ -35,20 +37,17 @@ void frmContents::AddMenuHandlers()
 
 bool frmContents::_Quit_Action()
 {
-    Application::Quit(0);
-    return false;
+    return !mainwindow::QuitEndingTheDrill();
 }
 
 bool frmContents::_FileQuit_Action()
 {
-    Application::Quit(0);
-    return false;
+    return !mainwindow::QuitEndingTheDrill();
 }
 
 bool frmContents::_FileEnd_Action()
 {
-    Application::Quit(0);
-    return false;
+    return !mainwindow::QuitEndingTheDrill();
 }
 
 bool frmContents::_AboutC_Action()

@@ -2,7 +2,7 @@
 // for a drill or a report, presses one of its hidden buttons. Some hide the hub afterwards,
 // the others leave it open behind the main window. A drill launched while the main window holds
 // one first ends that one as "Exit" does; the reports print beside the drill in progress and
-// leave it as it was.
+// leave it as it was. Leaving the program ends an open drill as "Exit" does, too.
 
 #include "contents/frmContents.h"
 
@@ -10,8 +10,10 @@
 #include "contents/frmNR.h"
 #include "contents/frmSkill.h"
 #include "data/Text.h"
+#include "mainwindow/DrillInProgress.h"
 #include "mainwindow/frmMain.h"
 #include "questions/ReloadSteps.h"
+#include "sessions/LastSession.h"
 #include "sessions/Resuming.h"
 #include "shell/BankWrites.h"
 #include "terms/frmReview.h"
@@ -47,6 +49,19 @@ bool pressOnMain(PushButton* frmMain::*button)
         return false;
     (main->*button)->Push();
     return true;
+}
+
+// Runs a report in the main window. A window opened for it holds no drill: leaving it stores no
+// session. The hub's "Print" leaves an open window where it is, behind the hub.
+void reportOnMain(PushButton* frmMain::*button, bool toFront)
+{
+    const bool drillOpen = frmMain::exists();
+    const QPointer<frmMain> main = toFront ? showMain() : frmMain::instance();
+    if (!main || main->IsClosed())
+        return;
+    if (!drillOpen)
+        mainwindow::HoldNoDrill(*main);
+    (main->*button)->Push();
 }
 
 // The memory drills gather the chapter the hub's statistics speak of, in a fresh main window.
@@ -135,9 +150,12 @@ void frmContents::cmdMistakes_Action()
     drillOnMain(&frmMain::cmdResume3);
 }
 
-// Over a drill in progress the question is asked there, and "No" leaves that drill as it was.
+// Over a drill in progress the question is asked there, and "No" leaves that drill as it was. A
+// session whose chapter was deleted opens nothing.
 void frmContents::cmdReLoad_Action()
 {
+    if (!sessions::SessionChapterHeld(QRVL2D))
+        return;
     if (!frmMain::exists()) {
         pressOnMain(&frmMain::cmdResume2);
         return;
@@ -151,7 +169,7 @@ void frmContents::cmdPrint_Action()
     if (txtN->Text().isEmpty())
         chkQuestions->SetValue(false);
     txtK->SetText(txtChapterLook->Text());
-    pressOnMain(&frmMain::cmdReport);
+    reportOnMain(&frmMain::cmdReport, true);
 }
 
 // Prints the hub's chapter through the main window, without bringing an open one to the front;
@@ -162,11 +180,7 @@ void frmContents::cmdReport2_Action()
         txtK->SetText(hub::kWholeBank);
     else
         txtK->SetText(txtChapter->Text());
-    const QPointer<frmContents> self(this);
-    const QPointer<frmMain> main = frmMain::instance();
-    if (!self || !main || main->IsClosed())
-        return;
-    main->cmdReport2->Push();
+    reportOnMain(&frmMain::cmdReport2, false);
 }
 
 void frmContents::List2_DoubleClick()
@@ -180,7 +194,14 @@ void frmContents::List2_DoubleClick()
 
 void frmContents::cmdExit_Action()
 {
-    Application::Quit(0);
+    mainwindow::QuitEndingTheDrill();
+}
+
+// Closing the hub leaves the program too, unless another window of it stays on screen: an open
+// drill is ended first, and typing not stored yet keeps the hub open.
+bool frmContents::Event_CancelClose()
+{
+    return !mainwindow::EndDrillBeforeQuitting();
 }
 
 void frmContents::cmdFindNew_Action()

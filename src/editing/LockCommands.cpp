@@ -1,6 +1,7 @@
 // The edit lock of the main window: the state label and the Questions menu lock and unlock the
 // question fields, and a key typed into one of them blocks moving and leaving until the edit is
-// stored (LockStuff), which gives them back (UnlockStuff). Nothing here reads or writes the bank.
+// stored (LockStuff), which gives them back (UnlockStuff). Locking over typing not stored asks
+// before giving it up. Nothing here reads or writes the bank.
 
 #include "mainwindow/EditState.h"
 #include "questions/QuestionQueries.h"
@@ -30,8 +31,7 @@ bool frmMain::lblState_MouseDown(int, int)
         return false;
     if (InState(*this, EditState::Locked)) {
         UnlockStep(*this);
-    } else if (InState(*this, EditState::Unlocked)) {
-        GiveUpTyping(*this);
+    } else if (InState(*this, EditState::Unlocked) && GiveUpTypingIfAgreed(*this)) {
         LockStep(*this);
     }
     // While a question is being added the label does nothing.
@@ -40,17 +40,16 @@ bool frmMain::lblState_MouseDown(int, int)
 
 bool frmMain::_QuestionsUnlockQuestions_Action()
 {
-    if (refusedForWholeBank(*this))
+    if (refusedForWholeBank(*this) || !GiveUpTypingIfAgreed(*this))
         return false;
-    GiveUpTyping(*this);
     UnlockStep(*this);
     return false;
 }
 
 bool frmMain::_QuestionsLockQuestions_Action()
 {
-    GiveUpTyping(*this);
-    LockStep(*this);
+    if (GiveUpTypingIfAgreed(*this))
+        LockStep(*this);
     return false;
 }
 

@@ -27,6 +27,9 @@ QString oneMore(const QString& count)
 
 void frmMain::cmdNew_Action()
 {
+    // An edit of the shown question not stored yet would be emptied away.
+    if (mainwindow::RefusedWhileTyping(*this))
+        return;
     mainwindow::SetState(*this, mainwindow::EditState::New);
     cmdTeach->SetVisible(false);
     cmdTeach2->SetVisible(false);

@@ -1,12 +1,17 @@
 // Spell checking of the six question fields with the MagicSpeller kit: the question and
 // choices A, B and D show their misspelt words when they get the focus; "Spell" and
 // Edit > "Spell Check" run the spelling dialog over all six; the notes' contextual menu
-// carries the Edit commands after the kit's own entries.
+// carries the Edit commands after the kit's own entries. A correction made in the dialog is
+// pending typing, as a typed key is.
 
 #include "mainwindow/frmMain.h"
 
 #include "kits/speller/ContextualMenu.h"
 #include "kits/speller/MagicSpeller.h"
+#include "mainwindow/EditState.h"
+
+#include <QPointer>
+#include <QStringList>
 
 namespace {
 
@@ -19,9 +24,23 @@ void highlightOnFocus(MagicSpellerTA* field)
 void checkAllFields(frmMain& w)
 {
     // In the order the dialog works through them; whatever the list still holds comes first.
-    for (MagicSpellerTA* field : {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes})
+    const std::initializer_list<MagicSpellerTA*> fields = {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
+    QStringList before;
+    for (MagicSpellerTA* field : fields) {
         MagicSpeller_fieldsToCheck.append(field);
+        before << field->Text();
+    }
+    const QPointer<frmMain> alive(&w);
     MagicSpeller_checkSpelling();
+    if (!alive || w.IsClosed())
+        return;
+    // The dialog changes the fields behind the keys' back: a correction is an edit as a typed key
+    // is, pending until the question is stored or given up.
+    QStringList after;
+    for (MagicSpellerTA* field : fields)
+        after << field->Text();
+    if (after != before)
+        mainwindow::FieldsChanged(w);
 }
 
 }  // namespace

@@ -24,6 +24,21 @@ namespace {
 const QString kAnswerLetterMissing = QStringLiteral("Please enter a letter answer in the answer box.");
 const QString kNotStored = QStringLiteral("The new question was not stored.");
 
+// A question is stored only under a chapter the Chapters table holds: under any other name no one
+// could ever choose it. Said when it is not, or when the bank could not tell.
+bool chapterHeld(frmMain& w)
+{
+    const QString chapter = text::Trim(w.txtChapter->Text());
+    const bank::ReadCheck reads(*w.QRVL2D);
+    const bool held = !questions::SelectChapterRow(w.QRVL2D, chapter)->EOF();
+    if (reads.Told(kNotStored))
+        return false;
+    if (!held)
+        Dialogs::MsgBox(kNotStored + text::CR + QStringLiteral("The chapter ") + chapter
+                        + QStringLiteral(" no longer exists.  Please leave with Exit and choose a chapter."));
+    return held;
+}
+
 }  // namespace
 
 void frmMain::cmdSave_Action()
@@ -44,7 +59,7 @@ void frmMain::cmdSave_Action()
         txtChapter->SetText(txtK->Text());
 
     // Not stored: the window stays on the new question as typed, ready for another "Save".
-    if (!QRVL2D)
+    if (!QRVL2D || !chapterHeld(*this))
         return;
     if (!bank::Checked(QRVL2D->InsertRecord(QStringLiteral("Questions"), editing::RecordOf(editing::NewRowColumns(*this)))
                            && QRVL2D->Commit(),

@@ -1,6 +1,9 @@
 #include "mainwindow/EditState.h"
 
+#include "data/Text.h"
 #include "framework/Keys.h"
+
+#include <QPointer>
 
 namespace mainwindow {
 namespace {
@@ -10,6 +13,13 @@ const QString kNotSavedYet = QStringLiteral(
 const QString kNotUpdatedYet = QStringLiteral(
     "The changes to this question have not been stored yet.  Press Update to store them, or lock the questions to "
     "give them up.");
+const QString kGiveUpNew = QStringLiteral("Do you want to give up the new question you typed?") + text::CR + text::CR
+                           + QStringLiteral("It has not been saved yet, and what you typed will be lost.  "
+                                            "Press No, then Save, to keep it.");
+const QString kGiveUpChanges = QStringLiteral("Do you want to give up your changes to this question?") + text::CR
+                               + text::CR
+                               + QStringLiteral("They have not been stored yet, and what you typed will be lost.  "
+                                                "Press No, then Update, to keep them.");
 
 QString labelText(EditState state)
 {
@@ -81,8 +91,12 @@ bool ChangesText(const QString& key)
 
 void EditEntryStep(frmMain& w, const QString& key)
 {
-    if (!ChangesText(key))
-        return;
+    if (ChangesText(key))
+        FieldsChanged(w);
+}
+
+void FieldsChanged(frmMain& w)
+{
     if (InState(w, EditState::Unlocked)) {
         w.LockStuff();
         w.typingPending = true;
@@ -147,6 +161,18 @@ void GiveUpTyping(frmMain& w)
     w.UpdateDisplay();
     w.UnlockStuff();
     w.cmdNext->SetVisible(true);
+}
+
+bool GiveUpTypingIfAgreed(frmMain& w)
+{
+    if (w.typingPending) {
+        const QPointer<frmMain> alive(&w);
+        const bool agreed = w.AskYesNo(InState(w, EditState::New) ? kGiveUpNew : kGiveUpChanges) == Window::Reply::Yes;
+        if (!agreed || !alive || w.IsClosed())
+            return false;
+    }
+    GiveUpTyping(w);
+    return true;
 }
 
 bool RefusedWhileAdding(frmMain& w)

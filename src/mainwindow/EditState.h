@@ -41,6 +41,11 @@ bool ChangesText(const QString& key);
 // as typed (New); any other key changes nothing.
 void EditEntryStep(frmMain& w, const QString& key);
 
+// What a change to the question fields does, whoever made it (a key, or a correction in the
+// spelling dialog): in Unlocked an edit of the shown question begins, in New the new question
+// counts as typed; either way it is pending until stored or given up. Locked: nothing.
+void FieldsChanged(frmMain& w);
+
 // The fields become editable and the editing tools are offered; or the reverse.
 void UnlockStep(frmMain& w);
 void LockStep(frmMain& w);
@@ -54,6 +59,11 @@ void EndAdd(frmMain& w);
 // or an edit of the shown question. The stored question the set stands on is shown again, with
 // moving and leaving free; that row is never written with the typing.
 void GiveUpTyping(frmMain& w);
+
+// Locking or unlocking over typing not stored: the user is asked first, in words that name what
+// would be lost. "Yes" gives it up (GiveUpTyping); "No" keeps it, the window as it was. True when
+// the typing was given up or nothing was pending.
+bool GiveUpTypingIfAgreed(frmMain& w);
 
 // Commands that would lose the half-entered question or store it in the wrong place refuse,
 // with one message, while it is being added. True when refused.

@@ -301,6 +301,11 @@ public:
     // only the window's own loaders change it (src/mainwindow/DrillInProgress.h), "Exit" stores
     // this drill and no other, and other windows read it but never write it.
     QString drilledChapter;
+    // Whether the window holds a drill at all. One that a report opened holds none: leaving it,
+    // or a launch over it, stores no session and no high score. Drilling in it (an answer, a set
+    // loaded to drill) makes it hold one.
+    enum class Holding { Drill, NoDrill };
+    Holding holding = Holding::Drill;
 
     // ---- Properties; they live as long as the window, so its connection and record sets do too.
     std::shared_ptr<RecordSet> rs;      // the loaded question set; its current row is the shown question

@@ -63,6 +63,12 @@ std::shared_ptr<RecordSet> SelectChapterList(const std::shared_ptr<Database>& db
     return select(db, QStringLiteral("SELECT ID, Chapter, Line FROM Chapters ORDER BY ID"));
 }
 
+std::shared_ptr<RecordSet> SelectChapterRow(const std::shared_ptr<Database>& db, const QString& chapter)
+{
+    return select(db, QStringLiteral("SELECT ID, Chapter, Line FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID LIMIT 1"),
+                  {text::Upper(chapter)});
+}
+
 std::shared_ptr<RecordSet> SelectSettings(const std::shared_ptr<Database>& db)
 {
     return select(db, QStringLiteral("SELECT * FROM Settings1 ORDER BY ID LIMIT 1"));

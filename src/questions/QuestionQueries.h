@@ -35,6 +35,8 @@ std::shared_ptr<RecordSet> SelectFilter(const std::shared_ptr<Database>& db, con
 // The marks of positions 1 to `positions`, no further than the table goes.
 std::shared_ptr<RecordSet> SelectMarks(const std::shared_ptr<Database>& db, qint64 positions);
 std::shared_ptr<RecordSet> SelectChapterList(const std::shared_ptr<Database>& db);
+// The first Chapters row, in table order, of that name in any case; no row when none carries it.
+std::shared_ptr<RecordSet> SelectChapterRow(const std::shared_ptr<Database>& db, const QString& chapter);
 std::shared_ptr<RecordSet> SelectSettings(const std::shared_ptr<Database>& db);
 
 }  // namespace questions

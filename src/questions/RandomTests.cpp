@@ -45,9 +45,9 @@ std::shared_ptr<RecordSet> SelectRandomFromChapter(const std::shared_ptr<Databas
                                                    int count)
 {
     return selectOrNull(db,
-                  SelectQuestionsWhere(QStringLiteral("*"), QStringLiteral("UPPER(Chapter) = ?"),
-                                       QStringLiteral("ORDER BY random() LIMIT ?")),
-                  {text::Upper(chapter), count});
+                        SelectQuestionsWhere(QStringLiteral("*"), QStringLiteral("UPPER(Chapter) = ?"),
+                                             QStringLiteral("ORDER BY random() LIMIT ?")),
+                        {text::Upper(chapter), count});
 }
 
 std::shared_ptr<RecordSet> SelectRandomFromBank(const std::shared_ptr<Database>& db, int count)
@@ -67,11 +67,11 @@ std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Databa
     }
     params << count;
     return selectOrNull(db,
-                  SelectQuestionsWhere(QStringLiteral("*"),
-                                       QStringLiteral("UPPER(Chapter) IN (") + placeholders.join(QLatin1Char(','))
-                                           + QLatin1Char(')'),
-                                       QStringLiteral("ORDER BY random() LIMIT ?")),
-                  params);
+                        SelectQuestionsWhere(QStringLiteral("*"),
+                                             QStringLiteral("UPPER(Chapter) IN (") + placeholders.join(QLatin1Char(','))
+                                                 + QLatin1Char(')'),
+                                             QStringLiteral("ORDER BY random() LIMIT ?")),
+                        params);
 }
 
 bool ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test)

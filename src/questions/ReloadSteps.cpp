@@ -56,6 +56,7 @@ bool ReplaceQuestionSet(frmMain& w, std::shared_ptr<RecordSet> set, const QStrin
 {
     if (mainwindow::RefusedWhileTyping(w) || !TakeSetIfRead(w, std::move(set)))
         return false;
+    mainwindow::HoldDrill(w);
     // A new set is a new pass: positions counted in the old one count again.
     w.StartNewPass();
     ShowFirstQuestion(w);

@@ -3,6 +3,7 @@
 #include "data/Text.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "questions/QuestionQueries.h"
 
 namespace sessions {
 
@@ -10,8 +11,7 @@ namespace {
 
 std::shared_ptr<RecordSet> selectChapterRow(Database& db, const QString& chapter)
 {
-    return db.SQLSelect(QStringLiteral("SELECT ID, Line FROM Chapters WHERE UPPER(Chapter) = ? ORDER BY ID LIMIT 1"),
-                        {text::Upper(chapter)});
+    return questions::SelectChapterRow(db.shared_from_this(), chapter);
 }
 
 bool store(Database& db, RecordSet& row, const QString& score)

@@ -1,11 +1,13 @@
 // Leaving the main window: "Exit" and File > "Exit" store the drill as the last session in the
 // settings row, empty the position marks, show the hub and close the main window; "Exit" also
 // keeps a better score as the chapter's high score. A launch from the hub over a drill in
-// progress ends it the same way as "Exit".
+// progress ends it the same way as "Exit". A window that holds no drill stores nothing, and
+// typing not stored yet refuses every way out.
 
 #include "sessions/Leaving.h"
 
 #include "mainwindow/DrillInProgress.h"
+#include "mainwindow/EditState.h"
 #include "mainwindow/frmMain.h"
 
 #include "contents/HubTexts.h"
@@ -54,7 +56,8 @@ bool storeLastSession(frmMain& w)
 // or none of it and the user is told. Tells whether the high score was raised.
 bool storeSession(frmMain& w, HighScore highScore, bool* raised)
 {
-    if (!w.QRVL2D)
+    // A window that holds no drill (a report opened it) has no session to store.
+    if (!w.QRVL2D || !mainwindow::HoldsDrill(w))
         return true;
     Transaction session(w.QRVL2D);
     bool stored = session.IsActive() && w.EmptyPositionMarks() && storeLastSession(w);
@@ -72,9 +75,12 @@ bool storeSession(frmMain& w, HighScore highScore, bool* raised)
     return true;
 }
 
-// True when the drill was stored and the window closed.
+// True when the drill was stored and the window closed. Typing not stored yet keeps the window
+// open, whichever way out was taken.
 bool leave(frmMain& w, HighScore highScore, HubChoice choice)
 {
+    if (mainwindow::RefusedWhileTyping(w))
+        return false;
     w.SetMouseCursor(Window::Cursor::Wait);
     Speech::Speak(QStringLiteral(" "), true);
     w.txtChapterLook->SetText(mainwindow::DrilledChapter(w));

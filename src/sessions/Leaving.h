@@ -9,8 +9,9 @@ namespace sessions {
 // Ends the drill in progress as "Exit" ends it, before a launch from the hub takes the main
 // window's place: the session stored, a better score kept as the high score of the chapter drilled,
 // the window closed, the hub's last-session panel refreshed; the hub keeps the chapter it had
-// chosen for the launch. False when the session could not be stored (the user was told and the
-// window stays open with its drill).
+// chosen for the launch. A window that holds no drill is closed storing nothing. False when the
+// window stays open with its drill: typing not stored yet, or a session the bank refused (the user
+// was told either way).
 bool EndDrillForLaunch(frmMain& w);
 
 }  // namespace sessions

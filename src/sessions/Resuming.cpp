@@ -1,8 +1,8 @@
 // Resuming the last session ("Resume Test" in the hub): the stored counters come back, the
 // stored chapter (or the whole bank) is loaded again and the question the user left at is
 // shown. The stopwatch, date and time go on from the window's own opening. Over a drill in
-// progress "No" leaves that drill as it was, and "Yes" first stores it as "Exit" does, so the
-// session resumed is that drill, in a fresh window.
+// progress "No" leaves that drill as it was, and "Yes" reads the last session first, then ends
+// the drill as "Exit" does and resumes the session read in a fresh window.
 
 #include "mainwindow/frmMain.h"
 #include "mainwindow/DrillInProgress.h"
@@ -26,11 +26,10 @@ enum class OnNo { ReturnToHub, Stay };
 
 const QString kResumeQuestion = QStringLiteral("Are you sure you would like to resume the last saved test? ");
 
-// The last session's counters, chapter and position, in place of the window's.
-void resumeStored(frmMain& w)
+// The session's counters, chapter and position, in place of the window's.
+void resumeStored(frmMain& w, const sessions::StoredSession& session)
 {
-    if (!sessions::TakeLastSession(w))
-        return;
+    sessions::TakeSession(w, session);
     const bool wholeBank = questions::IsWholeBank(w.txtChapterLook->Text());
     const QString filter = wholeBank ? questions::kWholeBank : w.txtChapterLook->Text();
     if (!questions::TakeSetIfRead(w, questions::SelectFilter(w.QRVL2D, filter)))
@@ -62,7 +61,8 @@ void resume(frmMain& w, const QString& question, OnNo onNo)
         }
         return;
     }
-    resumeStored(w);
+    if (const std::optional<sessions::StoredSession> session = sessions::ReadLastSession(w))
+        resumeStored(w, *session);
 }
 
 }  // namespace
@@ -76,14 +76,16 @@ void ResumeOverDrill(frmMain& w)
     const QPointer<frmMain> alive(&w);
     if (w.AskYesNo(kResumeQuestion) != Window::Reply::Yes || !alive)
         return;
-    if (!EndDrillForLaunch(w))
+    // The session the hub showed is read before ending the drill stores that drill in its place.
+    const std::optional<StoredSession> session = ReadLastSession(w);
+    if (!session || !alive || !EndDrillForLaunch(w))
         return;
     const QPointer<frmMain> fresh = frmMain::instance();
     if (!fresh || fresh->IsClosed())
         return;
     fresh->Show();
     if (fresh && !fresh->IsClosed())
-        resumeStored(*fresh);
+        resumeStored(*fresh, *session);
 }
 
 }  // namespace sessions

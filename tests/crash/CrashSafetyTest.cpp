@@ -1,10 +1,13 @@
 // Killed at any moment of a bulk change, the program leaves a sound bank that holds the whole
 // change or none of it. A worker runs the change on a fresh sample bank and stops just before
 // one of its writes to the bank's files; the test kills it there with SIGKILL, then opens the
-// bank as the next run of the program would.
+// bank as the next run of the program would. An answer is killed right after it shows, and must
+// be in the bank.
 
 #include "worker/BankState.h"
 
+#include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
 #include "support/TestBank.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +25,17 @@ struct WorkerRun {
     QByteArray before, after;
     long changes = 0;
     long paused = 0;
+    QByteArray answered;   // "ID LETTER" of the answer given
 };
 
-// The worker's lines: "before D", "changes N", "after D", "paused N".
+// The worker's lines: "before D", "changes N", "after D", "paused N", "answered ID LETTER".
 void readLine(const QByteArray& line, WorkerRun& run)
 {
     const QByteArray word = line.left(line.indexOf(' '));
     const QByteArray value = line.mid(word.size() + 1).trimmed();
-    if (word == "before")
+    if (word == "answered")
+        run.answered = value;
+    else if (word == "before")
         run.before = value;
     else if (word == "after")
         run.after = value;
@@ -125,3 +131,25 @@ INSTANTIATE_TEST_SUITE_P(BulkChanges, CrashSafetyTest,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// An answer shown is an answer stored: killed at the first sign on screen that an answer was taken
+// (a counter changed, or the verdict shown), the bank already holds it, in every answer mode.
+TEST(AnswerCrashSafety, AKillRightAfterTheAnswerShowsLeavesItInTheBank)
+{
+    for (const char* operation :
+         {"answer-use-button", "answer-bypass", "answer-turbo", "answer-dont-tell", "answer-show-correct"}) {
+        SCOPED_TRACE(operation);
+        const WorkerRun killed = runWorker(QString::fromLatin1(operation));
+        ASSERT_EQ(killed.paused, 1) << "the answer showed";
+        const QList<QByteArray> answer = killed.answered.split(' ');
+        ASSERT_EQ(answer.size(), 2);
+        auto bank = Database::Connect(BankPath());
+        ASSERT_TRUE(bank);
+        auto row = bank->SQLSelect(QStringLiteral("SELECT Snoop, Remember, X, Elephant FROM Questions WHERE ID = ?"),
+                                   {answer[0].toInt()});
+        EXPECT_EQ(row->Field(QStringLiteral("Snoop")).StringValue(), QString::fromLatin1(answer[1]));
+        EXPECT_EQ(row->Field(QStringLiteral("Remember")).StringValue(), QStringLiteral("X"));
+        EXPECT_EQ(row->Field(QStringLiteral("X")).StringValue(), QStringLiteral("X")) << "a wrong answer";
+        EXPECT_EQ(row->Field(QStringLiteral("Elephant")).StringValue(), QStringLiteral("X"));
+    }
+}

@@ -56,8 +56,12 @@ TEST_F(EditStateTest, LockingOrUnlockingWhileAddingGivesTheAddUpAndTheShownRowSt
         ASSERT_TRUE(w);
         const QString count = QuestionCount();
         BeginNewQuestion(w);
+        Responder().Clear();
 
+        Responder().QueueYes();
         c.choose(w);
+        EXPECT_EQ(Responder().Texts().size(), 1) << "the typed question is given up only when the user agrees";
+        Responder().Clear();
         EXPECT_NE(w->lblState->Text(), QStringLiteral("New"));
         EXPECT_FALSE(w->AddMode());
         EXPECT_EQ(w->txtQuestion->Text(), kAirwayFirst) << "the stored question is shown again";

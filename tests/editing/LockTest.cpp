@@ -173,8 +173,9 @@ TEST_F(LockTest, AKeyWhileUnlockedBlocksMovingAndLeavingAndOffersUpdate)
     EXPECT_TRUE(w->cmdNext->Enabled());
     EXPECT_EQ(w->lblState->Text(), QStringLiteral("Unlocked"));
 
-    // Locking now gives the edit up: the stored question again, moving and leaving free, and
-    // "Update" withdrawn.
+    // Locking now gives the edit up once the user agrees: the stored question again, moving and
+    // leaving free, and "Update" withdrawn.
+    Responder().QueueYes();
     Lock(w);
     EXPECT_EQ(w->txtB->Text(), QStringLiteral("Nasal cannula"));
     expectMovingAndLeavingFree(w);

@@ -1,6 +1,6 @@
 // Typing not stored yet, a new question or an edit of the shown one waiting for "Update", stays in
 // the fields: every command of any window that would show other questions refuses with one
-// message and changes nothing; a key that changes no text is no edit; locking gives an edit up.
+// message and changes nothing; a key that changes no text is no edit; locking gives an edit up once the user agrees.
 
 #include "EditFixture.h"
 
@@ -150,8 +150,11 @@ TEST_F(PendingTypingTest, LockingWithAnEditPendingGivesItUpAndFreesTheMovesAndEx
         Unlock(w);
         Type(w->txtB, QStringLiteral(" typed"));
         ASSERT_FALSE(w->cmdExit->Enabled());
+        Responder().Clear();
 
+        Responder().QueueYes();
         l.lock(w);
+        EXPECT_EQ(Responder().Texts().size(), 1) << "given up only when the user agrees";
         EXPECT_EQ(w->lblState->Text(), QStringLiteral("Locked"));
         EXPECT_EQ(w->txtB->Text(), kAirwayFirstB) << "the stored question again";
         for (PushButton* button : MovingAndLeaving(w))

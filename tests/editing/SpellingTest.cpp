@@ -2,42 +2,19 @@
 // their misspelt words; "Spell" and Edit > "Spell Check" hand the six fields to the spelling
 // dialog in order; the notes' contextual menu ends with the Edit commands.
 
+#include "BaseDictionary.h"
 #include "EditFixture.h"
 
 #include "kits/speller/ContextualMenu.h"
-#include "kits/speller/MagicSpeller.h"
-#include "kits/speller/SpellingDialog.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 // The copy bank and a base dictionary laid out as the bundle lays it out.
 class SpellingTest : public EditTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("copy_bank")).isEmpty());
-        ASSERT_TRUE(temp_.isValid());
-        const QString folder = temp_.filePath(magicspeller::BaseDictionaryFolder);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString base = folder + QStringLiteral("/") + magicspeller::BaseDictionaryName;
-        for (const char* extension : {".aff", ".dic"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/hunspell/en_US") + extension, base + extension));
-        MagicSpeller_initialize(base);
-        ASSERT_TRUE(MagicSpeller_isActive());
-    }
+    void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("copy_bank")).isEmpty()); }
 
-    void TearDown() override
-    {
-        MagicSpeller_release();
-        MagicSpeller_fieldsToCheck.clear();
-        SpellingDialog::SetTestDriver({});
-    }
-
-    QTemporaryDir temp_;
+    BaseDictionary dictionary_;
 };
 
 }  // namespace
@@ -69,18 +46,8 @@ TEST_F(SpellingTest, SpellAndSpellCheckHandTheSixFieldsToTheDialogInOrder)
     w->txtC->SetText(QStringLiteral("As deep as posible indeed"));
 
     QList<QList<MagicSpellerTA*>> handed;
-    SpellingDialog::SetTestDriver([&](SpellingDialog& dialog) {
-        handed << dialog.Fields();
-        while (!dialog.Finished()) {
-            if (dialog.Word() == QLatin1String("posible")) {
-                dialog.SetReplacement(QStringLiteral("possible"));
-                dialog.Change();
-            } else {
-                dialog.Ignore();
-            }
-        }
-        dialog.Close();
-    });
+    ChangeInSpellingDialog(QStringLiteral("posible"), QStringLiteral("possible"),
+                           [&](SpellingDialog& dialog) { handed << dialog.Fields(); });
 
     w->cmdSpell->Push();
     w->ChooseMenuItem(QStringLiteral("SpellCheck"));

@@ -79,11 +79,13 @@ TEST_F(DrillInProgressTest, TheHubsCommandsOverAnOpenDrillNeverCreditItToAnother
              Responder().QueueYes();
              click(hub->cmdReLoad);
          },
-         Drill::EndedAsExitEndsIt, "Trauma", {"1", "0", "1", "100"}},
+         Drill::EndedAsExitEndsIt, "Airway", {"7", "3", "10", "70"}},   // the session stored before
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         Execute(QStringLiteral("UPDATE Chapters SET Line = '' WHERE Chapter = 'Trauma'"));
+        Execute(QStringLiteral("UPDATE Settings1 SET Chapter = 'Airway', Correct = '7', Incorrect = '3', Score = '70', "
+                               "Count = '10', Total = '2'"));
         frmContents* hub = OpenHub();
         const QPointer<frmMain> drilling = DrillTraumaWithTheHubBehind(hub);
         ASSERT_TRUE(drilling);

@@ -232,6 +232,9 @@ TEST(UnusableBank, PermissionsAndFileKindsAreToldAsTheyAre)
 {
     const QString folder = QFileInfo(BankPath()).absolutePath();
     const QString shownFolder = QDir::toNativeSeparators(folder);
+    const QString elsewhere = QDir::cleanPath(folder + QStringLiteral("/../Elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString shownElsewhere = QDir::toNativeSeparators(QFileInfo(elsewhere).canonicalFilePath());
     const BrokenBank cases[] = {
         {"read-only folder", [&] { setMode(folder, 0555); },
          QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.").arg(shownFolder)},
@@ -243,6 +246,15 @@ TEST(UnusableBank, PermissionsAndFileKindsAreToldAsTheyAre)
          QStringLiteral("It is a named pipe, not a regular file.")},
         {"link to a device", [] { replaceBank([](const QByteArray& p) { return ::symlink("/dev/null", p.constData()) == 0; }); },
          QStringLiteral("It is a device, not a regular file.")},
+        // SQLite follows the link and writes its journal beside the file it leads to.
+        {"link into a read-only folder",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(elsewhere));
+             ASSERT_TRUE(QFile::rename(BankPath(), elsewhere + QStringLiteral("/QRVL2D.qbk")));
+             ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/QRVL2D.qbk"), BankPath()));
+             setMode(elsewhere, 0555);
+         },
+         QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.").arg(shownElsewhere)},
     };
     OwnerPermissions permissions;
     for (const BrokenBank& c : cases) {
@@ -258,6 +270,7 @@ TEST(UnusableBank, PermissionsAndFileKindsAreToldAsTheyAre)
 
         expectEndedWith(c.reason);
         setMode(folder, 0755);
+        setMode(elsewhere, 0755);
         if (QFileInfo(BankPath()).isFile()) {
             setMode(BankPath(), 0644);
             EXPECT_EQ(bankBytes(), before);

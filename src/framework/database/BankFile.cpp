@@ -88,9 +88,12 @@ QString Fault(const QString& path)
         return QStringLiteral("The file is empty.");
     if (!allowed(path, W_OK))
         return QStringLiteral("The file can only be read.");
-    // SQLite writes its journal beside the bank: without that, every change would fail.
-    if (!allowed(folder, W_OK))
-        return QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.").arg(shown(folder));
+    // SQLite writes its journal beside the bank: without that, every change would fail. Through
+    // a link that is beside the file the link leads to, which SQLite follows.
+    const QString fileFolder = QFileInfo(info.canonicalFilePath()).absolutePath();
+    if (!allowed(fileFolder, W_OK))
+        return QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.")
+            .arg(shown(fileFolder));
     return QString();
 }
 

@@ -5,7 +5,8 @@
 //
 // Prints "before DIGEST" once the windows are ready, then "changes N" and "after DIGEST" when
 // the change is done; with PAUSE_AT it prints "paused PAUSE_AT" just before that change to
-// the bank's files instead and waits to be killed.
+// the bank's files instead and waits to be killed. The answer operations print "answered ID LETTER"
+// and stop ("paused 1") at the first sign on screen that the answer was taken.
 
 #include "BankState.h"
 #include "PausingVfs.h"
@@ -14,18 +15,25 @@
 #include "framework/Application.h"
 #include "framework/Window.h"
 #include "framework/database/Database.h"
+#include "framework/database/RecordSet.h"
 #include "framework/media/SpeechRecorder.h"
 #include "mainwindow/frmMain.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
+
+#include <unistd.h>
 
 namespace {
 
@@ -109,8 +117,72 @@ std::function<void()> chapterMode(PushButton* frmContents::*mode, const QString&
     };
 }
 
+void say(const QByteArray& line);
+
+// Stops the worker for good, as a kill finds it, at the first sign on screen that an answer was
+// taken: a counter of the score box changed, or the verdict shown.
+class FirstSignOfAnAnswer : public QObject {
+public:
+    explicit FirstSignOfAnAnswer(frmMain* w)
+    {
+        for (TextField* counter : {w->txtCorrect, w->txtIncorrect, w->txtCount1})
+            QObject::connect(qobject_cast<QLineEdit*>(counter->widget()), &QLineEdit::textChanged, this, &stop);
+        w->txtSA->widget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            stop();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void stop()
+    {
+        say("paused 1");
+        for (;;)
+            ::pause();
+    }
+};
+
+// The drill of a chapter in one answer mode: a wrong choice clicked (and "Answer" in the mode that
+// waits for it). The worker says which question and letter before it clicks.
+std::function<void()> answerIn(const QString& mode)
+{
+    auto db = Database::Connect(BankPath());
+    if (!db || !db->SQLExecute(QStringLiteral("UPDATE Settings1 SET state = ?"), {mode})) {
+        std::fprintf(stderr, "cannot set the answer mode\n");
+        std::exit(3);
+    }
+    db.reset();
+    frmMain* w = launch(QStringLiteral("Airway Management"));
+    return [w, mode] {
+        RadioButton* wrong = nullptr;
+        QString letter;
+        const std::pair<RadioButton*, const char*> choices[] = {{w->optA, "A"}, {w->optB, "B"}, {w->optC, "C"}, {w->optD, "D"}};
+        for (const auto& [choice, name] : choices) {
+            if (!wrong && w->txtAnswer->Text() != QLatin1String(name)) {
+                wrong = choice;
+                letter = QString::fromLatin1(name);
+            }
+        }
+        say("answered " + w->rs->Field(QStringLiteral("ID")).StringValue().toUtf8() + " " + letter.toUtf8());
+        new FirstSignOfAnAnswer(w);
+        QTest::mouseClick(wrong->widget(), Qt::LeftButton);
+        if (mode == QStringLiteral("Use Answer Button"))
+            QTest::mouseClick(w->cmdAnswer2->widget(), Qt::LeftButton);
+    };
+}
+
 // Each operation readies its windows and gives back the change itself.
 const std::map<QString, std::function<std::function<void()>()>> operations = {
+    {"answer-use-button", [] { return answerIn(QStringLiteral("Use Answer Button")); }},
+    {"answer-bypass", [] { return answerIn(QStringLiteral("Bypass Answer Button")); }},
+    {"answer-turbo", [] { return answerIn(QStringLiteral("Turbo-Answer")); }},
+    {"answer-dont-tell", [] { return answerIn(QStringLiteral("Don't Tell Me How I'm Doing")); }},
+    {"answer-show-correct", [] { return answerIn(QStringLiteral("Show Only Correct Answer")); }},
     {"renumber",
      [] {
          frmMain* w = launch(QStringLiteral("All"));
