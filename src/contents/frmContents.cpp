@@ -9,7 +9,7 @@
 namespace {
 
 const QColor kDarkGrey(0x4C, 0x4C, 0x4C);
-const QColor kWhite(255, 255, 255);
+const QColor kHubWhite(255, 255, 255);
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void frmContents::createBankPanel()
     Make(staCount, "staCount", GroupBox1, 412, 228, 271, 242, QStringLiteral("Untitled"));
     staCount->SetMultiline(true);
     staCount->SetAlignment(TextAlign::Left);
-    staCount->SetTextColor(kWhite);
+    staCount->SetTextColor(kHubWhite);
     Make(lbl2, "lbl2", GroupBox1, 404, 205, 180, 19, QStringLiteral("Question Bank Information:"));
     lbl2->SetBold(true);
     Make(cmdReport2, "cmdReport2", GroupBox1, 626, 470, 57, 18, QStringLiteral("Print"));

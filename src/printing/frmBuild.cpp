@@ -8,7 +8,7 @@
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
+const QColor kCentreWhite(255, 255, 255);
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void frmBuild::label(Label*& member, const char* name, Control* container, int l
     // Every label of the window is bold white text.
     Make(member, name, container, left, top, width, height, text);
     member->SetBold(true);
-    member->SetTextColor(kWhite);
+    member->SetTextColor(kCentreWhite);
     member->SetAlignment(align);
 }
 

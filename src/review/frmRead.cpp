@@ -4,8 +4,8 @@
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+const QColor kReviewBlack(0, 0, 0);
+const QColor kReviewWhite(255, 255, 255);
 constexpr int kDesignedWidth = 1019;
 constexpr int kDesignedHeight = 667;
 
@@ -16,7 +16,7 @@ void frmRead::Layout()
     WindowRecord record{QStringLiteral("Review Chapter"), kDesignedWidth, kDesignedHeight};
     record.minimumSize = {64, 64};
     record.maximumSize = {32000, 32000};
-    record.backColor = kWhite;
+    record.backColor = kReviewWhite;
     record.centred = false;
     ApplyRecord(record);
 
@@ -45,8 +45,8 @@ void frmRead::CreateControls()
     txtRead->SetScrollbarVertical(true);
     txtRead->SetScrollbarHorizontal(false);
     txtRead->SetBorder(false);
-    txtRead->SetTextColor(kBlack);
-    txtRead->SetBackColor(kWhite);
+    txtRead->SetTextColor(kReviewBlack);
+    txtRead->SetBackColor(kReviewWhite);
 
     // Designed beyond the window's right edge, where it holds the focus unseen at any size.
     Make(txtV, "txtV", nullptr, 1081, 340, 80, 22, QString());
