@@ -58,7 +58,7 @@ void FlowingPrint::PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const
     block.prepend({questionLine, 1});
     // The reserve may fall short of long items: a block ends above the foot line all the same.
     g.SetTextSize(BodySize());
-    pages.BreakUnlessFits(reserved, ItemsHeight(g, block));
+    pages.BreakUnlessFits(reserved, InkHeight(g, block));
     g.SetTextSize(BodySize());
     pages.y = DrawItems(g, block, pages.y);
 }

@@ -41,16 +41,16 @@ protected:
         g.SetTextSize(BodySize());
         QList<PrintItem> block = Items();
         block.prepend({QuestionLine(Main()), 1});
-        int needed = ItemsHeight(g, block);
         PicturePtr picture;
         const QString pictureName = Main().txtImage->Text();
-        if (!pictureName.isEmpty()) {
+        if (!pictureName.isEmpty())
             picture = QuestionPicture(pictureName);
-            if (picture)
-                needed += picture->Height() + 3 * g.TextHeight();
-        }
+        // The whole block is measured, as far down as it prints: the picture hangs from the line
+        // after choice D, and the blank space after the block is not counted.
+        const int drawn =
+            picture ? ItemsHeight(g, block) + g.TextAscent() + picture->Height() : InkHeight(g, block);
         // A block is never split: one that does not fit begins a page, whatever its height.
-        if (pages.BreakUnlessFits(needed, needed))
+        if (pages.BreakUnlessFits(0, drawn))
             g.SetTextSize(BodySize());
 
         pages.y = DrawItems(g, block, pages.y);

@@ -270,6 +270,13 @@ int ItemsHeight(const PrinterGraphics& g, const QList<PrintItem>& items)
     return height;
 }
 
+int InkHeight(const PrinterGraphics& g, const QList<PrintItem>& items)
+{
+    if (items.isEmpty())
+        return 0;
+    return ItemsHeight(g, items) - items.last().spaceAfter * g.TextHeight();
+}
+
 QString QuestionLine(const frmMain& main)
 {
     return main.txtN->Text() + QStringLiteral(") ") + main.txtQuestion->Text();

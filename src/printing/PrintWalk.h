@@ -108,8 +108,9 @@ public:
     // page 1 and draws its head.
     void NextQuestion();
     // Begins the next page, with its head, when `needed` does not fit below y on the page, or when
-    // the lines about to be drawn in the size in effect (`drawn` high, 0 when not measured) would
-    // reach the foot line. True when it did.
+    // the lines about to be drawn in the size in effect (`drawn` high from the first line's top,
+    // blank space after the last line not counted; 0 when not measured) would reach the foot
+    // line. True when it did.
     bool BreakUnlessFits(int needed, int drawn = 0);
 
     // Where the next line is drawn.
@@ -140,6 +141,8 @@ void DrawPageHead(PrinterGraphics& g, const PageHead& head);
 int DrawItems(PrinterGraphics& g, const QList<PrintItem>& items, int y);
 // The height DrawItems takes for them, in the size in effect.
 int ItemsHeight(const PrinterGraphics& g, const QList<PrintItem>& items);
+// The height their lines cover, without the blank space after the last one.
+int InkHeight(const PrinterGraphics& g, const QList<PrintItem>& items);
 
 // "n) " and the shown question, n being the text of the main window's txtN.
 QString QuestionLine(const frmMain& main);

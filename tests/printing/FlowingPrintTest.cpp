@@ -28,6 +28,26 @@ void ExpectBlockBelow(const QList<PrintRecord>& drawn, int first, const QList<in
     }
 }
 
+// Question 1 of "Airway" given notes of this many lines, which push question 2 down the page,
+// printed with notes and answers at this body size: the strings drawn, the windows closed again.
+QList<PrintRecord> PrintAirwayWithNotes(int notesLines, int size)
+{
+    QStringList notes;
+    for (int i = 1; i <= notesLines; ++i)
+        notes << QStringLiteral("Note %1").arg(i);
+    PrintCentreTest::Execute(QStringLiteral("UPDATE Questions SET Memo = ? WHERE ID = 1"), {notes.join(text::CR)});
+    frmBuild* centre = PrintCentreTest::OpenCentre(QStringLiteral("Airway"));
+    if (!centre)
+        return {};
+    centre->txtPrintFont->SetText(QString::number(size));
+    QueuePdf();
+    centre->PrintAnswersAndNotes();
+    const QList<PrintRecord> drawn = DrawnStrings();
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return drawn;
+}
+
 }  // namespace
 
 TEST_F(PrintCentreTest, OneQuestionPrintsOnePageWithItsHeadAndBlock)
@@ -188,26 +208,46 @@ TEST_F(PrintCentreTest, QuestionWhoseReserveEndsAtThePageFootStillKeepsItsLinesO
     // line and 13 more, so it ends at 50 + (24 + notes lines) x h.
     const int exactNotes = 742 / lineHeight - 24;
     for (const int notesLines : {exactNotes, exactNotes + 1}) {
-        QStringList notes;
-        for (int i = 1; i <= notesLines; ++i)
-            notes << QStringLiteral("Note %1").arg(i);
-        Execute(QStringLiteral("UPDATE Questions SET Memo = ? WHERE ID = 1"), {notes.join(text::CR)});
-
-        frmBuild* centre = OpenCentre(QStringLiteral("Airway"));
-        ASSERT_TRUE(centre);
-        centre->txtPrintFont->SetText(QString::number(size));
-        QueuePdf();
-        centre->PrintAnswersAndNotes();
-        const QList<PrintRecord> drawn = DrawnStrings();
+        const QList<PrintRecord> drawn = PrintAirwayWithNotes(notesLines, size);
         const int second = Texts(drawn).indexOf(QStringLiteral("2) When is suction used?"));
         ASSERT_GT(second, 0);
         // The reserve ends exactly at the page's foot, so the question's own lines would reach the
         // foot line: it begins the next page all the same.
         EXPECT_EQ(drawn[second].page, 2) << notesLines << " lines of notes";
         EXPECT_EQ(drawn[second].y, 50);
-        Window::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A block whose lines end above the foot line stays on its page, though the blank line after it
+// would not: the notes of the first question push the second one down, line by line, across the
+// point where its last line meets the foot line.
+TEST_F(PrintCentreTest, BlockEndingAboveTheFootStaysOnItsPage)
+{
+    QImage probe(8, 8, QImage::Format_RGB32);
+    Graphics measure(&probe);
+    measure.SetTextSize(10);
+    const int line = measure.TextHeight();
+    const int ascent = measure.TextAscent();
+    // The first block takes 10 + notes lines from y 50; the second one's lines take 10 more.
+    const int lastFitting = (kFootTop - 50 + ascent) / line - 20;
+    bool stayed = false;
+    for (const int notesLines : {lastFitting - 1, lastFitting, lastFitting + 1}) {
+        SCOPED_TRACE(notesLines);
+        const QList<PrintRecord> drawn = PrintAirwayWithNotes(notesLines, 10);
+        const int second = Texts(drawn).indexOf(QStringLiteral("2) When is suction used?"));
+        ASSERT_GT(second, 0);
+        const int firstNotes = Texts(drawn).indexOf(QRegularExpression(QStringLiteral("Notes\\) Note 1(\\r.*)?"),
+                                                                       QRegularExpression::DotMatchesEverythingOption));
+        ASSERT_GT(firstNotes, 0);
+        ASSERT_EQ(drawn[second + 6].text, QStringLiteral("Notes) "));
+        ASSERT_EQ(drawn[second].height, line);
+        const int begins = drawn[firstNotes].y + drawn[firstNotes].height + line;   // on the first page
+        const int reach = InkBottom(drawn[second + 6]) - (drawn[second].y - ascent);
+        const bool fits = begins - ascent + reach <= kFootTop && begins + 14 * line <= 792;
+        EXPECT_EQ(drawn[second].page, fits ? 1 : 2) << "would end at " << begins - ascent + reach;
+        stayed = stayed || fits;
+    }
+    EXPECT_TRUE(stayed) << "one of the cases ends right above the foot line";
 }
 
 TEST_F(PrintCentreTest, WalkStartsAtTheFirstRowAndLeavesTheSetThere)
