@@ -59,8 +59,7 @@ void FlowingPrint::PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const
     // The reserve may fall short of long items: a block ends above the foot line all the same.
     g.SetTextSize(BodySize());
     pages.BreakUnlessFits(reserved, InkHeight(g, block));
-    g.SetTextSize(BodySize());
-    pages.y = DrawItems(g, block, pages.y);
+    pages.DrawBlock(block);
 }
 
 QString FlowingPrint::HeadTitle(bool) const

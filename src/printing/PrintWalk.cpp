@@ -227,17 +227,61 @@ bool ClearOfFoot(const PrinterGraphics& g, int y, int drawn)
 
 bool NumberedPages::BreakUnlessFits(int needed, int drawn)
 {
-    // Measured once: a question that still does not fit on a fresh page is drawn all the same
-    // and runs on below the foot line.
+    // Measured once. A page whose body is still empty keeps the block, however tall: leaving it
+    // would print a page with its head alone, and DrawBlock carries the rest over.
     PrinterGraphics& g = walk_.G();
-    if (g.Height() >= y + needed && ClearOfFoot(g, y, drawn))
+    if (y == kBodyTop || (g.Height() >= y + needed && ClearOfFoot(g, y, drawn)))
         return false;
+    BeginPage();
+    return true;
+}
+
+void NumberedPages::BeginPage()
+{
+    PrinterGraphics& g = walk_.G();
+    // The head draws in its own sizes and colours; the body goes on in its own.
+    const int size = g.TextSize();
+    const QColor color = g.ForeColor();
+    const bool bold = g.Bold();
     g.NextPage();
     y = kBodyTop;
     walk_.Main().txtP->SetText(text::FormatWhole(nextPage_));
     ++nextPage_;
     head_(false);
-    return true;
+    g.SetTextSize(size);
+    g.SetForeColor(color);
+    g.SetBold(bold);
+}
+
+void NumberedPages::DrawBlock(const QList<PrintItem>& items)
+{
+    PrinterGraphics& g = walk_.G();
+    const int lineHeight = g.TextHeight();
+    for (const PrintItem& item : items) {
+        QStringList lines = g.WrapLines(item.text, kWrapWidth);
+        if (lines.isEmpty())
+            g.DrawString(item.text, kBodyLeft, y, kWrapWidth);
+        bool whole = true;
+        while (!lines.isEmpty()) {
+            qsizetype fit = 0;
+            while (fit < lines.size() && ClearOfFoot(g, y, int(fit + 1) * lineHeight))
+                ++fit;
+            if (fit == 0 && y != kBodyTop) {
+                BeginPage();
+                whole = false;
+                continue;
+            }
+            // A line taller than a whole page is drawn once, on a page of its own.
+            fit = std::max<qsizetype>(fit, 1);
+            // Drawn whole, the item's own text goes to the printer, as it was measured.
+            g.DrawString(whole && fit == lines.size() ? item.text : lines.mid(0, fit).join(text::CR), kBodyLeft, y,
+                         kWrapWidth);
+            y += int(fit) * lineHeight;
+            lines = lines.mid(fit);
+            whole = false;
+        }
+        y += item.spaceAfter * lineHeight;
+    }
 }
 
 // ---- Page head and lines

@@ -110,8 +110,14 @@ public:
     // Begins the next page, with its head, when `needed` does not fit below y on the page, or when
     // the lines about to be drawn in the size in effect (`drawn` high from the first line's top,
     // blank space after the last line not counted; 0 when not measured) would reach the foot
-    // line. True when it did.
+    // line. A page that holds no body yet is never left empty: the block starts there and runs on
+    // with DrawBlock. True when it began a page.
     bool BreakUnlessFits(int needed, int drawn = 0);
+    // Begins the next page with its head; the text settings in effect are kept for the body.
+    void BeginPage();
+    // Draws the lines one under the other from y, as DrawItems does; a line that would reach the
+    // foot line goes on at the top of the next page.
+    void DrawBlock(const QList<PrintItem>& items);
 
     // Where the next line is drawn.
     int y = kBodyTop;

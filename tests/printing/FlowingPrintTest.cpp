@@ -163,26 +163,43 @@ TEST_F(PrintCentreTest, PagesCarryTheirHeadAndNumbersAndTheTestWithoutAnswersTit
     }
 }
 
-TEST_F(PrintCentreTest, QuestionTallerThanThePageBeginsTheSecondPage)
+// A question taller than a page starts on the first page, under its head, and runs on from the
+// top of the pages after it; nothing is drawn over a foot line and no line is lost.
+TEST_F(PrintCentreTest, QuestionTallerThanAPageRunsOnToTheNextPages)
 {
-    frmBuild* centre = OpenCentre(QStringLiteral("Huge"));
-    ASSERT_TRUE(centre);
-    QueuePdf();
-    centre->PrintQuestions();
+    for (const char* size : {"10", "60"}) {
+        SCOPED_TRACE(size);
+        frmBuild* centre = OpenCentre(QStringLiteral("Huge"));
+        ASSERT_TRUE(centre);
+        centre->txtPrintFont->SetText(QString::fromLatin1(size));
+        QueuePdf();
+        centre->PrintAnswersAndNotes();
 
-    const QList<PrintRecord> records = PrintJobs::LastJobRecords();
-    QStringList page1, page2;
-    for (const PrintRecord& record : records) {
-        if (record.kind == QStringLiteral("DrawString"))
-            (record.page == 1 ? page1 : page2) << record.text;
+        const QList<PrintRecord> drawn = DrawnStrings();
+        QStringList pieces;
+        int pages = 0;
+        for (const PrintRecord& r : drawn) {
+            pages = std::max(pages, r.page);
+            if (r.y == 20 || r.y == 730)
+                continue;
+            EXPECT_LE(InkBottom(r), kFootTop) << "page " << r.page << ": " << r.text.left(20).toStdString();
+            if (r.text.startsWith(QStringLiteral("A) ")))
+                break;
+            pieces << r.text;
+        }
+        ASSERT_FALSE(pieces.isEmpty());
+        EXPECT_EQ(pieces.first().section(u'\r', 0, 0), QStringLiteral("1) Line 1"));
+        EXPECT_EQ(drawn[3].page, 1) << "the first page carries the question's beginning";
+        EXPECT_EQ(drawn[3].y, 50);
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i)
+            lines << QStringLiteral("Line %1").arg(i);
+        EXPECT_EQ(pieces.join(u'\r'), QStringLiteral("1) ") + lines.join(u'\r')) << "every line, once, in order";
+        EXPECT_GE(pages, 2);
+        EXPECT_EQ(Texts(drawn).filter(QStringLiteral("Covemark Software")).size(), pages) << "each page has its foot";
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(page1, (QStringList{"Huge", "Covemark Software", "1"})) << "the first page carries its head alone";
-    ASSERT_GE(page2.size(), 4);
-    EXPECT_EQ(page2.mid(0, 3), (QStringList{"Huge", "Covemark Software", "2"}));
-    EXPECT_TRUE(page2[3].startsWith(QStringLiteral("1) Line 1\r")));
-    const QList<PrintRecord> drawn = DrawnStrings();
-    EXPECT_EQ(drawn[6].y, 50);
-    EXPECT_GT(drawn[6].y + drawn[6].height, 792) << "drawn whole, running off the page";
 }
 
 TEST_F(PrintCentreTest, QuestionWhoseReserveEndsAtThePageFootStillKeepsItsLinesOffTheFootLine)
@@ -367,10 +384,11 @@ TEST_F(PrintCentreTest, TypedBodySizesPrintAsWholePointsWithinReason)
         centre->txtPrintFont->SetText(QString::fromLatin1(c.typed));
         QueuePdf();
         centre->PrintAnswersAndNotes();
+        // The question's beginning follows the page head; at the cap it runs on a line a page.
         const QList<PrintRecord> drawn = DrawnStrings();
-        const int question = Texts(drawn).indexOf(QStringLiteral("1) Where are compressions given?"));
-        ASSERT_GE(question, 0);
-        EXPECT_EQ(drawn[question].size, c.size);
+        ASSERT_GT(drawn.size(), 3);
+        EXPECT_TRUE(drawn[3].text.startsWith(QStringLiteral("1"))) << drawn[3].text.toStdString();
+        EXPECT_EQ(drawn[3].size, c.size);
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
