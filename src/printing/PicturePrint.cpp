@@ -63,7 +63,7 @@ private:
     // on the next page when too little room is left here, so that it stays above the foot line.
     static void drawPicture(PrinterGraphics& g, NumberedPages& pages, const Picture& picture)
     {
-        const int body = BodyBottom(g) - kBodyTop;
+        const int body = BodyBottom(g) - pages.BodyTop();
         if (picture.Height() > BodyBottom(g) - pages.y && BodyBottom(g) - pages.y < body / 3)
             pages.BeginPage();
         const int room = BodyBottom(g) - pages.y;

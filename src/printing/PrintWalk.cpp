@@ -195,9 +195,11 @@ void SetWalk::Finish()
 
 // ---- NumberedPages
 
-NumberedPages::NumberedPages(const SetWalk& walk, DrawHead head)
-    : walk_(walk)
+NumberedPages::NumberedPages(const SetWalk& walk, DrawHead head, int bodyTop)
+    : y(bodyTop)
+    , walk_(walk)
     , head_(std::move(head))
+    , bodyTop_(bodyTop)
 {
 }
 
@@ -230,7 +232,7 @@ bool NumberedPages::BreakUnlessFits(int needed, int drawn)
     // Measured once. A page whose body is still empty keeps the block, however tall: leaving it
     // would print a page with its head alone, and DrawBlock carries the rest over.
     PrinterGraphics& g = walk_.G();
-    if (y == kBodyTop || (g.Height() >= y + needed && ClearOfFoot(g, y, drawn)))
+    if (y == bodyTop_ || (g.Height() >= y + needed && ClearOfFoot(g, y, drawn)))
         return false;
     BeginPage();
     return true;
@@ -244,7 +246,7 @@ void NumberedPages::BeginPage()
     const QColor color = g.ForeColor();
     const bool bold = g.Bold();
     g.NextPage();
-    y = kBodyTop;
+    y = bodyTop_;
     walk_.Main().txtP->SetText(text::FormatWhole(nextPage_));
     ++nextPage_;
     head_(false);
@@ -266,7 +268,7 @@ void NumberedPages::DrawBlock(const QList<PrintItem>& items)
             qsizetype fit = 0;
             while (fit < lines.size() && ClearOfFoot(g, y, int(fit + 1) * lineHeight))
                 ++fit;
-            if (fit == 0 && y != kBodyTop) {
+            if (fit == 0 && y != bodyTop_) {
                 BeginPage();
                 whole = false;
                 continue;

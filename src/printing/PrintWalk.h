@@ -102,7 +102,8 @@ public:
     // Draws the head of the page begun; firstPage tells the first page from the ones after it.
     using DrawHead = std::function<void(bool firstPage)>;
 
-    NumberedPages(const SetWalk& walk, DrawHead head);
+    // bodyTop: where each page's body begins, below its title.
+    NumberedPages(const SetWalk& walk, DrawHead head, int bodyTop = kBodyTop);
 
     // The next question's number in txtN and its page's in txtP; the first question begins
     // page 1 and draws its head.
@@ -121,12 +122,14 @@ public:
 
     // Where the next line is drawn.
     int y = kBodyTop;
+    int BodyTop() const { return bodyTop_; }
     // 0 until the first page is begun, then the number the next page will carry.
     int NextPage() const { return nextPage_; }
 
 private:
     const SetWalk& walk_;
     DrawHead head_;
+    int bodyTop_;
     int number_ = 0;
     int nextPage_ = 0;
 };

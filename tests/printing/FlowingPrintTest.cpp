@@ -149,7 +149,8 @@ TEST_F(PrintCentreTest, PagesCarryTheirHeadAndNumbersAndTheTestWithoutAnswersTit
                 EXPECT_EQ(record.y, withoutAnswers ? 40 : 20) << "page " << pages;
                 EXPECT_EQ(drawn[i + 1].text, QStringLiteral("Covemark Software"));
                 EXPECT_EQ(drawn[i + 2].text, QString::number(pages)) << "page numbers run 1, 2, 3";
-                EXPECT_EQ(drawn[i + 3].y, 50) << "each page's body starts at the top";
+                // The body keeps the room below the title that the other forms keep below theirs.
+                EXPECT_EQ(drawn[i + 3].y, record.y + 30) << "each page's body starts at the top";
             }
             if (record.text.contains(QStringLiteral(") Long question ")))
                 questions << record.text.section(u' ', 0, 0);
