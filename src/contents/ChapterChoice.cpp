@@ -4,6 +4,7 @@
 #include "contents/ChapterTools.h"
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "framework/ChangeHeld.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -35,12 +36,19 @@ bool frmContents::Reset_KeyDown(const QString&)
     return false;
 }
 
-bool frmContents::Reset_MouseDown(int, int)
+void frmContents::chooseWholeBank()
 {
     // "Load All Chapters" loads the whole bank; "Load Chapter" has nothing to add to it.
     cmdLoadChapter->SetEnabled(false);
     txtK->SetText(hub::kWholeBank);
     txtChapter->SetText(hub::kWholeBank);
+    const ChangeHeld held(List1);
+    List1->SetListIndex(-1);
+}
+
+bool frmContents::Reset_MouseDown(int, int)
+{
+    chooseWholeBank();
     cmdGet->Push();
     return false;
 }

@@ -43,6 +43,8 @@ void frmContents::Event_Open()
     txtDetect->SetText(rs->Field(QStringLiteral("Count")).StringValue());
     SetTitle(hub::kDesignedTitle + QStringLiteral(" - ") + txtDetect->Text());
     setSizeModeMenus();
+    // The hub begins with the choice of a chapter, not on a button Return would press.
+    List1->SetFocus();
 
     // Maximises the hub, when the mode says so, once it has been shown.
     Timer2->SetMode(Timer::ModeSingle);

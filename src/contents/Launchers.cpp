@@ -97,9 +97,7 @@ void frmContents::cmdLoadChapter_Action()
 
 void frmContents::cmdLoadAll_Action()
 {
-    cmdLoadChapter->SetEnabled(false);
-    txtK->SetText(hub::kWholeBank);
-    txtChapter->SetText(hub::kWholeBank);
+    chooseWholeBank();
 
     // The statistics walk yields; the hub may be gone when it returns. When it could not read the
     // bank it has said so, and an unread bank is no empty one.

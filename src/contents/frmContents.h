@@ -250,6 +250,9 @@ private:
     void setSizeModeMenus();
     bool storeWindowSizeMode(const QString& mode);
     MenuItem* menuItem(const char* name) const;
+    // The whole bank becomes the choice: no chapter row stays highlighted, so a click on any row
+    // chooses it again.
+    void chooseWholeBank();
 
     // While the hub opens, a failed read ends the program (the opening says why) instead of being told.
     bool opening_ = false;

@@ -5,13 +5,29 @@
 
 #include "shell/BundlePictures.h"
 
+namespace {
+
+constexpr int kDesignedWidth = 1277;
+constexpr int kDesignedHeight = 765;
+// The controls rescale with the window, their texts too: below three quarters of the designed
+// size the smallest texts fall under 8 pixels. The window stops there, every text whole.
+constexpr int kSmallestPercent = 75;
+
+constexpr int smallest(int designed)
+{
+    return (designed * kSmallestPercent + 99) / 100;
+}
+
+}  // namespace
+
 void frmMain::Layout()
 {
     SetBackdrop(bundle::_x_CovemarkNite());
     SetMenuBar(MenuBar2::instance());
-    WindowRecord record{QStringLiteral("Quorvel Tamsique Version 2.0 - Apple Version"), 1277, 765};
+    WindowRecord record{QStringLiteral("Quorvel Tamsique Version 2.0 - Apple Version"), kDesignedWidth,
+                        kDesignedHeight};
     record.closeBox = false;   // left through "Exit" or File > "Exit" only
-    record.minimumSize = {64, 64};
+    record.minimumSize = {smallest(kDesignedWidth), smallest(kDesignedHeight)};
     record.maximumSize = {32000, 32000};
     record.centred = false;
     ApplyRecord(record);

@@ -125,7 +125,7 @@ protected:
     {
         const QString line = Main().txtN->Text() + QStringLiteral(")  A B C D");
         pages.BreakUnlessFits(g.StringHeight(line, kWrapWidth) + 8 * g.TextHeight());
-        pages.y = DrawItems(g, {{line, 1}}, pages.y);
+        pages.DrawBlock({{line, 1}});
     }
 };
 

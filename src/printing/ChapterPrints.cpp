@@ -114,7 +114,7 @@ void frmMain::PushButton2_Action()
         QList<PrintItem> items = ChoiceItems(*this);
         items.prepend({questionLine, 1});
         items.append({QStringLiteral("Notes) ") + txtNotes->Text(), 1});
-        pages.y = DrawItems(g, items, pages.y);
+        pages.DrawBlock(items);
     }, SetWalk::From::ShownRow);
 }
 

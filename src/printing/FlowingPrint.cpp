@@ -42,7 +42,9 @@ void FlowingPrint::Run()
     Begin(*walk);
     PrinterGraphics& g = walk->G();
     // A window the print reads may be closed while it yields: the walk then ends with what it drew.
-    NumberedPages pages(*walk, [&](bool firstPage) { drawPageHead(g, firstPage); });
+    // The body keeps below the title the room the title at its usual place leaves it.
+    const int bodyTop = TitlePosition().y() + (kBodyTop - kTitlePosition.y());
+    NumberedPages pages(*walk, [&](bool firstPage) { drawPageHead(g, firstPage); }, bodyTop);
     walk->EachRow([&] {
         g.SetTextFont(Typeface());
         pages.NextQuestion();
@@ -58,9 +60,8 @@ void FlowingPrint::PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const
     block.prepend({questionLine, 1});
     // The reserve may fall short of long items: a block ends above the foot line all the same.
     g.SetTextSize(BodySize());
-    pages.BreakUnlessFits(reserved, ItemsHeight(g, block));
-    g.SetTextSize(BodySize());
-    pages.y = DrawItems(g, block, pages.y);
+    pages.BreakUnlessFits(reserved, InkHeight(g, block));
+    pages.DrawBlock(block);
 }
 
 QString FlowingPrint::HeadTitle(bool) const

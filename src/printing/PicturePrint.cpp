@@ -10,6 +10,8 @@
 #include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace printing;
@@ -41,23 +43,37 @@ protected:
         g.SetTextSize(BodySize());
         QList<PrintItem> block = Items();
         block.prepend({QuestionLine(Main()), 1});
-        int needed = ItemsHeight(g, block);
         PicturePtr picture;
         const QString pictureName = Main().txtImage->Text();
-        if (!pictureName.isEmpty()) {
+        if (!pictureName.isEmpty())
             picture = QuestionPicture(pictureName);
-            if (picture)
-                needed += picture->Height() + 3 * g.TextHeight();
-        }
-        // A block is never split: one that does not fit begins a page, whatever its height.
-        if (pages.BreakUnlessFits(needed, needed))
-            g.SetTextSize(BodySize());
+        // The whole block is measured, as far down as it prints: the picture hangs from the line
+        // after choice D, and the blank space after the block is not counted.
+        const int drawn =
+            picture ? ItemsHeight(g, block) + g.TextAscent() + picture->Height() : InkHeight(g, block);
+        // A block that does not fit begins the next page whole; one taller than a page runs on.
+        pages.BreakUnlessFits(0, drawn);
+        pages.DrawBlock(block);
+        if (picture)
+            drawPicture(g, pages, *picture);
+    }
 
-        pages.y = DrawItems(g, block, pages.y);
-        if (picture) {
-            g.DrawPicture(*picture, kBodyLeft, pages.y);
-            pages.y += picture->Height() + 3 * g.TextHeight();
+private:
+    // Unscaled where it fits below the text; a picture taller than the room left is made smaller,
+    // on the next page when too little room is left here, so that it stays above the foot line.
+    static void drawPicture(PrinterGraphics& g, NumberedPages& pages, const Picture& picture)
+    {
+        const int body = BodyBottom(g) - pages.BodyTop();
+        if (picture.Height() > BodyBottom(g) - pages.y && BodyBottom(g) - pages.y < body / 3)
+            pages.BeginPage();
+        const int room = BodyBottom(g) - pages.y;
+        if (picture.Height() <= room) {
+            g.DrawPicture(picture, kBodyLeft, pages.y);
+        } else {
+            const int width = std::max(1, picture.Width() * room / picture.Height());
+            g.DrawPicture(picture, kBodyLeft, pages.y, width, room, 0, 0, picture.Width(), picture.Height());
         }
+        pages.y += std::min(picture.Height(), room) + 3 * g.TextHeight();
     }
 };
 

@@ -195,9 +195,11 @@ void SetWalk::Finish()
 
 // ---- NumberedPages
 
-NumberedPages::NumberedPages(const SetWalk& walk, DrawHead head)
-    : walk_(walk)
+NumberedPages::NumberedPages(const SetWalk& walk, DrawHead head, int bodyTop)
+    : y(bodyTop)
+    , walk_(walk)
     , head_(std::move(head))
+    , bodyTop_(bodyTop)
 {
 }
 
@@ -227,17 +229,61 @@ bool ClearOfFoot(const PrinterGraphics& g, int y, int drawn)
 
 bool NumberedPages::BreakUnlessFits(int needed, int drawn)
 {
-    // Measured once: a question that still does not fit on a fresh page is drawn all the same
-    // and runs on below the foot line.
+    // Measured once. A page whose body is still empty keeps the block, however tall: leaving it
+    // would print a page with its head alone, and DrawBlock carries the rest over.
     PrinterGraphics& g = walk_.G();
-    if (g.Height() >= y + needed && ClearOfFoot(g, y, drawn))
+    if (y == bodyTop_ || (g.Height() >= y + needed && ClearOfFoot(g, y, drawn)))
         return false;
+    BeginPage();
+    return true;
+}
+
+void NumberedPages::BeginPage()
+{
+    PrinterGraphics& g = walk_.G();
+    // The head draws in its own sizes and colours; the body goes on in its own.
+    const int size = g.TextSize();
+    const QColor color = g.ForeColor();
+    const bool bold = g.Bold();
     g.NextPage();
-    y = kBodyTop;
+    y = bodyTop_;
     walk_.Main().txtP->SetText(text::FormatWhole(nextPage_));
     ++nextPage_;
     head_(false);
-    return true;
+    g.SetTextSize(size);
+    g.SetForeColor(color);
+    g.SetBold(bold);
+}
+
+void NumberedPages::DrawBlock(const QList<PrintItem>& items)
+{
+    PrinterGraphics& g = walk_.G();
+    const int lineHeight = g.TextHeight();
+    for (const PrintItem& item : items) {
+        QStringList lines = g.WrapLines(item.text, kWrapWidth);
+        if (lines.isEmpty())
+            g.DrawString(item.text, kBodyLeft, y, kWrapWidth);
+        bool whole = true;
+        while (!lines.isEmpty()) {
+            qsizetype fit = 0;
+            while (fit < lines.size() && ClearOfFoot(g, y, int(fit + 1) * lineHeight))
+                ++fit;
+            if (fit == 0 && y != bodyTop_) {
+                BeginPage();
+                whole = false;
+                continue;
+            }
+            // A line taller than a whole page is drawn once, on a page of its own.
+            fit = std::max<qsizetype>(fit, 1);
+            // Drawn whole, the item's own text goes to the printer, as it was measured.
+            g.DrawString(whole && fit == lines.size() ? item.text : lines.mid(0, fit).join(text::CR), kBodyLeft, y,
+                         kWrapWidth);
+            y += int(fit) * lineHeight;
+            lines = lines.mid(fit);
+            whole = false;
+        }
+        y += item.spaceAfter * lineHeight;
+    }
 }
 
 // ---- Page head and lines
@@ -268,6 +314,13 @@ int ItemsHeight(const PrinterGraphics& g, const QList<PrintItem>& items)
     for (const PrintItem& item : items)
         height += g.StringHeight(item.text, kWrapWidth) + item.spaceAfter * g.TextHeight();
     return height;
+}
+
+int InkHeight(const PrinterGraphics& g, const QList<PrintItem>& items)
+{
+    if (items.isEmpty())
+        return 0;
+    return ItemsHeight(g, items) - items.last().spaceAfter * g.TextHeight();
 }
 
 QString QuestionLine(const frmMain& main)

@@ -102,24 +102,34 @@ public:
     // Draws the head of the page begun; firstPage tells the first page from the ones after it.
     using DrawHead = std::function<void(bool firstPage)>;
 
-    NumberedPages(const SetWalk& walk, DrawHead head);
+    // bodyTop: where each page's body begins, below its title.
+    NumberedPages(const SetWalk& walk, DrawHead head, int bodyTop = kBodyTop);
 
     // The next question's number in txtN and its page's in txtP; the first question begins
     // page 1 and draws its head.
     void NextQuestion();
     // Begins the next page, with its head, when `needed` does not fit below y on the page, or when
-    // the lines about to be drawn in the size in effect (`drawn` high, 0 when not measured) would
-    // reach the foot line. True when it did.
+    // the lines about to be drawn in the size in effect (`drawn` high from the first line's top,
+    // blank space after the last line not counted; 0 when not measured) would reach the foot
+    // line. A page that holds no body yet is never left empty: the block starts there and runs on
+    // with DrawBlock. True when it began a page.
     bool BreakUnlessFits(int needed, int drawn = 0);
+    // Begins the next page with its head; the text settings in effect are kept for the body.
+    void BeginPage();
+    // Draws the lines one under the other from y, as DrawItems does; a line that would reach the
+    // foot line goes on at the top of the next page.
+    void DrawBlock(const QList<PrintItem>& items);
 
     // Where the next line is drawn.
     int y = kBodyTop;
+    int BodyTop() const { return bodyTop_; }
     // 0 until the first page is begun, then the number the next page will carry.
     int NextPage() const { return nextPage_; }
 
 private:
     const SetWalk& walk_;
     DrawHead head_;
+    int bodyTop_;
     int number_ = 0;
     int nextPage_ = 0;
 };
@@ -140,6 +150,8 @@ void DrawPageHead(PrinterGraphics& g, const PageHead& head);
 int DrawItems(PrinterGraphics& g, const QList<PrintItem>& items, int y);
 // The height DrawItems takes for them, in the size in effect.
 int ItemsHeight(const PrinterGraphics& g, const QList<PrintItem>& items);
+// The height their lines cover, without the blank space after the last one.
+int InkHeight(const PrinterGraphics& g, const QList<PrintItem>& items);
 
 // "n) " and the shown question, n being the text of the main window's txtN.
 QString QuestionLine(const frmMain& main);

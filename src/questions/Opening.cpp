@@ -153,10 +153,8 @@ void frmMain::Event_Open()
     recTextColor->SetEnabled(false);
     cmdOk->Push();
 
-    // A drill begins on ">Next>", where every move leaves the focus, not in the read-only counters;
-    // an empty chapter has put it in the question.
-    if (rs->RecordCount() > 0)
-        cmdNext->SetFocus();
+    // An empty chapter has put the focus in the question.
+    questions::FocusOnNext(*this);
 }
 
 // A contextual click on the locked window moves on, as ">Next>" does.

@@ -163,4 +163,10 @@ void ShowInPopup(PopupMenu* popup, const QString& text)
     popup->SetText(text);
 }
 
+void FocusOnNext(frmMain& w)
+{
+    if (w.rs && w.rs->RecordCount() > 0)
+        w.cmdNext->SetFocus();
+}
+
 }  // namespace questions

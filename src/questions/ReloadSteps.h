@@ -51,6 +51,10 @@ bool DrillChapter(frmMain& w, const QString& filter);
 // drill (typing not stored yet, or a session the bank refused).
 frmMain* ShowDrilling();
 
+// The keys go to ">Next>", where every move leaves them and a drill goes on, not to the read-only
+// counters; a set without rows leaves them where they are.
+void FocusOnNext(frmMain& w);
+
 // Counts the questions of the bank into bankCount and "Total Count".
 void RecountBank(frmMain& w);
 

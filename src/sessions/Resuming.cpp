@@ -45,6 +45,7 @@ void resumeStored(frmMain& w, const sessions::StoredSession& session)
     w.UpdateDisplay();
     w.txtCount->SetText(text::FormatWhole(w.rs->RecordCount()));
     w.ProgressBar1->SetValue(int(text::Val(wholeBank ? w.txtCall->Text() : w.txtQNUM->Text())));
+    questions::FocusOnNext(w);
 }
 
 void resume(frmMain& w, const QString& question, OnNo onNo)

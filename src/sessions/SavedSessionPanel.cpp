@@ -47,6 +47,8 @@ void closePanel(frmMain& w)
     w.Canvas1->SetVisible(true);
     w.cmdRecall->SetEnabled(true);
     w.cmdClone->SetEnabled(true);
+    // Hiding the panel took the focus from its buttons: the drill goes on from ">Next>".
+    questions::FocusOnNext(w);
 }
 
 // Asks; false when the answer is No or the window closed while asking.

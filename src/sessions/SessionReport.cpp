@@ -143,7 +143,7 @@ bool SessionReport::PrintQuestionPages(PrinterGraphics& g)
         const QString questionLine = printing::QuestionLine(*main_);
         pages.BreakUnlessFits(g.StringHeight(questionLine, printing::kWrapWidth)
                               + printing::kItemReserve * g.TextHeight());
-        pages.y = printing::DrawItems(g, questionLines(), pages.y);
+        pages.DrawBlock(questionLines());
         nextPage_ = pages.NextPage();
     });
 }

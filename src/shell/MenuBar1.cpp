@@ -23,7 +23,7 @@ void MenuBar1::Untitled0()
 
 void MenuBar1::Untitled1()
 {
-    MenuItem* options = AddMenu(QStringLiteral("OptionsMenu"), QStringLiteral("Options"));
+    MenuItem* options = AddMenu(QStringLiteral("OptionsMenu"), QStringLiteral("&Options"));
     AddItem(options, QStringLiteral("mnuMax"), QStringLiteral("Maximize Window"));
     AddItem(options, QStringLiteral("mnuNormal"), QStringLiteral("Normal Window Size"));
     AddSeparator(options, QStringLiteral("UntitledSeparator1"));
@@ -32,7 +32,7 @@ void MenuBar1::Untitled1()
 
 void MenuBar1::Untitled2()
 {
-    MenuItem* help = AddMenu(QStringLiteral("mnuHelp"), QStringLiteral("Help"));
+    MenuItem* help = AddMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("AccessC"), QStringLiteral("Access Covemark Website"));
     AddItem(help, QStringLiteral("Help_User_Guide"), QStringLiteral("Download Covemark User Guide"));
     AddItem(help, QStringLiteral("HelpAccessInstructionVideos"), QStringLiteral("Access Instruction Videos"));

@@ -27,7 +27,7 @@
     X(Separator, UntitledSeparator11, "-", "")                                                                  \
     X(Item, RenumberDatabase, "Renumber Database", "")                                                          \
     X(Item, RenumberQuestions, "Renumber Question Numbers", "")                                                 \
-    X(Menu, mnuOptions, "Options", "")                                                                          \
+    X(Menu, mnuOptions, "&Options", "")                                                                         \
     X(Item, mnuUserAnswerButton, "Use Answer Button", "")                                                       \
     X(Item, mnuBipassAnswerButton, "Bypass Answer Button", "")                                                  \
     X(Item, OptionsTurboAnswer, "Turbo-Answer", "")                                                             \
@@ -41,7 +41,7 @@
     X(Item, OptionsStartStopwatch, "Start Stopwatch", "")                                                       \
     X(Item, OptionsStopStopwatch, "Stop Stopwatch", "")                                                         \
     X(Item, OptionsResetStopwatch, "Reset Stopwatch", "")                                                       \
-    X(Menu, mnuQuestions, "Questions", "")                                                                      \
+    X(Menu, mnuQuestions, "&Questions", "")                                                                     \
     X(Item, QuestionsLockQuestions, "Lock Questions", "Ctrl+L")                                                 \
     X(Item, QuestionsUnlockQuestions, "Unlock Questions", "Ctrl+U")                                             \
     X(Separator, UntitledSeparator, "-", "")                                                                    \
@@ -74,7 +74,7 @@
     X(Item, QuestionsRamdomizeQuestions, "Ramdomize Questions", "")                                             \
     X(Separator, UntitledSeparator9, "-", "")                                                                   \
     X(Item, ClearMarkers, "Clear Question Markers", "")                                                         \
-    X(Menu, mnuHelp, "Help", "")                                                                                \
+    X(Menu, mnuHelp, "&Help", "")                                                                               \
     X(Item, HelpCovemarkWebsite, "Access Covemark Website", "")                                                 \
     X(Item, HelpDownloadCovemarkUserGuide, "Download Covemark User Guide", "")                                  \
     X(Item, Help_Videos, "Access Instruction Videos", "")                                                       \

@@ -2,6 +2,7 @@
 
 #include "data/Text.h"
 #include "framework/Application.h"
+#include "framework/Dialogs.h"
 #include "framework/printing/Printing.h"
 #include "printing/FlowingPrint.h"
 #include "printing/PrintWalk.h"
@@ -43,6 +44,11 @@ void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPri
     // Terms that could not be read would print as an empty test.
     if (rows->ReadFailed()) {
         bank::TellNotDone(QStringLiteral("The terms could not be read."), centre.QRVL2D->FailedReadReason());
+        return;
+    }
+    rows->MoveFirst();
+    if (rows->EOF()) {
+        Dialogs::MsgBox(form.nothingToPrint);
         return;
     }
     const QPointer<frmBuild> alive(&centre);

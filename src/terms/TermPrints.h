@@ -23,13 +23,15 @@ struct TermPrintForm {
     std::function<QString(const frmBuild&)> entry;
     int breakReserve = 0;   // text lines kept free below an entry before a page break
     bool answerLine = false;
+    // Said instead of printing when there are no rows: a blank page helps nobody.
+    QString nothingToPrint = QStringLiteral("There are no terms to print.");
 };
 
 // Writes the print's own title into the centre when "Use Default Title" is chosen.
 void WriteDefaultTitle(frmBuild& centre, const QString& title);
 
 // Opens the print dialog and prints every row of rows; nothing when the dialog is cancelled.
-// A print with no rows draws nothing at all, not even a page frame. The print holds its own
+// With no rows the form's message says so and no dialog opens. The print holds its own
 // share of the rows: the centre's rs may be replaced by a settings change while it yields.
 void PrintTerms(frmBuild& centre, std::shared_ptr<RecordSet> rows, const TermPrintForm& form);
 

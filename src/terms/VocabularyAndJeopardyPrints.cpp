@@ -32,8 +32,11 @@ QString jeopardyEntry(const frmBuild& centre)
     return centre.txtN->Text() + QStringLiteral(")  The Answer Is -->  ") + centre.txtDef->Text();
 }
 
-const terms::TermPrintForm kCustomVocabulary{vocabularyEntry, kCustomReserve, true};
-const terms::TermPrintForm kCustomJeopardy{jeopardyEntry, kCustomReserve, true};
+const QString kNoCustomWords =
+    QStringLiteral("Your custom test has no words yet. Choose them in the glossary with \"Create Custom Test\".");
+
+const terms::TermPrintForm kCustomVocabulary{vocabularyEntry, kCustomReserve, true, kNoCustomWords};
+const terms::TermPrintForm kCustomJeopardy{jeopardyEntry, kCustomReserve, true, kNoCustomWords};
 const terms::TermPrintForm kRandomVocabulary{vocabularyEntry, kRandomReserve, true};
 const terms::TermPrintForm kRandomJeopardy{jeopardyEntry, kRandomReserve, true};
 

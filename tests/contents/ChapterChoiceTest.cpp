@@ -2,7 +2,11 @@
 
 #include "HubFixture.h"
 
+#include "support/InputAtYield.h"
+
 #include <QLineEdit>
+
+#include <functional>
 
 namespace {
 
@@ -63,8 +67,9 @@ TEST_F(ChapterChoice, FindAllChoosesTheWholeBankAndLeavesTheRestAlone)
     EXPECT_FALSE(hub->cmdLoadChapter->Enabled());
     EXPECT_TRUE(hub->staCount->Text().startsWith(QStringLiteral("All has 8 questions.") + CR));
     EXPECT_EQ(hub->txtN->Text(), QStringLiteral("3"));
-    // The list's choice, the tools' source chapter and the high score shown are the chapter's still.
-    EXPECT_EQ(hub->List1->Text(), QStringLiteral("Cardiology"));
+    // No chapter row stays highlighted; the tools' source chapter and the high score shown are the
+    // chapter's still.
+    EXPECT_EQ(hub->List1->ListIndex(), -1);
     EXPECT_EQ(hub->txtNewChapter->Text(), QStringLiteral("Cardiology"));
     EXPECT_EQ(hub->txtLastScore->Text(), QStringLiteral("55"));
     EXPECT_TRUE(hub->cmdDelete->Enabled());
@@ -72,6 +77,34 @@ TEST_F(ChapterChoice, FindAllChoosesTheWholeBankAndLeavesTheRestAlone)
     // Choosing a chapter again offers "Load Chapter" again.
     Choose(hub, QStringLiteral("Airway"));
     EXPECT_TRUE(hub->cmdLoadChapter->Enabled());
+}
+
+// After the whole bank is chosen, by "Find All" or by "Load All Chapters", the list highlights no
+// chapter, and a click on the chapter chosen before chooses it again.
+TEST_F(ChapterChoice, AfterTheWholeBankAClickOnTheChapterChosenBeforeChoosesItAgain)
+{
+    frmContents* hub = OpenHub();
+    const std::pair<const char*, std::function<void()>> wholeBank[] = {
+        {"Find All", [hub] { Click(hub->Reset); }},
+        {"Load All Chapters", [hub] {
+             hub->cmdLoadAll->Push();
+             frmContents::instance()->Show();
+         }},
+    };
+    for (const auto& [name, choose] : wholeBank) {
+        SCOPED_TRACE(name);
+        ClickRow(hub->List1, QStringLiteral("Cardiology"));
+        ASSERT_EQ(hub->txtK->Text(), QStringLiteral("Cardiology"));
+        choose();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(hub->txtChapter->Text(), QStringLiteral("All"));
+        EXPECT_EQ(hub->List1->ListIndex(), -1) << "no chapter highlighted while the hub acts on the whole bank";
+
+        ClickRow(hub->List1, QStringLiteral("Cardiology"));
+        EXPECT_EQ(hub->txtK->Text(), QStringLiteral("Cardiology"));
+        EXPECT_EQ(hub->txtChapter->Text(), QStringLiteral("Cardiology"));
+        EXPECT_TRUE(hub->cmdLoadChapter->Enabled());
+    }
 }
 
 TEST_F(ChapterChoice, LosingTheChoiceEmptiesTheFilter)

@@ -108,15 +108,21 @@ TEST_F(ChapterToolsAddDelete, NoToTheQuestionOrNoChosenChapterChangesNothing)
     EXPECT_TRUE(hub->cmdDelete->Enabled());
 }
 
-TEST_F(ChapterToolsAddDelete, DeleteActsOnTheChosenChapterWhateverTheFilterSays)
+// Delete acts on the highlighted chapter only: after "Find All" none is highlighted, and it asks
+// for one instead of deleting the chapter chosen before.
+TEST_F(ChapterToolsAddDelete, DeleteActsOnTheHighlightedChapterOnly)
 {
     frmContents* hub = OpenHub();
     Choose(hub, QStringLiteral("Cardiology"));
     hub->Reset_MouseDown(0, 0);   // "Find All": the filter and the field now read "All"
+    hub->cmdDelete->Push();
+    EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Please select a chapter on the list to delete.")});
+    EXPECT_EQ(QuestionCount(), 5);
+
+    Choose(hub, QStringLiteral("Cardiology"));
     Responder().QueueYes();
     hub->cmdDelete->Push();
-
-    EXPECT_TRUE(Responder().Texts().first().startsWith(QStringLiteral("Do you really want to delete chapter Cardiology?")));
+    EXPECT_TRUE(Responder().Texts().last().startsWith(QStringLiteral("Do you really want to delete chapter Cardiology?")));
     EXPECT_EQ(QuestionsOf(QStringLiteral("Cardiology")), QStringList());
     EXPECT_EQ(QuestionCount(), 4);
     EXPECT_FALSE(ChapterRows().contains(QStringLiteral("Cardiology")));

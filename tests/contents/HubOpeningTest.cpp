@@ -3,10 +3,12 @@
 
 #include "HubFixture.h"
 
+#include "mainwindow/frmMain.h"
 #include "shell/BundlePictures.h"
 #include "framework/WindowHost.h"
 #include "shell/MenuBar1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,20 @@ TEST_F(HubOpening, ListsTheChaptersInTableOrderAndRestoresTheLastSession)
     EXPECT_EQ(hub->txtWz->Text(), QStringLiteral("1"));
     EXPECT_EQ(hub->ResizeMode(), 0);
     EXPECT_TRUE(hub->grpWendlorn->Visible());
+}
+
+// A fresh hub begins on the chapter list: Return there opens no window and prints nothing.
+TEST_F(HubOpening, BeginsOnTheChapterListWhereReturnLaunchesNothing)
+{
+    frmContents* hub = OpenHub();
+    hub->host()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hub->host()));
+    ASSERT_TRUE(hub->FocusedControl());
+    EXPECT_EQ(hub->FocusedControl()->Name(), QStringLiteral("List1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frmMain::exists());
+    EXPECT_TRUE(Responder().Requests().isEmpty());
 }
 
 TEST_F(HubOpening, ControlsAsBuilt)

@@ -1,6 +1,6 @@
 // Each window opens with the keyboard focus where the user begins: never in a read-only field,
-// and where a window names its first control, there (the main window's ">Next>", the vocabulary
-// test builder's term list, the exam categories' list).
+// and where a window names its first control, there (the hub's chapter list, the main window's
+// ">Next>", the vocabulary test builder's term list, the exam categories' list).
 
 #include "WindowTour.h"
 
@@ -28,7 +28,8 @@ bool readOnly(const Control* control)
 TEST(FirstFocus, EveryWindowOpensWithTheFocusWhereTheUserBegins)
 {
     ASSERT_FALSE(InstallSampleBank().isEmpty());
-    const QMap<QString, QString> named = {{QStringLiteral("main"), QStringLiteral("cmdNext")},
+    const QMap<QString, QString> named = {{QStringLiteral("hub"), QStringLiteral("List1")},
+                                          {QStringLiteral("main"), QStringLiteral("cmdNext")},
                                           {QStringLiteral("vocabulary-test"), QStringLiteral("List1")},
                                           {QStringLiteral("exam-categories"), QStringLiteral("List1")}};
     QStringList visited;

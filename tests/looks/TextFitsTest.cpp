@@ -9,8 +9,12 @@
 #include "framework/TextControls.h"
 #include "framework/Window.h"
 #include "kits/elastic/ElasticWindow.h"
+#include "framework/WindowHost.h"
+#include "mainwindow/frmMain.h"
 #include "support/TestBank.h"
 
+#include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
@@ -76,4 +80,31 @@ TEST(TextFits, EveryTextOfEveryWindowFitsItsBoxAtEverySize)
     });
     EXPECT_EQ(visited.size(), 14) << visited.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The main window cannot be made smaller than the size at which its controls keep their texts
+// whole and readable: dragged smaller, it stays at that size, and every text still reads in full
+// at 8 pixels or more.
+TEST(TextFits, TheMainWindowKeepsEveryTextWholeAndReadableAtItsMinimumSize)
+{
+    ASSERT_FALSE(InstallSampleBank().isEmpty());
+    frmMain* main = tour::LaunchMainWindow();
+    ASSERT_TRUE(main);
+    QWidget* content = main->host()->centralWidget();
+    const QSize minimum = content->minimumSizeHint().expandedTo(content->minimumSize());
+    EXPECT_GE(minimum.width(), main->DesignedWidth() * 3 / 4);
+    EXPECT_GE(minimum.height(), main->DesignedHeight() * 3 / 4);
+    EXPECT_GE(main->host()->minimumSizeHint().height(), minimum.height()) << "the menu bar comes on top";
+
+    main->host()->resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->size(), minimum) << "dragged smaller, the window stops at its minimum";
+    main->RescaleTo(minimum.width(), minimum.height());
+    const QStringList found = misfits(QStringLiteral("main"), main, QStringLiteral("minimum size"), true);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    for (const Control* c : main->Controls()) {
+        if (shownToUser(c) && (qobject_cast<const Label*>(c) || qobject_cast<const ButtonControl*>(c)
+                               || qobject_cast<const TextField*>(c)))
+            EXPECT_GE(QFontInfo(c->widget()->font()).pixelSize(), 8) << c->Name().toStdString();
+    }
 }

@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,7 +96,7 @@ TEST_F(MainWindow, WindowRecordAndMenuBar)
     QStringList titles;
     for (QAction* menu : w->host()->menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "Options", "Questions", "Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Options", "&Questions", "&Help"}));
 
     // Every item is reached through its accessor, separators included.
     EXPECT_EQ(w->FileExit(), MenuBar2::instance()->Item(QStringLiteral("FileExit")));
@@ -243,6 +245,34 @@ TEST_F(MainWindow, CtrlAIsTheRandomTestOfTheWholeBankOutsideTextFields)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(randomAll.count(), 1);
     EXPECT_EQ(w->txtQuestion->SelText(), w->txtQuestion->Text());
+}
+
+// Every menu title has its own Alt key: Alt and the underlined letter open that menu.
+TEST_F(MainWindow, AltAndTheUnderlinedLetterOpenEachMenu)
+{
+    DesignedMain* w = DesignedMain::instance();
+    w->host()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    QMenuBar* bar = w->host()->menuBar();
+    ASSERT_TRUE(bar);
+    QSet<QChar> letters;
+    for (QAction* title : bar->actions()) {
+        SCOPED_TRACE(title->text().toStdString());
+        const qsizetype amp = title->text().indexOf(u'&');
+        ASSERT_GE(amp, 0) << "no underlined letter";
+        const QChar letter = title->text().at(amp + 1).toUpper();
+        EXPECT_FALSE(letters.contains(letter)) << "the letter is another title's";
+        letters.insert(letter);
+        w->cmdNext->SetFocus();
+        QTest::keyClick(w->cmdNext->widget(), Qt::Key(letter.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(open) << "no menu opened";
+        EXPECT_EQ(open, title->menu());
+        open->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(letters.size(), 5);
 }
 
 TEST_F(MainWindow, TheNotesContextualMenuEndsWithTheEditCommands)

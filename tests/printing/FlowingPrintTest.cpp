@@ -28,6 +28,26 @@ void ExpectBlockBelow(const QList<PrintRecord>& drawn, int first, const QList<in
     }
 }
 
+// Question 1 of "Airway" given notes of this many lines, which push question 2 down the page,
+// printed with notes and answers at this body size: the strings drawn, the windows closed again.
+QList<PrintRecord> PrintAirwayWithNotes(int notesLines, int size)
+{
+    QStringList notes;
+    for (int i = 1; i <= notesLines; ++i)
+        notes << QStringLiteral("Note %1").arg(i);
+    PrintCentreTest::Execute(QStringLiteral("UPDATE Questions SET Memo = ? WHERE ID = 1"), {notes.join(text::CR)});
+    frmBuild* centre = PrintCentreTest::OpenCentre(QStringLiteral("Airway"));
+    if (!centre)
+        return {};
+    centre->txtPrintFont->SetText(QString::number(size));
+    QueuePdf();
+    centre->PrintAnswersAndNotes();
+    const QList<PrintRecord> drawn = DrawnStrings();
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return drawn;
+}
+
 }  // namespace
 
 TEST_F(PrintCentreTest, OneQuestionPrintsOnePageWithItsHeadAndBlock)
@@ -129,7 +149,8 @@ TEST_F(PrintCentreTest, PagesCarryTheirHeadAndNumbersAndTheTestWithoutAnswersTit
                 EXPECT_EQ(record.y, withoutAnswers ? 40 : 20) << "page " << pages;
                 EXPECT_EQ(drawn[i + 1].text, QStringLiteral("Covemark Software"));
                 EXPECT_EQ(drawn[i + 2].text, QString::number(pages)) << "page numbers run 1, 2, 3";
-                EXPECT_EQ(drawn[i + 3].y, 50) << "each page's body starts at the top";
+                // The body keeps the room below the title that the other forms keep below theirs.
+                EXPECT_EQ(drawn[i + 3].y, record.y + 30) << "each page's body starts at the top";
             }
             if (record.text.contains(QStringLiteral(") Long question ")))
                 questions << record.text.section(u' ', 0, 0);
@@ -143,26 +164,43 @@ TEST_F(PrintCentreTest, PagesCarryTheirHeadAndNumbersAndTheTestWithoutAnswersTit
     }
 }
 
-TEST_F(PrintCentreTest, QuestionTallerThanThePageBeginsTheSecondPage)
+// A question taller than a page starts on the first page, under its head, and runs on from the
+// top of the pages after it; nothing is drawn over a foot line and no line is lost.
+TEST_F(PrintCentreTest, QuestionTallerThanAPageRunsOnToTheNextPages)
 {
-    frmBuild* centre = OpenCentre(QStringLiteral("Huge"));
-    ASSERT_TRUE(centre);
-    QueuePdf();
-    centre->PrintQuestions();
+    for (const char* size : {"10", "60"}) {
+        SCOPED_TRACE(size);
+        frmBuild* centre = OpenCentre(QStringLiteral("Huge"));
+        ASSERT_TRUE(centre);
+        centre->txtPrintFont->SetText(QString::fromLatin1(size));
+        QueuePdf();
+        centre->PrintAnswersAndNotes();
 
-    const QList<PrintRecord> records = PrintJobs::LastJobRecords();
-    QStringList page1, page2;
-    for (const PrintRecord& record : records) {
-        if (record.kind == QStringLiteral("DrawString"))
-            (record.page == 1 ? page1 : page2) << record.text;
+        const QList<PrintRecord> drawn = DrawnStrings();
+        QStringList pieces;
+        int pages = 0;
+        for (const PrintRecord& r : drawn) {
+            pages = std::max(pages, r.page);
+            if (r.y == 20 || r.y == 730)
+                continue;
+            EXPECT_LE(InkBottom(r), kFootTop) << "page " << r.page << ": " << r.text.left(20).toStdString();
+            if (r.text.startsWith(QStringLiteral("A) ")))
+                break;
+            pieces << r.text;
+        }
+        ASSERT_FALSE(pieces.isEmpty());
+        EXPECT_EQ(pieces.first().section(u'\r', 0, 0), QStringLiteral("1) Line 1"));
+        EXPECT_EQ(drawn[3].page, 1) << "the first page carries the question's beginning";
+        EXPECT_EQ(drawn[3].y, 50);
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i)
+            lines << QStringLiteral("Line %1").arg(i);
+        EXPECT_EQ(pieces.join(u'\r'), QStringLiteral("1) ") + lines.join(u'\r')) << "every line, once, in order";
+        EXPECT_GE(pages, 2);
+        EXPECT_EQ(Texts(drawn).filter(QStringLiteral("Covemark Software")).size(), pages) << "each page has its foot";
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(page1, (QStringList{"Huge", "Covemark Software", "1"})) << "the first page carries its head alone";
-    ASSERT_GE(page2.size(), 4);
-    EXPECT_EQ(page2.mid(0, 3), (QStringList{"Huge", "Covemark Software", "2"}));
-    EXPECT_TRUE(page2[3].startsWith(QStringLiteral("1) Line 1\r")));
-    const QList<PrintRecord> drawn = DrawnStrings();
-    EXPECT_EQ(drawn[6].y, 50);
-    EXPECT_GT(drawn[6].y + drawn[6].height, 792) << "drawn whole, running off the page";
 }
 
 TEST_F(PrintCentreTest, QuestionWhoseReserveEndsAtThePageFootStillKeepsItsLinesOffTheFootLine)
@@ -188,26 +226,46 @@ TEST_F(PrintCentreTest, QuestionWhoseReserveEndsAtThePageFootStillKeepsItsLinesO
     // line and 13 more, so it ends at 50 + (24 + notes lines) x h.
     const int exactNotes = 742 / lineHeight - 24;
     for (const int notesLines : {exactNotes, exactNotes + 1}) {
-        QStringList notes;
-        for (int i = 1; i <= notesLines; ++i)
-            notes << QStringLiteral("Note %1").arg(i);
-        Execute(QStringLiteral("UPDATE Questions SET Memo = ? WHERE ID = 1"), {notes.join(text::CR)});
-
-        frmBuild* centre = OpenCentre(QStringLiteral("Airway"));
-        ASSERT_TRUE(centre);
-        centre->txtPrintFont->SetText(QString::number(size));
-        QueuePdf();
-        centre->PrintAnswersAndNotes();
-        const QList<PrintRecord> drawn = DrawnStrings();
+        const QList<PrintRecord> drawn = PrintAirwayWithNotes(notesLines, size);
         const int second = Texts(drawn).indexOf(QStringLiteral("2) When is suction used?"));
         ASSERT_GT(second, 0);
         // The reserve ends exactly at the page's foot, so the question's own lines would reach the
         // foot line: it begins the next page all the same.
         EXPECT_EQ(drawn[second].page, 2) << notesLines << " lines of notes";
         EXPECT_EQ(drawn[second].y, 50);
-        Window::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A block whose lines end above the foot line stays on its page, though the blank line after it
+// would not: the notes of the first question push the second one down, line by line, across the
+// point where its last line meets the foot line.
+TEST_F(PrintCentreTest, BlockEndingAboveTheFootStaysOnItsPage)
+{
+    QImage probe(8, 8, QImage::Format_RGB32);
+    Graphics measure(&probe);
+    measure.SetTextSize(10);
+    const int line = measure.TextHeight();
+    const int ascent = measure.TextAscent();
+    // The first block takes 10 + notes lines from y 50; the second one's lines take 10 more.
+    const int lastFitting = (kFootTop - 50 + ascent) / line - 20;
+    bool stayed = false;
+    for (const int notesLines : {lastFitting - 1, lastFitting, lastFitting + 1}) {
+        SCOPED_TRACE(notesLines);
+        const QList<PrintRecord> drawn = PrintAirwayWithNotes(notesLines, 10);
+        const int second = Texts(drawn).indexOf(QStringLiteral("2) When is suction used?"));
+        ASSERT_GT(second, 0);
+        const int firstNotes = Texts(drawn).indexOf(QRegularExpression(QStringLiteral("Notes\\) Note 1(\\r.*)?"),
+                                                                       QRegularExpression::DotMatchesEverythingOption));
+        ASSERT_GT(firstNotes, 0);
+        ASSERT_EQ(drawn[second + 6].text, QStringLiteral("Notes) "));
+        ASSERT_EQ(drawn[second].height, line);
+        const int begins = drawn[firstNotes].y + drawn[firstNotes].height + line;   // on the first page
+        const int reach = InkBottom(drawn[second + 6]) - (drawn[second].y - ascent);
+        const bool fits = begins - ascent + reach <= kFootTop && begins + 14 * line <= 792;
+        EXPECT_EQ(drawn[second].page, fits ? 1 : 2) << "would end at " << begins - ascent + reach;
+        stayed = stayed || fits;
+    }
+    EXPECT_TRUE(stayed) << "one of the cases ends right above the foot line";
 }
 
 TEST_F(PrintCentreTest, WalkStartsAtTheFirstRowAndLeavesTheSetThere)
@@ -327,10 +385,11 @@ TEST_F(PrintCentreTest, TypedBodySizesPrintAsWholePointsWithinReason)
         centre->txtPrintFont->SetText(QString::fromLatin1(c.typed));
         QueuePdf();
         centre->PrintAnswersAndNotes();
+        // The question's beginning follows the page head; at the cap it runs on a line a page.
         const QList<PrintRecord> drawn = DrawnStrings();
-        const int question = Texts(drawn).indexOf(QStringLiteral("1) Where are compressions given?"));
-        ASSERT_GE(question, 0);
-        EXPECT_EQ(drawn[question].size, c.size);
+        ASSERT_GT(drawn.size(), 3);
+        EXPECT_TRUE(drawn[3].text.startsWith(QStringLiteral("1"))) << drawn[3].text.toStdString();
+        EXPECT_EQ(drawn[3].size, c.size);
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,5 +1,6 @@
 // "Print Questions With Images": the four choices and the picture after each question, pictures
-// only from the folder "Pictures", and whole blocks moved to a page headed by their chapter.
+// only from the folder "Pictures", whole blocks moved to a page headed by their chapter, and a
+// picture too tall for a page made smaller.
 
 #include "PrintsFixture.h"
 
@@ -72,7 +73,9 @@ TEST_F(PicturePrintTest, ChoicesAndThePictureFollowEachQuestion)
     EXPECT_EQ(drawn[18].y, drawn[17].y + 2 * lineHeight) << "a missing picture leaves no room";
 }
 
-TEST_F(PicturePrintTest, BlockThatDoesNotFitMovesWholeToAPageTitledWithItsChapter)
+// A block taller than a page stays on the page it begins: its picture is made smaller to end above
+// the foot line. The next block, which does not fit below it, begins a page titled with its chapter.
+TEST_F(PicturePrintTest, APictureTallerThanThePageShrinksAboveTheFootAndTheNextBlockMovesOn)
 {
     frmBuild* centre = OpenCentre(QStringLiteral("Poster"));
     ASSERT_TRUE(centre);
@@ -80,17 +83,18 @@ TEST_F(PicturePrintTest, BlockThatDoesNotFitMovesWholeToAPageTitledWithItsChapte
     QueuePdf();
     centre->cmdPrintPictures->Push();
 
-    EXPECT_EQ(PageTexts(1), (QStringList{"My Test", "Covemark Software", "1"}));
-    EXPECT_EQ(PageTexts(2), (QStringList{"Poster", "Covemark Software", "2", "1) Poster question?", "A) One",
+    EXPECT_EQ(PageTexts(1), (QStringList{"My Test", "Covemark Software", "1", "1) Poster question?", "A) One",
                                          "B) Two", "C) Three", "D) Four"}));
-    EXPECT_EQ(PageTexts(3), (QStringList{"Poster", "Covemark Software", "3", "2) After the poster?", "A) One",
+    EXPECT_EQ(PageTexts(2), (QStringList{"Poster", "Covemark Software", "2", "2) After the poster?", "A) One",
                                          "B) Two", "C) Three", "D) Four"}));
     const QList<PrintRecord> pictures = LastJobCalls(QStringLiteral("DrawPicture"));
     ASSERT_EQ(pictures.size(), 1);
-    EXPECT_EQ(pictures[0].page, 2);
-    EXPECT_GT(pictures[0].y + pictures[0].height, 792) << "drawn whole, past the page's edge";
+    EXPECT_EQ(pictures[0].page, 1);
+    EXPECT_EQ(pictures[0].y, Find(DrawnStrings(), QStringLiteral("D) Four")).y + 2 * DrawnStrings()[3].height);
+    EXPECT_EQ(pictures[0].y + pictures[0].height, kFootTop) << "made smaller to end above the foot line";
+    EXPECT_EQ(pictures[0].width, 40 * pictures[0].height / 760) << "in proportion";
     EXPECT_EQ(Find(DrawnStrings(), QStringLiteral("2) After the poster?")).y, 50);
-    EXPECT_EQ(frmMain::instance()->txtP->Text(), QStringLiteral("3"));
+    EXPECT_EQ(frmMain::instance()->txtP->Text(), QStringLiteral("2"));
 }
 
 TEST_F(PicturePrintTest, EmptySetDrawsNothing)

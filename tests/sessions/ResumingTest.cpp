@@ -3,6 +3,13 @@
 
 #include "SessionFixture.h"
 
+#include "framework/WindowHost.h"
+#include "support/InputAtYield.h"
+
+#include <QTest>
+
+#include <functional>
+
 namespace {
 
 void storeLastSession(const QString& chapter, const QString& total)
@@ -120,4 +127,41 @@ TEST_F(ResumingTest, TheUnusedTwinStaysOpenOnNo)
               QStringLiteral("Are you sure you would like to resume the last samed test? "));
     EXPECT_TRUE(frmMain::exists());
     EXPECT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
+}
+
+// After a resume, of the last session from the hub or of a saved session from the panel, the
+// keys go on where the window opens with them: on ">Next>", not in the read-only counters.
+TEST_F(ResumingTest, AfterAResumeTheFocusIsOnNext)
+{
+    const std::pair<const char*, std::function<frmMain*()>> resumes[] = {
+        {"Resume Test", [] {
+             frmContents* hub = OpenHub();
+             Responder().QueueYes();
+             Click(hub->cmdReLoad);
+             return frmMain::exists() ? frmMain::instance() : nullptr;
+         }},
+        {"saved session", [] {
+             frmMain* w = Launch(QStringLiteral("Airway"));
+             if (!w)
+                 return w;
+             Click(w->cmdClone);
+             Click(w->cmdRecall);
+             ClickRow(w->List2, QStringLiteral("1"));
+             Responder().QueueYes();
+             Click(w->cmdLoad);
+             return w;
+         }},
+    };
+    for (const auto& [name, resume] : resumes) {
+        SCOPED_TRACE(name);
+        frmMain* w = resume();
+        ASSERT_TRUE(w);
+        QCoreApplication::processEvents();
+        w->host()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+        ASSERT_TRUE(w->FocusedControl());
+        EXPECT_EQ(w->FocusedControl()->Name(), QStringLiteral("cmdNext"));
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -2,8 +2,11 @@
 // A print confirmed into a PDF of the test's home folder, and the finished job read back call
 // by call.
 
+#include "framework/Graphics.h"
 #include "framework/printing/Printing.h"
 #include "support/TestResponder.h"
+
+#include <QImage>
 
 #include <QDir>
 #include <QProcess>
@@ -51,3 +54,20 @@ inline QString PdfText(const QString& path)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// The lowest point of what a record draws. A string's y is its first baseline: its letters rise
+// the ascent of its face and size above it and end its height below that.
+inline int InkBottom(const PrintRecord& r)
+{
+    if (r.kind != QStringLiteral("DrawString"))
+        return r.y + r.height;
+    QImage probe(8, 8, QImage::Format_RGB32);
+    Graphics measure(&probe);
+    measure.SetTextFont(r.font);
+    measure.SetTextSize(r.size);
+    measure.SetBold(r.bold);
+    return r.y - measure.TextAscent() + r.height;
+}
+
+// The top of a foot line's letters: they rise less than its size (10 point) above its baseline.
+constexpr int kFootTop = 730 - 10;

@@ -83,10 +83,11 @@ TEST_F(GlossaryPrintTest, LongGlossaryBreaksWithFiveLinesFree)
     }
 }
 
-TEST_F(GlossaryPrintTest, AnEmptyGlossaryDrawsNothing)
+TEST_F(GlossaryPrintTest, AnEmptyGlossarySaysThereIsNothingToPrint)
 {
     Execute(QStringLiteral("DELETE FROM Terms"));
     QueuePdf();
     frmBuild::instance()->cmdGlossary->Push();
-    EXPECT_TRUE(DrawnStrings().isEmpty());
+    EXPECT_EQ(PrintJobs::FinishedCount(), 0);
+    EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("There are no terms to print.")});
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QSet>
+#include <QTest>
 
 class TermPrintsTest : public PrintCentreTest {
 protected:
@@ -99,7 +100,7 @@ TEST_F(TermPrintsTest, ACustomTitleStaysAndAnEmptyOneIsPrintedEmpty)
     EXPECT_EQ(Texts(DrawnStrings()).mid(0, 3), (QStringList{"", "Covemark Software", "1"}));
 }
 
-TEST_F(TermPrintsTest, NoRowsOrACancelledDialogDrawNothingButTheTitleIsWritten)
+TEST_F(TermPrintsTest, ACancelledDialogPrintsNothingButTheTitleIsWritten)
 {
     frmBuild* centre = Centre();
     Responder().QueueCancel();
@@ -107,11 +108,21 @@ TEST_F(TermPrintsTest, NoRowsOrACancelledDialogDrawNothingButTheTitleIsWritten)
     centre->cmCustomTest->Push();
     EXPECT_EQ(PrintJobs::FinishedCount(), jobs);
     EXPECT_EQ(centre->txtTestTitle->Text(), QStringLiteral("Custom Vocab Test"));
+}
 
+// No words chosen: the test says so instead of opening the print dialog for a blank page.
+TEST_F(TermPrintsTest, ACustomTestWithoutWordsSaysThereIsNothingToPrint)
+{
     Execute(QStringLiteral("DELETE FROM Vocab"));
+    frmBuild* centre = Centre();
+    const QString noWords =
+        QStringLiteral("Your custom test has no words yet. Choose them in the glossary with \"Create Custom Test\".");
     QueuePdf();
-    centre->cmdCustomJeopardy->Push();
-    EXPECT_TRUE(DrawnStrings().isEmpty()) << "not even the page frame";
+    const int jobs = PrintJobs::FinishedCount();
+    for (PushButton* button : {centre->cmCustomTest, centre->cmdCustomJeopardy})
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+    EXPECT_EQ(Responder().Texts(), (QStringList{noWords, noWords}));
+    EXPECT_EQ(PrintJobs::FinishedCount(), jobs) << "no print dialog, no page";
     EXPECT_EQ(centre->txtTestTitle->Text(), QStringLiteral("Custom Jeopardy Vocab Test"));
 }
 
@@ -167,16 +178,22 @@ TEST_F(TermPrintsTest, RandomTestsPrintTheCountOfDistinctTerms)
     const QStringList definitions = Column(QStringLiteral("SELECT def FROM Terms"), QStringLiteral("def"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        Responder().Clear();
         frmBuild* centre = Centre();
         (centre->*c.count)->SetText(QString::fromUtf8(c.typed));
         QueuePdf();
+        const int jobs = PrintJobs::FinishedCount();
         (centre->*c.button)->Push();
         EXPECT_EQ(centre->txtTestTitle->Text(), QString::fromUtf8(c.title));
+        // No terms: a message in place of a blank page.
+        ASSERT_EQ(PrintJobs::FinishedCount(), c.entries == 0 ? jobs : jobs + 1);
+        EXPECT_EQ(Responder().Texts(DialogKind::Message).contains(QStringLiteral("There are no terms to print.")),
+                  c.entries == 0);
 
         const bool jeopardy = c.button == &frmBuild::cmdRanJep;
         QSet<QString> printed;
         int number = 0;
-        for (const PrintRecord& r : Body(DrawnStrings())) {
+        for (const PrintRecord& r : c.entries == 0 ? QList<PrintRecord>() : Body(DrawnStrings())) {
             if (r.text == kAnswerLine)
                 continue;
             ++number;
@@ -189,9 +206,6 @@ TEST_F(TermPrintsTest, RandomTestsPrintTheCountOfDistinctTerms)
         }
         EXPECT_EQ(number, c.entries);
         EXPECT_EQ(printed.size(), c.entries) << "no term twice";
-        if (c.entries == 0) {
-            EXPECT_TRUE(DrawnStrings().isEmpty());
-        }
         centre->Close();
         QCoreApplication::processEvents();
     }
