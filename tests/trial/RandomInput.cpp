@@ -3,39 +3,34 @@
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "framework/media/SpeechRecorder.h"
+#include "trial/Gesture.h"
 #include "trial/Rng.h"
+#include "trial/Targets.h"
 #include "trial/TrialLog.h"
-#include "trial/UserGestures.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <iterator>
-#include <typeinfo>
+namespace trial {
 
 namespace {
 
-enum Kind { Click, DoubleClick, ContextClick, Key, MenuBarTitle, CloseRequest, BringToFront, SpeechEnds };
-
 struct Weighted {
-    Kind kind;
+    Gesture::Kind kind;
     int weight;
 };
 
 // How often each kind of input comes, out of the sum of the weights.
 constexpr Weighted kWeights[] = {
-    {Click, 38}, {DoubleClick, 12}, {ContextClick, 3}, {Key, 26},
-    {MenuBarTitle, 7}, {CloseRequest, 3}, {BringToFront, 4}, {SpeechEnds, 7},
+    {Gesture::Click, 38},       {Gesture::DoubleClick, 12},  {Gesture::ContextClick, 3},
+    {Gesture::Key, 26},         {Gesture::MenuTitle, 7},     {Gesture::CloseRequest, 3},
+    {Gesture::BringToFront, 4}, {Gesture::SpeechEnds, 7},
 };
 
-Kind drawKind(Rng& rng)
+Gesture::Kind drawKind(Rng& rng)
 {
     int total = 0;
     for (const Weighted& w : kWeights)
@@ -46,7 +41,7 @@ Kind drawKind(Rng& rng)
             return w.kind;
         draw -= w.weight;
     }
-    return Click;
+    return Gesture::Click;
 }
 
 // The windows a user can reach now: the modal one when one is up, else every one on screen.
@@ -71,62 +66,37 @@ QPoint randomPoint(Rng& rng, const QWidget* widget)
     return {rng.Below(widget->width()), rng.Below(widget->height())};
 }
 
-QString className(const QObject* object)
+Gesture aimedAt(Gesture::Kind kind, QWidget* widget)
 {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
-    const QString result = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(typeid(*object).name());
-    std::free(name);
-    return result;
+    Gesture g;
+    g.kind = kind;
+    g.widget = widget;
+    g.target = NameOf(widget);
+    return g;
 }
-
-// "frmMain.cmdClone" for the innermost control that holds the widget, or the window alone for
-// its background, frame or menu bar.
-QString describe(QWidget* widget)
-{
-    Window* window = Window::FromWidget(widget);
-    if (!window)
-        return widget ? className(widget) : QStringLiteral("nothing");
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        for (Control* c : window->Controls()) {
-            if (c->widget() == w)
-                return className(window) + QLatin1Char('.') + c->Name();
-        }
-    }
-    return className(window);
-}
-
-QString at(QPoint p)
-{
-    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
-}
-
-struct NamedKey {
-    Qt::Key key;
-    const char* name;
-};
-
-constexpr NamedKey kKeys[] = {
-    {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},   {Qt::Key_Escape, "Escape"},
-    {Qt::Key_Tab, "Tab"},       {Qt::Key_Backtab, "Backtab"}, {Qt::Key_Up, "Up"},
-    {Qt::Key_Down, "Down"},     {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"},
-    {Qt::Key_Space, "Space"},   {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Delete, "Delete"},
-    {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"},       {Qt::Key_PageUp, "PageUp"},
-    {Qt::Key_PageDown, "PageDown"},
-};
 
 // Where a key goes: the focused widget when it lies in a reachable window, else the chosen window.
-QWidget* keyTarget(Window* window, const QList<Window*>& reachable)
+QWidget* keyTarget(Window* window)
 {
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->isVisible()) {
-        for (Window* w : reachable) {
+        for (Window* w : reachableWindows()) {
             if (w->host() == focus->window())
                 return focus;
         }
     }
     QWidget* own = window->host()->focusWidget();
     return own && own->isVisible() ? own : window->host();
+}
+
+QList<QAction*> visibleItems(const QList<QAction*>& actions)
+{
+    QList<QAction*> items;
+    for (QAction* a : actions) {
+        if (a->isVisible() && !a->isSeparator())
+            items.append(a);
+    }
+    return items;
 }
 
 }  // namespace
@@ -137,84 +107,88 @@ RandomInput::RandomInput(Rng& rng, SpeechRecorder& speech)
 {
 }
 
-void RandomInput::SendOne(bool atYield)
+int RandomInput::PauseMs()
 {
-    const QString when = atYield ? QStringLiteral(" [at a yield]") : QString();
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        sendToPopup(popup, when);
+    return 2 + rng_.Below(40);
+}
+
+void RandomInput::Step()
+{
+    // Now and then a burst: the next input follows before the program has run a single event.
+    const int inputs = rng_.Chance(10) ? 2 + rng_.Below(2) : 1;
+    for (int i = 0; i < inputs; ++i)
+        sendOne(false);
+}
+
+void RandomInput::AtYield()
+{
+    // A long walk yields thousands of times: input comes at some of them, not at each.
+    if ((sinceYieldInput_.isValid() && sinceYieldInput_.elapsed() < 20) || !rng_.Chance(30))
         return;
-    }
+    sinceYieldInput_.start();
+    sendOne(true);
+}
+
+void RandomInput::sendOne(bool atYield)
+{
+    if (Stopped())
+        return;
+    const std::optional<Gesture> g = draw();
+    if (!g)
+        return;
+    LogInput(g->Describe() + (atYield ? QStringLiteral(" [at a yield]") : QString()));
+    Send(*g, speech_);
+}
+
+std::optional<Gesture> RandomInput::draw()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return forPopup(popup);
     const QList<Window*> windows = reachableWindows();
     if (windows.isEmpty()) {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            trial::LogInput(QStringLiteral("key Escape -> %1%2").arg(describe(modal), when));
-            trial::PressKey(modal, Qt::Key_Escape);
-        }
-        return;
+        // A modal dialog that is not one of the program's windows: only Escape is sure to reach it.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return aimedAt(Gesture::PopupEscape, modal);
+        return std::nullopt;
     }
     Window* window = rng_.Pick(windows);
-    const Kind kind = drawKind(rng_);
+    const Gesture::Kind kind = drawKind(rng_);
     switch (kind) {
-    case Click:
-    case DoubleClick:
-    case ContextClick:
-        clickControl(window, when, kind);
-        break;
-    case Key:
-        sendKey(window, when);
-        break;
-    case MenuBarTitle:
-        clickMenuBar(window, when);
-        break;
-    case CloseRequest:
-        if (QWindow* handle = window->host()->windowHandle()) {
-            trial::LogInput(QStringLiteral("close request -> %1%2").arg(describe(window->host()), when));
-            handle->close();
-        }
-        break;
-    case BringToFront:
-        trial::LogInput(QStringLiteral("bring to front -> %1%2").arg(describe(window->host()), when));
-        window->host()->raise();
-        window->host()->activateWindow();
-        break;
-    case SpeechEnds:
-        if (speech_.Speaking()) {
-            trial::Log(QStringLiteral("speech ends: \"%1\"").arg(speech_.Current().left(50)));
-            speech_.FinishCurrent();
-        }
-        break;
+    case Gesture::Click:
+    case Gesture::DoubleClick:
+    case Gesture::ContextClick:
+        return click(window, kind);
+    case Gesture::Key:
+        return key(window);
+    case Gesture::MenuTitle:
+        return menuTitle(window);
+    case Gesture::CloseRequest:
+    case Gesture::BringToFront:
+        return aimedAt(kind, window->host());
+    case Gesture::SpeechEnds:
+        if (!speech_.Speaking())
+            return std::nullopt;
+        return aimedAt(Gesture::SpeechEnds, nullptr);
+    default:
+        return std::nullopt;
     }
 }
 
-void RandomInput::sendToPopup(QWidget* popup, const QString& when)
+std::optional<Gesture> RandomInput::forPopup(QWidget* popup)
 {
     auto* menu = qobject_cast<QMenu*>(popup);
-    QList<QAction*> items;
-    if (menu) {
-        for (QAction* a : menu->actions()) {
-            if (a->isVisible() && !a->isSeparator())
-                items.append(a);
-        }
-    }
-    if (rng_.Chance(12) || (menu && items.isEmpty())) {
-        trial::LogInput(QStringLiteral("key Escape -> popup %1%2").arg(describe(popup), when));
-        trial::PressKey(popup, Qt::Key_Escape);
-        return;
-    }
-    if (menu) {
-        QAction* item = rng_.Pick(items);
-        const QPoint point = menu->actionGeometry(item).center();
-        trial::LogInput(QStringLiteral("menu item \"%1\"%2").arg(item->text(), when));
-        trial::Click(menu, point);
-        return;
-    }
-    QPoint local;
-    QWidget* inner = trial::WidgetAt(popup, randomPoint(rng_, popup), &local);
-    trial::LogInput(QStringLiteral("click popup %1 at %2%3").arg(describe(popup), at(local), when));
-    trial::Click(inner, local);
+    const QList<QAction*> items = menu ? visibleItems(menu->actions()) : QList<QAction*>();
+    if (rng_.Chance(12) || (menu && items.isEmpty()))
+        return aimedAt(Gesture::PopupEscape, popup);
+    Gesture g = aimedAt(menu ? Gesture::MenuItem : Gesture::PopupClick, popup);
+    if (menu)
+        g.text = rng_.Pick(items)->text();
+    else
+        g.at = randomPoint(rng_, popup);
+    return g;
 }
 
-void RandomInput::clickControl(Window* window, const QString& when, int kind)
+std::optional<Gesture> RandomInput::click(Window* window, int kind)
 {
     // Mostly a control; now and then the window's own background.
     QList<QWidget*> targets;
@@ -222,68 +196,45 @@ void RandomInput::clickControl(Window* window, const QString& when, int kind)
         if (reachable(c->widget()))
             targets.append(c->widget());
     }
-    QWidget* content = window->contentWidget();
     if (targets.isEmpty() || rng_.Chance(5))
-        targets = {content};
-    QWidget* control = rng_.Pick(targets);
-    if (!reachable(control))
-        return;
-    QPoint local;
-    QWidget* inner = trial::WidgetAt(control, randomPoint(rng_, control), &local);
-    const QString what = QStringLiteral("%1 at %2%3").arg(describe(inner), at(local), when);
-    switch (kind) {
-    case DoubleClick:
-        trial::LogInput(QStringLiteral("double-click ") + what);
-        trial::DoubleClick(inner, local);
-        break;
-    case ContextClick:
-        trial::LogInput(QStringLiteral("contextual click ") + what);
-        trial::ContextClick(inner, local);
-        break;
-    default:
-        trial::LogInput(QStringLiteral("click ") + what);
-        trial::Click(inner, local);
-        break;
-    }
+        targets = {window->contentWidget()};
+    QWidget* target = rng_.Pick(targets);
+    if (!reachable(target))
+        return std::nullopt;
+    Gesture g = aimedAt(Gesture::Kind(kind), target);
+    g.at = randomPoint(rng_, target);
+    return g;
 }
 
-void RandomInput::sendKey(Window* window, const QString& when)
+Gesture RandomInput::key(Window* window)
 {
-    QWidget* target = keyTarget(window, reachableWindows());
-    const QString to = describe(target) + when;
+    Gesture g = aimedAt(Gesture::Key, keyTarget(window));
     const int draw = rng_.Below(100);
     if (draw < 55) {
-        const NamedKey& key = kKeys[rng_.Below(int(std::size(kKeys)))];
-        trial::LogInput(QStringLiteral("key %1 -> %2").arg(QLatin1String(key.name), to));
-        trial::PressKey(target, key.key);
+        g.text = rng_.Pick(KeyNames());
     } else if (draw < 92) {
         // Mostly the letters of the answer choices, else any letter or digit.
         static const char kCharacters[] = "abcdeABCDEabcdefghijklmnopqrstuvwxyz0123456789";
-        const char c = kCharacters[rng_.Below(int(sizeof kCharacters) - 1)];
-        trial::LogInput(QStringLiteral("key '%1' -> %2").arg(QString(QLatin1Char(c)), to));
-        trial::TypeCharacter(target, c);
+        g.kind = Gesture::Character;
+        g.text = QString(QLatin1Char(kCharacters[rng_.Below(int(sizeof kCharacters) - 1)]));
     } else {
-        const auto letter = Qt::Key(Qt::Key_A + rng_.Below(26));
-        trial::LogInput(QStringLiteral("key Ctrl+%1 -> %2").arg(QChar(char('A' + (letter - Qt::Key_A))), to));
-        trial::PressKey(target, letter, Qt::ControlModifier);
+        g.text = QStringLiteral("Ctrl+") + QChar(char('A' + rng_.Below(26)));
     }
+    return g;
 }
 
-void RandomInput::clickMenuBar(Window* window, const QString& when)
+std::optional<Gesture> RandomInput::menuTitle(Window* window)
 {
     if (!window->MenuBarModel())
-        return;
+        return std::nullopt;
     QMenuBar* bar = window->host()->menuBar();
-    if (!reachable(bar))
-        return;
-    QList<QAction*> titles;
-    for (QAction* a : bar->actions()) {
-        if (a->isVisible() && !a->isSeparator())
-            titles.append(a);
-    }
+    const QList<QAction*> titles = reachable(bar) ? visibleItems(bar->actions()) : QList<QAction*>();
     if (titles.isEmpty())
-        return;
-    QAction* title = rng_.Pick(titles);
-    trial::LogInput(QStringLiteral("menu \"%1\" -> %2%3").arg(title->text(), describe(window->host()), when));
-    trial::Click(bar, bar->actionGeometry(title).center());
+        return std::nullopt;
+    Gesture g = aimedAt(Gesture::MenuTitle, window->host());
+    g.widget = nullptr;   // found by the window's name, as a replay finds it
+    g.text = rng_.Pick(titles)->text();
+    return g;
 }
+
+}  // namespace trial

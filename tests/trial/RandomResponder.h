@@ -9,6 +9,9 @@
 
 class Rng;
 
+// Puts the files the file dialog is answered with into `folder`.
+void PlaceOfferedFiles(const QString& folder);
+
 class RandomResponder : public DialogResponder {
 public:
     // `folder` receives the PDFs and holds the files offered to the file dialog.

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -19,7 +21,7 @@ constexpr int kSessionMarginSeconds = 120;
 // Sessions that end by quitting at once must not go on for ever.
 constexpr int kMostSessions = 500;
 
-// The seed's HOME, for this process (where the bank is installed and checked) and for the
+// The trial's HOME, for this process (where the bank is installed and checked) and for the
 // sessions it starts, which inherit it; their temporary folder lies inside it.
 void useHome(const QString& home)
 {
@@ -29,6 +31,15 @@ void useHome(const QString& home)
     qputenv("TMPDIR", (home + QStringLiteral("/tmp")).toUtf8());
     QDir(home).mkpath(QStringLiteral("Documents"));
     QDir(home).mkpath(QStringLiteral("tmp"));
+}
+
+// Installs a copy of `from` (the sample bank when empty) where the program looks for its bank.
+QString installBank(const QString& from)
+{
+    const QString path = InstallSampleBank();
+    if (from.isEmpty() || path.isEmpty())
+        return path;
+    return QFile::remove(path) && QFile::copy(from, path) ? path : QString();
 }
 
 bool isCrash(const QProcess& process)
@@ -48,13 +59,71 @@ bool isCrash(const QProcess& process)
     }
 }
 
+enum class Ending { Finished, Quit, Failed };
+
+// Runs one session with `arguments`, logs it to `logPath`, checks the bank after it and adds
+// what it found to `result`.
+Ending runSession(const QString& program, const QStringList& arguments, int seconds, const QString& logPath,
+                  const QString& bank, TrialResult& result)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(logPath);
+    process.start(program, arguments + QStringList{QStringLiteral("--seconds"), QString::number(seconds)});
+    ++result.sessions;
+    const bool ended = process.waitForFinished((seconds + kSessionMarginSeconds) * 1000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const SessionLog log = ReadSessionLog(logPath);
+    result.inputs += log.inputs;
+    result.sanitizerReports += log.sanitizer.size();
+    for (const QString& report : log.sanitizer)
+        result.findings << QStringLiteral("%1:\n%2").arg(logPath, report);
+
+    Ending ending = log.sanitizer.isEmpty() ? Ending::Finished : Ending::Failed;
+    if (!ended) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("%1: hung, killed").arg(logPath);
+        ending = Ending::Failed;
+    } else if (isCrash(process)) {
+        ++result.crashes;
+        result.findings << QStringLiteral("%1: crashed (%2)")
+                               .arg(logPath, process.exitStatus() == QProcess::CrashExit
+                                                 ? QStringLiteral("signal")
+                                                 : QStringLiteral("status %1").arg(process.exitCode()));
+        ending = Ending::Failed;
+    } else if (process.exitCode() == NoWindowOnScreen) {
+        ++result.withoutWindow;
+        result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
+        ending = Ending::Failed;
+    } else if (process.exitCode() != RanToTheEnd && process.exitCode() != QuitOnPurpose) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
+        ending = Ending::Failed;
+    } else if (process.exitCode() == QuitOnPurpose) {
+        ++result.quits;
+        if (ending == Ending::Finished)
+            ending = Ending::Quit;
+    }
+
+    const QString integrity = IntegrityCheck(bank);
+    if (integrity != QLatin1String("ok")) {
+        result.integrity = integrity;
+        result.findings << QStringLiteral("%1: integrity check after the session: %2").arg(logPath, integrity);
+        ending = Ending::Failed;
+    }
+    return ending;
+}
+
 }  // namespace
 
-QString SeedResult::Summary() const
+QString TrialResult::Summary() const
 {
-    return QStringLiteral("seed %1: %2 s, %3 sessions (%4 quits), %5 inputs: %6 crashes, %7 sanitizer reports, "
+    return QStringLiteral("%1: %2 s, %3 sessions (%4 quits), %5 inputs: %6 crashes, %7 sanitizer reports, "
                           "%8 without a window, %9 other failures, integrity %10 - %11")
-        .arg(seed)
+        .arg(label)
         .arg(seconds)
         .arg(sessions)
         .arg(quits)
@@ -66,78 +135,70 @@ QString SeedResult::Summary() const
         .arg(integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }
 
-SeedResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder)
+TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder)
 {
-    SeedResult result;
-    result.seed = seed;
+    TrialResult result;
+    result.label = QStringLiteral("seed %1").arg(seed);
     QTemporaryDir home;
     if (home.isValid())
         useHome(home.path());
-    const QString bank = home.isValid() ? InstallSampleBank() : QString();
+    const QString bank = home.isValid() ? installBank(QString()) : QString();
     if (bank.isEmpty()) {
         ++result.otherFailures;
         result.findings << QStringLiteral("cannot install the sample bank (build the target qrvl2d_bank)");
         return result;
     }
     QDir().mkpath(logFolder);
+    const QString bankBefore = QDir(logFolder).filePath(QStringLiteral("seed-%1-bank-before-session.qbk").arg(seed));
     QElapsedTimer clock;
     clock.start();
     for (int session = 1; session <= kMostSessions; ++session) {
         const int left = seconds - int(clock.elapsed() / 1000);
         if (left < 1)
             break;
-        const QString logPath = QDir(logFolder).filePath(QStringLiteral("seed-%1-session-%2.log").arg(seed).arg(session));
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setStandardOutputFile(logPath);
+        const QString name = QStringLiteral("seed-%1-session-%2").arg(seed).arg(session);
+        QFile::remove(bankBefore);
+        QFile::copy(bank, bankBefore);
         // Each session draws its own chances from the seed and its number.
         const quint64 sessionSeed = seed * 1000003ULL + quint64(session);
-        process.start(program, {QStringLiteral("--session"), QString::number(sessionSeed), QStringLiteral("--seconds"),
-                                QString::number(left)});
-        ++result.sessions;
-        const bool ended = process.waitForFinished((left + kSessionMarginSeconds) * 1000);
-        if (!ended) {
-            process.kill();
-            process.waitForFinished();
+        const Ending ending = runSession(program, {QStringLiteral("--session"), QString::number(sessionSeed)}, left,
+                                         QDir(logFolder).filePath(name + QStringLiteral(".log")), bank, result);
+        if (ending == Ending::Failed) {
+            const QString kept = QDir(logFolder).filePath(name + QStringLiteral(".bank-before.qbk"));
+            QFile::remove(kept);
+            QFile::rename(bankBefore, kept);
+            result.findings << QStringLiteral("replay: random_input_trial --replay %1.log --bank %2")
+                                   .arg(QDir(logFolder).filePath(name), kept);
+            break;
         }
-        const SessionLog log = ReadSessionLog(logPath);
-        result.inputs += log.inputs;
-        result.sanitizerReports += log.sanitizer.size();
-        for (const QString& report : log.sanitizer)
-            result.findings << QStringLiteral("%1:\n%2").arg(logPath, report);
-
-        const bool crashed = ended && isCrash(process);
-        bool failed = true;
-        if (!ended) {
-            ++result.otherFailures;
-            result.findings << QStringLiteral("%1: hung, killed").arg(logPath);
-        } else if (crashed) {
-            ++result.crashes;
-            result.findings << QStringLiteral("%1: crashed (%2)")
-                                   .arg(logPath, process.exitStatus() == QProcess::CrashExit
-                                                     ? QStringLiteral("signal")
-                                                     : QStringLiteral("status %1").arg(process.exitCode()));
-        } else if (process.exitCode() == NoWindowOnScreen) {
-            ++result.withoutWindow;
-            result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
-        } else if (process.exitCode() != RanToTheEnd && process.exitCode() != QuitOnPurpose) {
-            ++result.otherFailures;
-            result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
-        } else {
-            failed = !log.sanitizer.isEmpty();
-        }
-        result.quits += process.exitCode() == QuitOnPurpose && !crashed;
-
-        const QString integrity = IntegrityCheck(bank);
-        if (integrity != QLatin1String("ok")) {
-            result.integrity = integrity;
-            result.findings << QStringLiteral("%1: integrity check after the session: %2").arg(logPath, integrity);
-            failed = true;
-        }
-        // A failure ends the seed: its last log then ends with what led to it.
-        if (failed || process.exitCode() == RanToTheEnd)
+        if (ending == Ending::Finished)
             break;
     }
+    QFile::remove(bankBefore);
+    result.seconds = int(clock.elapsed() / 1000);
+    return result;
+}
+
+TrialResult RunReplay(const QString& program, const QString& logPath, const QString& bank, int seconds,
+                      const QString& logFolder)
+{
+    TrialResult result;
+    result.label = QStringLiteral("replay of %1").arg(QFileInfo(logPath).fileName());
+    QTemporaryDir home;
+    if (home.isValid())
+        useHome(home.path());
+    const QString installed = home.isValid() ? installBank(bank) : QString();
+    if (installed.isEmpty()) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("cannot install the bank %1").arg(bank.isEmpty() ? QStringLiteral("(sample)") : bank);
+        return result;
+    }
+    QDir().mkpath(logFolder);
+    QElapsedTimer clock;
+    clock.start();
+    const QString replayLog = QDir(logFolder).filePath(QFileInfo(logPath).completeBaseName() + QStringLiteral(".replay.log"));
+    runSession(program, {QStringLiteral("--replay-session"), QFileInfo(logPath).absoluteFilePath()}, seconds, replayLog,
+               installed, result);
     result.seconds = int(clock.elapsed() / 1000);
     return result;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// Runs the program under random input for one seed: a fresh HOME with a copy of the sample bank,
-// then sessions one after the other (each a process of its own, started again after a quit on
-// purpose, on the bank the last one left) until the time is used up or a session fails. After
-// each session the bank's integrity is checked over a connection of its own.
+// Runs the program under the trial's input in sessions, each a process of its own, on a bank in
+// a fresh HOME, and judges each session: its exit (SessionOutcome.h), its log's sanitizer
+// reports, and the bank's integrity over a connection of its own after it.
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +9,8 @@
 
 namespace trial {
 
-struct SeedResult {
-    quint64 seed = 0;
+struct TrialResult {
+    QString label;           // "seed 3", "replay of ..."
     int seconds = 0;
     int sessions = 0;
     int quits = 0;
@@ -31,8 +30,15 @@ struct SeedResult {
     QString Summary() const;
 };
 
-// `program` is this executable, started with --session for each session; the session logs go to
-// `logFolder`.
-SeedResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder);
+// Random input for one seed: sessions one after the other on a copy of the sample bank (started
+// again after a quit on purpose, on the bank the last one left) until `seconds` are used up or a
+// session fails. The bank as it was before a failing session is kept beside its log, for a
+// replay. `program` is this executable; logs go to `logFolder`.
+TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder);
+
+// One session that sends the inputs of `logPath` again, on a copy of `bank` (the sample bank when
+// empty).
+TrialResult RunReplay(const QString& program, const QString& logPath, const QString& bank, int seconds,
+                      const QString& logFolder);
 
 }  // namespace trial

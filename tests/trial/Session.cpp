@@ -9,9 +9,8 @@
 #include "framework/platform/Platform.h"
 #include "shell/Startup.h"
 #include "trial/BankFiles.h"
-#include "trial/RandomInput.h"
+#include "trial/InputSource.h"
 #include "trial/RandomResponder.h"
-#include "trial/Rng.h"
 #include "trial/SessionOutcome.h"
 #include "trial/TrialLog.h"
 
@@ -72,41 +71,30 @@ void dropUnansweredClickWarnings(QtMsgType type, const QMessageLogContext& conte
 // command's yield and a modal window's loop, as a user's hand does not wait for the program.
 class Driver {
 public:
-    Driver(Rng& rng, SpeechRecorder& speech, int seconds)
-        : rng_(rng)
-        , input_(rng, speech)
+    Driver(InputSource& input, int seconds)
+        : input_(input)
         , seconds_(seconds)
     {
         clock_.start();
         step_.setSingleShot(true);
-        QObject::connect(&step_, &QTimer::timeout, [this] { sendSome(); });
+        QObject::connect(&step_, &QTimer::timeout, [this] { step(); });
         step_.start(0);
         watch_.setInterval(100);
         QObject::connect(&watch_, &QTimer::timeout, [this] { look(); });
         watch_.start();
-        Application::SetYieldHook([this] { atYield(); });
+        Application::SetYieldHook([this] { input_.AtYield(); });
     }
 
     ~Driver() { Application::SetYieldHook(nullptr); }
 
 private:
-    void sendSome()
+    void step()
     {
-        if (ending_)
+        if (input_.Stopped())
             return;
-        step_.start(2 + rng_.Below(40));
-        // Now and then a burst: the next input follows before the program has run a single event.
-        const int inputs = rng_.Chance(10) ? 2 + rng_.Below(2) : 1;
-        for (int i = 0; i < inputs; ++i)
-            input_.SendOne(false);
-    }
-
-    void atYield()
-    {
-        if (ending_ || (sinceYieldInput_.isValid() && sinceYieldInput_.elapsed() < 20) || !rng_.Chance(30))
-            return;
-        sinceYieldInput_.start();
-        input_.SendOne(true);
+        // Started again first, so that input goes on inside whatever this input opens.
+        step_.start(input_.PauseMs());
+        input_.Step();
     }
 
     void look()
@@ -118,32 +106,32 @@ private:
                 endSession(QuitNeverEnded, QStringLiteral("FAILED: the program asked to quit but ran on"));
             return;
         }
-        if (windowOnScreen() || commandWorking())
+        if (windowOnScreen() || commandWorking()) {
             noWindowSince_.invalidate();
-        else if (!noWindowSince_.isValid())
+        } else if (!noWindowSince_.isValid()) {
             noWindowSince_.start();
-        else if (noWindowSince_.elapsed() > kNoWindowLimitMs)
-            endSession(NoWindowOnScreen, QStringLiteral("FAILED: running with no window on screen"));
+            Log(QStringLiteral("no window on screen, no command working"));
+        } else if (noWindowSince_.elapsed() > kNoWindowLimitMs) {
+            endSession(NoWindowOnScreen, QStringLiteral("FAILED: running with no window on screen for %1 s")
+                                             .arg(noWindowSince_.elapsed() / 1000));
+        }
 
         if (!ending_ && clock_.elapsed() >= seconds_ * 1000LL) {
             ending_ = true;
+            input_.Stop();
             endClock_.start();
             Log(QStringLiteral("time is up: no more input"));
         }
         if (ending_ && (!commandWorking() || endClock_.elapsed() > kSettleLimitMs)) {
             if (windowOnScreen())
                 endSession(RanToTheEnd, QStringLiteral("ran to the end with a window on screen"));
-            if (!noWindowSince_.isValid())
-                noWindowSince_.start();   // the last look waits the same grace as any other
         }
     }
 
-    Rng& rng_;
-    RandomInput input_;
+    InputSource& input_;
     const int seconds_;
     QElapsedTimer clock_;
     QElapsedTimer endClock_;
-    QElapsedTimer sinceYieldInput_;
     QElapsedTimer noWindowSince_;
     QElapsedTimer quitSince_;
     QTimer step_;
@@ -153,22 +141,23 @@ private:
 
 }  // namespace
 
-int RunSession(int& argc, char** argv, quint64 seed, int seconds)
+int RunSession(int& argc, char** argv, int seconds, const SessionSource& source)
 {
     StartLogClock();
     previousHandler = qInstallMessageHandler(dropUnansweredClickWarnings);
     Application::Initialize(argc, argv);
-    Log(QStringLiteral("session seed %1, %2 s, bank %3").arg(seed).arg(seconds).arg(Platform::BankPath()));
-    Rng rng(seed);
-    RandomResponder responder(rng, QDir::tempPath());
-    Dialogs::SetResponder(&responder);
+    Log(QStringLiteral("%1, %2 s, bank %3").arg(source.title).arg(seconds).arg(Platform::BankPath()));
+    PlaceOfferedFiles(QDir::tempPath());
+    const std::unique_ptr<DialogResponder> responder = source.responder();
+    Dialogs::SetResponder(responder.get());
     SpeechRecorder speech;
     Platform::UrlRecorder addresses;
+    const std::unique_ptr<InputSource> input = source.input(speech);
 
     StartApplication();
     int status = 0;
     {
-        const Driver driver(rng, speech, seconds);
+        const Driver driver(*input, seconds);
         status = Application::Run();
     }
     Log(QStringLiteral("the program quit with status %1").arg(status));
@@ -177,7 +166,6 @@ int RunSession(int& argc, char** argv, quint64 seed, int seconds)
     QCoreApplication::processEvents();
     if (OpenInThisProcess(Platform::BankPath()))
         endSession(BankLeftOpen, QStringLiteral("FAILED: the program quit with its bank open"));
-    Dialogs::SetResponder(nullptr);
     endSession(QuitOnPurpose, QStringLiteral("quit on purpose (status %1)").arg(status));
 }
 

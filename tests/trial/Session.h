@@ -1,15 +1,30 @@
 #pragma once
-// One session of the program under random input, in a process of its own: the program starts as
-// it starts for a user (the splash, on the bank the driver installed under the session's HOME),
-// dialogs are answered at random, speech is only recorded, no web page opens. Random input comes
-// every few milliseconds, also while a command works, and some of it from inside a command's
-// yield. The session ends when the program quits or `seconds` have passed, and says how in its
-// exit status (SessionOutcome.h).
+// One session of the program under the trial's input, in a process of its own: the program starts
+// as it starts for a user (the splash, on the bank installed under the session's HOME), dialogs
+// are answered by the session's responder, speech is only recorded, no web page opens. Input
+// comes from the session's source, from the event loop and from inside commands' yields. The
+// session ends when the program quits or `seconds` have passed, and says how in its exit status
+// (SessionOutcome.h).
 
-#include <QtGlobal>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class DialogResponder;
+class SpeechRecorder;
 
 namespace trial {
 
-int RunSession(int& argc, char** argv, quint64 seed, int seconds);
+class InputSource;
+
+struct SessionSource {
+    QString title;   // the first line of the log
+    // Made once the application exists.
+    std::function<std::unique_ptr<DialogResponder>()> responder;
+    std::function<std::unique_ptr<InputSource>(SpeechRecorder&)> input;
+};
+
+int RunSession(int& argc, char** argv, int seconds, const SessionSource& source);
 
 }  // namespace trial

@@ -5,11 +5,18 @@
 
 #include <QString>
 
+struct DialogRequest;
+struct DialogReply;
+
 namespace trial {
 
 void StartLogClock();
+qint64 LogClockMs();   // since StartLogClock
 void Log(const QString& line);
 // Logs "input N: what" with the next input number.
 void LogInput(const QString& what);
+// Logs a dialog and its answer: 'dialog yes/no "text": accepted', with the colour or the file
+// (relative to the temporary folder) chosen.
+void LogDialog(const DialogRequest& request, const DialogReply& reply);
 
 }  // namespace trial
