@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -37,6 +38,9 @@ struct Gesture {
 // The names of the keys a gesture can press besides characters: Return, Escape, Tab, arrows...
 const QStringList& KeyNames();
 
+// The gesture's input, aimed at its target as found now; empty when the target is not on screen.
+using Sending = std::function<void()>;
+Sending Prepare(const Gesture& gesture, SpeechRecorder& speech);
 // Sends the gesture as real input; false when its target is not on screen now.
 bool Send(const Gesture& gesture, SpeechRecorder& speech);
 

@@ -13,7 +13,9 @@ namespace trial {
 namespace {
 
 // How long an input logged at a yield waits for one before it is sent from the event loop.
-constexpr qint64 kYieldWaitMs = 50;
+constexpr qint64 kYieldWaitMs = 1000;
+// How long an input waits for its target to come on screen before it is left out.
+constexpr qint64 kTargetWaitMs = 5000;
 
 const QString kAtYield = QStringLiteral(" [at a yield]");
 
@@ -66,17 +68,26 @@ bool ReplayInput::due(bool atYield) const
     if (Stopped() || next_ >= inputs_.size())
         return false;
     const LoggedInput& input = inputs_.at(next_);
-    const qint64 now = LogClockMs();
+    const qint64 gap = input.atMs - (next_ > 0 ? inputs_.at(next_ - 1).atMs : 0);
+    const qint64 waited = sinceLast_.isValid() ? sinceLast_.elapsed() : LogClockMs();
     if (input.atYield && !atYield)
-        return now >= input.atMs + kYieldWaitMs;
-    return now >= input.atMs;
+        return waited >= gap + kYieldWaitMs;
+    return waited >= gap;
 }
 
 void ReplayInput::sendNext()
 {
-    const LoggedInput input = inputs_.at(next_++);
+    const LoggedInput& input = inputs_.at(next_);
+    const Sending sending = Prepare(input.gesture, speech_);
+    // A target that is not there yet may come: the program may be slower than when it was logged.
+    if (!sending && sinceLast_.isValid() && sinceLast_.elapsed() < input.atMs - inputs_.at(next_ - 1).atMs + kTargetWaitMs)
+        return;
+    ++next_;
+    sinceLast_.start();
     LogInput(input.gesture.Describe() + (input.atYield ? kAtYield : QString()));
-    if (!Send(input.gesture, speech_))
+    if (sending)
+        sending();
+    else
         Log(QStringLiteral("  not sent: its target is not on screen"));
 }
 
@@ -87,8 +98,10 @@ int ReplayInput::PauseMs()
 
 void ReplayInput::Step()
 {
-    while (due(false))
+    for (int before = -1; before != next_ && due(false);) {
+        before = next_;
         sendNext();
+    }
 }
 
 void ReplayInput::AtYield()

@@ -1,9 +1,9 @@
 #pragma once
-// Input read back from a session's log: each logged input is sent again once the session has run
-// as long as it had when the input was logged (one logged at a yield, at the first yield after
-// that, or at the next step when no yield comes), and each dialog is answered as logged. The
-// targets are found again by their names, so the replay follows the logged run as far as the
-// program's timing lets it.
+// Input read back from a session's log: each logged input is sent again as long after the one
+// before it as it was logged (one logged at a yield, at the first yield after that, or from the
+// event loop when no yield comes within a second), and each dialog is answered as logged. Targets
+// are found again by their names, and an input whose target is not on screen yet waits a few
+// seconds for it, so the replay follows the logged run as far as the program's timing lets it.
 
 #include "framework/Dialogs.h"
 #include "trial/Gesture.h"
@@ -43,7 +43,7 @@ private:
 
     QList<LoggedInput> inputs_;
     SpeechRecorder& speech_;
-    QElapsedTimer clock_;
+    QElapsedTimer sinceLast_;   // since the last input was sent
     int next_ = 0;
 };
 

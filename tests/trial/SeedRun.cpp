@@ -135,7 +135,7 @@ QString TrialResult::Summary() const
         .arg(integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }
 
-TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder)
+TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing)
 {
     TrialResult result;
     result.label = QStringLiteral("seed %1").arg(seed);
@@ -169,7 +169,9 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
             QFile::rename(bankBefore, kept);
             result.findings << QStringLiteral("replay: random_input_trial --replay %1.log --bank %2")
                                    .arg(QDir(logFolder).filePath(name), kept);
-            break;
+            if (!keepGoing)
+                break;
+            continue;
         }
         if (ending == Ending::Finished)
             break;

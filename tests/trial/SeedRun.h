@@ -32,9 +32,10 @@ struct TrialResult {
 
 // Random input for one seed: sessions one after the other on a copy of the sample bank (started
 // again after a quit on purpose, on the bank the last one left) until `seconds` are used up or a
-// session fails. The bank as it was before a failing session is kept beside its log, for a
-// replay. `program` is this executable; logs go to `logFolder`.
-TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder);
+// session fails (with `keepGoing`, a failed session is followed by a fresh one). The bank as it
+// was before a failing session is kept beside its log, for a replay. `program` is this
+// executable; logs go to `logFolder`.
+TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing);
 
 // One session that sends the inputs of `logPath` again, on a copy of `bank` (the sample bank when
 // empty).

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -68,18 +69,38 @@ QAction* actionWithText(const QList<QAction*>& actions, const QString& text)
     return nullptr;
 }
 
-bool click(const Gesture& g, QWidget* base)
+Sending clickAt(const Gesture& g, QWidget* base)
 {
     if (!base)
-        return false;
-    QPoint local;
-    QWidget* inner = WidgetAt(base, g.at, &local);
-    switch (g.kind) {
-    case Gesture::DoubleClick: DoubleClick(inner, local); break;
-    case Gesture::ContextClick: ContextClick(inner, local); break;
-    default: Click(inner, local); break;
-    }
-    return true;
+        return {};
+    return [g, target = QPointer<QWidget>(base)] {
+        if (!target)
+            return;
+        QPoint local;
+        QWidget* inner = WidgetAt(target, g.at, &local);
+        switch (g.kind) {
+        case Gesture::DoubleClick: DoubleClick(inner, local); break;
+        case Gesture::ContextClick: ContextClick(inner, local); break;
+        default: Click(inner, local); break;
+        }
+    };
+}
+
+// A click on an item of a menu bar or menu.
+Sending clickItem(QWidget* menu, const QList<QAction*>& actions, const QString& text)
+{
+    QAction* item = actionWithText(actions, text);
+    if (!item)
+        return {};
+    QRect geometry;
+    if (auto* bar = qobject_cast<QMenuBar*>(menu))
+        geometry = bar->actionGeometry(item);
+    else if (auto* popup = qobject_cast<QMenu*>(menu))
+        geometry = popup->actionGeometry(item);
+    return [target = QPointer<QWidget>(menu), at = geometry.center()] {
+        if (target)
+            Click(target, at);
+    };
 }
 
 }  // namespace
@@ -95,69 +116,79 @@ const QStringList& KeyNames()
     return names;
 }
 
-bool Send(const Gesture& g, SpeechRecorder& speech)
+Sending Prepare(const Gesture& g, SpeechRecorder& speech)
 {
     switch (g.kind) {
     case Gesture::Click:
     case Gesture::DoubleClick:
     case Gesture::ContextClick:
-        return click(g, g.widget ? g.widget.data() : WidgetNamed(g.target));
+        return clickAt(g, g.widget ? g.widget.data() : WidgetNamed(g.target));
     case Gesture::PopupClick:
-        return click(g, QApplication::activePopupWidget());
+        return clickAt(g, QApplication::activePopupWidget());
     case Gesture::Key:
     case Gesture::Character:
         if (QWidget* receiver = keyReceiver(g)) {
-            if (g.kind == Gesture::Key)
-                pressNamedKey(receiver, g.text);
-            else if (g.text.size() == 1)
-                TypeCharacter(receiver, g.text.at(0).toLatin1());
-            return true;
+            return [g, target = QPointer<QWidget>(receiver)] {
+                if (!target)
+                    return;
+                if (g.kind == Gesture::Key)
+                    pressNamedKey(target, g.text);
+                else if (g.text.size() == 1)
+                    TypeCharacter(target, g.text.at(0).toLatin1());
+            };
         }
-        return false;
+        return {};
     case Gesture::PopupEscape:
         if (QWidget* level = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                                : QApplication::activeModalWidget()) {
-            PressKey(level, Qt::Key_Escape);
-            return true;
+            return [target = QPointer<QWidget>(level)] {
+                if (target)
+                    PressKey(target, Qt::Key_Escape);
+            };
         }
-        return false;
+        return {};
     case Gesture::MenuTitle:
         if (Window* window = WindowNamed(g.target); window && window->MenuBarModel()) {
             QMenuBar* bar = window->host()->menuBar();
-            if (QAction* title = actionWithText(bar->actions(), g.text)) {
-                Click(bar, bar->actionGeometry(title).center());
-                return true;
-            }
+            return clickItem(bar, bar->actions(), g.text);
         }
-        return false;
+        return {};
     case Gesture::MenuItem:
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            if (QAction* item = actionWithText(menu->actions(), g.text)) {
-                Click(menu, menu->actionGeometry(item).center());
-                return true;
-            }
-        }
-        return false;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return clickItem(menu, menu->actions(), g.text);
+        return {};
     case Gesture::CloseRequest:
-        if (Window* window = WindowNamed(g.target); window && window->host()->windowHandle()) {
-            window->host()->windowHandle()->close();
-            return true;
-        }
-        return false;
     case Gesture::BringToFront:
         if (Window* window = WindowNamed(g.target)) {
-            window->host()->raise();
-            window->host()->activateWindow();
-            return true;
+            return [kind = g.kind, host = QPointer<QWidget>(window->host())] {
+                if (!host)
+                    return;
+                if (kind == Gesture::BringToFront) {
+                    host->raise();
+                    host->activateWindow();
+                } else if (QWindow* handle = host->windowHandle()) {
+                    handle->close();
+                }
+            };
         }
-        return false;
+        return {};
     case Gesture::SpeechEnds:
         if (!speech.Speaking())
-            return false;
-        speech.FinishCurrent();
-        return true;
+            return {};
+        return [recorder = QPointer<SpeechRecorder>(&speech)] {
+            if (recorder && recorder->Speaking())
+                recorder->FinishCurrent();
+        };
     }
-    return false;
+    return {};
+}
+
+bool Send(const Gesture& g, SpeechRecorder& speech)
+{
+    const Sending sending = Prepare(g, speech);
+    if (sending)
+        sending();
+    return bool(sending);
 }
 
 }  // namespace trial

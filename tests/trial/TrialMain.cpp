@@ -1,13 +1,14 @@
 // The random-input trial: the program, started as a user starts it, under random clicks, keys,
 // menu choices and close requests, for a number of seeds of a given length each.
 //
-//     random_input_trial [--seeds N] [--first SEED] [--seconds D] [--logs FOLDER]
+//     random_input_trial [--seeds N] [--first SEED] [--seconds D] [--logs FOLDER] [--keep-going]
 //
 // runs seeds FIRST .. FIRST+N-1 (1 .. 5 by default) of D seconds (180 by default), prints one
 // line per seed and exits non-zero when any seed failed: a crash, a sanitizer report, the program
-// left running with no window on screen, a hang, or a bank that fails its integrity check. Each
-// session's inputs are logged in FOLDER (trial-logs/ by default); the same seed repeats the run
-// as far as the program's timing allows.
+// left running with no window on screen, a hang, or a bank that fails its integrity check. A
+// seed ends at its first failure, or with --keep-going goes on with a fresh session to the end of
+// its time. Each session's inputs are logged in FOLDER (trial-logs/ by default); the same seed
+// repeats the run as far as the program's timing allows.
 //
 //     random_input_trial --replay LOG [--bank BANK] [--seconds D] [--logs FOLDER]
 //
@@ -42,12 +43,17 @@ struct Options {
     QString log;
     QString bank;
     QString logs = QStringLiteral("trial-logs");
+    bool keepGoing = false;
 };
 
 bool parse(int argc, char** argv, Options* options)
 {
     for (int i = 1; i < argc; ++i) {
         const char* name = argv[i];
+        if (std::strcmp(name, "--keep-going") == 0) {
+            options->keepGoing = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const QString value = QString::fromLocal8Bit(argv[++i]);
@@ -93,7 +99,8 @@ int runSeeds(const Options& options)
     bool allPassed = true;
     for (int i = 0; i < options.seeds; ++i) {
         const trial::TrialResult result = trial::RunSeed(QCoreApplication::applicationFilePath(), options.first + quint64(i),
-                                                         options.seconds > 0 ? options.seconds : 180, logs);
+                                                         options.seconds > 0 ? options.seconds : 180, logs,
+                                                         options.keepGoing);
         print(result);
         allPassed = allPassed && result.Passed();
     }
@@ -136,7 +143,7 @@ int main(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, &options)) {
         std::fprintf(stderr,
-                     "usage: %s [--seeds N] [--first SEED] [--seconds D] [--logs FOLDER]\n"
+                     "usage: %s [--seeds N] [--first SEED] [--seconds D] [--logs FOLDER] [--keep-going]\n"
                      "       %s --replay LOG [--bank BANK] [--seconds D] [--logs FOLDER]\n",
                      argv[0], argv[0]);
         return 2;
