@@ -1,7 +1,6 @@
 #include "trial/Session.h"
 
 #include "framework/Application.h"
-#include "framework/CommandGate.h"
 #include "framework/Dialogs.h"
 #include "framework/LoopDepth.h"
 #include "framework/Window.h"
@@ -42,9 +41,11 @@ bool windowOnScreen()
     return false;
 }
 
+// A command is between two steps of its work. Outside a yield the watch runs in the program's
+// own event loop or a modal window's, where nothing is half done.
 bool commandWorking()
 {
-    return loop::Yielding() || commands::MustWait(nullptr);
+    return loop::Yielding();
 }
 
 // QTest warns about every click a widget leaves unanswered, which random clicks mostly are.
