@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 namespace trial {
 
 namespace {
@@ -22,16 +25,45 @@ constexpr int kSessionMarginSeconds = 120;
 constexpr int kMostSessions = 500;
 
 // The trial's HOME, for this process (where the bank is installed and checked) and for the
-// sessions it starts, which inherit it; their temporary folder lies inside it.
-void useHome(const QString& home)
-{
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("TMPDIR", (home + QStringLiteral("/tmp")).toUtf8());
-    QDir(home).mkpath(QStringLiteral("Documents"));
-    QDir(home).mkpath(QStringLiteral("tmp"));
-}
+// sessions it starts, which inherit it; their temporary folder lies inside it. The variables are
+// given back at the end, so the next seed's HOME is made where the first one was.
+class HomeScope {
+public:
+    HomeScope()
+    {
+        if (!home_.isValid())
+            return;
+        const QString path = home_.path();
+        QDir(path).mkpath(QStringLiteral("Documents"));
+        QDir(path).mkpath(QStringLiteral("tmp"));
+        set("HOME", path);
+        set("XDG_CONFIG_HOME", path + QStringLiteral("/.config"));
+        set("XDG_DATA_HOME", path + QStringLiteral("/.local/share"));
+        set("TMPDIR", path + QStringLiteral("/tmp"));
+    }
+
+    ~HomeScope()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+    bool IsValid() const { return home_.isValid(); }
+
+private:
+    void set(const char* name, const QString& value)
+    {
+        saved_.push_back({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
+        qputenv(name, value.toUtf8());
+    }
+
+    QTemporaryDir home_;
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
 
 // Installs a copy of `from` (the sample bank when empty) where the program looks for its bank.
 QString installBank(const QString& from)
@@ -83,7 +115,11 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
         result.findings << QStringLiteral("%1:\n%2").arg(logPath, report);
 
     Ending ending = log.sanitizer.isEmpty() ? Ending::Finished : Ending::Failed;
-    if (!ended) {
+    if (process.error() == QProcess::FailedToStart) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("%1: could not start %2").arg(logPath, program);
+        ending = Ending::Failed;
+    } else if (!ended) {
         ++result.otherFailures;
         result.findings << QStringLiteral("%1: hung, killed").arg(logPath);
         ending = Ending::Failed;
@@ -139,10 +175,8 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
 {
     TrialResult result;
     result.label = QStringLiteral("seed %1").arg(seed);
-    QTemporaryDir home;
-    if (home.isValid())
-        useHome(home.path());
-    const QString bank = home.isValid() ? installBank(QString()) : QString();
+    const HomeScope home;
+    const QString bank = home.IsValid() ? installBank(QString()) : QString();
     if (bank.isEmpty()) {
         ++result.otherFailures;
         result.findings << QStringLiteral("cannot install the sample bank (build the target qrvl2d_bank)");
@@ -186,10 +220,8 @@ TrialResult RunReplay(const QString& program, const QString& logPath, const QStr
 {
     TrialResult result;
     result.label = QStringLiteral("replay of %1").arg(QFileInfo(logPath).fileName());
-    QTemporaryDir home;
-    if (home.isValid())
-        useHome(home.path());
-    const QString installed = home.isValid() ? installBank(bank) : QString();
+    const HomeScope home;
+    const QString installed = home.IsValid() ? installBank(bank) : QString();
     if (installed.isEmpty()) {
         ++result.otherFailures;
         result.findings << QStringLiteral("cannot install the bank %1").arg(bank.isEmpty() ? QStringLiteral("(sample)") : bank);
