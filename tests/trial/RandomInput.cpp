@@ -1,5 +1,6 @@
 #include "trial/RandomInput.h"
 
+#include "framework/LoopDepth.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "framework/media/SpeechRecorder.h"
@@ -117,7 +118,7 @@ void RandomInput::Step()
     // Now and then a burst: the next input follows before the program has run a single event.
     const int inputs = rng_.Chance(10) ? 2 + rng_.Below(2) : 1;
     for (int i = 0; i < inputs; ++i)
-        sendOne(false);
+        sendOne();
 }
 
 void RandomInput::AtYield()
@@ -126,17 +127,19 @@ void RandomInput::AtYield()
     if ((sinceYieldInput_.isValid() && sinceYieldInput_.elapsed() < 20) || !rng_.Chance(30))
         return;
     sinceYieldInput_.start();
-    sendOne(true);
+    sendOne();
 }
 
-void RandomInput::sendOne(bool atYield)
+void RandomInput::sendOne()
 {
     if (Stopped())
         return;
     const std::optional<Gesture> g = draw();
     if (!g)
         return;
-    LogInput(g->Describe() + (atYield ? QStringLiteral(" [at a yield]") : QString()));
+    // Input sent while a command works comes inside one of its yields: from the yield hook, or
+    // from the step timer when it fires there.
+    LogInput(g->Describe() + (loop::Yielding() ? QStringLiteral(" [at a yield]") : QString()));
     Send(*g, speech_);
 }
 

@@ -31,7 +31,7 @@ public:
     void AtYield() override;
 
 private:
-    void sendOne(bool atYield);
+    void sendOne();
     std::optional<Gesture> draw();
     std::optional<Gesture> forPopup(QWidget* popup);
     std::optional<Gesture> click(Window* window, int kind);
