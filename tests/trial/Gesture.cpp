@@ -1,0 +1,103 @@
+#include "trial/Gesture.h"
+
+#include <QRegularExpression>
+
+namespace trial {
+
+namespace {
+
+const char* const kClickWords[] = {"click", "double-click", "contextual click"};
+
+QString point(QPoint p)
+{
+    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
+}
+
+}  // namespace
+
+QString Gesture::Describe() const
+{
+    switch (kind) {
+    case Click:
+    case DoubleClick:
+    case ContextClick:
+        return QStringLiteral("%1 %2 at %3").arg(QLatin1String(kClickWords[kind]), target, point(at));
+    case Key:
+        return QStringLiteral("key %1 -> %2").arg(text, target);
+    case Character:
+        return QStringLiteral("key '%1' -> %2").arg(text, target);
+    case MenuTitle:
+        return QStringLiteral("menu \"%1\" -> %2").arg(text, target);
+    case MenuItem:
+        return QStringLiteral("menu item \"%1\"").arg(text);
+    case PopupClick:
+        return QStringLiteral("click popup %1 at %2").arg(target, point(at));
+    case PopupEscape:
+        return QStringLiteral("key Escape -> popup %1").arg(target);
+    case CloseRequest:
+        return QStringLiteral("close request -> %1").arg(target);
+    case BringToFront:
+        return QStringLiteral("bring to front -> %1").arg(target);
+    case SpeechEnds:
+        return QStringLiteral("speech ends");
+    }
+    return {};
+}
+
+std::optional<Gesture> Gesture::Parse(const QString& text)
+{
+    struct Form {
+        Kind kind;
+        const char* pattern;   // captures, in order, those of target, x, y, text that the form has
+    };
+    static const Form forms[] = {
+        {PopupClick, "^click popup (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {Click, "^click (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {DoubleClick, "^double-click (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {ContextClick, "^contextual click (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {PopupEscape, "^key Escape -> popup (\\S+)$"},
+        {Character, "^key '(.)' -> (\\S+)$"},
+        {Key, "^key (\\S+) -> (\\S+)$"},
+        {MenuItem, "^menu item \"(.*)\"$"},
+        {MenuTitle, "^menu \"(.*)\" -> (\\S+)$"},
+        {CloseRequest, "^close request -> (\\S+)$"},
+        {BringToFront, "^bring to front -> (\\S+)$"},
+        {SpeechEnds, "^speech ends$"},
+    };
+    for (const Form& form : forms) {
+        const QRegularExpressionMatch m = QRegularExpression(QLatin1String(form.pattern)).match(text);
+        if (!m.hasMatch())
+            continue;
+        Gesture g;
+        g.kind = form.kind;
+        switch (form.kind) {
+        case Click:
+        case DoubleClick:
+        case ContextClick:
+        case PopupClick:
+            g.target = m.captured(1);
+            g.at = QPoint(m.captured(2).toInt(), m.captured(3).toInt());
+            break;
+        case Key:
+        case Character:
+        case MenuTitle:
+            g.text = m.captured(1);
+            g.target = m.captured(2);
+            break;
+        case MenuItem:
+            g.text = m.captured(1);
+            break;
+        case PopupEscape:
+        case CloseRequest:
+        case BringToFront:
+            g.target = m.captured(1);
+            break;
+        case SpeechEnds:
+            break;
+        }
+        return g;
+    }
+    return std::nullopt;
+}
+
+}  // namespace trial

@@ -1,0 +1,243 @@
+#include "trial/RandomInput.h"
+
+#include "framework/LoopDepth.h"
+#include "framework/Window.h"
+#include "framework/WindowHost.h"
+#include "framework/media/SpeechRecorder.h"
+#include "trial/Gesture.h"
+#include "trial/Rng.h"
+#include "trial/Targets.h"
+#include "trial/TrialLog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace trial {
+
+namespace {
+
+struct Weighted {
+    Gesture::Kind kind;
+    int weight;
+};
+
+// How often each kind of input comes, out of the sum of the weights.
+constexpr Weighted kWeights[] = {
+    {Gesture::Click, 38},       {Gesture::DoubleClick, 12},  {Gesture::ContextClick, 3},
+    {Gesture::Key, 26},         {Gesture::MenuTitle, 7},     {Gesture::CloseRequest, 3},
+    {Gesture::BringToFront, 4}, {Gesture::SpeechEnds, 7},
+};
+
+Gesture::Kind drawKind(Rng& rng)
+{
+    int total = 0;
+    for (const Weighted& w : kWeights)
+        total += w.weight;
+    int draw = rng.Below(total);
+    for (const Weighted& w : kWeights) {
+        if (draw < w.weight)
+            return w.kind;
+        draw -= w.weight;
+    }
+    return Gesture::Click;
+}
+
+// The windows a user can reach now: the modal one when one is up, else every one on screen.
+QList<Window*> reachableWindows()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QList<Window*> windows;
+    for (Window* w : Window::OpenWindows()) {
+        if (w->Visible() && w->host() && (!modal || w->host() == modal->window()))
+            windows.append(w);
+    }
+    return windows;
+}
+
+bool reachable(const QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled() && widget->width() > 0 && widget->height() > 0;
+}
+
+QPoint randomPoint(Rng& rng, const QWidget* widget)
+{
+    return {rng.Below(widget->width()), rng.Below(widget->height())};
+}
+
+Gesture aimedAt(Gesture::Kind kind, QWidget* widget)
+{
+    Gesture g;
+    g.kind = kind;
+    g.widget = widget;
+    g.target = NameOf(widget);
+    return g;
+}
+
+// Where a key goes: the focused widget when it lies in a reachable window, else the chosen window.
+QWidget* keyTarget(Window* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->isVisible()) {
+        for (Window* w : reachableWindows()) {
+            if (w->host() == focus->window())
+                return focus;
+        }
+    }
+    QWidget* own = window->host()->focusWidget();
+    return own && own->isVisible() ? own : window->host();
+}
+
+QList<QAction*> visibleItems(const QList<QAction*>& actions)
+{
+    QList<QAction*> items;
+    for (QAction* a : actions) {
+        if (a->isVisible() && !a->isSeparator())
+            items.append(a);
+    }
+    return items;
+}
+
+}  // namespace
+
+RandomInput::RandomInput(Rng& rng, SpeechRecorder& speech)
+    : rng_(rng)
+    , speech_(speech)
+{
+}
+
+int RandomInput::PauseMs()
+{
+    return 2 + rng_.Below(40);
+}
+
+void RandomInput::Step()
+{
+    // Now and then a burst: the next input follows before the program has run a single event.
+    const int inputs = rng_.Chance(10) ? 2 + rng_.Below(2) : 1;
+    for (int i = 0; i < inputs; ++i)
+        sendOne();
+}
+
+void RandomInput::AtYield()
+{
+    // A long walk yields thousands of times: input comes at some of them, not at each.
+    if ((sinceYieldInput_.isValid() && sinceYieldInput_.elapsed() < 20) || !rng_.Chance(30))
+        return;
+    sinceYieldInput_.start();
+    sendOne();
+}
+
+void RandomInput::sendOne()
+{
+    if (Stopped())
+        return;
+    const std::optional<Gesture> g = draw();
+    if (!g)
+        return;
+    // Input sent while a command works comes inside one of its yields: from the yield hook, or
+    // from the step timer when it fires there.
+    LogInput(g->Describe() + (loop::Yielding() ? QStringLiteral(" [at a yield]") : QString()));
+    Send(*g, speech_);
+}
+
+std::optional<Gesture> RandomInput::draw()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return forPopup(popup);
+    const QList<Window*> windows = reachableWindows();
+    if (windows.isEmpty()) {
+        // A modal dialog that is not one of the program's windows: only Escape is sure to reach it.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return aimedAt(Gesture::PopupEscape, modal);
+        return std::nullopt;
+    }
+    Window* window = rng_.Pick(windows);
+    const Gesture::Kind kind = drawKind(rng_);
+    switch (kind) {
+    case Gesture::Click:
+    case Gesture::DoubleClick:
+    case Gesture::ContextClick:
+        return click(window, kind);
+    case Gesture::Key:
+        return key(window);
+    case Gesture::MenuTitle:
+        return menuTitle(window);
+    case Gesture::CloseRequest:
+    case Gesture::BringToFront:
+        return aimedAt(kind, window->host());
+    case Gesture::SpeechEnds:
+        if (!speech_.Speaking())
+            return std::nullopt;
+        return aimedAt(Gesture::SpeechEnds, nullptr);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Gesture> RandomInput::forPopup(QWidget* popup)
+{
+    auto* menu = qobject_cast<QMenu*>(popup);
+    const QList<QAction*> items = menu ? visibleItems(menu->actions()) : QList<QAction*>();
+    if (rng_.Chance(12) || (menu && items.isEmpty()))
+        return aimedAt(Gesture::PopupEscape, popup);
+    Gesture g = aimedAt(menu ? Gesture::MenuItem : Gesture::PopupClick, popup);
+    if (menu)
+        g.text = rng_.Pick(items)->text();
+    else
+        g.at = randomPoint(rng_, popup);
+    return g;
+}
+
+std::optional<Gesture> RandomInput::click(Window* window, int kind)
+{
+    // Mostly a control; now and then the window's own background.
+    QList<QWidget*> targets;
+    for (Control* c : window->Controls()) {
+        if (reachable(c->widget()))
+            targets.append(c->widget());
+    }
+    if (targets.isEmpty() || rng_.Chance(5))
+        targets = {window->contentWidget()};
+    QWidget* target = rng_.Pick(targets);
+    if (!reachable(target))
+        return std::nullopt;
+    Gesture g = aimedAt(Gesture::Kind(kind), target);
+    g.at = randomPoint(rng_, target);
+    return g;
+}
+
+Gesture RandomInput::key(Window* window)
+{
+    Gesture g = aimedAt(Gesture::Key, keyTarget(window));
+    const int draw = rng_.Below(100);
+    if (draw < 55) {
+        g.text = rng_.Pick(KeyNames());
+    } else if (draw < 92) {
+        // Mostly the letters of the answer choices, else any letter or digit.
+        static const char kCharacters[] = "abcdeABCDEabcdefghijklmnopqrstuvwxyz0123456789";
+        g.kind = Gesture::Character;
+        g.text = QString(QLatin1Char(kCharacters[rng_.Below(int(sizeof kCharacters) - 1)]));
+    } else {
+        g.text = QStringLiteral("Ctrl+") + QChar(char('A' + rng_.Below(26)));
+    }
+    return g;
+}
+
+std::optional<Gesture> RandomInput::menuTitle(Window* window)
+{
+    if (!window->MenuBarModel())
+        return std::nullopt;
+    QMenuBar* bar = window->host()->menuBar();
+    const QList<QAction*> titles = reachable(bar) ? visibleItems(bar->actions()) : QList<QAction*>();
+    if (titles.isEmpty())
+        return std::nullopt;
+    Gesture g = aimedAt(Gesture::MenuTitle, window->host());
+    g.widget = nullptr;   // found by the window's name, as a replay finds it
+    g.text = rng_.Pick(titles)->text();
+    return g;
+}
+
+}  // namespace trial

@@ -1,0 +1,46 @@
+#pragma once
+// Random input as a user gives it: a click, double-click or contextual click at a random point
+// of a visible, enabled control (now and then of a window's background), a key to the focused
+// control (Return, Escape, Tab, arrows, letters, digits, a Ctrl shortcut), a click on a menu bar
+// title or on an item of the open menu, a close request on a window, a click that brings a window
+// to the front, or the end of the text being spoken. Only what a user could reach is chosen: the
+// open popup when one is up, else the modal window when one is up, else every window on screen.
+// Inputs come every few milliseconds, now and then two or three at once, and some from inside a
+// command's yield. Each is logged before it is sent.
+
+#include "trial/InputSource.h"
+
+#include <QElapsedTimer>
+
+#include <optional>
+
+class Rng;
+class SpeechRecorder;
+class QWidget;
+class Window;
+
+namespace trial {
+
+struct Gesture;
+
+class RandomInput : public InputSource {
+public:
+    RandomInput(Rng& rng, SpeechRecorder& speech);
+    int PauseMs() override;
+    void Step() override;
+    void AtYield() override;
+
+private:
+    void sendOne();
+    std::optional<Gesture> draw();
+    std::optional<Gesture> forPopup(QWidget* popup);
+    std::optional<Gesture> click(Window* window, int kind);
+    Gesture key(Window* window);
+    std::optional<Gesture> menuTitle(Window* window);
+
+    Rng& rng_;
+    SpeechRecorder& speech_;
+    QElapsedTimer sinceYieldInput_;
+};
+
+}  // namespace trial

@@ -1,0 +1,240 @@
+#include "trial/SeedRun.h"
+
+#include "support/TestBank.h"
+#include "trial/BankFiles.h"
+#include "trial/SessionLog.h"
+#include "trial/SessionOutcome.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
+
+namespace trial {
+
+namespace {
+
+// Beyond its own time, what a session is given to start, settle and end before it counts as hung.
+constexpr int kSessionMarginSeconds = 120;
+// Sessions that end by quitting at once must not go on for ever.
+constexpr int kMostSessions = 500;
+
+// The trial's HOME, for this process (where the bank is installed and checked) and for the
+// sessions it starts, which inherit it; their temporary folder lies inside it. The variables are
+// given back at the end, so the next seed's HOME is made where the first one was.
+class HomeScope {
+public:
+    HomeScope()
+    {
+        if (!home_.isValid())
+            return;
+        const QString path = home_.path();
+        QDir(path).mkpath(QStringLiteral("Documents"));
+        QDir(path).mkpath(QStringLiteral("tmp"));
+        set("HOME", path);
+        set("XDG_CONFIG_HOME", path + QStringLiteral("/.config"));
+        set("XDG_DATA_HOME", path + QStringLiteral("/.local/share"));
+        set("TMPDIR", path + QStringLiteral("/tmp"));
+    }
+
+    ~HomeScope()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+    bool IsValid() const { return home_.isValid(); }
+
+private:
+    void set(const char* name, const QString& value)
+    {
+        saved_.push_back({name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
+        qputenv(name, value.toUtf8());
+    }
+
+    QTemporaryDir home_;
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+// Installs a copy of `from` (the sample bank when empty) where the program looks for its bank.
+QString installBank(const QString& from)
+{
+    const QString path = InstallSampleBank();
+    if (from.isEmpty() || path.isEmpty())
+        return path;
+    return QFile::remove(path) && QFile::copy(from, path) ? path : QString();
+}
+
+bool isCrash(const QProcess& process)
+{
+    if (process.exitStatus() == QProcess::CrashExit)
+        return true;
+    switch (process.exitCode()) {
+    case RanToTheEnd:
+    case QuitOnPurpose:
+    case NoWindowOnScreen:
+    case QuitNeverEnded:
+    case BankLeftOpen:
+    case SetupFailed:
+        return false;
+    default:
+        return true;   // a sanitizer's own exit status, or an exit nobody asked for
+    }
+}
+
+enum class Ending { Finished, Quit, Failed };
+
+// Runs one session with `arguments`, logs it to `logPath`, checks the bank after it and adds
+// what it found to `result`.
+Ending runSession(const QString& program, const QStringList& arguments, int seconds, const QString& logPath,
+                  const QString& bank, TrialResult& result)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(logPath);
+    process.start(program, arguments + QStringList{QStringLiteral("--seconds"), QString::number(seconds)});
+    ++result.sessions;
+    const bool ended = process.waitForFinished((seconds + kSessionMarginSeconds) * 1000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const SessionLog log = ReadSessionLog(logPath);
+    result.inputs += log.inputs;
+    result.sanitizerReports += log.sanitizer.size();
+    for (const QString& report : log.sanitizer)
+        result.findings << QStringLiteral("%1:\n%2").arg(logPath, report);
+
+    Ending ending = log.sanitizer.isEmpty() ? Ending::Finished : Ending::Failed;
+    if (process.error() == QProcess::FailedToStart) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("%1: could not start %2").arg(logPath, program);
+        ending = Ending::Failed;
+    } else if (!ended) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("%1: hung, killed").arg(logPath);
+        ending = Ending::Failed;
+    } else if (isCrash(process)) {
+        ++result.crashes;
+        result.findings << QStringLiteral("%1: crashed (%2)")
+                               .arg(logPath, process.exitStatus() == QProcess::CrashExit
+                                                 ? QStringLiteral("signal")
+                                                 : QStringLiteral("status %1").arg(process.exitCode()));
+        ending = Ending::Failed;
+    } else if (process.exitCode() == NoWindowOnScreen) {
+        ++result.withoutWindow;
+        result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
+        ending = Ending::Failed;
+    } else if (process.exitCode() != RanToTheEnd && process.exitCode() != QuitOnPurpose) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
+        ending = Ending::Failed;
+    } else if (process.exitCode() == QuitOnPurpose) {
+        ++result.quits;
+        if (ending == Ending::Finished)
+            ending = Ending::Quit;
+    }
+
+    const QString integrity = IntegrityCheck(bank);
+    if (integrity != QLatin1String("ok")) {
+        result.integrity = integrity;
+        result.findings << QStringLiteral("%1: integrity check after the session: %2").arg(logPath, integrity);
+        ending = Ending::Failed;
+    }
+    return ending;
+}
+
+}  // namespace
+
+QString TrialResult::Summary() const
+{
+    return QStringLiteral("%1: %2 s, %3 sessions (%4 quits), %5 inputs: %6 crashes, %7 sanitizer reports, "
+                          "%8 without a window, %9 other failures, integrity %10 - %11")
+        .arg(label)
+        .arg(seconds)
+        .arg(sessions)
+        .arg(quits)
+        .arg(inputs)
+        .arg(crashes)
+        .arg(sanitizerReports)
+        .arg(withoutWindow)
+        .arg(otherFailures)
+        .arg(integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+}
+
+TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing)
+{
+    TrialResult result;
+    result.label = QStringLiteral("seed %1").arg(seed);
+    const HomeScope home;
+    const QString bank = home.IsValid() ? installBank(QString()) : QString();
+    if (bank.isEmpty()) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("cannot install the sample bank (build the target qrvl2d_bank)");
+        return result;
+    }
+    QDir().mkpath(logFolder);
+    const QString bankBefore = QDir(logFolder).filePath(QStringLiteral("seed-%1-bank-before-session.qbk").arg(seed));
+    QElapsedTimer clock;
+    clock.start();
+    for (int session = 1; session <= kMostSessions; ++session) {
+        const int left = seconds - int(clock.elapsed() / 1000);
+        if (left < 1)
+            break;
+        const QString name = QStringLiteral("seed-%1-session-%2").arg(seed).arg(session);
+        QFile::remove(bankBefore);
+        QFile::copy(bank, bankBefore);
+        // Each session draws its own chances from the seed and its number.
+        const quint64 sessionSeed = seed * 1000003ULL + quint64(session);
+        const Ending ending = runSession(program, {QStringLiteral("--session"), QString::number(sessionSeed)}, left,
+                                         QDir(logFolder).filePath(name + QStringLiteral(".log")), bank, result);
+        if (ending == Ending::Failed) {
+            const QString kept = QDir(logFolder).filePath(name + QStringLiteral(".bank-before.qbk"));
+            QFile::remove(kept);
+            QFile::rename(bankBefore, kept);
+            result.findings << QStringLiteral("replay: random_input_trial --replay %1.log --bank %2")
+                                   .arg(QDir(logFolder).filePath(name), kept);
+            if (!keepGoing)
+                break;
+            continue;
+        }
+        if (ending == Ending::Finished)
+            break;
+    }
+    QFile::remove(bankBefore);
+    result.seconds = int(clock.elapsed() / 1000);
+    return result;
+}
+
+TrialResult RunReplay(const QString& program, const QString& logPath, const QString& bank, int seconds,
+                      const QString& logFolder)
+{
+    TrialResult result;
+    result.label = QStringLiteral("replay of %1").arg(QFileInfo(logPath).fileName());
+    const HomeScope home;
+    const QString installed = home.IsValid() ? installBank(bank) : QString();
+    if (installed.isEmpty()) {
+        ++result.otherFailures;
+        result.findings << QStringLiteral("cannot install the bank %1").arg(bank.isEmpty() ? QStringLiteral("(sample)") : bank);
+        return result;
+    }
+    QDir().mkpath(logFolder);
+    QElapsedTimer clock;
+    clock.start();
+    const QString replayLog = QDir(logFolder).filePath(QFileInfo(logPath).completeBaseName() + QStringLiteral(".replay.log"));
+    runSession(program, {QStringLiteral("--replay-session"), QFileInfo(logPath).absoluteFilePath()}, seconds, replayLog,
+               installed, result);
+    result.seconds = int(clock.elapsed() / 1000);
+    return result;
+}
+
+}  // namespace trial

@@ -1,0 +1,45 @@
+#pragma once
+// Runs the program under the trial's input in sessions, each a process of its own, on a bank in
+// a fresh HOME, and judges each session: its exit (SessionOutcome.h), its log's sanitizer
+// reports, and the bank's integrity over a connection of its own after it.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace trial {
+
+struct TrialResult {
+    QString label;           // "seed 3", "replay of ..."
+    int seconds = 0;
+    int sessions = 0;
+    int quits = 0;
+    int inputs = 0;
+    int crashes = 0;
+    int sanitizerReports = 0;
+    int withoutWindow = 0;
+    int otherFailures = 0;   // hangs, quits that never ended, the bank left open, set-up
+    QString integrity = QStringLiteral("ok");
+    QStringList findings;    // what failed, with the session's log
+
+    bool Passed() const
+    {
+        return crashes == 0 && sanitizerReports == 0 && withoutWindow == 0 && otherFailures == 0
+            && integrity == QLatin1String("ok");
+    }
+    QString Summary() const;
+};
+
+// Random input for one seed: sessions one after the other on a copy of the sample bank (started
+// again after a quit on purpose, on the bank the last one left) until `seconds` are used up or a
+// session fails (with `keepGoing`, a failed session is followed by a fresh one). The bank as it
+// was before a failing session is kept beside its log, for a replay. `program` is this
+// executable; logs go to `logFolder`.
+TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing);
+
+// One session that sends the inputs of `logPath` again, on a copy of `bank` (the sample bank when
+// empty).
+TrialResult RunReplay(const QString& program, const QString& logPath, const QString& bank, int seconds,
+                      const QString& logFolder);
+
+}  // namespace trial

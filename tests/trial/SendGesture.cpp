@@ -1,0 +1,194 @@
+#include "trial/Gesture.h"
+
+#include "framework/Window.h"
+#include "framework/WindowHost.h"
+#include "framework/media/SpeechRecorder.h"
+#include "trial/Targets.h"
+#include "trial/UserGestures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace trial {
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    Qt::Key key;
+};
+
+constexpr NamedKey kKeys[] = {
+    {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},     {"Escape", Qt::Key_Escape},
+    {"Tab", Qt::Key_Tab},       {"Backtab", Qt::Key_Backtab}, {"Up", Qt::Key_Up},
+    {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},       {"Right", Qt::Key_Right},
+    {"Space", Qt::Key_Space},   {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
+    {"Home", Qt::Key_Home},     {"End", Qt::Key_End},         {"PageUp", Qt::Key_PageUp},
+    {"PageDown", Qt::Key_PageDown},
+};
+
+void pressNamedKey(QWidget* target, const QString& name)
+{
+    if (name.startsWith(QLatin1String("Ctrl+")) && name.size() == 6 && name.at(5).isUpper()) {
+        PressKey(target, Qt::Key(Qt::Key_A + (name.at(5).unicode() - 'A')), Qt::ControlModifier);
+        return;
+    }
+    for (const NamedKey& k : kKeys) {
+        if (name == QLatin1String(k.name)) {
+            PressKey(target, k.key);
+            return;
+        }
+    }
+}
+
+// A key goes to the focused widget when it lies in the target, else to the target itself.
+QWidget* keyReceiver(const Gesture& g)
+{
+    QWidget* target = g.widget ? g.widget.data() : WidgetNamed(g.target);
+    if (!target)
+        return nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->isVisible() && (focus == target || target->isAncestorOf(focus)))
+        return focus;
+    if (!g.widget && !g.target.contains(QLatin1Char('.')))
+        return target->window();   // a window named alone: its frame takes the key
+    return target;
+}
+
+QAction* actionWithText(const QList<QAction*>& actions, const QString& text)
+{
+    for (QAction* a : actions) {
+        if (a->isVisible() && a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+Sending clickAt(const Gesture& g, QWidget* base)
+{
+    if (!base)
+        return {};
+    return [g, target = QPointer<QWidget>(base)] {
+        if (!target)
+            return;
+        QPoint local;
+        QWidget* inner = WidgetAt(target, g.at, &local);
+        switch (g.kind) {
+        case Gesture::DoubleClick: DoubleClick(inner, local); break;
+        case Gesture::ContextClick: ContextClick(inner, local); break;
+        default: Click(inner, local); break;
+        }
+    };
+}
+
+// A click on an item of a menu bar or menu.
+Sending clickItem(QWidget* menu, const QList<QAction*>& actions, const QString& text)
+{
+    QAction* item = actionWithText(actions, text);
+    if (!item)
+        return {};
+    QRect geometry;
+    if (auto* bar = qobject_cast<QMenuBar*>(menu))
+        geometry = bar->actionGeometry(item);
+    else if (auto* popup = qobject_cast<QMenu*>(menu))
+        geometry = popup->actionGeometry(item);
+    return [target = QPointer<QWidget>(menu), at = geometry.center()] {
+        if (target)
+            Click(target, at);
+    };
+}
+
+}  // namespace
+
+const QStringList& KeyNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const NamedKey& k : kKeys)
+            list << QLatin1String(k.name);
+        return list;
+    }();
+    return names;
+}
+
+Sending Prepare(const Gesture& g, SpeechRecorder& speech)
+{
+    switch (g.kind) {
+    case Gesture::Click:
+    case Gesture::DoubleClick:
+    case Gesture::ContextClick:
+        return clickAt(g, g.widget ? g.widget.data() : WidgetNamed(g.target));
+    case Gesture::PopupClick:
+        return clickAt(g, QApplication::activePopupWidget());
+    case Gesture::Key:
+    case Gesture::Character:
+        if (QWidget* receiver = keyReceiver(g)) {
+            return [g, target = QPointer<QWidget>(receiver)] {
+                if (!target)
+                    return;
+                if (g.kind == Gesture::Key)
+                    pressNamedKey(target, g.text);
+                else if (g.text.size() == 1)
+                    TypeCharacter(target, g.text.at(0).toLatin1());
+            };
+        }
+        return {};
+    case Gesture::PopupEscape:
+        if (QWidget* level = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                               : QApplication::activeModalWidget()) {
+            return [target = QPointer<QWidget>(level)] {
+                if (target)
+                    PressKey(target, Qt::Key_Escape);
+            };
+        }
+        return {};
+    case Gesture::MenuTitle:
+        if (Window* window = WindowNamed(g.target); window && window->MenuBarModel()) {
+            QMenuBar* bar = window->host()->menuBar();
+            return clickItem(bar, bar->actions(), g.text);
+        }
+        return {};
+    case Gesture::MenuItem:
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return clickItem(menu, menu->actions(), g.text);
+        return {};
+    case Gesture::CloseRequest:
+    case Gesture::BringToFront:
+        if (Window* window = WindowNamed(g.target)) {
+            return [kind = g.kind, host = QPointer<QWidget>(window->host())] {
+                if (!host)
+                    return;
+                if (kind == Gesture::BringToFront) {
+                    host->raise();
+                    host->activateWindow();
+                } else if (QWindow* handle = host->windowHandle()) {
+                    handle->close();
+                }
+            };
+        }
+        return {};
+    case Gesture::SpeechEnds:
+        if (!speech.Speaking())
+            return {};
+        return [recorder = QPointer<SpeechRecorder>(&speech)] {
+            if (recorder && recorder->Speaking())
+                recorder->FinishCurrent();
+        };
+    }
+    return {};
+}
+
+bool Send(const Gesture& g, SpeechRecorder& speech)
+{
+    const Sending sending = Prepare(g, speech);
+    if (sending)
+        sending();
+    return bool(sending);
+}
+
+}  // namespace trial

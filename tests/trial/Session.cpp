@@ -1,0 +1,173 @@
+#include "trial/Session.h"
+
+#include "framework/Application.h"
+#include "framework/Dialogs.h"
+#include "framework/LoopDepth.h"
+#include "framework/Window.h"
+#include "framework/media/SpeechRecorder.h"
+#include "framework/platform/Platform.h"
+#include "shell/Startup.h"
+#include "trial/BankFiles.h"
+#include "trial/InputSource.h"
+#include "trial/RandomResponder.h"
+#include "trial/SessionOutcome.h"
+#include "trial/TrialLog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace trial {
+
+namespace {
+
+// A program with no window on screen this long, while no command works, has been left running.
+constexpr int kNoWindowLimitMs = 5000;
+// A quit must have ended the event loop within this.
+constexpr int kQuitLimitMs = 15000;
+// At the end, how long the running command is given to finish before the last look.
+constexpr int kSettleLimitMs = 20000;
+
+bool windowOnScreen()
+{
+    for (Window* w : Window::OpenWindows()) {
+        if (w->Visible())
+            return true;
+    }
+    return false;
+}
+
+// A command is between two steps of its work. Outside a yield the watch runs in the program's
+// own event loop or a modal window's, where nothing is half done.
+bool commandWorking()
+{
+    return loop::Yielding();
+}
+
+// QTest warns about every click a widget leaves unanswered, which random clicks mostly are.
+QtMessageHandler previousHandler = nullptr;
+
+void dropUnansweredClickWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("not accepted by receiving widget")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+[[noreturn]] void endSession(SessionExit exit, const QString& why)
+{
+    Log(QStringLiteral("RESULT %1").arg(why));
+    std::_Exit(exit);
+}
+
+// Sends the input, watches that the program keeps a window on screen, and ends the session when
+// its time is up. Its timers are plain Qt timers: they fire in every event pass, also inside a
+// command's yield and a modal window's loop, as a user's hand does not wait for the program.
+class Driver {
+public:
+    Driver(InputSource& input, int seconds)
+        : input_(input)
+        , seconds_(seconds)
+    {
+        clock_.start();
+        step_.setSingleShot(true);
+        QObject::connect(&step_, &QTimer::timeout, [this] { step(); });
+        step_.start(0);
+        watch_.setInterval(100);
+        QObject::connect(&watch_, &QTimer::timeout, [this] { look(); });
+        watch_.start();
+        Application::SetYieldHook([this] { input_.AtYield(); });
+    }
+
+    ~Driver() { Application::SetYieldHook(nullptr); }
+
+private:
+    void step()
+    {
+        if (input_.Stopped())
+            return;
+        // Started again first, so that input goes on inside whatever this input opens.
+        step_.start(input_.PauseMs());
+        input_.Step();
+    }
+
+    void look()
+    {
+        if (Application::QuitRequested()) {
+            if (!quitSince_.isValid())
+                quitSince_.start();
+            else if (quitSince_.elapsed() > kQuitLimitMs)
+                endSession(QuitNeverEnded, QStringLiteral("FAILED: the program asked to quit but ran on"));
+            return;
+        }
+        if (windowOnScreen() || commandWorking()) {
+            noWindowSince_.invalidate();
+        } else if (!noWindowSince_.isValid()) {
+            noWindowSince_.start();
+            Log(QStringLiteral("no window on screen, no command working"));
+        } else if (noWindowSince_.elapsed() > kNoWindowLimitMs) {
+            endSession(NoWindowOnScreen, QStringLiteral("FAILED: running with no window on screen for %1 s")
+                                             .arg(noWindowSince_.elapsed() / 1000));
+        }
+
+        if (!ending_ && clock_.elapsed() >= seconds_ * 1000LL) {
+            ending_ = true;
+            input_.Stop();
+            endClock_.start();
+            Log(QStringLiteral("time is up: no more input"));
+        }
+        if (ending_ && (!commandWorking() || endClock_.elapsed() > kSettleLimitMs)) {
+            if (windowOnScreen())
+                endSession(RanToTheEnd, QStringLiteral("ran to the end with a window on screen"));
+        }
+    }
+
+    InputSource& input_;
+    const int seconds_;
+    QElapsedTimer clock_;
+    QElapsedTimer endClock_;
+    QElapsedTimer noWindowSince_;
+    QElapsedTimer quitSince_;
+    QTimer step_;
+    QTimer watch_;
+    bool ending_ = false;
+};
+
+}  // namespace
+
+int RunSession(int& argc, char** argv, int seconds, const SessionSource& source)
+{
+    StartLogClock();
+    previousHandler = qInstallMessageHandler(dropUnansweredClickWarnings);
+    Application::Initialize(argc, argv);
+    Log(QStringLiteral("%1, %2 s, bank %3").arg(source.title).arg(seconds).arg(Platform::BankPath()));
+    PlaceOfferedFiles(QDir::tempPath());
+    const std::unique_ptr<DialogResponder> responder = source.responder();
+    Dialogs::SetResponder(responder.get());
+    SpeechRecorder speech;
+    Platform::UrlRecorder addresses;
+    const std::unique_ptr<InputSource> input = source.input(speech);
+
+    StartApplication();
+    int status = 0;
+    {
+        const Driver driver(*input, seconds);
+        status = Application::Run();
+    }
+    Log(QStringLiteral("the program quit with status %1").arg(status));
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (OpenInThisProcess(Platform::BankPath()))
+        endSession(BankLeftOpen, QStringLiteral("FAILED: the program quit with its bank open"));
+    endSession(QuitOnPurpose, QStringLiteral("quit on purpose (status %1)").arg(status));
+}
+
+}  // namespace trial

@@ -1,0 +1,16 @@
+#pragma once
+// How one session of the program under the trial ends, as its process's exit status. Any
+// other status, or a signal, is a crash.
+
+namespace trial {
+
+enum SessionExit {
+    RanToTheEnd = 0,         // time was up; a window was on screen
+    QuitOnPurpose = 10,      // the program quit and its bank is closed
+    NoWindowOnScreen = 20,   // the program ran on with no window on screen
+    QuitNeverEnded = 21,     // the program asked to quit but kept running
+    BankLeftOpen = 22,       // the program quit with its bank still open
+    SetupFailed = 23,        // the session could not start the program
+};
+
+}  // namespace trial

@@ -1,0 +1,22 @@
+#pragma once
+// What a trial session did, one line each, on standard output: the seconds since the session
+// began, then the line. Inputs read "input N: ...", so the driver counts them and a failure can be
+// followed back to the input that led to it; the last line reads "RESULT ...".
+
+#include <QString>
+
+struct DialogRequest;
+struct DialogReply;
+
+namespace trial {
+
+void StartLogClock();
+qint64 LogClockMs();   // since StartLogClock
+void Log(const QString& line);
+// Logs "input N: what" with the next input number.
+void LogInput(const QString& what);
+// Logs a dialog and its answer: 'dialog yes/no "text": accepted', with the colour or the file
+// (relative to the temporary folder) chosen.
+void LogDialog(const DialogRequest& request, const DialogReply& reply);
+
+}  // namespace trial

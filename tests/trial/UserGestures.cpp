@@ -1,0 +1,64 @@
+#include "trial/UserGestures.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+namespace trial {
+
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button)
+{
+    const QPointer<QWidget> target(widget);
+    QTest::mousePress(target, button, {}, at);
+    if (target)
+        QTest::mouseRelease(target, button, {}, at);
+}
+
+void DoubleClick(QWidget* widget, QPoint at)
+{
+    const QPointer<QWidget> target(widget);
+    Click(target, at);
+    if (target)
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    if (target)
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
+void ContextClick(QWidget* widget, QPoint at)
+{
+    const QPointer<QWidget> target(widget);
+    Click(target, at, Qt::RightButton);
+    if (!target)
+        return;
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &request);
+}
+
+void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const QPointer<QWidget> target(widget);
+    QTest::keyPress(target, key, modifiers);
+    if (target)
+        QTest::keyRelease(target, key, modifiers);
+}
+
+void TypeCharacter(QWidget* widget, char character)
+{
+    const QPointer<QWidget> target(widget);
+    QTest::keyPress(target, character);
+    if (target)
+        QTest::keyRelease(target, character);
+}
+
+QWidget* WidgetAt(QWidget* widget, QPoint at, QPoint* local)
+{
+    QWidget* inner = widget->childAt(at);
+    if (!inner)
+        inner = widget;
+    *local = inner->mapFrom(widget, at);
+    return inner;
+}
+
+}  // namespace trial

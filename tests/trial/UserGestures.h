@@ -1,0 +1,24 @@
+#pragma once
+// Mouse and key gestures sent as real input (QTest events through the application), each step
+// only while its widget still exists: a press can run a command that closes the window, and
+// then the release has nothing left to go to.
+
+#include <QPoint>
+#include <Qt>
+
+class QWidget;
+
+namespace trial {
+
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+// Press, release, double-click, release, as the window system sends a double-click.
+void DoubleClick(QWidget* widget, QPoint at);
+// A right click, then the request for a contextual menu that the window system sends with it.
+void ContextClick(QWidget* widget, QPoint at);
+void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeCharacter(QWidget* widget, char character);
+
+// The innermost widget under `at` (in `widget`'s coordinates), and the point in its own.
+QWidget* WidgetAt(QWidget* widget, QPoint at, QPoint* local);
+
+}  // namespace trial
