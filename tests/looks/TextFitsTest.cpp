@@ -104,7 +104,8 @@ TEST(TextFits, TheMainWindowKeepsEveryTextWholeAndReadableAtItsMinimumSize)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
     for (const Control* c : main->Controls()) {
         if (shownToUser(c) && (qobject_cast<const Label*>(c) || qobject_cast<const ButtonControl*>(c)
-                               || qobject_cast<const TextField*>(c)))
+                               || qobject_cast<const TextField*>(c))) {
             EXPECT_GE(QFontInfo(c->widget()->font()).pixelSize(), 8) << c->Name().toStdString();
+        }
     }
 }
