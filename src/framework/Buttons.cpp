@@ -1,5 +1,7 @@
 #include "framework/Buttons.h"
 
+#include "framework/FocusRing.h"
+#include "framework/RadioGroup.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
 
@@ -106,6 +108,7 @@ void PushButton::SetDefault(bool on)
     default_ = on;
     if (auto* b = qobject_cast<QPushButton*>(widget()))
         b->setDefault(on);
+    focusring::Show(widget(), on);
     if (Owner())
         Owner()->RegisterDefaultButton(this, on);
 }
@@ -119,9 +122,55 @@ void PushButton::SetCancel(bool on)
 
 // ---- RadioButton
 
+namespace {
+
+// The arrow keys move the focus within the button's group and never out of it; they choose
+// nothing (see RadioGroup.h). The group's Tab stop follows the focus.
+class GroupedRadioButton : public QRadioButton {
+public:
+    explicit GroupedRadioButton(RadioButton* control)
+        : control_(control)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!control_)
+            return;
+        if (RadioButton* next = radiogroup::Neighbour(*control_, key == Qt::Key_Down || key == Qt::Key_Right))
+            next->widget()->setFocus(key == Qt::Key_Up || key == Qt::Key_Left ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QRadioButton::focusInEvent(event);
+        if (control_)
+            radiogroup::UpdateTabStop(*control_);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QRadioButton::focusOutEvent(event);
+        if (control_)
+            radiogroup::UpdateTabStop(*control_);
+    }
+
+private:
+    QPointer<RadioButton> control_;
+};
+
+}  // namespace
+
 QWidget* RadioButton::makeWidget()
 {
-    auto* radio = new QRadioButton();
+    auto* radio = new GroupedRadioButton(this);
     // Grouping is ours: Qt's exclusive groups cannot be all off. Without Qt's grouping a click
     // would turn the chosen button off; it stays on, and nothing is raised a second time.
     radio->setAutoExclusive(false);
@@ -147,6 +196,25 @@ void RadioButton::SetValue(bool on)
         turnOn();
     else
         button()->setChecked(false);
+    updateGroupTabStop();
+}
+
+void RadioButton::SetVisible(bool on)
+{
+    ButtonControl::SetVisible(on);
+    updateGroupTabStop();
+}
+
+void RadioButton::SetEnabled(bool on)
+{
+    ButtonControl::SetEnabled(on);
+    updateGroupTabStop();
+}
+
+void RadioButton::updateGroupTabStop() const
+{
+    if (widget())
+        radiogroup::UpdateTabStop(*this);
 }
 
 void RadioButton::turnOn()
@@ -161,6 +229,7 @@ void RadioButton::turnOn()
                 sibling->button()->setChecked(false);
         }
     }
+    updateGroupTabStop();
     NoteCommand();
     if (Action)
         Action();

@@ -60,12 +60,15 @@ private:
 // and raises its Action, in code as on a click. Turning on the one already on, by a click, a
 // double-click or in code, changes nothing and raises nothing. A group may have none turned on.
 // Radio buttons and check boxes are opaque, as the platform's own are: their captions stand on
-// the window's colour, not on the pictures under them.
+// the window's colour, not on the pictures under them. A group meets the keyboard as
+// RadioGroup.h describes.
 class RadioButton : public ButtonControl {
     Q_OBJECT
 public:
     bool Value() const;
     void SetValue(bool on);
+    void SetVisible(bool on) override;
+    void SetEnabled(bool on) override;
 
 protected:
     QWidget* makeWidget() override;
@@ -73,6 +76,7 @@ protected:
 
 private:
     void turnOn();
+    void updateGroupTabStop() const;
 };
 
 class CheckBox : public ButtonControl {

@@ -1,6 +1,7 @@
 #include "framework/TextControls.h"
 
 #include "data/Text.h"
+#include "framework/FocusRing.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
 
@@ -409,6 +410,8 @@ void TextArea::SetBorder(bool on)
 {
     if (edit())
         edit()->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+    // Without its frame the area shows no focus of its own.
+    focusring::Show(edit(), !on);
 }
 
 void TextArea::SetScrollbarVertical(bool on)

@@ -10,6 +10,7 @@
 #include "framework/LoopDepth.h"
 #include "framework/Menu.h"
 #include "framework/Panels.h"
+#include "framework/RadioGroup.h"
 #include "framework/WindowHost.h"
 
 #include <QApplication>
@@ -214,35 +215,78 @@ void Window::SetTabIndexes(std::initializer_list<TabStop> stops)
     }
 }
 
+void Window::SetTabFollowers(const char* anchor, std::initializer_list<const char*> followers)
+{
+    QStringList names;
+    for (const char* name : followers)
+        names << QString::fromLatin1(name);
+    tabFollowers_.append({QString::fromLatin1(anchor), names});
+}
+
+QList<Control*> Window::InTabOrder(QList<Control*> controls) const
+{
+    // Ascending tab index; creation order for a control given none, and between equal indexes.
+    const auto created = [this](const Control* c) { return int(controls_.indexOf(const_cast<Control*>(c))); };
+    const auto key = [&created](const Control* c) { return c->tabIndex_ >= 0 ? c->tabIndex_ : created(c); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const Control* a, const Control* b) {
+        return key(a) != key(b) ? key(a) < key(b) : created(a) < created(b);
+    });
+    return controls;
+}
+
 void Window::applyTabOrder()
 {
-    // Depth first: the controls of one container in ascending tab index (creation order for a
-    // control given none, and between equal indexes), each followed by what it contains.
-    QHash<const Control*, int> created;
-    for (int i = 0; i < controls_.size(); ++i)
-        created.insert(controls_[i], i);
-    const auto key = [&created](const Control* c) { return c->tabIndex_ >= 0 ? c->tabIndex_ : created.value(c); };
-
-    QList<QWidget*> chain;
+    // Depth first: the controls of one container in tab order, each followed by what it contains.
+    // A radio group's buttons stand together at the place of its first: the group is one stop,
+    // whichever of its buttons holds it (see RadioGroup.h).
+    QList<Control*> chain;
     std::function<void(const Control*)> visit = [&](const Control* container) {
         QList<Control*> level;
         for (Control* c : std::as_const(controls_)) {
             if (c->parent_ == container)
                 level.append(c);
         }
-        std::stable_sort(level.begin(), level.end(), [&](const Control* a, const Control* b) {
-            return key(a) != key(b) ? key(a) < key(b) : created.value(a) < created.value(b);
-        });
+        level = InTabOrder(level);
         for (Control* c : std::as_const(level)) {
-            QWidget* w = c->focusWidget();
-            if (w && (w->focusPolicy() & Qt::TabFocus))
-                chain.append(w);
+            if (chain.contains(c))
+                continue;
+            if (auto* radio = qobject_cast<RadioButton*>(c)) {
+                for (RadioButton* member : radiogroup::Members(*radio))
+                    chain.append(member);
+                continue;
+            }
+            chain.append(c);
             visit(c);
         }
     };
     visit(nullptr);
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (const auto& [anchor, followers] : std::as_const(tabFollowers_)) {
+        Control* after = Find(anchor);
+        if (auto* radio = qobject_cast<RadioButton*>(after))
+            after = radiogroup::Members(*radio).constLast();
+        for (const QString& name : followers) {
+            Control* follower = Find(name);
+            if (!after || !follower || !chain.contains(after))
+                continue;
+            chain.removeAll(follower);
+            chain.insert(chain.indexOf(after) + 1, follower);
+            after = follower;
+        }
+    }
+    // A radio button out of the group's Tab stop still takes the focus from an arrow key.
+    QList<QWidget*> stops;
+    for (const Control* c : std::as_const(chain)) {
+        QWidget* w = c->focusWidget();
+        const Qt::FocusPolicy needed = qobject_cast<const RadioButton*>(c) ? Qt::ClickFocus : Qt::TabFocus;
+        if (w && (w->focusPolicy() & needed))
+            stops.append(w);
+    }
+    for (int i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    for (Control* c : std::as_const(chain)) {
+        if (auto* radio = qobject_cast<RadioButton*>(c))
+            radiogroup::UpdateTabStop(*radio);
+    }
 }
 
 // A group box with a key handler takes the focus when the user clicks it or a control in it that

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -139,6 +140,11 @@ public:
         int index;
     };
     void SetTabIndexes(std::initializer_list<TabStop> stops);
+    // Tab goes from the anchor (with its radio group, see RadioGroup.h) on to these controls, in
+    // this order, taken from their own places; set before the window's tab order is built.
+    void SetTabFollowers(const char* anchor, std::initializer_list<const char*> followers);
+    // The controls in the order Tab visits the controls of one container.
+    QList<Control*> InTabOrder(QList<Control*> controls) const;
 
     // Return (or the keypad's Enter) presses the first visible, enabled default button, unless the
     // focused control takes the key itself (a focused push button presses itself); Escape and
@@ -255,6 +261,7 @@ private:
     QList<PushButton*> defaultButtons_;
     QList<PushButton*> cancelButtons_;
     QHash<QString, std::function<bool()>> menuHandlers_;
+    QList<QPair<QString, QStringList>> tabFollowers_;
     MenuBar* menuBar_ = nullptr;
     PicturePtr backdrop_;
     QColor backColor_;

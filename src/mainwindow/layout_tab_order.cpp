@@ -57,4 +57,7 @@ void mainwindow::ApplyTabIndexes(frmMain& w)
         {"txtQuestionCount", 5}, {"txtDatabaseCount", 7}, {"cmdCancel", 8}, {"txtAddData", 9},
         {"txtAddChapter", 10}, {"txtMessage", 11}, {"cmdAnswer", 13}, {"cmdUpdateDatabase", 14},
     });
+    // From the choices, Tab goes on to the button that carries the drill on: "Answer" where the
+    // answer mode shows it, else ">Next>".
+    w.SetTabFollowers("optC", {"cmdAnswer2", "cmdNext"});
 }

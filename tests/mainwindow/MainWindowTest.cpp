@@ -301,10 +301,11 @@ TEST_F(MainWindow, TabFollowsTheDesignedTabIndexes)
     DesignedMain* w = DesignedMain::instance();
     w->host()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    // The choices are one stop, from which Tab goes on to ">Next>" ("Answer" is hidden here).
     const QList<QList<Control*>> runs = {
-        {w->optC, w->optD, w->optA, w->optB, w->txtA, w->txtB, w->txtC, w->txtD, w->txtQuestion},
+        {w->cmb1, w->optA, w->cmdNext, w->txtA, w->txtB, w->txtC, w->txtD, w->txtQuestion},
         {w->txtChapter, w->txtQNUM, w->txtCall, w->txtLevel, w->txtCount, w->txtSqlCall},
-        {w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast},
+        {w->cmdFirst, w->cmdPrevious, w->cmdLast},
     };
     for (const QList<Control*>& run : runs) {
         run.first()->SetFocus();
