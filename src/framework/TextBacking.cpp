@@ -41,6 +41,17 @@ QRect captionText(const QAbstractButton* button)
                                          button->isEnabled(), button->text());
 }
 
+// The text's line runs from the font's ascent to its descent; its letters mostly fill less. The
+// patch keeps to the letters' own height, so a frame line the line's top or foot crosses (a
+// group box's, beside its title) stays whole.
+QRect inkHeight(const QRect& text, const QFontMetrics& metrics, const QString& shown)
+{
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    const int above = metrics.ascent() + metrics.tightBoundingRect(lines.first()).top();
+    const int below = metrics.descent() - metrics.tightBoundingRect(lines.last()).bottom() - 1;
+    return text.adjusted(0, qMax(0, above), 0, -qMax(0, below));
+}
+
 }  // namespace
 
 QRect TextRect(const QWidget* widget)
@@ -61,9 +72,13 @@ void Paint(QWidget* widget, const QColor& colour)
     // A label that wraps its text is a reading panel: its text runs across the whole box, which
     // stays whole behind it. Other patches stay inside the box, as the text does.
     const auto* label = qobject_cast<const QLabel*>(widget);
-    const QRect patch = label && label->wordWrap()
-        ? widget->rect()
-        : text.adjusted(-kSideMargin, -kLineMargin, kSideMargin, kLineMargin) & widget->rect();
+    if (label && label->wordWrap()) {
+        QPainter(widget).fillRect(widget->rect(), colour);
+        return;
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    const QRect ink = inkHeight(text, widget->fontMetrics(), label ? label->text() : button->text());
+    const QRect patch = ink.adjusted(-kSideMargin, -kLineMargin, kSideMargin, kLineMargin) & widget->rect();
     QPainter(widget).fillRect(patch, colour);
 }
 

@@ -1,5 +1,5 @@
 // The patch of window colour an opaque label, radio button or check box draws so its text reads
-// on a skin's picture is fitted to its text: no patch reaches beyond the text by more than a
+// on a skin's picture is fitted to its text: no patch reaches beyond the letters by more than a
 // small margin, and a control without text (the answer letters' radio buttons) draws none.
 // Measured from the pixels of every window and main window panel: as drawn, with the letters in
 // no colour, and without the control.
@@ -94,12 +94,11 @@ TEST_P(TextBacking, FitsTheTextItBacksAndNoneBacksNoText)
                 faults << where + QStringLiteral(": a patch with no text on it");
                 continue;
             }
-            // The text's ink lies inside the advance of its letters, and its line (a pixel more
-            // where the font's height rounds up) is taller than its ink: a little room beyond the
-            // margins.
-            const int line = c->widget()->fontMetrics().height() + 1;
+            // The letters' ink lies inside their advance, a little narrower than the text's
+            // width; the patch keeps to the letters' height (not the taller line's), so a frame
+            // line crossing the line's top stays whole.
             if (drawn.patch.width() > drawn.text.width() + 2 * textbacking::kSideMargin + 4
-                || drawn.patch.height() > line + 2 * textbacking::kLineMargin)
+                || drawn.patch.height() > drawn.text.height() + 2 * textbacking::kLineMargin + 2)
                 faults << QStringLiteral("%1: patch %2 x %3 around text %4 x %5")
                               .arg(where)
                               .arg(drawn.patch.width())
