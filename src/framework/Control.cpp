@@ -3,6 +3,7 @@
 #include "framework/ColourContrast.h"
 #include "framework/CommandGate.h"
 #include "framework/Keys.h"
+#include "framework/TextBacking.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
 
@@ -201,15 +202,10 @@ void Control::fillBox(bool opaque)
     if (!widget_)
         return;
     const QColor fill = WindowColor();
-    const bool fills = opaque && colours::ContrastRatio(textColor_, fill) >= colours::kLegibleContrast;
-    widget_->setAutoFillBackground(fills);
-    if (fills) {
-        // Buttons fill with their button colour unless told otherwise.
-        widget_->setBackgroundRole(QPalette::Window);
-        QPalette palette = widget_->palette();
-        palette.setColor(QPalette::Window, fill);
-        widget_->setPalette(palette);
-    }
+    const bool backs = opaque && colours::ContrastRatio(textColor_, fill) >= colours::kLegibleContrast;
+    backing_ = backs ? fill : QColor();
+    widget_->setAutoFillBackground(false);
+    widget_->update();
 }
 
 void Control::SetFocus()
@@ -283,8 +279,11 @@ void Control::Refresh()
 
 bool Control::eventFilter(QObject* watched, QEvent* event)
 {
-    Q_UNUSED(watched);
     switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == widget_ && backing_.isValid())
+            textbacking::Paint(widget_, backing_);
+        break;
     case QEvent::KeyPress:
         keysDown_.insert(static_cast<QKeyEvent*>(event)->key());
         if (DeliverKey(KeyDown, static_cast<QKeyEvent*>(event)))

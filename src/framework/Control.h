@@ -128,9 +128,9 @@ protected:
     virtual void applyTextColor();
     // Fills the box again after its text or its window's colour changed (opaque controls).
     virtual void applyBackground() {}
-    // Fills the box with the window's colour, as the platform draws an opaque control, unless
-    // the text would not read on that colour: a text a skin coloured for the pictures behind it
-    // keeps showing them.
+    // Backs the text with the window's colour, as the platform draws an opaque control, but only
+    // behind the text (see TextBacking.h), and only where the text reads on that colour: a text a
+    // skin coloured for the pictures behind it keeps showing them.
     void fillBox(bool opaque);
     // The font the control's text style asks for, before any fitting to its box.
     QFont styledFont() const;
@@ -163,4 +163,5 @@ private:
     QString textFont_ = QStringLiteral("System");
     bool bold_ = false, italic_ = false, underline_ = false;
     QColor textColor_ = Qt::black;
+    QColor backing_;   // drawn behind the text; invalid: none
 };

@@ -24,8 +24,8 @@ public:
     // Several lines that belong line by line to another label's: a long line is cut short
     // rather than wrapped, so the lines below stay beside their partners.
     void SetLinesKept(bool on);
-    // An opaque label fills its box with its window's colour (see Control::fillBox), hiding
-    // what lies under it; other labels show the window's pictures through.
+    // An opaque label backs its text with its window's colour (see Control::fillBox), hiding
+    // what lies under the text; other labels show the window's pictures through.
     bool Opaque() const { return opaque_; }
     void SetOpaque(bool on);
     // The text as drawn: the whole text, or with lines cut short to fit the box.

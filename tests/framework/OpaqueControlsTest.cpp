@@ -1,8 +1,11 @@
-// Opaque controls stand on their window's colour, as the platform draws them: opaque labels,
-// radio buttons and check boxes hide the picture under their box, so a black caption reads on
-// a dark backdrop; a text coloured to read on the picture (a skin's white) keeps the picture.
+// Opaque controls back their text with their window's colour, as the platform draws them, but
+// only their text: opaque labels, radio buttons and check boxes hide the picture right around
+// their text, so a black caption reads on a dark backdrop, while the rest of their box (and a
+// control without text) shows the picture; a text coloured to read on the picture (a skin's
+// white) keeps the picture.
 
 #include "framework/Framework.h"
+#include "framework/TextBacking.h"
 #include "framework/WindowHost.h"
 
 #include <QApplication>
@@ -21,6 +24,7 @@ public:
     Label* lblWhite = nullptr;
     Label* lblClear = nullptr;
     RadioButton* optForm = nullptr;
+    RadioButton* optBare = nullptr;
     CheckBox* chkNumbered = nullptr;
     PushButton* cmdBuild = nullptr;
 
@@ -42,17 +46,29 @@ protected:
         Make(lblClear, "lblClear", nullptr, 10, 70, 120, 24, QStringLiteral("Title"));
         Make(optForm, "optForm", nullptr, 150, 10, 200, 24, QStringLiteral("Print Test With Answers"));
         Make(chkNumbered, "chkNumbered", nullptr, 150, 40, 200, 24, QStringLiteral("Number?"));
+        Make(optBare, "optBare", nullptr, 300, 100, 40, 24, QString());
         Make(cmdBuild, "cmdBuild", nullptr, 150, 70, 120, 24, QStringLiteral("Build Test"));
     }
 };
 
-// The colour drawn at the lower right corner of the control's box, away from its text.
-QColor cornerOf(frmOnPicture* w, Control* control)
+QImage drawn(frmOnPicture* w)
 {
     w->Show();
     QCoreApplication::processEvents();
-    const QImage shown = w->contentWidget()->grab().toImage();
-    return shown.pixelColor(control->Left() + control->Width() - 2, control->Top() + control->Height() - 2);
+    return w->contentWidget()->grab().toImage();
+}
+
+// The colour drawn at the lower right corner of the control's box, away from its text.
+QColor cornerOf(frmOnPicture* w, Control* control)
+{
+    return drawn(w).pixelColor(control->Left() + control->Width() - 2, control->Top() + control->Height() - 2);
+}
+
+// The colour drawn just past the end of the control's text, within the margin of its backing.
+QColor besideTextOf(frmOnPicture* w, Control* control)
+{
+    const QRect text = textbacking::TextRect(control->widget());
+    return drawn(w).pixelColor(control->Left() + text.right() + 2, control->Top() + text.center().y());
 }
 
 const QColor platformWindowColor()
@@ -62,13 +78,13 @@ const QColor platformWindowColor()
 
 }  // namespace
 
-TEST(OpaqueControls, StandOnTheWindowsColourUnlessTheirTextWouldVanishOnIt)
+TEST(OpaqueControls, BackTheirTextWithTheWindowsColourUnlessTheirTextWouldVanishOnIt)
 {
     ASSERT_NE(platformWindowColor(), kDarkPicture);
     frmOnPicture* w = frmOnPicture::instance();
     struct Case {
         Control* control;
-        QColor drawn;
+        QColor besideText;
     };
     const Case cases[] = {
         {w->lblBlack, platformWindowColor()},
@@ -77,8 +93,12 @@ TEST(OpaqueControls, StandOnTheWindowsColourUnlessTheirTextWouldVanishOnIt)
         {w->lblWhite, kDarkPicture},   // white would vanish on the window's colour
         {w->lblClear, kDarkPicture},   // not opaque
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(cornerOf(w, c.control), c.drawn) << c.control->Name().toStdString();
+    for (const Case& c : cases) {
+        EXPECT_EQ(besideTextOf(w, c.control), c.besideText) << c.control->Name().toStdString();
+        EXPECT_EQ(cornerOf(w, c.control), kDarkPicture) << c.control->Name().toStdString() << ": the box beyond the text";
+    }
+    EXPECT_TRUE(textbacking::TextRect(w->optBare->widget()).isEmpty());
+    EXPECT_EQ(cornerOf(w, w->optBare), kDarkPicture) << "a radio button without caption backs nothing";
 }
 
 TEST(OpaqueControls, FollowTheirTextColourAndTheWindowsBackColour)
@@ -87,12 +107,12 @@ TEST(OpaqueControls, FollowTheirTextColourAndTheWindowsBackColour)
     // A skin recolours the labels after they were made.
     w->lblBlack->SetTextColor(Qt::white);
     w->lblWhite->SetTextColor(Qt::black);
-    EXPECT_EQ(cornerOf(w, w->lblBlack), kDarkPicture);
-    EXPECT_EQ(cornerOf(w, w->lblWhite), platformWindowColor());
+    EXPECT_EQ(besideTextOf(w, w->lblBlack), kDarkPicture);
+    EXPECT_EQ(besideTextOf(w, w->lblWhite), platformWindowColor());
 
     // A back colour of the window's own is the colour they stand on.
     const QColor back(255, 250, 220);
     w->SetBackColor(back);
-    EXPECT_EQ(cornerOf(w, w->lblWhite), back);
-    EXPECT_EQ(cornerOf(w, w->optForm), back);
+    EXPECT_EQ(besideTextOf(w, w->lblWhite), back);
+    EXPECT_EQ(besideTextOf(w, w->optForm), back);
 }

@@ -1,6 +1,6 @@
 // Text in a fixed box: labels and buttons draw a text that is too big for their box smaller,
-// a one-line label never wraps, multi-line labels wrap unless their lines are kept, an opaque
-// label fills its box with its window's back colour, a pop-up menu is one row high.
+// a one-line label never wraps, multi-line labels wrap unless their lines are kept, a pop-up
+// menu is one row high. (What an opaque label draws behind its text: OpaqueControlsTest.)
 
 #include "framework/Framework.h"
 #include "framework/TextFit.h"
@@ -21,7 +21,6 @@ public:
     Label* lblOne = nullptr;
     Label* lblWrapped = nullptr;
     Label* lblKept = nullptr;
-    Label* lblOpaque = nullptr;
     PushButton* cmdWide = nullptr;
     CheckBox* chkWide = nullptr;
     PopupMenu* popTall = nullptr;
@@ -42,8 +41,6 @@ protected:
         Make(lblKept, "lblKept", nullptr, 140, 40, 120, 80, kLong + QStringLiteral("\rsecond\r"));
         lblKept->SetMultiline(true);
         lblKept->SetLinesKept(true);
-        Make(lblOpaque, "lblOpaque", nullptr, 140, 10, 60, 18, QStringLiteral("Opaque"));
-        lblOpaque->SetOpaque(true);
         Make(cmdWide, "cmdWide", nullptr, 10, 130, 60, 20, QStringLiteral("Print Test Results"));
         Make(chkWide, "chkWide", nullptr, 10, 160, 60, 20, QStringLiteral("Include All Questions"));
         Make(popTall, "popTall", nullptr, 10, 190, 200, 40);
@@ -119,14 +116,6 @@ TEST(TextInBox, ButtonAndCheckBoxCaptionsFitTheRoomTheirStyleLeaves)
     EXPECT_EQ(w->cmdWide->Caption(), QStringLiteral("Print Test Results")) << "the caption itself stays whole";
     w->cmdWide->SetWidth(200);
     EXPECT_EQ(w->cmdWide->ShownCaption(), QStringLiteral("Print Test Results"));
-}
-
-TEST(TextInBox, AnOpaqueLabelFillsItsBoxWithTheWindowsBackColour)
-{
-    frmBoxes* w = frmBoxes::instance();
-    EXPECT_TRUE(shown(w->lblOpaque)->autoFillBackground());
-    EXPECT_EQ(shown(w->lblOpaque)->palette().color(QPalette::Window), QColor(255, 255, 255));
-    EXPECT_FALSE(shown(w->lblOne)->autoFillBackground()) << "other labels let the window show through";
 }
 
 TEST(TextInBox, APopupMenuIsOneRowHighAtTheTopOfItsBox)

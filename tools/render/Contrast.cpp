@@ -15,11 +15,6 @@ namespace contrast {
 
 namespace {
 
-QImage region(QWidget* host, const QRect& box)
-{
-    return host->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // The mean colour of `without` where `with` differs: what lies behind the letters.
 bool behindLetters(const QImage& with, const QImage& without, QColor* mean)
 {
@@ -50,6 +45,22 @@ bool shown(const Control* c)
 
 }  // namespace
 
+QImage GrabBox(QWidget* host, const QRect& box)
+{
+    return host->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage GrabWithoutLetters(QWidget* host, QWidget* widget, const QRect& box)
+{
+    const QPalette palette = widget->palette();
+    QPalette clear = palette;
+    clear.setColor(QPalette::WindowText, Qt::transparent);
+    widget->setPalette(clear);
+    const QImage without = GrabBox(host, box);
+    widget->setPalette(palette);
+    return without;
+}
+
 QList<Measure> MeasureWindow(Window* window)
 {
     QList<Measure> measures;
@@ -65,16 +76,8 @@ QList<Measure> MeasureWindow(Window* window)
         if (text.trimmed().isEmpty())
             continue;
         const QRect box(c->widget()->mapTo(host, QPoint(0, 0)), c->widget()->size());
-        const QImage with = region(host, box);
-        if (label)
-            label->SetText(QString());
-        else
-            caption->SetCaption(QString());
-        const QImage without = region(host, box);
-        if (label)
-            label->SetText(text);
-        else
-            caption->SetCaption(text);
+        const QImage with = GrabBox(host, box);
+        const QImage without = GrabWithoutLetters(host, c->widget(), box);
         QColor behind;
         if (!behindLetters(with, without, &behind))
             continue;
