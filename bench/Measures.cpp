@@ -9,6 +9,7 @@
 #include "framework/Lists.h"
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
+#include "printing/PrintWalk.h"
 #include "printing/frmBuild.h"
 #include "questions/Position.h"
 #include "review/frmRead.h"
@@ -719,6 +720,16 @@ void Register(const BenchOptions& o, TestResponder& responder)
             file(state, "printed test with answers, 1,000 questions", printTestWithAnswers(responder), false);
     });
 
+    // The same print the way the prints once read their rows: each shown in the main window.
+    add("printed test with answers, 1,000 questions, through the display", reps, [=, &responder](benchmark::State& state) {
+        useBank({1000, std::max(1, 1000 / perChapter(large))});
+        printing::SetWalk::SetReading(printing::SetWalk::Reading::ThroughDisplay);
+        for (auto _ : state)
+            file(state, "printed test with answers, 1,000 questions, through the display",
+                 printTestWithAnswers(responder), false);
+        printing::SetWalk::SetReading(printing::SetWalk::Reading::FromRows);
+    });
+
     // The review of one chapter of 2,000 questions, in a bank of the same size in chapters of 2,000.
     add("review text, 2,000-question chapter", reps, [=](benchmark::State& state) {
         const LargeBankSize chapters2000{large.questions, std::max(1, large.questions / 2000)};
@@ -878,12 +889,17 @@ void PrintTable(const BenchOptions& o)
         if (!figures::Has(measure))
             return;
         const double ms = Median(measure);
-        const double allowed = 1500.0 * count / 1000;
+        // At least 1,000 questions a second.
+        const double allowed = 1.0 * count;
         char perQuestion[48];
         std::snprintf(perQuestion, sizeof perQuestion, "%.2f ms a question", ms / count);
         lines.push_back({what, Duration(ms), perQuestion, "", "<= " + Duration(allowed) + met(ms <= allowed)});
     };
     print("printed test with answers, 1,000 questions, to PDF", "printed test with answers, 1,000 questions", 1000);
+    if (figures::Has("printed test with answers, 1,000 questions, through the display"))
+        lines.push_back({"the same, each row shown in the main window as the prints once did",
+                         Duration(Median("printed test with answers, 1,000 questions, through the display")), "",
+                         "", "reported"});
     print("printed test with answers, whole bank (" + questions + "), to PDF",
           "printed test with answers, whole bank", o.size.questions);
     if (figures::Has("resident chapter")) {

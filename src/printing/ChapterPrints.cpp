@@ -84,13 +84,13 @@ void frmMain::cmdPrint2_Action()
     walk->EachRow([&] {
         ++number;
         txtN->SetText(text::FormatWhole(number));
-        const QString questionLine = QuestionLine(*this);
+        const QString questionLine = QuestionLine(*walk);
         if (g.Height() < y + g.StringHeight(questionLine, kWrapWidth) + kPlainReserve * g.TextHeight()) {
             g.NextPage();
             y = kBodyTop;
         }
         y = DrawItems(g, {{questionLine, 1}}, y);
-        y = DrawItems(g, ChoiceItems(*this), y);
+        y = DrawItems(g, ChoiceItems(*walk), y);
     });
 }
 
@@ -101,7 +101,7 @@ void frmMain::PushButton2_Action()
         return;
     PrinterGraphics& g = walk->G();
     NumberedPages pages(*walk, [&](bool) {
-        DrawPageHead(g, {txtChapter->Text(), kTitlePosition, kFootLinePosition.x(), txtP->Text(),
+        DrawPageHead(g, {walk->Shown(txtChapter), kTitlePosition, kFootLinePosition.x(), txtP->Text(),
                          kChapterTitleColor, kChapterTextColor});
     });
 
@@ -109,11 +109,11 @@ void frmMain::PushButton2_Action()
     g.SetTextSize(kChapterPrintSize);
     walk->EachRow([&] {
         pages.NextQuestion();
-        const QString questionLine = QuestionLine(*this);
+        const QString questionLine = QuestionLine(*walk);
         pages.BreakUnlessFits(g.StringHeight(questionLine, kWrapWidth) + kItemReserve * g.TextHeight());
-        QList<PrintItem> items = ChoiceItems(*this);
+        QList<PrintItem> items = ChoiceItems(*walk);
         items.prepend({questionLine, 1});
-        items.append({QStringLiteral("Notes) ") + txtNotes->Text(), 1});
+        items.append({QStringLiteral("Notes) ") + walk->Shown(txtNotes), 1});
         pages.DrawBlock(items);
     }, SetWalk::From::ShownRow);
 }
@@ -131,8 +131,8 @@ void frmMain::cmdPrint_Action()
         ++number;
         txtN->SetText(text::FormatWhole(number));
         const QString& CR = text::CR;
-        txtPrintBox->AppendText(QuestionLine(*this) + CR + CR + ChoiceLine(*this, 0) + CR + ChoiceLine(*this, 1) + CR
-                                + ChoiceLine(*this, 2) + CR + ChoiceLine(*this, 3) + CR + CR);
+        txtPrintBox->AppendText(QuestionLine(*walk) + CR + CR + ChoiceLine(*walk, 0) + CR + ChoiceLine(*walk, 1) + CR
+                                + ChoiceLine(*walk, 2) + CR + ChoiceLine(*walk, 3) + CR + CR);
     });
     if (walk->Going()) {
         txtPrintBox->SetTextSize(kChapterPrintSize);

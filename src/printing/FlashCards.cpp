@@ -34,20 +34,20 @@ const QStringList kPaperHandling = {
     QStringLiteral("Print side two.  You paper should be in the correct order."),
 };
 
-QString FrontText(const frmMain& main)
+QString FrontText(const SetWalk& walk)
 {
-    return main.txtQuestion->Text();
+    return walk.Shown(walk.Main().txtQuestion);
 }
 
-QString BackText(const frmMain& main)
+QString BackText(const SetWalk& walk)
 {
     // A row without a correct letter still takes its slot, with an empty back, so the cards
     // after it stay behind their fronts.
-    const int correct = CorrectChoice(main.txtAnswer->Text());
-    return correct < 0 ? QString() : ChoiceText(main, correct);
+    const int correct = CorrectChoice(walk.Shown(walk.Main().txtAnswer));
+    return correct < 0 ? QString() : ChoiceText(walk, correct);
 }
 
-void PrintCards(frmBuild& centre, QString (*cardText)(const frmMain&))
+void PrintCards(frmBuild& centre, QString (*cardText)(const SetWalk&))
 {
     const std::unique_ptr<SetWalk> walk = SetWalk::Open(*frmMain::instance(), &centre);
     if (!walk)
@@ -56,7 +56,7 @@ void PrintCards(frmBuild& centre, QString (*cardText)(const frmMain&))
 
     int slot = 0;
     walk->EachRow([&] {
-        const QString text = cardText(walk->Main());
+        const QString text = cardText(*walk);
         g.SetTextFont(centre.txtFont->Text());
         g.SetTextSize(text::WholePoints(centre.txtPrintFont->Text()));
         g.SetForeColor(centre.recTextColor->FillColor());

@@ -27,6 +27,11 @@ frmMain& FlowingPrint::Main() const
     return *main_;
 }
 
+const SetWalk& FlowingPrint::Walk() const
+{
+    return *walk_;
+}
+
 int FlowingPrint::NeededHeight(const PrinterGraphics& g, const QString& questionLine) const
 {
     return g.StringHeight(questionLine, kWrapWidth) + kItemReserve * g.TextHeight();
@@ -39,6 +44,7 @@ void FlowingPrint::Run()
     const std::unique_ptr<SetWalk> walk = SetWalk::Open(*main_);
     if (!walk)
         return;
+    walk_ = walk.get();
     Begin(*walk);
     PrinterGraphics& g = walk->G();
     // A window the print reads may be closed while it yields: the walk then ends with what it drew.
@@ -50,11 +56,13 @@ void FlowingPrint::Run()
         pages.NextQuestion();
         PrintQuestion(g, pages);
     });
+    walk->Finish();
+    walk_ = nullptr;
 }
 
 void FlowingPrint::PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const
 {
-    const QString questionLine = QuestionLine(Main());
+    const QString questionLine = QuestionLine(Walk());
     const int reserved = NeededHeight(g, questionLine);
     QList<PrintItem> block = Items();
     block.prepend({questionLine, 1});
@@ -129,7 +137,7 @@ QColor CentreFlowingPrint::TextColor() const
 
 QString ChapterTitledPrint::HeadTitle(bool firstPage) const
 {
-    return firstPage ? TitleText() : Main().txtChapter->Text();
+    return firstPage ? TitleText() : Walk().Shown(Main().txtChapter);
 }
 
 }  // namespace printing

@@ -1,7 +1,7 @@
 #pragma once
 // The flowing print: the page procedure of the prints that pour the main window's question set
-// down the page as wrapped text. It walks the set from its first row through the main window's
-// display fields, numbering questions in frmMain.txtN and pages in frmMain.txtP, and draws each
+// down the page as wrapped text. It walks the set from its first row, reading each as the main
+// window's display fields would show it, numbering questions in frmMain.txtN and pages in frmMain.txtP, and draws each
 // question as its question line ("n) " and the question) followed by the product's items, at
 // x 50 wrapped at 468 points from y 50. Every page carries its head: the title, the foot line
 // and the page number. Before each question the needed height is measured, and the question
@@ -57,6 +57,8 @@ protected:
     explicit FlowingPrint(frmMain& main);
 
     frmMain& Main() const;
+    // The walk of the print under way, whose row the parameters read (SetWalk::Shown).
+    const SetWalk& Walk() const;
 
     virtual QString TitleText() const = 0;
     // The title of a page's head: the print's title on every page unless a print says otherwise.
@@ -68,11 +70,11 @@ protected:
     virtual QColor TextColor() const = 0;      // page number, question line and items
     // Measured in the size in effect: the question line at the wrap width and the reserve.
     virtual int NeededHeight(const PrinterGraphics& g, const QString& questionLine) const;
-    // The items of the question the main window shows, in order.
+    // The items of the walk's question, in order.
     virtual QList<PrintItem> Items() const = 0;
     // Before the walk's first row: names the windows the print reads (their closing ends it).
     virtual void Begin(SetWalk&) {}
-    // Draws the question the main window shows below pages.y, after the typeface is set and the
+    // Draws the walk's question below pages.y, after the typeface is set and the
     // question numbered: by default the question line and the items, the question measured in
     // the size in effect and begun on the next page when it does not fit, then drawn in the
     // body size.
@@ -82,6 +84,7 @@ private:
     void drawPageHead(PrinterGraphics& g, bool firstPage) const;
 
     QPointer<frmMain> main_;
+    const SetWalk* walk_ = nullptr;   // while Run() walks
 };
 
 // A flowing print made with the printing centre's settings: its title, typeface, printed body

@@ -36,15 +36,15 @@ public:
     }
 
 protected:
-    QList<PrintItem> Items() const override { return ChoiceItems(Main()); }
+    QList<PrintItem> Items() const override { return ChoiceItems(Walk()); }
 
     void PrintQuestion(PrinterGraphics& g, NumberedPages& pages) const override
     {
         g.SetTextSize(BodySize());
         QList<PrintItem> block = Items();
-        block.prepend({QuestionLine(Main()), 1});
+        block.prepend({QuestionLine(Walk()), 1});
         PicturePtr picture;
-        const QString pictureName = Main().txtImage->Text();
+        const QString pictureName = Walk().Shown(Main().txtImage);
         if (!pictureName.isEmpty())
             picture = QuestionPicture(pictureName);
         // The whole block is measured, as far down as it prints: the picture hangs from the line

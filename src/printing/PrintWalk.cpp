@@ -29,6 +29,12 @@ SetWalk*& walkInProgress()
     return walk;
 }
 
+SetWalk::Reading& readingOfWalks()
+{
+    static SetWalk::Reading reading = SetWalk::Reading::FromRows;
+    return reading;
+}
+
 void moveToRow(RecordSet& set, qint64 row)
 {
     set.MoveFirst();
@@ -38,13 +44,18 @@ void moveToRow(RecordSet& set, qint64 row)
 
 }  // namespace
 
+void SetWalk::SetReading(Reading reading)
+{
+    readingOfWalks() = reading;
+}
+
 std::unique_ptr<SetWalk> SetWalk::Open(frmMain& main, Window* reads, Rows rows)
 {
     if (InProgress()) {
         Dialogs::MsgBox(kPrintInProgress);
         return nullptr;
     }
-    // Showing the rows would end the add and lose the typed question.
+    // Showing the first question at the end would end the add and lose the typed question.
     if (rows == Rows::Shown && mainwindow::RefusedWhileTyping(main))
         return nullptr;
     const QPointer<frmMain> alive(&main);
@@ -84,6 +95,8 @@ void SetWalk::begin()
         set_ = main_->rs = RecordSet::Empty();
     if (rows_ == Rows::Unshown)
         shownRow_ = set_->RowNumber();
+    throughDisplay_ = rows_ == Rows::Shown && readingOfWalks() == Reading::ThroughDisplay;
+    row_ = std::make_unique<mainwindow::ShownRow>(*main_, *set_);
     current_ = true;
     walkInProgress() = this;
     // The printing centre stays open to its settings, which the print reads as it goes; its
@@ -135,24 +148,36 @@ bool SetWalk::OnRow() const
     return Going() && !set_->EOF();
 }
 
+QString SetWalk::Shown(const Control* field) const
+{
+    if (throughDisplay_ || !row_)
+        return field->Text();
+    return row_->Text(field);
+}
+
 bool SetWalk::EachRow(const std::function<void()>& row, From from)
 {
     if (!Going())
         return false;
     if (from == From::FirstRow) {
         set_->MoveFirst();
-        showRow();
+        if (throughDisplay_)
+            showRow();
     }
     YieldPacer pacer;
-    // The bar is set only where it can be seen, before each yield and at the end: setting it
-    // repaints it at once, many times a frame.
+    // The row and the bar are shown only where they can be seen, before each yield (the bar
+    // also at the end): showing them repaints at once, many times a frame, and the display
+    // reads the settings row each time.
     bool barBehind = false;
     while (OnRow()) {
         row();
         set_->MoveNext();
-        showRow();
+        if (throughDisplay_)
+            showRow();
         barBehind = true;
         if (pacer.Due()) {
+            if (!throughDisplay_)
+                showRow();
             showProgress();
             barBehind = false;
             pacer.Yield();
@@ -172,7 +197,7 @@ void SetWalk::showRow()
 void SetWalk::showProgress()
 {
     if (rows_ == Rows::Shown)
-        main_->ProgressBar1->SetValue(WholeValue(main_->txtQNUM->Text()));
+        main_->ProgressBar1->SetValue(WholeValue(Shown(main_->txtQNUM)));
 }
 
 void SetWalk::Finish()
@@ -323,25 +348,27 @@ int InkHeight(const PrinterGraphics& g, const QList<PrintItem>& items)
     return ItemsHeight(g, items) - items.last().spaceAfter * g.TextHeight();
 }
 
-QString QuestionLine(const frmMain& main)
+QString QuestionLine(const SetWalk& walk)
 {
-    return main.txtN->Text() + QStringLiteral(") ") + main.txtQuestion->Text();
+    const frmMain& main = walk.Main();
+    return main.txtN->Text() + QStringLiteral(") ") + walk.Shown(main.txtQuestion);
 }
 
-QString ChoiceText(const frmMain& main, int choice)
+QString ChoiceText(const SetWalk& walk, int choice)
 {
+    const frmMain& main = walk.Main();
     const Control* fields[] = {main.txtA, main.txtB, main.txtC, main.txtD};
-    return fields[choice]->Text();
+    return walk.Shown(fields[choice]);
 }
 
-QString ChoiceLine(const frmMain& main, int choice)
+QString ChoiceLine(const SetWalk& walk, int choice)
 {
-    return QChar(u'A' + choice) + QStringLiteral(") ") + ChoiceText(main, choice);
+    return QChar(u'A' + choice) + QStringLiteral(") ") + ChoiceText(walk, choice);
 }
 
-QList<PrintItem> ChoiceItems(const frmMain& main)
+QList<PrintItem> ChoiceItems(const SetWalk& walk)
 {
-    return {{ChoiceLine(main, 0)}, {ChoiceLine(main, 1)}, {ChoiceLine(main, 2)}, {ChoiceLine(main, 3), 1}};
+    return {{ChoiceLine(walk, 0)}, {ChoiceLine(walk, 1)}, {ChoiceLine(walk, 2)}, {ChoiceLine(walk, 3), 1}};
 }
 
 int CorrectChoice(const QString& letter)
@@ -358,18 +385,19 @@ bool IsAllTheAbove(const QString& choiceD)
     return text::SameText(choiceD, QStringLiteral("All the above."));
 }
 
-QList<PrintItem> CorrectAnswerItems(const frmMain& main)
+QList<PrintItem> CorrectAnswerItems(const SetWalk& walk)
 {
+    const frmMain& main = walk.Main();
     QList<PrintItem> items;
-    const int correct = CorrectChoice(main.txtAnswer->Text());
-    if (correct == 3 && IsAllTheAbove(main.txtD->Text())) {
-        items = {{ChoiceLine(main, 0)}, {ChoiceLine(main, 1)}, {ChoiceLine(main, 2)}, {ChoiceLine(main, 3), 2}};
+    const int correct = CorrectChoice(walk.Shown(main.txtAnswer));
+    if (correct == 3 && IsAllTheAbove(ChoiceText(walk, 3))) {
+        items = {{ChoiceLine(walk, 0)}, {ChoiceLine(walk, 1)}, {ChoiceLine(walk, 2)}, {ChoiceLine(walk, 3), 2}};
     } else if (correct == 3) {
-        items.append({ChoiceLine(main, 3), 1});
+        items.append({ChoiceLine(walk, 3), 1});
     } else if (correct >= 0) {
-        items.append({ChoiceLine(main, correct), 2});
+        items.append({ChoiceLine(walk, correct), 2});
     }
-    items.append({QStringLiteral("Notes) ") + main.txtNotes->Text(), 1});
+    items.append({QStringLiteral("Notes) ") + walk.Shown(main.txtNotes), 1});
     return items;
 }
 

@@ -3,6 +3,7 @@
 // print in progress, the page numbering, the page head, the lines of a question and the choice
 // of the correct answer.
 
+#include "mainwindow/ShownRow.h"
 #include "printing/FlowingPrint.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class Control;
 class RecordSet;
 class Window;
 class WindowHold;
@@ -32,13 +34,20 @@ namespace printing {
 class SetWalk {
 public:
     enum class Rows {
-        // Every row is copied into the main window's fields, where the print reads it; the walk
-        // ends on the set's first question, at position 1.
+        // The print reads every row as the main window's fields would show it (Shown()); the
+        // window shows the row the print is on whenever the walk yields, and the walk ends on
+        // the set's first question, at position 1.
         Shown,
         // The print reads the set's columns and leaves the fields alone; the walk ends on the row
         // the main window shows.
         Unshown,
     };
+
+    // How a walk of shown rows reads them. Through the display, every row is shown in the main
+    // window and its fields read back, the slower way the prints once took; kept so that the two
+    // can be set side by side (tests, benchmark). For the process, from the next walk on.
+    enum class Reading { FromRows, ThroughDisplay };
+    static void SetReading(Reading reading);
 
     enum class From { FirstRow, ShownRow };
 
@@ -67,6 +76,10 @@ public:
     bool Going() const;
     bool OnRow() const;       // going, and the set on a row
 
+    // What a field of the main window holds with the row the set stands on shown: a field that
+    // shows a column gives that column of the row, any other field its own text.
+    QString Shown(const Control* field) const;
+
     // Runs `row` on every row from the first (shown) or from the row the set stands on, each
     // followed by a move to the next row (shown, also past the last row, with the progress bar
     // at the shown question's number whenever the walk yields and when it ends); it yields to the
@@ -88,6 +101,8 @@ private:
     std::unique_ptr<PrinterGraphics> owned_;
     PrinterGraphics* g_;
     Rows rows_;
+    bool throughDisplay_ = false;
+    std::unique_ptr<mainwindow::ShownRow> row_;
     int shownRow_ = 0;
     QList<QPointer<Window>> needed_;
     std::unique_ptr<WindowHold> hold_;
@@ -153,13 +168,14 @@ int ItemsHeight(const PrinterGraphics& g, const QList<PrintItem>& items);
 // The height their lines cover, without the blank space after the last one.
 int InkHeight(const PrinterGraphics& g, const QList<PrintItem>& items);
 
-// "n) " and the shown question, n being the text of the main window's txtN.
-QString QuestionLine(const frmMain& main);
-// "A) " and the shown choice A, for the choices 0 to 3.
-QString ChoiceLine(const frmMain& main, int choice);
-QString ChoiceText(const frmMain& main, int choice);
+// The lines of the row a walk prints, as the main window's fields would show it.
+// "n) " and the question, n being the text of the main window's txtN.
+QString QuestionLine(const SetWalk& walk);
+// "A) " and choice A, for the choices 0 to 3.
+QString ChoiceLine(const SetWalk& walk, int choice);
+QString ChoiceText(const SetWalk& walk, int choice);
 // The four choice lines, an empty line after the last.
-QList<PrintItem> ChoiceItems(const frmMain& main);
+QList<PrintItem> ChoiceItems(const SetWalk& walk);
 
 // The choice (0 to 3) a correct letter names: the whole text compared with "A" to "D" without
 // regard to case; -1 for any other text.
@@ -169,6 +185,6 @@ bool IsAllTheAbove(const QString& choiceD);
 
 // The lines printed after a question where only its correct answer is wanted: the correct choice
 // (all four for a choice D "All the above."), then the notes.
-QList<PrintItem> CorrectAnswerItems(const frmMain& main);
+QList<PrintItem> CorrectAnswerItems(const SetWalk& walk);
 
 }  // namespace printing

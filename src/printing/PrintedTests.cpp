@@ -37,12 +37,12 @@ protected:
     QList<PrintItem> Items() const override
     {
         // Every line is printed whatever its field holds: an empty one prints its label alone.
-        const frmMain& main = Main();
-        QList<PrintItem> items = printing::ChoiceItems(main);
+        const printing::SetWalk& walk = Walk();
+        QList<PrintItem> items = printing::ChoiceItems(walk);
         if (form_.answers)
-            items.append({QStringLiteral("Answer -->  ") + main.txtAnswer->Text(), 1});
+            items.append({QStringLiteral("Answer -->  ") + walk.Shown(Main().txtAnswer), 1});
         if (form_.notes)
-            items.append({QStringLiteral("Notes) ") + main.txtNotes->Text(), 1});
+            items.append({QStringLiteral("Notes) ") + walk.Shown(Main().txtNotes), 1});
         return items;
     }
 

@@ -18,7 +18,7 @@ public:
     }
 
 protected:
-    QList<printing::PrintItem> Items() const override { return printing::CorrectAnswerItems(Main()); }
+    QList<printing::PrintItem> Items() const override { return printing::CorrectAnswerItems(Walk()); }
 };
 
 }  // namespace

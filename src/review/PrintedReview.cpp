@@ -32,7 +32,7 @@ public:
 
 protected:
     frmBuild& Centre() const override { return *frmBuild::instance(); }
-    QList<PrintItem> Items() const override { return printing::CorrectAnswerItems(Main()); }
+    QList<PrintItem> Items() const override { return printing::CorrectAnswerItems(Walk()); }
     // The body size is set once the dialog is confirmed, before any row: the first read of the
     // printing centre, which opens it even when the set has no question to print.
     void Begin(printing::SetWalk& walk) override { walk.G().SetTextSize(BodySize()); }

@@ -35,17 +35,12 @@ std::shared_ptr<RecordSet> selectQuestionMemory(const std::shared_ptr<Database>&
                          {text::Upper(filter)});
 }
 
-// The text of the correct choice; a letter other than A to D leaves the field as it was.
-void takeCorrectChoice(frmMain& w)
+// The text of the walk's correct choice; a letter other than A to D leaves the field as it was.
+void takeCorrectChoice(frmMain& w, const printing::SetWalk& walk)
 {
-    const std::pair<QString, MagicSpellerTA*> choices[] = {
-        {QStringLiteral("A"), w.txtA}, {QStringLiteral("B"), w.txtB},
-        {QStringLiteral("C"), w.txtC}, {QStringLiteral("D"), w.txtD},
-    };
-    for (const auto& [letter, choice] : choices) {
-        if (text::SameText(w.txtAnswer->Text(), letter))
-            w.txtSnoop2->SetText(choice->Text());
-    }
+    const int correct = printing::CorrectChoice(walk.Shown(w.txtAnswer));
+    if (correct >= 0)
+        w.txtSnoop2->SetText(printing::ChoiceText(walk, correct));
 }
 
 }  // namespace
@@ -112,19 +107,20 @@ void SessionReport::drawPageHead(PrinterGraphics& g, const QString& title) const
                                kTitleColor, kTextColor});
 }
 
-QList<printing::PrintItem> SessionReport::questionLines() const
+QList<printing::PrintItem> SessionReport::questionLines(const printing::SetWalk& walk) const
 {
     const frmMain& w = *main_;
     return {
-        {printing::QuestionLine(w), 1},
-        {printing::ChoiceLine(w, 0)},
-        {printing::ChoiceLine(w, 1)},
-        {printing::ChoiceLine(w, 2)},
-        {printing::ChoiceLine(w, 3), 1},
-        {QStringLiteral("You Selected--> ") + w.txtSnoop->Text(), 1},
-        {QStringLiteral("The Correct Answer--> ") + w.txtAnswer->Text() + QStringLiteral("  -  ") + w.txtSnoop2->Text(),
+        {printing::QuestionLine(walk), 1},
+        {printing::ChoiceLine(walk, 0)},
+        {printing::ChoiceLine(walk, 1)},
+        {printing::ChoiceLine(walk, 2)},
+        {printing::ChoiceLine(walk, 3), 1},
+        {QStringLiteral("You Selected--> ") + walk.Shown(w.txtSnoop), 1},
+        {QStringLiteral("The Correct Answer--> ") + walk.Shown(w.txtAnswer) + QStringLiteral("  -  ")
+             + w.txtSnoop2->Text(),
          1},
-        {QStringLiteral("Notes: ") + w.txtNotes->Text(), 2},
+        {QStringLiteral("Notes: ") + walk.Shown(w.txtNotes), 2},
     };
 }
 
@@ -133,17 +129,17 @@ bool SessionReport::PrintQuestionPages(PrinterGraphics& g)
     printing::SetWalk walk(*main_, g);
     walk.Needs(hub_);
     printing::NumberedPages pages(walk, [&](bool) {
-        drawPageHead(g, title_ == Title::Filter ? chapter_ : main_->txtChapter->Text());
+        drawPageHead(g, title_ == Title::Filter ? chapter_ : walk.Shown(main_->txtChapter));
     });
     return walk.EachRow([&] {
-        takeCorrectChoice(*main_);
+        takeCorrectChoice(*main_, walk);
         pages.NextQuestion();
         // A question that would leave less than the reserve of text lines below its question
         // line begins a new page with all its lines.
-        const QString questionLine = printing::QuestionLine(*main_);
+        const QString questionLine = printing::QuestionLine(walk);
         pages.BreakUnlessFits(g.StringHeight(questionLine, printing::kWrapWidth)
                               + printing::kItemReserve * g.TextHeight());
-        pages.DrawBlock(questionLines());
+        pages.DrawBlock(questionLines(walk));
         nextPage_ = pages.NextPage();
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The printed session reports. Both print the Question Memory questions of the main window's
 // filter page by page (each with its choices, the letter chosen last, the correct answer and
-// the notes), walking the question set through the window's display fields, and end with a
+// the notes), reading each row of the question set as the window's display fields would show
+// it, and end with a
 // summary page for the user. They differ in the title of the question pages and in the
 // summary text.
 
@@ -14,6 +15,10 @@
 class PrinterGraphics;
 class frmContents;
 class frmMain;
+
+namespace printing {
+class SetWalk;
+}
 
 namespace sessions {
 
@@ -48,8 +53,8 @@ public:
 
 private:
     void drawPageHead(PrinterGraphics& g, const QString& title) const;
-    // The shown question's lines, each with the empty text lines below it.
-    QList<printing::PrintItem> questionLines() const;
+    // The lines of the walk's question, each with the empty text lines below it.
+    QList<printing::PrintItem> questionLines(const printing::SetWalk& walk) const;
 
     QPointer<frmMain> main_;
     QPointer<frmContents> hub_;
