@@ -531,8 +531,14 @@ void Register(const BenchOptions& o, TestResponder& responder)
         useBank(large);
         for (auto _ : state) {
             frmContents* hub = nullptr;
-            // The drill open at the last question is stored as the last session, then resumed in a
-            // main window of its own.
+            // "Resume Test" resumes the session stored before it, after storing the drill open
+            // beside the hub: both are the whole bank at its last question, so the stored session
+            // is made so first ("Exit" stores it), then a drill is opened there again.
+            frmMain* main = mainBesideHubOnWholeBank(hub);
+            drive::Click(main->cmdLast);
+            drive::Click(main->cmdExit);
+            check(drive::Until([] { return !frmMain::exists() || !frmMain::instance()->Visible(); }),
+                  "Exit did not leave the drill");
             drive::Click(mainBesideHubOnWholeBank(hub)->cmdLast);
             responder.Clear();
             responder.QueueYes();

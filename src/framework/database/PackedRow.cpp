@@ -33,28 +33,73 @@ struct PackedRow::Piece {
     }
 };
 
+namespace {
+
+constexpr size_t kPackedCountSize = sizeof(quint16);
+constexpr size_t kPackedWidthSize = 1;
+
+size_t packedHeaderSize(size_t count, size_t width)
+{
+    return kPackedCountSize + kPackedWidthSize + (count + 1) * width + count;
+}
+
+}  // namespace
+
+PackedRow::PackedRow(const PackedRow& other)
+{
+    *this = other;
+}
+
+PackedRow& PackedRow::operator=(const PackedRow& other)
+{
+    if (this == &other)
+        return *this;
+    if (!other.m_data) {
+        m_data.reset();
+        return *this;
+    }
+    const size_t size = other.blockSize();
+    std::unique_ptr<char[]> copy(new char[size]);
+    std::memcpy(copy.get(), other.m_data.get(), size);
+    m_data = std::move(copy);
+    return *this;
+}
+
 PackedRow PackedRow::pack(const std::vector<Piece>& pieces)
 {
-    const quint32 count = quint32(pieces.size());
-    const size_t header = headerSize(count);
-    size_t total = header;
-    for (const Piece& piece : pieces)
-        total += piece.size;
     PackedRow row;
-    row.m_data = QByteArray(qsizetype(total), Qt::Uninitialized);
-    char* out = row.m_data.data();
-    std::memcpy(out, &count, sizeof count);
-    char* offsets = out + sizeof count;
-    char* types = offsets + (count + 1) * sizeof(quint32);
+    const size_t count = pieces.size();
+    if (count == 0)
+        return row;
+    size_t bytes = 0;
+    for (const Piece& piece : pieces)
+        bytes += piece.size;
+    const size_t width = packedHeaderSize(count, sizeof(quint16)) + bytes <= 0xFFFF ? sizeof(quint16) : sizeof(quint32);
+    const size_t header = packedHeaderSize(count, width);
+    row.m_data.reset(new char[header + bytes]);
+    char* out = row.m_data.get();
+    const quint16 count16 = quint16(count);
+    std::memcpy(out, &count16, sizeof count16);
+    out[kPackedCountSize] = char(width);
+    char* offsets = out + kPackedCountSize + kPackedWidthSize;
+    char* types = offsets + (count + 1) * width;
     quint32 offset = quint32(header);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        std::memcpy(offsets + i * sizeof offset, &offset, sizeof offset);
+    auto putOffset = [&](size_t i) {
+        if (width == sizeof(quint16)) {
+            const quint16 narrow = quint16(offset);
+            std::memcpy(offsets + i * width, &narrow, width);
+        } else {
+            std::memcpy(offsets + i * width, &offset, width);
+        }
+    };
+    for (size_t i = 0; i < count; ++i) {
+        putOffset(i);
         types[i] = char(pieces[i].type);
         if (pieces[i].size > 0)
             std::memcpy(out + offset, pieces[i].bytes, pieces[i].size);
         offset += pieces[i].size;
     }
-    std::memcpy(offsets + count * sizeof offset, &offset, sizeof offset);
+    putOffset(count);
     return row;
 }
 
@@ -119,26 +164,42 @@ PackedRow PackedRow::FromValues(const QVector<QVariant>& values)
 
 int PackedRow::Count() const
 {
-    if (m_data.size() < qsizetype(sizeof(quint32)))
+    if (!m_data)
         return 0;
-    quint32 count = 0;
-    std::memcpy(&count, m_data.constData(), sizeof count);
+    quint16 count = 0;
+    std::memcpy(&count, m_data.get(), sizeof count);
     return int(count);
 }
 
-size_t PackedRow::headerSize(quint32 count)
+quint32 PackedRow::offsetWidth() const
 {
-    return sizeof(quint32) + (count + 1) * sizeof(quint32) + count;
+    return quint32(static_cast<unsigned char>(m_data[kPackedCountSize]));
+}
+
+quint32 PackedRow::offset(int index) const
+{
+    const quint32 width = offsetWidth();
+    const char* at = m_data.get() + kPackedCountSize + kPackedWidthSize + size_t(index) * width;
+    if (width == sizeof(quint16)) {
+        quint16 narrow = 0;
+        std::memcpy(&narrow, at, sizeof narrow);
+        return narrow;
+    }
+    quint32 wide = 0;
+    std::memcpy(&wide, at, sizeof wide);
+    return wide;
+}
+
+size_t PackedRow::blockSize() const
+{
+    return m_data ? size_t(offset(Count())) : 0;
 }
 
 PackedRow::Cell PackedRow::cell(int column) const
 {
-    const char* offsets = m_data.constData() + sizeof(quint32);
-    quint32 start = 0;
-    quint32 end = 0;
-    std::memcpy(&start, offsets + size_t(column) * sizeof start, sizeof start);
-    std::memcpy(&end, offsets + size_t(column + 1) * sizeof end, sizeof end);
-    const char* types = offsets + size_t(Count() + 1) * sizeof(quint32);
+    const quint32 start = offset(column);
+    const quint32 end = offset(column + 1);
+    const char* types = m_data.get() + kPackedCountSize + kPackedWidthSize + size_t(Count() + 1) * offsetWidth();
     return Cell{start, end - start, int(static_cast<unsigned char>(types[column]))};
 }
 
@@ -147,7 +208,7 @@ QVariant PackedRow::Value(int column) const
     if (column < 0 || column >= Count())
         return QVariant();
     const Cell c = cell(column);
-    const char* bytes = m_data.constData() + c.offset;
+    const char* bytes = m_data.get() + c.offset;
     switch (c.type) {
     case SQLITE_INTEGER: {
         qint64 value = 0;

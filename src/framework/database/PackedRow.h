@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -14,6 +16,11 @@ struct sqlite3_stmt;
 class PackedRow {
 public:
     PackedRow() = default;
+    PackedRow(const PackedRow& other);
+    PackedRow& operator=(const PackedRow& other);
+    PackedRow(PackedRow&&) noexcept = default;
+    PackedRow& operator=(PackedRow&&) noexcept = default;
+
     // The statement's current row, columns first .. first + count - 1.
     static PackedRow FromStatement(sqlite3_stmt* stmt, int first, int count);
     // Each value kept as SQLite would store it once bound: an invalid value as NULL, whole numbers as
@@ -34,11 +41,14 @@ private:
         int type;
     };
     static PackedRow pack(const std::vector<Piece>& pieces);
-    static size_t headerSize(quint32 count);
+    quint32 offsetWidth() const;
+    quint32 offset(int index) const;
+    size_t blockSize() const;
     Cell cell(int column) const;
 
-    // The column count (quint32); where each value begins, and where the last one ends (quint32 each);
-    // each value's SQLite type (a byte each); then the values' bytes. A question row's table takes
-    // about a third of what a fixed cell per column would.
-    QByteArray m_data;
+    // One block, no larger than it must be: a bank's worth of rows is held at once. The column count
+    // (quint16); the width of an offset (a byte: 2 when the whole block fits in 64 KiB, else 4); where
+    // each value begins, and where the last one ends; each value's SQLite type (a byte each); then
+    // the values' bytes. Null when the row has no columns.
+    std::unique_ptr<char[]> m_data;
 };

@@ -240,23 +240,27 @@ TEST_F(BankFixture, SnapshotHoldsNoLockAndKeepsItsRows)
 
 TEST_F(BankFixture, EveryStorageClassIsReadBackAsSQLiteGaveIt)
 {
-    const auto rs = db->SQLSelect(QStringLiteral("SELECT NULL AS n, -9007199254740993 AS i, 2.5 AS r, ? AS t, "
-                                                 "X'00FF10' AS b, '' AS e, ? AS big"),
-                                  {QStringLiteral("Étude \u2013 ß"), QString(70000, QChar(u'q'))});
-    ASSERT_EQ(rs->RecordCount(), 1);
-    const QVariant values[] = {rs->IdxField(1).Value(), rs->IdxField(2).Value(), rs->IdxField(3).Value(),
-                               rs->IdxField(4).Value(), rs->IdxField(5).Value(), rs->IdxField(6).Value()};
-    EXPECT_FALSE(values[0].isValid());
-    EXPECT_TRUE(rs->IdxField(1).IsNull());
-    EXPECT_EQ(values[1].typeId(), QMetaType::LongLong);
-    EXPECT_EQ(values[1].toLongLong(), Q_INT64_C(-9007199254740993));
-    EXPECT_EQ(values[2].typeId(), QMetaType::Double);
-    EXPECT_EQ(values[2].toDouble(), 2.5);
-    EXPECT_EQ(values[3], QVariant(QStringLiteral("Étude \u2013 ß")));
-    EXPECT_EQ(values[4], QVariant(QByteArray("\x00\xff\x10", 3)));
-    EXPECT_EQ(values[5], QVariant(QString()));
-    EXPECT_FALSE(rs->IdxField(6).IsNull()) << "empty text is no NULL";
-    EXPECT_EQ(rs->IdxField(7).StringValue(), QString(70000, QChar(u'q')));
+    // A short last value keeps the row in the compact form, a long one past 64 KiB in the wide form.
+    for (const QString& last : {QStringLiteral("end"), QString(70000, QChar(u'q'))}) {
+        SCOPED_TRACE(last.size());
+        const auto rs = db->SQLSelect(QStringLiteral("SELECT NULL AS n, -9007199254740993 AS i, 2.5 AS r, ? AS t, "
+                                                     "X'00FF10' AS b, '' AS e, ? AS big"),
+                                      {QStringLiteral("Étude \u2013 ß"), last});
+        ASSERT_EQ(rs->RecordCount(), 1);
+        const QVariant values[] = {rs->IdxField(1).Value(), rs->IdxField(2).Value(), rs->IdxField(3).Value(),
+                                   rs->IdxField(4).Value(), rs->IdxField(5).Value(), rs->IdxField(6).Value()};
+        EXPECT_FALSE(values[0].isValid());
+        EXPECT_TRUE(rs->IdxField(1).IsNull());
+        EXPECT_EQ(values[1].typeId(), QMetaType::LongLong);
+        EXPECT_EQ(values[1].toLongLong(), Q_INT64_C(-9007199254740993));
+        EXPECT_EQ(values[2].typeId(), QMetaType::Double);
+        EXPECT_EQ(values[2].toDouble(), 2.5);
+        EXPECT_EQ(values[3], QVariant(QStringLiteral("Étude \u2013 ß")));
+        EXPECT_EQ(values[4], QVariant(QByteArray("\x00\xff\x10", 3)));
+        EXPECT_EQ(values[5], QVariant(QString()));
+        EXPECT_FALSE(rs->IdxField(6).IsNull()) << "empty text is no NULL";
+        EXPECT_EQ(rs->IdxField(7).StringValue(), last);
+    }
 }
 
 TEST_F(BankFixture, AWriteMadePastTheSetIsTakenInOnlyByItsRow)
@@ -276,6 +280,14 @@ TEST_F(BankFixture, AWriteMadePastTheSetIsTakenInOnlyByItsRow)
     EXPECT_EQ(rs->Field(QStringLiteral("Memo")).StringValue(), QStringLiteral("noted"));
     EXPECT_EQ(rs->Field(QStringLiteral("Question")).StringValue(), QStringLiteral("First airway question?"))
         << "the row's other fields stay as they were";
+
+    // A value that takes the row past 64 KiB and back leaves its other fields whole.
+    for (const QString& memo : {QString(70000, QChar(u'm')), QStringLiteral("short again")}) {
+        rs->NoteWrite(QStringLiteral("Questions"), first, QStringLiteral("Memo"), memo);
+        EXPECT_EQ(rs->Field(QStringLiteral("Memo")).StringValue(), memo);
+        EXPECT_EQ(rs->Field(QStringLiteral("Question")).StringValue(), QStringLiteral("First airway question?"));
+        EXPECT_EQ(rs->Field(QStringLiteral("ID")).IntegerValue(), first);
+    }
 }
 
 }  // namespace
