@@ -440,15 +440,22 @@ void Register(const BenchOptions& o, TestResponder& responder)
 
     add("Load Chapter", reps, [=](benchmark::State& state) {
         useBank(large);
-        for (auto _ : state) {
+        const auto loadChapter = [&](int row) {
             frmContents* hub = freshHub();
-            drive::ClickRow(hub->List1, chapterRow(figures::Count("Load Chapter"), large.chapters));
+            drive::ClickRow(hub->List1, chapterRow(row, large.chapters));
             const Timed t = timeAction([&] { drive::Click(hub->cmdLoadChapter); }, onFirstQuestion, true,
                                        "Load Chapter");
             check(frmMain::instance()->txtCount->Text() == QString::number(perChapter(large)),
                   "Load Chapter did not load the chapter");
-            file(state, "Load Chapter", t, true);
-        }
+            return t;
+        };
+        // The first main window of a process also pays for Qt's first use of its kinds of control
+        // and the skin's pictures, as the one-question opening, measured warm, does not: it is
+        // reported on its own, and the runs compared with the goal come after it.
+        if (!figures::Has("Load Chapter, first main window of the process"))
+            figures::Add("Load Chapter, first main window of the process", loadChapter(large.chapters - 1).program);
+        for (auto _ : state)
+            file(state, "Load Chapter", loadChapter(figures::Count("Load Chapter")), true);
     });
 
     add("Load All Chapters", reps, [=](benchmark::State& state) {
@@ -830,6 +837,9 @@ void PrintTable(const BenchOptions& o)
     againstRaw(lines, "\"Load All Chapters\" (until question 1 shows)", "Load All Chapters", fixed, plusFixed);
     againstRaw(lines, "\"Load Chapter\" (one chapter of " + std::to_string(chapterSize) + ")", "Load Chapter", fixed,
                plusFixed);
+    if (figures::Has("Load Chapter, first main window of the process"))
+        lines.push_back({"\"Load Chapter\", the first main window of the process",
+                         Duration(Median("Load Chapter, first main window of the process")), "", "", "reported"});
     if (figures::Has("open on a bank of one question")) {
         const double raw = Median("open on a bank of one question raw");
         lines.push_back({"main window opened on a bank of one question (fixed cost)", Duration(fixed), Duration(raw),

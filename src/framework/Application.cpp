@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include "framework/CommandGate.h"
+#include "framework/HeapReuse.h"
 #include "framework/LoopDepth.h"
 #include "framework/Window.h"
 
@@ -34,6 +35,7 @@ LoopState& state()
 
 void Application::Initialize(int& argc, char** argv)
 {
+    KeepFreedMemoryForReuse();
     if (!QApplication::instance())
         commands::CreateApplication(argc, argv);
     // Windows are hidden and shown as the user moves between them; only Quit ends the program.
