@@ -3,8 +3,11 @@
 // window's position, mark cursor and display agree, and the next answer marks the question shown.
 
 #include "PrintsFixture.h"
+#include "framework/Application.h"
 #include "framework/WindowHost.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTimer>
 
@@ -158,4 +161,36 @@ TEST_F(PrintsTest, ClosingTheMainWindowDuringAGridPrintEndsItAndReleasesTheOther
     EXPECT_LT(DrawnStrings().size(), 3 + 101) << "the walk ended with the window";
     EXPECT_FALSE(frmContents::instance()->Held());
     EXPECT_FALSE(centre->Held());
+}
+
+// A print that has held input for longer than a moment shows the busy pointer from its next
+// yield until it ends.
+TEST_F(PrintsTest, ALongPrintShowsTheBusyPointerUntilItEnds)
+{
+    // Twenty times the chapter: rows enough that the print goes on yielding after its first yield.
+    Execute(QStringLiteral("WITH RECURSIVE copy(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM copy WHERE n < 19) "
+                           "INSERT INTO Questions (Chapter, Call, Question, Answer, A, B, C, D) "
+                           "SELECT Chapter, Call, Question, Answer, A, B, C, D FROM Questions, copy "
+                           "WHERE Chapter = 'Grid'"));
+    frmBuild* centre = OpenCentre(QStringLiteral("Grid"));
+    ASSERT_TRUE(centre);
+    ASSERT_EQ(frmMain::instance()->rs->RecordCount(), 20 * 101);
+    QList<bool> busyAtYield;
+    Application::SetYieldHook([&] {
+        const QCursor* pointer = QApplication::overrideCursor();
+        busyAtYield << (pointer && pointer->shape() == Qt::WaitCursor);
+        if (!busyAtYield.last())
+            QTest::qSleep(250);   // the print takes longer than a moment
+    });
+    QueuePdf();
+    Click(centre->optAnswers);
+    Click(centre->cmdBuild);
+    Application::SetYieldHook(nullptr);
+    RunTimers();
+
+    EXPECT_EQ(PrintJobs::FinishedCount(), 1);
+    ASSERT_GE(busyAtYield.size(), 2) << "the print yields as it goes";
+    EXPECT_FALSE(busyAtYield.first());
+    EXPECT_TRUE(busyAtYield.last()) << "busy to the print's last yield";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "ordinary once the print is over";
 }
