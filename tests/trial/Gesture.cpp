@@ -44,6 +44,20 @@ QString Gesture::Describe() const
     return {};
 }
 
+QString Gesture::Aim() const
+{
+    switch (kind) {
+    case Click:
+    case DoubleClick:
+    case ContextClick:
+        return QStringLiteral("%1 %2").arg(QLatin1String(kClickWords[kind]), target);
+    case PopupClick:
+        return QStringLiteral("click popup %1").arg(target);
+    default:
+        return Describe();
+    }
+}
+
 std::optional<Gesture> Gesture::Parse(const QString& text)
 {
     struct Form {

@@ -31,6 +31,8 @@ struct Gesture {
     QPointer<QWidget> widget;
 
     QString Describe() const;
+    // What is done to what, without where: "click frmContents.cmdExit", "key Escape -> frmContents".
+    QString Aim() const;
     // The gesture a Describe() text stands for; nothing for a text that is none.
     static std::optional<Gesture> Parse(const QString& text);
 };

@@ -102,9 +102,10 @@ QList<QAction*> visibleItems(const QList<QAction*>& actions)
 
 }  // namespace
 
-RandomInput::RandomInput(Rng& rng, SpeechRecorder& speech)
+RandomInput::RandomInput(Rng& rng, SpeechRecorder& speech, QStringList shunned)
     : rng_(rng)
     , speech_(speech)
+    , shunned_(std::move(shunned))
 {
 }
 
@@ -134,13 +135,23 @@ void RandomInput::sendOne()
 {
     if (Stopped())
         return;
-    const std::optional<Gesture> g = draw();
+    const std::optional<Gesture> g = drawUnshunned();
     if (!g)
         return;
     // Input sent while a command works comes inside one of its yields: from the yield hook, or
     // from the step timer when it fires there.
     LogInput(g->Describe() + (loop::Yielding() ? QStringLiteral(" [at a yield]") : QString()));
     Send(*g, speech_);
+}
+
+std::optional<Gesture> RandomInput::drawUnshunned()
+{
+    // A shunned input still comes now and then: a quarter of the times it is drawn.
+    constexpr int kRedraws = 4;
+    std::optional<Gesture> g = draw();
+    for (int i = 0; i < kRedraws && g && shunned_.contains(g->Aim()) && !rng_.Chance(25); ++i)
+        g = draw();
+    return g;
 }
 
 std::optional<Gesture> RandomInput::draw()

@@ -6,11 +6,13 @@
 // to the front, or the end of the text being spoken. Only what a user could reach is chosen: the
 // open popup when one is up, else the modal window when one is up, else every window on screen.
 // Inputs come every few milliseconds, now and then two or three at once, and some from inside a
-// command's yield. Each is logged before it is sent.
+// command's yield. Each is logged before it is sent. Inputs aimed as a `shunned` one is are mostly
+// drawn again: a seed that lingers passes the inputs that ended its earlier sessions.
 
 #include "trial/InputSource.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,7 +27,7 @@ struct Gesture;
 
 class RandomInput : public InputSource {
 public:
-    RandomInput(Rng& rng, SpeechRecorder& speech);
+    RandomInput(Rng& rng, SpeechRecorder& speech, QStringList shunned = {});
     int PauseMs() override;
     void Step() override;
     void AtYield() override;
@@ -33,6 +35,7 @@ public:
 private:
     void sendOne();
     std::optional<Gesture> draw();
+    std::optional<Gesture> drawUnshunned();
     std::optional<Gesture> forPopup(QWidget* popup);
     std::optional<Gesture> click(Window* window, int kind);
     Gesture key(Window* window);
@@ -41,6 +44,7 @@ private:
     Rng& rng_;
     SpeechRecorder& speech_;
     QElapsedTimer sinceYieldInput_;
+    QStringList shunned_;
 };
 
 }  // namespace trial

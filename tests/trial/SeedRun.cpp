@@ -2,6 +2,7 @@
 
 #include "support/TestBank.h"
 #include "trial/BankFiles.h"
+#include "trial/Gesture.h"
 #include "trial/SessionLog.h"
 #include "trial/SessionOutcome.h"
 
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <utility>
 #include <vector>
@@ -96,7 +99,7 @@ enum class Ending { Finished, Quit, Failed };
 // Runs one session with `arguments`, logs it to `logPath`, checks the bank after it and adds
 // what it found to `result`.
 Ending runSession(const QString& program, const QStringList& arguments, int seconds, const QString& logPath,
-                  const QString& bank, TrialResult& result)
+                  const QString& bank, TrialResult& result, QString* lastInput = nullptr)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -109,6 +112,8 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
         process.waitForFinished();
     }
     const SessionLog log = ReadSessionLog(logPath);
+    if (lastInput)
+        *lastInput = log.lastInput;
     result.inputs += log.inputs;
     result.sanitizerReports += log.sanitizer.size();
     for (const QString& report : log.sanitizer)
@@ -171,9 +176,11 @@ QString TrialResult::Summary() const
         .arg(integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }
 
-TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing)
+TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing,
+                    bool lingers)
 {
     TrialResult result;
+    QStringList shunned;
     result.label = QStringLiteral("seed %1").arg(seed);
     const HomeScope home;
     const QString bank = home.IsValid() ? installBank(QString()) : QString();
@@ -195,8 +202,17 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
         QFile::copy(bank, bankBefore);
         // Each session draws its own chances from the seed and its number.
         const quint64 sessionSeed = seed * 1000003ULL + quint64(session);
-        const Ending ending = runSession(program, {QStringLiteral("--session"), QString::number(sessionSeed)}, left,
-                                         QDir(logFolder).filePath(name + QStringLiteral(".log")), bank, result);
+        QStringList arguments{QStringLiteral("--session"), QString::number(sessionSeed)};
+        for (const QString& aim : shunned)
+            arguments << QStringLiteral("--shun") << aim;
+        QString lastInput;
+        const Ending ending = runSession(program, arguments, left, QDir(logFolder).filePath(name + QStringLiteral(".log")),
+                                         bank, result, &lastInput);
+        if (lingers && ending == Ending::Quit) {
+            const std::optional<Gesture> last = Gesture::Parse(lastInput);
+            if (last && !shunned.contains(last->Aim()))
+                shunned << last->Aim();
+        }
         if (ending == Ending::Failed) {
             const QString kept = QDir(logFolder).filePath(name + QStringLiteral(".bank-before.qbk"));
             QFile::remove(kept);

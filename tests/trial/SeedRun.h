@@ -32,10 +32,13 @@ struct TrialResult {
 
 // Random input for one seed: sessions one after the other on a copy of the sample bank (started
 // again after a quit on purpose, on the bank the last one left) until `seconds` are used up or a
-// session fails (with `keepGoing`, a failed session is followed by a fresh one). The bank as it
+// session fails (with `keepGoing`, a failed session is followed by a fresh one). A seed that
+// `lingers` gives each session the last inputs of the sessions before it that quit, to shun, so
+// that sessions last longer and reach further. The bank as it
 // was before a failing session is kept beside its log, for a replay. `program` is this
 // executable; logs go to `logFolder`.
-TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing);
+TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing,
+                    bool lingers);
 
 // One session that sends the inputs of `logPath` again, on a copy of `bank` (the sample bank when
 // empty).

@@ -22,7 +22,7 @@ SessionLog ReadSessionLog(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return log;
-    static const QRegularExpression input(QStringLiteral("^\\s*[0-9.]+  input \\d+: "));
+    static const QRegularExpression input(QStringLiteral("^\\s*[0-9.]+  input \\d+: (.*?)( \\[at a yield\\])?$"));
     static const QRegularExpression result(QStringLiteral("^\\s*[0-9.]+  RESULT (.*)$"));
     // The first frames of each stack in a report: where it happened, where freed, where made.
     static const QRegularExpression topFrame(QStringLiteral("^\\s+#[0-4] "));
@@ -30,8 +30,10 @@ SessionLog ReadSessionLog(const QString& path)
     bool inReport = false;
     while (!in.atEnd()) {
         const QString line = in.readLine();
-        if (input.match(line).hasMatch())
+        if (const QRegularExpressionMatch m = input.match(line); m.hasMatch()) {
             ++log.inputs;
+            log.lastInput = m.captured(1);
+        }
         if (const QRegularExpressionMatch m = result.match(line); m.hasMatch())
             log.result = m.captured(1);
         if (startsReport(line)) {

@@ -1,13 +1,15 @@
 // The random-input trial: the program, started as a user starts it, under random clicks, keys,
 // menu choices and close requests, for a number of seeds of a given length each.
 //
-//     random_input_trial [--seeds N] [--first SEED] [--seconds D] [--logs FOLDER] [--keep-going]
+//     random_input_trial [--seeds N] [--first SEED] [--seconds D] [--logs FOLDER] [--keep-going] [--linger]
 //
 // runs seeds FIRST .. FIRST+N-1 (1 .. 5 by default) of D seconds (180 by default), prints one
 // line per seed and exits non-zero when any seed failed: a crash, a sanitizer report, the program
 // left running with no window on screen, a hang, or a bank that fails its integrity check. A
 // seed ends at its first failure, or with --keep-going goes on with a fresh session to the end of
-// its time. Each session's inputs are logged in FOLDER (trial-logs/ by default); the same seed
+// its time. With --linger each session mostly avoids the inputs that ended the seed's earlier
+// sessions by quitting (the hub's "Exit" is easy to hit), so sessions last longer and reach
+// further. Each session's inputs are logged in FOLDER (trial-logs/ by default); the same seed
 // repeats the run as far as the program's timing allows.
 //
 //     random_input_trial --replay LOG [--bank BANK] [--seconds D] [--logs FOLDER]
@@ -44,6 +46,8 @@ struct Options {
     QString bank;
     QString logs = QStringLiteral("trial-logs");
     bool keepGoing = false;
+    bool linger = false;
+    QStringList shunned;   // a session's inputs to avoid (--shun AIM, given by a lingering seed)
 };
 
 bool parse(int argc, char** argv, Options* options)
@@ -52,6 +56,10 @@ bool parse(int argc, char** argv, Options* options)
         const char* name = argv[i];
         if (std::strcmp(name, "--keep-going") == 0) {
             options->keepGoing = true;
+            continue;
+        }
+        if (std::strcmp(name, "--linger") == 0) {
+            options->linger = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -76,6 +84,8 @@ bool parse(int argc, char** argv, Options* options)
             ok = ok && options->seconds > 0;
         } else if (std::strcmp(name, "--logs") == 0) {
             options->logs = value;
+        } else if (std::strcmp(name, "--shun") == 0) {
+            options->shunned << value;
         } else {
             return false;
         }
@@ -100,7 +110,7 @@ int runSeeds(const Options& options)
     for (int i = 0; i < options.seeds; ++i) {
         const trial::TrialResult result = trial::RunSeed(QCoreApplication::applicationFilePath(), options.first + quint64(i),
                                                          options.seconds > 0 ? options.seconds : 180, logs,
-                                                         options.keepGoing);
+                                                         options.keepGoing, options.linger);
         print(result);
         allPassed = allPassed && result.Passed();
     }
@@ -120,12 +130,12 @@ int runReplay(const Options& options)
     return result.Passed() ? 0 : 1;
 }
 
-trial::SessionSource randomSource(quint64 seed)
+trial::SessionSource randomSource(quint64 seed, const QStringList& shunned)
 {
     auto rng = std::make_shared<Rng>(seed);
     return {QStringLiteral("session seed %1").arg(seed),
             [rng] { return std::make_unique<RandomResponder>(*rng, QDir::tempPath()); },
-            [rng](SpeechRecorder& speech) { return std::make_unique<trial::RandomInput>(*rng, speech); }};
+            [rng, shunned](SpeechRecorder& speech) { return std::make_unique<trial::RandomInput>(*rng, speech, shunned); }};
 }
 
 trial::SessionSource replaySource(const QString& log)
@@ -155,7 +165,7 @@ int main(int argc, char** argv)
         qputenv("QV_BUNDLE_DIR", QV_BUNDLE_DIR);
     switch (options.mode) {
     case Mode::Session:
-        return trial::RunSession(argc, argv, options.seconds, randomSource(options.first));
+        return trial::RunSession(argc, argv, options.seconds, randomSource(options.first, options.shunned));
     case Mode::ReplaySession:
         return trial::RunSession(argc, argv, options.seconds, replaySource(options.log));
     case Mode::Seeds:
