@@ -188,16 +188,37 @@ private:
             line = word;
             lineWidth = wordWidth;
             unmeasuredSpaces = 0;
-            while (lineWidth > wrapWidth_ && line.size() > 1) {
-                int fit = 1;
-                while (fit < line.size() && metrics_.horizontalAdvance(line.left(fit + 1)) <= wrapWidth_)
-                    ++fit;
-                addLine(line.left(fit), -1);
-                line = line.mid(fit);
-                lineWidth = metrics_.horizontalAdvance(line);
-            }
+            if (lineWidth > wrapWidth_)
+                breakWord(line, lineWidth);
         }
         addLine(line, unmeasuredSpaces == 0 ? lineWidth : -1);
+    }
+
+    // Cuts pieces off the front of a word too wide for a line, each the longest that fits (at
+    // least one letter), until the rest fits; leaves the rest and its width. Measuring the whole
+    // rest after every cut, and every length from one letter up, made a word of thousands of
+    // letters take seconds: the search starts from the last piece's length, and the rest is
+    // measured whole only once it is no longer than a piece.
+    void breakWord(QString& rest, qreal& restWidth)
+    {
+        const auto fits = [&](int length) { return metrics_.horizontalAdvance(rest.left(length)) <= wrapWidth_; };
+        int guess = 1;
+        while (rest.size() > 1) {
+            int fit = std::clamp(guess, 1, int(rest.size()));
+            if (fits(fit)) {
+                while (fit < rest.size() && fits(fit + 1))
+                    ++fit;
+            } else {
+                while (fit > 1 && !fits(fit))
+                    --fit;
+            }
+            if (fit == rest.size())
+                break;   // the rest fits
+            addLine(rest.left(fit), -1);
+            rest = rest.mid(fit);
+            guess = fit;
+        }
+        restWidth = metrics_.horizontalAdvance(rest);
     }
 
     const QFontMetricsF& metrics_;

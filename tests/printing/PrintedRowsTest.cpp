@@ -82,9 +82,8 @@ public:
 TEST_F(PrintCentreTest, EveryPrintDrawsTheRowsAsTheWalkThroughTheDisplayDrewThem)
 {
     // The first 20 questions give every column every text and hold two rows of NULLs. Runs of
-    // tens of thousands of unbroken letters are cut to a thousand: wrapped on every page of
-    // twenty-two prints they take minutes, and the helper's cut of a line field's text is
-    // proven where sessions are saved.
+    // tens of thousands of unbroken letters are cut to a thousand, to keep twenty-two prints
+    // short; the helper's cut of a line field's text is proven where sessions are saved.
     awkward::AddChapter();
     constexpr int kPrinted = 20;
     Execute(QStringLiteral("DELETE FROM Questions WHERE Chapter = 'Edges' AND CAST(Call AS INTEGER) >= ?"),

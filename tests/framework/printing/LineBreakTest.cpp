@@ -50,6 +50,8 @@ TEST_F(PrintToPdf, LinesBreakWhereTheWholeLineNoLongerFits)
         QStringLiteral("A word far too wide: Pneumonoultramicroscopicsilicovolcanoconiosisandthensomemoreletters end"),
         QStringLiteral("First paragraph of a few words\rsecond one that runs on for a while longer than the first\r\rEnd"),
         QStringLiteral("Ünïcödé wörds ñ café naïve façade — dashes – and “quotes” between æsthetic œuvres"),
+        // A word of many lines, its letters of every width and kerned pairs, between short ones.
+        QStringLiteral("Before ") + QStringLiteral("WiAVTolmYay.").repeated(60) + QStringLiteral(" after"),
     };
     std::unique_ptr<PrinterGraphics> g = openPrinter();
     ASSERT_TRUE(g);
