@@ -22,7 +22,7 @@ DialogReply ask(const DialogRequest& request)
 {
     Control::NoteCommand();
     const commands::AwaitingUser awaiting;
-    if (DialogResponder* responder = responderSlot())
+    if (DialogResponder* responder = responderSlot(); responder && !responder->ShowsRealDialog(request))
         return responder->Respond(request);
 
     DialogReply reply;

@@ -29,6 +29,13 @@ class DialogResponder {
 public:
     virtual ~DialogResponder() = default;
     virtual DialogReply Respond(const DialogRequest& request) = 0;
+    // Whether `request` shows the real dialog instead, for real input to answer. Asked first;
+    // a request shown for real is not passed to Respond.
+    virtual bool ShowsRealDialog(const DialogRequest& request)
+    {
+        (void)request;
+        return false;
+    }
 };
 
 namespace Dialogs {

@@ -1,10 +1,19 @@
 #include "support/TestResponder.h"
 
+bool TestResponder::ShowsRealDialog(const DialogRequest& request)
+{
+    if (replies_.isEmpty() || replies_.first().has_value())
+        return false;
+    replies_.removeFirst();
+    requests_.append(request);
+    return true;
+}
+
 DialogReply TestResponder::Respond(const DialogRequest& request)
 {
     requests_.append(request);
-    if (!replies_.isEmpty())
-        return replies_.takeFirst();
+    if (!replies_.isEmpty() && replies_.first().has_value())
+        return *replies_.takeFirst();
     DialogReply reply;
     reply.accepted = request.kind == DialogKind::Message;
     return reply;

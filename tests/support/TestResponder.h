@@ -1,15 +1,19 @@
 #pragma once
 // Answers the program's dialogs in tests: replies are taken in order from a queue (when it
-// runs dry: OK, No, cancel) and every request is recorded.
+// runs dry: OK, No, cancel), or the real dialog is shown where the queue says so; every request
+// is recorded.
 
 #include "framework/Dialogs.h"
 
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 class TestResponder : public DialogResponder {
 public:
     DialogReply Respond(const DialogRequest& request) override;
+    bool ShowsRealDialog(const DialogRequest& request) override;
 
     void QueueYes() { QueueAccepted(true); }
     void QueueNo() { QueueAccepted(false); }
@@ -18,6 +22,8 @@ public:
     void QueueFile(const QString& path);
     void QueuePrintToPdf(const QString& pdfPath);
     void QueueCancel() { QueueAccepted(false); }
+    // The next request shows the real dialog, for the test to answer with real input.
+    void QueueRealDialog() { replies_.append(std::nullopt); }
 
     const QList<DialogRequest>& Requests() const { return requests_; }
     QStringList Texts() const;                 // every text shown, in order
@@ -25,7 +31,7 @@ public:
     void Clear();
 
 private:
-    QList<DialogReply> replies_;
+    QList<std::optional<DialogReply>> replies_;   // nullopt: show the real dialog
     QList<DialogRequest> requests_;
 };
 
