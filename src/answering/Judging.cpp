@@ -6,6 +6,7 @@
 #include "mainwindow/DrillInProgress.h"
 
 #include "answering/AnswerMode.h"
+#include "answering/LetterPictures.h"
 #include "answering/Scoring.h"
 #include "answering/ShownQuestion.h"
 #include "data/Text.h"
@@ -132,6 +133,7 @@ void frmMain::optD_Action()
 
 bool frmMain::lblA_MouseDown(int, int)
 {
+    answering::ShowChosenLetter(*this, radA);
     optA->SetValue(true);
     return false;
 }
@@ -155,18 +157,21 @@ bool frmMain::lblD_MouseDown(int, int)
 
 bool frmMain::lblB1_KeyDown(const QString&)
 {
+    answering::ShowChosenLetter(*this, radB);
     optB->SetValue(true);
     return false;
 }
 
 bool frmMain::lblC_KeyDown(const QString&)
 {
+    answering::ShowChosenLetter(*this, radC);
     optC->SetValue(true);
     return false;
 }
 
 bool frmMain::lblD_KeyDown(const QString&)
 {
+    answering::ShowChosenLetter(*this, radD);
     optD->SetValue(true);
     return false;
 }
@@ -175,6 +180,7 @@ bool frmMain::lblD_KeyDown(const QString&)
 
 void frmMain::Timer4_Action()
 {
+    answering::ShowChosenLetter(*this, nullptr);
     for (RadioButton* choice : {optA, optB, optC, optD})
         choice->SetValue(false);
     txtAnswer->SetVisible(false);
@@ -188,8 +194,7 @@ namespace {
 
 bool pressPicture(frmMain& w, Canvas* pressed)
 {
-    for (Canvas* canvas : {w.radA, w.radB, w.radC, w.radD})
-        canvas->SetBackdrop(canvas == pressed ? bundle::_x_radOn() : bundle::_x_radOff());
+    answering::ShowChosenLetter(w, pressed);
     w.Timer3->SetMode(Timer::ModeSingle);
     return false;
 }

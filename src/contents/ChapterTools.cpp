@@ -70,14 +70,13 @@ void FollowChapter(frmContents* hub, const QString& from, const QString& to)
         hub->GetLastScore();
 }
 
-bool LookUpDestination(frmContents* hub)
+bool LookUpDestination(frmContents* hub, const QString& notDone)
 {
     hub->CheckList();
-    return !hub->QRVL2D->Error()
-        || bank::TellNotDone(QStringLiteral("The chapter list could not be read."), *hub->QRVL2D);
+    return !hub->QRVL2D->Error() || bank::TellNotDone(notDone, *hub->QRVL2D);
 }
 
-bool CreateDestination(frmContents* hub, const QString& source, const QString& destination)
+bool CreateDestination(frmContents* hub, const QString& source, const QString& destination, const QString& notDone)
 {
     hub->cmdNew->SetEnabled(true);
     hub->cmdSave->SetEnabled(true);
@@ -89,7 +88,7 @@ bool CreateDestination(frmContents* hub, const QString& source, const QString& d
     if (Application::QuitRequested())
         return false;
     hub->txtNewChapter->SetText(source);
-    return LookUpDestination(hub) && !hub->txtCheck->Text().isEmpty();
+    return LookUpDestination(hub, notDone) && !hub->txtCheck->Text().isEmpty();
 }
 
 QString Destination(const frmContents* hub)
@@ -110,10 +109,13 @@ void EnterMode(frmContents* hub, const QString& word)
     hub->lblSelect->SetText(word);
 }
 
-bool Reconnect(frmContents* hub)
+bool Reconnect(frmContents* hub, const QString& notDone)
 {
-    hub->QRVL2D = bank::ConnectOrQuit();
-    return hub->QRVL2D != nullptr;
+    auto fresh = bank::ConnectOrTell(notDone);
+    if (!fresh)
+        return false;
+    hub->QRVL2D = std::move(fresh);
+    return true;
 }
 
 }  // namespace chapters

@@ -33,14 +33,16 @@ bool InOneTransaction(Database& bank, const std::function<bool()>& change);
 // further rows of the name stay as they are. No such row is no change; false when the bank failed.
 bool OnFirstRow(Database& bank, const QString& name, const QString& sql, QVariantList params = {});
 
-// Looks the destination up (CheckList); false, after saying so, when the bank could not be read,
-// so that a failed read is never taken for a missing chapter.
-bool LookUpDestination(frmContents* hub);
+// Looks the destination up (CheckList); false, after telling `notDone` (what the command then did
+// not do) and why, when the bank could not be read, so that a failed read is never taken for a
+// missing chapter.
+bool LookUpDestination(frmContents* hub, const QString& notDone);
 
 // Makes the missing destination with the tools' own "Add New Chapter" and "Save", as the user
-// would. True when the bank now holds it; false when "Save" was refused (it has said so) or the
-// program is quitting. txtNewChapter names the source again afterwards.
-bool CreateDestination(frmContents* hub, const QString& source, const QString& destination);
+// would. True when the bank now holds it; false when "Save" was refused (it has said so), the new
+// chapter could not be read back (told as `notDone`) or the program is quitting. txtNewChapter
+// names the source again afterwards.
+bool CreateDestination(frmContents* hub, const QString& source, const QString& destination, const QString& notDone);
 
 // The destination typed in txtRename, trimmed: looked up, created and written in this form.
 QString Destination(const frmContents* hub);
@@ -63,7 +65,8 @@ bool RenameChapter(frmContents* hub);
 bool MergeChapter(frmContents* hub);
 bool CopyChapter(frmContents* hub);
 
-// Opens a fresh connection for the hub, as "Save" does; on failure says so and quits.
-bool Reconnect(frmContents* hub);
+// Opens a fresh connection for the hub, as "Save" does. When none can be opened the hub keeps the
+// one it has, after telling `notDone` and why: false then.
+bool Reconnect(frmContents* hub, const QString& notDone);
 
 }  // namespace chapters

@@ -18,16 +18,17 @@ void frmContents::cmdNew_Action()
 
 void frmContents::cmdSave_Action()
 {
-    // A fresh connection: the hub's work from here on runs on it.
-    if (!chapters::Reconnect(this))
+    // A fresh connection: the hub's work from here on runs on it. A bank that another program is
+    // writing refuses it as it would refuse the row: the hub keeps its connection and goes on.
+    const QString notAdded = QStringLiteral("The chapter was not added.");
+    if (!chapters::Reconnect(this, notAdded))
         return;
 
     // Names are not kept unique: a second chapter of a name already there is the user's to make.
     DatabaseRecord chapter;
     chapter.Column(QStringLiteral("Chapter"), text::Trim(txtNewChapter->Text()));
     // A refused row is not listed; the name stays typed and "Save" stays offered.
-    if (!bank::Checked(QRVL2D->InsertRecord(QStringLiteral("Chapters"), chapter),
-                       QStringLiteral("The chapter was not added."), *QRVL2D))
+    if (!bank::Checked(QRVL2D->InsertRecord(QStringLiteral("Chapters"), chapter), notAdded, *QRVL2D))
         return;
 
     // The list shows the name as typed until it is next filled from the table; it is not chosen.

@@ -11,6 +11,8 @@
 namespace chapters {
 namespace {
 
+const QString kNotCopied = QStringLiteral("The questions were not copied.");
+
 const char* const kCopiedColumns[] = {"Question", "Answer", "QNUM", "Call", "A",     "B",
                                       "C",        "D",      "Memo", "Remember", "Teach", "FF"};
 
@@ -29,7 +31,7 @@ bool copyQuestions(Database& bank, const QString& from, const QString& to)
                                        "WHERE UPPER(Chapter) = ? ORDER BY ID")
                             .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
     const bool done = InOneTransaction(bank, [&] { return bank.SQLExecute(sql, {to, Key(from)}); });
-    return done || bank::TellNotDone(QStringLiteral("The questions were not copied."), bank);
+    return done || bank::TellNotDone(kNotCopied, bank);
 }
 
 // Makes the missing destination through the tools' own buttons and copies into it by a second
@@ -40,7 +42,7 @@ bool createAndCopy(frmContents* hub, const QString& source, const QString& desti
                               + text::CR + QStringLiteral("Would you like me to create it for you?")))
         return false;
 
-    if (!CreateDestination(hub, source, destination))
+    if (!CreateDestination(hub, source, destination, kNotCopied))
         return false;
     hub->cmdCopy->SetEnabled(true);
     hub->cmdInput->SetEnabled(true);
@@ -74,7 +76,7 @@ bool CopyChapter(frmContents* hub)
         return false;
     }
 
-    if (!LookUpDestination(hub))
+    if (!LookUpDestination(hub, kNotCopied))
         return false;
     if (hub->txtCheck->Text().isEmpty())
         return createAndCopy(hub, source, destination);

@@ -36,6 +36,9 @@ void showStoredSession(frmContents* hub)
     hub->txtChapter->SetText(chapter);
 }
 
+const QString kNotRenamed = QStringLiteral("The chapter was not renamed.");
+const QString kNotMoved = QStringLiteral("The questions were not moved.");
+
 void enable(std::initializer_list<PushButton*> buttons)
 {
     for (PushButton* button : buttons)
@@ -70,7 +73,7 @@ bool RenameChapter(frmContents* hub)
     hub->cmdRename->SetVisible(false);
 
     // A failed lookup or change leaves the mode on with the new name typed, to try again.
-    if (!LookUpDestination(hub)) {
+    if (!LookUpDestination(hub, kNotRenamed)) {
         EnterMode(hub, hub->lblSelect->Text());
         return false;
     }
@@ -84,7 +87,7 @@ bool RenameChapter(frmContents* hub)
     }
 
     const QString renamed = Destination(hub);
-    if (!moveChapter(*hub->QRVL2D, source, renamed, true, QStringLiteral("The chapter was not renamed."))) {
+    if (!moveChapter(*hub->QRVL2D, source, renamed, true, kNotRenamed)) {
         EnterMode(hub, hub->lblSelect->Text());
         return false;
     }
@@ -110,13 +113,13 @@ bool MergeChapter(frmContents* hub)
     }
     const QString destination = hub->txtRename->Text();
 
-    if (!LookUpDestination(hub))
+    if (!LookUpDestination(hub, kNotMoved))
         return false;
     if (hub->txtCheck->Text().isEmpty()
         && Dialogs::MsgBoxYesNo(QStringLiteral("You have no chapter named ") + destination + QStringLiteral(".")
                                 + text::CR + QStringLiteral("Would you like me to create it for you?"))) {
         // Made through the tools' own buttons, then merged by a second "Commit".
-        if (!CreateDestination(hub, source, destination))
+        if (!CreateDestination(hub, source, destination, kNotMoved))
             return false;
         enable({hub->cmdMerge, hub->cmdInput});
         hub->cmdMerge->Push();
@@ -140,7 +143,7 @@ bool MergeChapter(frmContents* hub)
     hub->cmdRename->SetEnabled(false);
     enable({hub->cmdMerge, hub->cmdCopy});
     const QString merged = Destination(hub);
-    if (!moveChapter(*hub->QRVL2D, source, merged, false, QStringLiteral("The questions were not moved."))) {
+    if (!moveChapter(*hub->QRVL2D, source, merged, false, kNotMoved)) {
         EnterMode(hub, hub->lblSelect->Text());
         return false;
     }

@@ -2,7 +2,7 @@
 // choices A, B and D show their misspelt words when they get the focus; "Spell" and
 // Edit > "Spell Check" run the spelling dialog over all six; the notes' contextual menu
 // carries the Edit commands after the kit's own entries. A correction made in the dialog is
-// pending typing, as a typed key is.
+// pending typing, as a typed key is; while the questions are locked the dialog is refused.
 
 #include "mainwindow/frmMain.h"
 
@@ -21,8 +21,18 @@ void highlightOnFocus(MagicSpellerTA* field)
     MagicSpeller_hiliteErrors();
 }
 
+const QString kLockedRefused = QStringLiteral(
+    "You can not correct the spelling while the questions are locked.  Please unlock the questions to check and "
+    "correct their spelling.");
+
 void checkAllFields(frmMain& w)
 {
+    // A locked question is not edited, so a correction would have no way to be stored: refused
+    // before the dialog can change a field.
+    if (mainwindow::InState(w, mainwindow::EditState::Locked)) {
+        Dialogs::MsgBox(kLockedRefused);
+        return;
+    }
     // In the order the dialog works through them; whatever the list still holds comes first.
     const std::initializer_list<MagicSpellerTA*> fields = {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
     QStringList before;

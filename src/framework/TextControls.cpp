@@ -16,6 +16,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -158,6 +159,10 @@ void Label::SetOpaque(bool on)
 QWidget* TextField::makeWidget()
 {
     auto* edit = new QLineEdit();
+    // A field keeps whatever text it is given, as the window's variables and the bank's columns
+    // hold texts of any length: a line edit would cut them at 32,767 characters without a word.
+    // What the user may type is limited by SetLimitText.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     connect(edit, &QLineEdit::textChanged, this, [this] {
         if (TextChange)
             TextChange();
@@ -200,9 +205,8 @@ void TextField::SetText(const QString& text)
 
 QString TextField::TextOnceSet(const QString& text) const
 {
-    // The line edit keeps what it is given up to its maximum length.
-    QLineEdit* field = edit();
-    return field ? text.left(field->maxLength()) : QString();
+    // The line edit keeps what it is given whole.
+    return edit() ? text : QString();
 }
 
 bool TextField::ReadOnly() const

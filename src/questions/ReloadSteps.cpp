@@ -1,5 +1,6 @@
 #include "questions/ReloadSteps.h"
 
+#include "answering/LetterPictures.h"
 #include "appearance/TextSettings.h"
 #include "contents/frmContents.h"
 #include "data/Text.h"
@@ -39,6 +40,7 @@ void ClearChoice(frmMain& w)
 {
     for (RadioButton* choice : {w.optA, w.optB, w.optC, w.optD})
         choice->SetValue(false);
+    answering::ShowChosenLetter(w, nullptr);
 }
 
 void ShowFirstQuestion(frmMain& w)

@@ -21,7 +21,8 @@ bool WasRead(frmMain& w, const std::shared_ptr<RecordSet>& set);
 // and show. A set that could not be read is told and changes nothing: false then.
 bool TakeSetIfRead(frmMain& w, std::shared_ptr<RecordSet> set);
 
-// No choice is on any more: the next click on a letter answers the question shown.
+// No choice is on any more, nor its letter's picture: the next click on a letter answers the
+// question shown.
 void ClearChoice(frmMain& w);
 
 // The loaded set goes back to its first row and the position to 1, and the first question is

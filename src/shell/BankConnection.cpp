@@ -5,6 +5,7 @@
 #include "framework/Dialogs.h"
 #include "framework/database/Database.h"
 #include "framework/platform/Platform.h"
+#include "shell/BankWrites.h"
 
 #include <QDir>
 
@@ -22,20 +23,33 @@ void quitBecause(const QString& path, const QString& reason)
     Application::Quit(kBankUnusableStatus);
 }
 
+std::shared_ptr<Database> connect(QString* whyNot)
+{
+    auto db = Database::Connect(Platform::BankPath(), whyNot, QString::fromUtf8(kSchema));
+    // A bank from before the indexes gets them at its first opening. One that cannot take them now
+    // (busy elsewhere) works without them and gets them at a later opening.
+    if (db)
+        db->ExecuteIfFree(QString::fromUtf8(kIndexes));
+    return db;
+}
+
 }  // namespace
 
 std::shared_ptr<Database> ConnectOrQuit()
 {
-    const QString path = Platform::BankPath();
     QString whyNot;
-    auto db = Database::Connect(path, &whyNot, QString::fromUtf8(kSchema));
-    if (!db) {
-        quitBecause(path, whyNot);
-        return db;
-    }
-    // A bank from before the indexes gets them at its first opening. One that cannot take them now
-    // (busy elsewhere) works without them and gets them at a later opening.
-    db->ExecuteIfFree(QString::fromUtf8(kIndexes));
+    auto db = connect(&whyNot);
+    if (!db)
+        quitBecause(Platform::BankPath(), whyNot);
+    return db;
+}
+
+std::shared_ptr<Database> ConnectOrTell(const QString& notDone)
+{
+    QString whyNot;
+    auto db = connect(&whyNot);
+    if (!db)
+        TellNotDone(notDone, whyNot);
     return db;
 }
 

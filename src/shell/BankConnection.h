@@ -2,6 +2,8 @@
 // The connection that every window working on the question bank opens for itself, and the one way
 // the program ends when the bank cannot be used.
 
+#include <QString>
+
 #include <memory>
 
 class Database;
@@ -13,6 +15,11 @@ namespace bank {
 // and what is wrong with it, ends the program with a non-zero status and returns null. Nothing is
 // created or changed either way.
 std::shared_ptr<Database> ConnectOrQuit();
+
+// A further connection for a window that has one already: when it cannot be used (another program
+// in the middle of writing the bank, say), shows `notDone` with the reason on the next line and
+// returns null, and the window goes on with the connection it has.
+std::shared_ptr<Database> ConnectOrTell(const QString& notDone);
 
 // For a window's opening reads: when one of them failed on `db`, the same message with the reason,
 // the program ends and true is returned, so that an unreadable bank never passes for an empty one.

@@ -4,6 +4,9 @@
 #include "AnsweringFixture.h"
 #include "ChoiceOf.h"
 
+#include "shell/BundlePictures.h"
+#include "support/DeferredTimers.h"
+
 #include <tuple>
 
 #include <QTest>
@@ -79,6 +82,42 @@ TEST_F(AnsweringTest, AClickOnALetterBesideAChoiceChoosesIt)
         EXPECT_EQ(w->txtSA->Text(), QString::fromLatin1(verdict));
         EXPECT_EQ(Memories(QStringLiteral("Questions"), 1).value(3), QString::fromLatin1(name));
     }
+}
+
+// The hidden pictures beside the letters keep the chosen letter, and a move to another question
+// puts them out: at once for "Last", once its click is over for ">Next>".
+TEST_F(AnsweringTest, TheLetterPicturesKeepTheChosenLetterUntilTheNextQuestion)
+{
+    Open(kBypassAnswerButton);
+    w->Show();
+    const auto lit = [this] {
+        QStringList shown;
+        for (Canvas* picture : {w->radA, w->radB, w->radC, w->radD})
+            shown << (picture->Backdrop() == bundle::_x_radOn() ? QStringLiteral("on") : QStringLiteral("off"));
+        return shown;
+    };
+    ASSERT_NE(bundle::_x_radOn(), bundle::_x_radOff());
+    const std::pair<Label*, QStringList> letters[] = {
+        {w->lblC, {"off", "off", "on", "off"}},
+        {w->lblA, {"on", "off", "off", "off"}},
+        {w->lblD, {"off", "off", "off", "on"}},
+        {w->lblB1, {"off", "on", "off", "off"}},
+    };
+    for (const auto& [letter, pictures] : letters) {
+        SCOPED_TRACE(letter->Name().toStdString());
+        QTest::mouseClick(letter->widget(), Qt::LeftButton);
+        EXPECT_EQ(lit(), pictures);
+    }
+
+    const QStringList allOff = {"off", "off", "off", "off"};
+    QTest::mouseClick(w->cmdLast->widget(), Qt::LeftButton);
+    EXPECT_EQ(lit(), allOff);
+    QTest::mouseClick(w->cmdFirst->widget(), Qt::LeftButton);
+    QTest::mouseClick(w->lblC->widget(), Qt::LeftButton);
+    ASSERT_EQ(lit(), QStringList({"off", "off", "on", "off"}));
+    QTest::mouseClick(w->cmdNext->widget(), Qt::LeftButton);
+    ASSERT_TRUE(RunDeferredTimers());
+    EXPECT_EQ(lit(), allOff);
 }
 
 TEST_F(AnsweringTest, APositionCountsOncePerPass)

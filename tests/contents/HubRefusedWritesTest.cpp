@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -42,6 +43,7 @@ struct RefusedTool {
     QList<bool> answers;                              // the user's replies, in order
     QString notDone;                                  // the one sentence the user is told
     QString typed;                                    // what txtRename (or txtNewChapter) still holds
+    bool noReads = false;                             // the other program holds the exclusive lock
 };
 
 void chooseAndType(frmContents* hub, PushButton* modeButton, const QString& destination)
@@ -65,6 +67,16 @@ TEST_F(HubRefusedWrites, ARefusedChapterToolChangesNothingAndSaysSoOnce)
          &frmContents::cmdDelete, {true}, "The chapter was not deleted.", "Airway"},
         {"delete, bank busy", "", [](frmContents* hub) { Choose(hub, "Airway"); },
          &frmContents::cmdDelete, {true}, "The chapter was not deleted.", "Airway"},
+        // Another program in the middle of writing, so that even reads fail: each tool names what
+        // it did not do, not the read that failed, and the program goes on.
+        {"save, no reads", "", [](frmContents* hub) { hub->cmdNew->Push(); hub->txtNewChapter->SetText("Burns"); },
+         &frmContents::cmdSave, {}, "The chapter was not added.", "Burns", true},
+        {"rename, no reads", "", [](frmContents* hub) { chooseAndType(hub, hub->cmdInput, "Breathing"); },
+         &frmContents::cmdRename, {true}, "The chapter was not renamed.", "Breathing", true},
+        {"merge, no reads", "", [](frmContents* hub) { chooseAndType(hub, hub->cmdMerge, "Trauma"); },
+         &frmContents::cmdRename, {true}, "The questions were not moved.", "Trauma", true},
+        {"copy, no reads", "", [](frmContents* hub) { chooseAndType(hub, hub->cmdCopy, "Trauma"); },
+         &frmContents::cmdRename, {true}, "The questions were not copied.", "Trauma", true},
         {"rename, chapter row refused", "Chapters",
          [](frmContents* hub) { chooseAndType(hub, hub->cmdInput, "Breathing"); },
          &frmContents::cmdRename, {true}, "The chapter was not renamed.", "Breathing"},
@@ -93,18 +105,21 @@ TEST_F(HubRefusedWrites, ARefusedChapterToolChangesNothingAndSaysSoOnce)
             Responder().QueueAccepted(answer);
 
         {
-            WriteLockHolder* anotherProgram = c.table.isEmpty() ? new WriteLockHolder : nullptr;
+            std::unique_ptr<WriteLockHolder> writing(c.table.isEmpty() && !c.noReads ? new WriteLockHolder : nullptr);
+            std::unique_ptr<ExclusiveLockHolder> writingNow(c.noReads ? new ExclusiveLockHolder : nullptr);
             if (!c.table.isEmpty())
                 RefuseWrites(c.table);
             Click(hub->*c.button);
-            delete anotherProgram;
+            writing.reset();
+            writingNow.reset();
             if (!c.table.isEmpty())
                 AllowWrites(c.table);
         }
 
         const QStringList texts = Responder().Texts();
         ASSERT_FALSE(texts.isEmpty());
-        EXPECT_EQ(texts.last(), c.notDone + CR + (c.table.isEmpty() ? kBusy : kRefused));
+        EXPECT_EQ(texts.last(), c.notDone + CR + (c.table.isEmpty() ? kBusy : kRefused))
+            << texts.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(texts.filter(c.notDone).size(), 1);
         EXPECT_FALSE(texts.join(CR).contains(QStringLiteral("has been created")));
         EXPECT_FALSE(texts.join(CR).contains(QStringLiteral("Mission Accomplished")));

@@ -67,10 +67,10 @@ TEST_F(SavedRowsTest, RowsAreWrittenAsTheWalkThroughTheDisplayWroteThem)
     ASSERT_EQ(rows.size(), 2 * awkward::kQuestions);
     for (int i = 0; i < awkward::kQuestions; ++i)
         EXPECT_EQ(rows.at(i), rows.at(awkward::kQuestions + i)) << "row " << i + 1;
-    // The texts did reach the table: a line field keeps 32767 characters, a text area its line
-    // ends as returns.
+    // The texts did reach the table: a line field keeps a text of 40,000 characters whole, a text
+    // area its line ends as returns.
     EXPECT_EQ(Column(QStringLiteral("SELECT length(Teach) AS n FROM Clone WHERE Call = '916'"), "n").first(),
-              QStringLiteral("32767"));
+              QStringLiteral("40000"));
     EXPECT_TRUE(Column(QStringLiteral("SELECT Question FROM Clone WHERE Call = '902'"), "Question")
                     .first()
                     .contains(QStringLiteral("crlf\rend")));
