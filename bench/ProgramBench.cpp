@@ -13,6 +13,7 @@
 #include "framework/Dialogs.h"
 #include "framework/media/SpeechRecorder.h"
 #include "framework/platform/Platform.h"
+#include "support/OffscreenScreen.h"
 #include "support/TestResponder.h"
 
 #include <QDir>
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
         return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenScreen();
     if (qEnvironmentVariableIsEmpty("QV_BUNDLE_DIR"))
         qputenv("QV_BUNDLE_DIR", QV_BUNDLE_DIR);
     // The offscreen platform and a machine without a sound server warn on every window; the

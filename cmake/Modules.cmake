@@ -42,6 +42,13 @@ endfunction()
 
 # One GoogleTest binary per test folder, linking the libraries it names.
 function(qv_test name folder)
+  qv_test_binary(${name} ${folder} ${ARGN})
+  if(TARGET ${name})
+    qv_discover_tests(${name})
+  endif()
+endfunction()
+
+function(qv_test_binary name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -49,8 +56,15 @@ function(qv_test name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE qv_testsupport ${ARGN})
   qv_unity(${name})
+endfunction()
+
+# Registers a binary's tests with CTest on the offscreen platform; SUFFIX tells apart the tests
+# of a binary registered more than once, each time with its own further ENVIRONMENT.
+function(qv_discover_tests name)
+  cmake_parse_arguments(arg "" "SUFFIX" "ENVIRONMENT" ${ARGN})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_REGISTRY=${CMAKE_BINARY_DIR}/gstreamer-registry.bin;QV_BUNDLE_DIR=${QV_BUNDLE_DIR};QV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    TEST_SUFFIX "${arg_SUFFIX}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_REGISTRY=${CMAKE_BINARY_DIR}/gstreamer-registry.bin;QV_BUNDLE_DIR=${QV_BUNDLE_DIR};QV_SOURCE_DIR=${CMAKE_SOURCE_DIR};${arg_ENVIRONMENT}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

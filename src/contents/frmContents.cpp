@@ -4,20 +4,25 @@
 #include "contents/frmContents.h"
 
 #include "contents/HubTexts.h"
+#include "framework/ScreenFit.h"
 #include "shell/MenuBar1.h"
 
 namespace {
 
 const QColor kDarkGrey(0x4C, 0x4C, 0x4C);
 const QColor kHubWhite(255, 255, 255);
+const QSize kDesignedSize(1280, 778);
+// The controls rescale with the window, their texts too: below four fifths of the designed size
+// the 10-point buttons ("Print" and its like) fall under 8 pixels. The window stops there.
+constexpr int kSmallestPercent = 80;
 
 }  // namespace
 
 void frmContents::Layout()
 {
     SetMenuBar(MenuBar1::instance());
-    WindowRecord record{hub::kDesignedTitle, 1280, 778};
-    record.minimumSize = {64, 64};
+    WindowRecord record{hub::kDesignedTitle, kDesignedSize.width(), kDesignedSize.height()};
+    record.minimumSize = screenfit::Scaled(kDesignedSize, kSmallestPercent);
     record.maximumSize = {32000, 32000};
     ApplyRecord(record);
 }

@@ -334,7 +334,12 @@ void Window::Show()
             return;   // shown at the end of the creation sequence
     }
     Control::NoteCommand();
+    const bool firstShow = !placedOnScreen_;
+    if (firstShow)
+        placeOnScreen();
     host_->show();
+    if (firstShow)
+        watchFrame();
     // The offscreen platform used by the tests cannot raise windows and says so each time.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         host_->raise();

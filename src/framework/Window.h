@@ -10,7 +10,9 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
@@ -188,6 +190,9 @@ protected:
     // Kits that wrap the window events (the elastic window) override these.
     virtual void HandleOpen() { Event_Open(); }
     virtual void HandleResized() { Event_Resized(); }
+    // A window that rescales its controls to its size opens smaller, in proportion, where its
+    // designed size does not fit the screen; any other window is only moved onto it.
+    virtual bool ScalesToFit() const { return false; }
 
     // Creates a control under its name: window-coordinate geometry, container, visibility.
     template <class T>
@@ -254,6 +259,12 @@ private:
     void applyTabOrder();
     void focusKeyedGroupBoxes();
     int menuBarHeight() const;
+    // Whole on the screen at the first show (WindowPlacement.cpp).
+    void placeOnScreen();
+    void fitOnScreen(const QMargins& frame);
+    void watchFrame();
+    void frameShown();
+    QMargins expectedFrame() const;
 
     WindowHost* host_ = nullptr;
     QList<Control*> controls_;
@@ -274,6 +285,13 @@ private:
     bool opened_ = false;
     bool closed_ = false;
     bool held_ = false;
+    bool placedOnScreen_ = false;
+    bool frameSettled_ = false;
+    bool positioned_ = false;    // placed by the program rather than by the window manager
+    QPoint requestedPosition_;   // where the program placed its frame
+    QSize openingSize_;          // the content size the window was to open at
+    QSize fittedSize_;           // and the one it was given
+    QMargins fittedForFrame_;
     quint64 serial_ = 0;
     QString holdMessage_;
     QPointer<QWidget> focusBeforeHold_;

@@ -4,6 +4,7 @@
 
 #include "WindowTour.h"
 
+#include "contents/frmContents.h"
 #include "data/Text.h"
 #include "framework/Buttons.h"
 #include "framework/TextControls.h"
@@ -57,6 +58,31 @@ QStringList misfits(const QString& window, Window* w, const QString& size, bool 
     return found;
 }
 
+// A resizing window cannot be made smaller than the size at which its controls keep their texts
+// whole and readable: dragged smaller, it stays at that size, and every text still reads in full
+// at 8 pixels or more.
+void expectWholeAndReadableAtItsMinimum(const QString& name, ElasticWindow* w, int smallestPercent)
+{
+    QWidget* content = w->host()->centralWidget();
+    const QSize minimum = content->minimumSizeHint().expandedTo(content->minimumSize());
+    EXPECT_GE(minimum.width(), w->DesignedWidth() * smallestPercent / 100);
+    EXPECT_GE(minimum.height(), w->DesignedHeight() * smallestPercent / 100);
+    EXPECT_GE(w->host()->minimumSizeHint().height(), minimum.height()) << "the menu bar comes on top";
+
+    w->host()->resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content->size(), minimum) << "dragged smaller, the window stops at its minimum";
+    w->RescaleTo(minimum.width(), minimum.height());
+    const QStringList found = misfits(name, w, QStringLiteral("minimum size"), true);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    for (const Control* c : w->Controls()) {
+        if (shownToUser(c) && (qobject_cast<const Label*>(c) || qobject_cast<const ButtonControl*>(c)
+                               || qobject_cast<const TextField*>(c))) {
+            EXPECT_GE(QFontInfo(c->widget()->font()).pixelSize(), 8) << name.toStdString() << " " << c->Name().toStdString();
+        }
+    }
+}
+
 }  // namespace
 
 TEST(TextFits, EveryTextOfEveryWindowFitsItsBoxAtEverySize)
@@ -82,30 +108,19 @@ TEST(TextFits, EveryTextOfEveryWindowFitsItsBoxAtEverySize)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
-// The main window cannot be made smaller than the size at which its controls keep their texts
-// whole and readable: dragged smaller, it stays at that size, and every text still reads in full
-// at 8 pixels or more.
 TEST(TextFits, TheMainWindowKeepsEveryTextWholeAndReadableAtItsMinimumSize)
 {
     ASSERT_FALSE(InstallSampleBank().isEmpty());
     frmMain* main = tour::LaunchMainWindow();
     ASSERT_TRUE(main);
-    QWidget* content = main->host()->centralWidget();
-    const QSize minimum = content->minimumSizeHint().expandedTo(content->minimumSize());
-    EXPECT_GE(minimum.width(), main->DesignedWidth() * 3 / 4);
-    EXPECT_GE(minimum.height(), main->DesignedHeight() * 3 / 4);
-    EXPECT_GE(main->host()->minimumSizeHint().height(), minimum.height()) << "the menu bar comes on top";
+    expectWholeAndReadableAtItsMinimum(QStringLiteral("main"), main, 75);
+}
 
-    main->host()->resize(400, 300);
+// The hub's smallest texts are its 10-point buttons: 8 pixels at four fifths of its size.
+TEST(TextFits, TheHubKeepsEveryTextWholeAndReadableAtItsMinimumSize)
+{
+    ASSERT_FALSE(InstallSampleBank().isEmpty());
+    frmContents* hub = frmContents::instance();
     QCoreApplication::processEvents();
-    EXPECT_EQ(content->size(), minimum) << "dragged smaller, the window stops at its minimum";
-    main->RescaleTo(minimum.width(), minimum.height());
-    const QStringList found = misfits(QStringLiteral("main"), main, QStringLiteral("minimum size"), true);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
-    for (const Control* c : main->Controls()) {
-        if (shownToUser(c) && (qobject_cast<const Label*>(c) || qobject_cast<const ButtonControl*>(c)
-                               || qobject_cast<const TextField*>(c))) {
-            EXPECT_GE(QFontInfo(c->widget()->font()).pixelSize(), 8) << c->Name().toStdString();
-        }
-    }
+    expectWholeAndReadableAtItsMinimum(QStringLiteral("hub"), hub, 80);
 }

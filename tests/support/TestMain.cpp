@@ -8,6 +8,7 @@
 #include "framework/platform/Platform.h"
 #include "framework/printing/PrintRecord.h"
 #include "framework/Window.h"
+#include "support/OffscreenScreen.h"
 #include "support/TestResponder.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenScreen();
     // The program finds its bundle (pictures, dictionaries, sounds) through this.
     if (qEnvironmentVariableIsEmpty("QV_BUNDLE_DIR"))
         qputenv("QV_BUNDLE_DIR", QV_BUNDLE_DIR);

@@ -19,6 +19,7 @@
 //
 // --session SEED and --replay-session LOG are the sessions the trial starts itself.
 
+#include "support/OffscreenScreen.h"
 #include "trial/RandomInput.h"
 #include "trial/RandomResponder.h"
 #include "trial/ReplayInput.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenScreen();
     // The program finds its bundle (pictures, dictionaries, sounds) through this.
     if (qEnvironmentVariableIsEmpty("QV_BUNDLE_DIR"))
         qputenv("QV_BUNDLE_DIR", QV_BUNDLE_DIR);

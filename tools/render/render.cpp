@@ -19,6 +19,7 @@
 #include "kits/elastic/ElasticWindow.h"
 #include "mainwindow/frmMain.h"
 #include "printing/frmBuild.h"
+#include "support/OffscreenScreen.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 
@@ -169,6 +170,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenScreen();
     if (qEnvironmentVariableIsEmpty("QV_BUNDLE_DIR"))
         qputenv("QV_BUNDLE_DIR", QV_BUNDLE_DIR);
     // The program's own bank stays untouched: it runs on a copy in a home of its own.

@@ -33,6 +33,7 @@ protected:
     ElasticWindow() = default;
     void HandleOpen() override;
     void HandleResized() override;
+    bool ScalesToFit() const override { return true; }
 
 private:
     struct Designed {
