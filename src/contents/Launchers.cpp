@@ -150,17 +150,19 @@ void frmContents::cmdMistakes_Action()
 }
 
 // Over a drill in progress the question is asked there, and "No" leaves that drill as it was. A
-// session whose chapter was deleted opens nothing.
+// session whose chapter was deleted opens nothing. The question's box handed the front back to the
+// window it came up over, which may be the hub: the drill resumed is brought to the front again,
+// as every launch leaves it, with the hub open behind it.
 void frmContents::cmdReLoad_Action()
 {
     if (!sessions::SessionChapterHeld(QRVL2D))
         return;
-    if (!frmMain::exists()) {
+    if (!frmMain::exists())
         pressOnMain(&frmMain::cmdResume2);
-        return;
-    }
-    if (frmMain* main = showMain())
+    else if (frmMain* main = showMain())
         sessions::ResumeOverDrill(*main);
+    if (frmMain::exists())
+        showMain();
 }
 
 void frmContents::cmdPrint_Action()
