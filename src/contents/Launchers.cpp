@@ -2,7 +2,8 @@
 // for a drill or a report, presses one of its hidden buttons. Some hide the hub afterwards,
 // the others leave it open behind the main window. A drill launched while the main window holds
 // one first ends that one as "Exit" does; the reports print beside the drill in progress and
-// leave it as it was. Leaving the program ends an open drill as "Exit" does, too.
+// leave it as it was. Leaving the program ends an open drill as "Exit" does, too; closing the hub
+// beside a drill leaves the program running with the drill.
 
 #include "contents/frmContents.h"
 
@@ -149,17 +150,19 @@ void frmContents::cmdMistakes_Action()
 }
 
 // Over a drill in progress the question is asked there, and "No" leaves that drill as it was. A
-// session whose chapter was deleted opens nothing.
+// session whose chapter was deleted opens nothing. The question's box handed the front back to the
+// window it came up over, which may be the hub: the drill resumed is brought to the front again,
+// as every launch leaves it, with the hub open behind it.
 void frmContents::cmdReLoad_Action()
 {
     if (!sessions::SessionChapterHeld(QRVL2D))
         return;
-    if (!frmMain::exists()) {
+    if (!frmMain::exists())
         pressOnMain(&frmMain::cmdResume2);
-        return;
-    }
-    if (frmMain* main = showMain())
+    else if (frmMain* main = showMain())
         sessions::ResumeOverDrill(*main);
+    if (frmMain::exists())
+        showMain();
 }
 
 void frmContents::cmdPrint_Action()
@@ -195,10 +198,16 @@ void frmContents::cmdExit_Action()
     mainwindow::QuitEndingTheDrill();
 }
 
-// Closing the hub leaves the program too, unless another window of it stays on screen: an open
-// drill is ended first, and typing not stored yet keeps the hub open.
+// The close box closes the hub alone while another window of the program is on screen: a drill
+// there goes on as it was, and its "Exit" builds the hub again. With nothing else on screen the
+// program ends, as the hub's "Exit" ends it: an open drill stored first, typing not stored yet
+// keeping the hub open.
 bool frmContents::Event_CancelClose()
 {
+    for (const Window* other : Window::OpenWindows()) {
+        if (other != this && other->Visible())
+            return false;
+    }
     return !mainwindow::EndDrillBeforeQuitting();
 }
 

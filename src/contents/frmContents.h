@@ -132,7 +132,7 @@ public:
     void Event_Resized() override;
     void Event_Resizing() override;
     void Event_Paint(Graphics& g) override;
-    bool Event_CancelClose() override;   // the close box ends an open drill first
+    bool Event_CancelClose() override;   // the close box closes the hub alone, or ends the program
 
     // ---- Statistics, chapter choice and memory reset
     void cmdGet_Action();

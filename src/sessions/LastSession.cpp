@@ -5,6 +5,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
+#include "questions/Position.h"
 #include "questions/QuestionQueries.h"
 #include "shell/BankWrites.h"
 
@@ -20,8 +21,40 @@ std::optional<StoredSession> ReadLastSession(frmMain& w)
     }
     w.rs2 = row;
     const auto column = [&row](const char* name) { return row->Field(QString::fromLatin1(name)).StringValue(); };
-    return StoredSession{column("Correct"), column("Incorrect"), column("Score"),
-                         column("Count"),   column("Total"),     column("Chapter")};
+    return StoredSession{column("Correct"), column("Incorrect"), column("Score"),  column("Count"),
+                         column("Total"),   column("Chapter"),   column(kQuestionLeftAtColumn)};
+}
+
+QString ShownQuestionId(frmMain& w)
+{
+    RecordSet& set = questions::QuestionSet(w);
+    if (set.RowNumber() == 0 || set.RowID() <= 0 || !text::SameText(set.TableName(), QStringLiteral("Questions")))
+        return QString();
+    return QString::number(set.RowID());
+}
+
+void StandOnQuestionLeft(frmMain& w, const StoredSession& session, const QString& column)
+{
+    RecordSet& set = questions::QuestionSet(w);
+    bool isId = false;
+    const qint64 left = session.questionId.toLongLong(&isId);
+    if (!isId || left <= 0) {
+        questions::SeekQuestion(w, column, session.total);
+        return;
+    }
+    qint64 place = questions::SeekRow(w, QStringLiteral("ID"), QString::number(left));
+    if (place == 0 && set.RecordCount() > 0) {
+        place = set.RecordCount();
+        for (qint64 row = 1; row <= set.RecordCount(); ++row) {
+            set.MoveTo(int(row));
+            if (set.Field(QStringLiteral("ID")).IntegerValue() > left) {
+                place = row;
+                break;
+            }
+        }
+        set.MoveTo(int(place));
+    }
+    questions::StandOn(w, place);
 }
 
 void TakeSession(frmMain& w, const StoredSession& session)

@@ -18,6 +18,7 @@
 #include "framework/media/Speech.h"
 #include "questions/QuestionQueries.h"
 #include "sessions/HighScore.h"
+#include "sessions/LastSession.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -30,7 +31,7 @@ enum class HighScore { Keep, Ignore };
 // for a launch.
 enum class HubChoice { Drilled, Kept };
 
-// The last session: each column from its field, trimmed.
+// The last session: each column from its field, trimmed, and the row of the question shown.
 bool storeLastSession(frmMain& w)
 {
     const QString total =
@@ -42,12 +43,17 @@ bool storeLastSession(frmMain& w)
         {"Time1", w.lblTime->Text()},      {"Total", total},
         {"Chapter", w.txtChapterLook->Text()},
     };
+    const QString questionLeftAt = sessions::ShownQuestionId(w);
     w.rs2 = questions::SelectSettings(w.QRVL2D);
     if (w.rs2->EOF())
         return !w.QRVL2D->Error();   // no settings row: there is nowhere to keep a last session
     w.rs2->Edit();
     for (const auto& [column, value] : columns)
         w.rs2->Field(QString::fromLatin1(column)).SetStringValue(text::Trim(value));
+    // Kept where the row has the column; a bank without it resumes by the number alone.
+    DatabaseField leftAt = w.rs2->Field(QString::fromLatin1(sessions::kQuestionLeftAtColumn));
+    if (!leftAt.Name().isEmpty())
+        leftAt.SetStringValue(questionLeftAt);
     return w.rs2->Update();
 }
 

@@ -10,8 +10,8 @@
 #include "contents/frmContents.h"
 #include "data/Text.h"
 #include "mainwindow/EditState.h"
+#include "framework/Timer.h"
 #include "framework/database/RecordSet.h"
-#include "questions/Position.h"
 #include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
 #include "sessions/LastSession.h"
@@ -26,6 +26,19 @@ enum class OnNo { ReturnToHub, Stay };
 
 const QString kResumeQuestion = QStringLiteral("Are you sure you would like to resume the last saved test? ");
 
+// The window opened on the hub's chapter; one without questions left it ready for a first
+// question and about to ask whether to add some. Both belong to that chapter, not to the session
+// resumed, which is drilled locked as a window opens on a chapter with questions.
+void leaveOpeningChapter(frmMain& w)
+{
+    w.Timer8->SetMode(Timer::ModeOff);
+    if (mainwindow::InState(w, mainwindow::EditState::Locked))
+        return;
+    mainwindow::EndAdd(w);
+    mainwindow::LockStep(w);
+    w.txtAnswer->SetVisible(false);
+}
+
 // The session's counters, chapter and position, in place of the window's.
 void resumeStored(frmMain& w, const sessions::StoredSession& session)
 {
@@ -34,14 +47,15 @@ void resumeStored(frmMain& w, const sessions::StoredSession& session)
     const QString filter = wholeBank ? questions::kWholeBank : w.txtChapterLook->Text();
     if (!questions::TakeSetIfRead(w, questions::SelectFilter(w.QRVL2D, filter)))
         return;
+    leaveOpeningChapter(w);
     mainwindow::SetDrilledChapter(w, filter);
     // The counters come back, but not the marks of the set loaded before: a new pass.
     w.StartNewPass();
     w.UpdateDisplay();
 
-    // The stored position is the number in the bank for the whole bank, else in the chapter.
-    const QString column = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    questions::SeekQuestion(w, column, w.txtQNUMLook->Text());
+    // A session without the ID of its question seeks its number: in the bank for the whole bank,
+    // else in the chapter.
+    sessions::StandOnQuestionLeft(w, session, wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"));
     w.UpdateDisplay();
     w.txtCount->SetText(text::FormatWhole(w.rs->RecordCount()));
     w.ProgressBar1->SetValue(int(text::Val(wholeBank ? w.txtCall->Text() : w.txtQNUM->Text())));

@@ -6,7 +6,10 @@
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -163,5 +166,217 @@ TEST_F(ResumingTest, AfterAResumeTheFocusIsOnNext)
         EXPECT_EQ(w->FocusedControl()->Name(), QStringLiteral("cmdNext"));
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+
+const QString kResumeQuestion = QStringLiteral("Are you sure you would like to resume the last saved test? ");
+
+// Chapter, correct, incorrect, score, answered count and position, as the settings row holds them.
+QStringList storedSession()
+{
+    QStringList session;
+    for (const char* column : {"Chapter", "Correct", "Incorrect", "Score", "Count", "Total"})
+        session << SessionTest::Setting(column);
+    return session;
+}
+
+frmMain* mainWindow()
+{
+    return frmMain::exists() ? frmMain::instance() : nullptr;
+}
+
+// "Add New Chapter", the name typed, "Save".
+void addChapter(frmContents* hub, const QString& name)
+{
+    Click(hub->cmdNew);
+    QTest::keyClicks(hub->txtNewChapter->widget(), name);
+    Click(hub->cmdSave);
+}
+
+// A chapter tool's "Commit" on the chapter with the name typed, its question answered Yes.
+void commit(frmContents* hub, const QString& chapter, PushButton* mode, const QString& name)
+{
+    ChooseRow(hub->List1, chapter);
+    Click(mode);
+    QTest::keyClicks(hub->txtRename->widget(), name);
+    Responder().QueueYes();
+    Click(hub->cmdRename);
+}
+
+// The chapter drilled from "Load Chapter" and left with "Exit" after `moves` clicks on ">Next>":
+// the last session is stored at that question.
+void leaveAfterMoves(frmContents* hub, const QString& chapter, int moves)
+{
+    SessionTest::Choose(hub, chapter);
+    Click(hub->cmdLoadChapter);
+    frmMain* w = mainWindow();
+    ASSERT_TRUE(w);
+    for (int move = 0; move < moves; ++move)
+        Click(w->cmdNext);
+    ASSERT_EQ(w->txtSet->Text(), QString::number(moves + 1));
+    Click(w->cmdExit);
+}
+
+// Trauma's one wrongly answered question drilled from "Load Incorrect Questions Only" and answered
+// right; the hub stays open behind the drill.
+void drillTrauma(frmContents* hub)
+{
+    SessionTest::Choose(hub, QStringLiteral("Trauma"));
+    Click(hub->cmdMistakes);
+    frmMain* w = mainWindow();
+    ASSERT_TRUE(w);
+    Click(w->optB);
+    ASSERT_EQ(SessionTest::Counters(w), QStringList({"1", "0", "1", "100"}));
+}
+
+void resumeAnsweredYes(frmContents* hub)
+{
+    Responder().QueueYes();
+    Click(hub->cmdReLoad);
+    ASSERT_TRUE(mainWindow());
+}
+
+enum class Deleted { FirstQuestion, QuestionLeftAt };
+
+// Airway left after `moves` clicks on ">Next>" and resumed; then, unlocked, a question of it is
+// deleted (the chapter renumbered) in the resumed drill, which stays open.
+void deleteAfterResuming(frmContents* hub, int moves, Deleted deleted)
+{
+    leaveAfterMoves(hub, QStringLiteral("Airway"), moves);
+    resumeAnsweredYes(hub);
+    frmMain* w = frmMain::instance();
+    if (deleted == Deleted::FirstQuestion)
+        Click(w->cmdFirst);
+    w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+    Responder().QueueYes();
+    Click(w->cmdDelete);
+}
+
+}  // namespace
+
+// "Resume Test" answered Yes shows the session's own question, whatever was chosen in the hub and
+// whatever changed in the chapter since, in a window that drills locked, in front of the hub. The
+// question the session was left at is found again by its row, not by its number.
+TEST_F(ResumingTest, TheSessionResumesAtItsOwnQuestionInFront)
+{
+    // The real box of the question, answered with Return as the user answers it.
+    const auto answerTheRealBox = [] {
+        Responder().QueueRealDialog();
+        auto* watch = new QTimer(QCoreApplication::instance());
+        QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                watch->deleteLater();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        watch->start(20);
+    };
+    const auto answerYesThen = [](bool answer) {
+        return [answer] {
+            Responder().QueueYes();
+            Responder().QueueAccepted(answer);   // a question that comes after it
+        };
+    };
+    const QStringList airwaySession = {"Airway", "10", "5", "67", "15", "2"};
+    const struct {
+        const char* way;
+        std::function<void(frmContents*)> before;
+        std::function<void()> answer;
+        const char* chapter;   // the window's afterwards
+        const char* question;  // the start of the question shown
+        const char* place;
+        QStringList storedAfter;
+    } cases[] = {
+        {"Fresh chosen, the question after it answered Yes",
+         [](frmContents* hub) {
+             addChapter(hub, QStringLiteral("Fresh"));
+             Choose(hub, QStringLiteral("Fresh"));
+         },
+         answerYesThen(true), "Airway", "When is suction used?", "2", airwaySession},
+        {"Fresh chosen, the question after it answered No",
+         [](frmContents* hub) {
+             addChapter(hub, QStringLiteral("Fresh"));
+             Choose(hub, QStringLiteral("Fresh"));
+         },
+         answerYesThen(false), "Airway", "When is suction used?", "2", airwaySession},
+        {"Fresh chosen over a drill, the question after it answered No",
+         [](frmContents* hub) {
+             drillTrauma(hub);
+             addChapter(hub, QStringLiteral("Fresh"));
+             Choose(hub, QStringLiteral("Fresh"));
+         },
+         answerYesThen(false), "Airway", "When is suction used?", "2", {"Trauma", "1", "0", "100", "1", "1"}},
+        {"left at the second question numbered 3, Airway renamed",
+         [](frmContents* hub) {
+             leaveAfterMoves(hub, QStringLiteral("Airway"), 4);
+             commit(hub, QStringLiteral("Airway"), hub->cmdInput, QStringLiteral("Breathing"));
+         },
+         answerYesThen(false), "Breathing", "A second question numbered three?", "5",
+         {"Breathing", "0", "0", "0", "0", "3"}},
+        {"left at Trauma's question 1, Trauma merged into Airway",
+         [](frmContents* hub) {
+             drillTrauma(hub);
+             Click(frmMain::instance()->cmdExit);
+             commit(hub, QStringLiteral("Trauma"), hub->cmdMerge, QStringLiteral("Airway"));
+         },
+         answerYesThen(false), "Airway", "What comes first in the primary survey?", "2",
+         {"Airway", "1", "0", "100", "1", "1"}},
+        {"the question before it deleted",
+         [](frmContents* hub) { deleteAfterResuming(hub, 1, Deleted::FirstQuestion); },
+         answerYesThen(false), "Airway", "When is suction used?", "1", {"Airway", "0", "0", "0", "0", "1"}},
+        {"the question left at (numbered 07) deleted: the one that followed it",
+         [](frmContents* hub) { deleteAfterResuming(hub, 2, Deleted::QuestionLeftAt); },
+         answerYesThen(false), "Airway", "How is an airway kept open during transport?", "3",
+         {"Airway", "0", "0", "0", "0", "3"}},
+        {"the chapter renumbered",
+         [](frmContents* hub) {
+             leaveAfterMoves(hub, QStringLiteral("Airway"), 3);
+             resumeAnsweredYes(hub);
+             frmMain::instance()->ChooseMenuItem(QStringLiteral("RenumberQuestions"));
+         },
+         answerYesThen(false), "Airway", "How is an airway kept open during transport?", "4",
+         {"Airway", "0", "0", "0", "0", "1"}},
+        {"its real box answered with Return", [](frmContents*) {}, answerTheRealBox, "Airway",
+         "When is suction used?", "2", airwaySession},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        InstallFixtureBank(QStringLiteral("session_bank"));
+        frmContents* hub = OpenHub();
+        c.before(hub);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The user's click on the hub makes it the active window.
+        hub->host()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hub->host()));
+        Responder().Clear();
+
+        c.answer();
+        Click(hub->cmdReLoad);
+        RunTimers();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(Responder().Texts(), QStringList{kResumeQuestion}) << "nothing more is asked";
+        EXPECT_EQ(storedSession(), c.storedAfter);
+        frmMain* w = mainWindow();
+        EXPECT_TRUE(w) << "the resumed drill stays open";
+        if (!w) {
+            Window::CloseAll();
+            continue;
+        }
+        EXPECT_EQ(w->txtK->Text(), QString::fromLatin1(c.chapter));
+        EXPECT_TRUE(w->txtQuestion->Text().trimmed().startsWith(QString::fromLatin1(c.question)))
+            << w->txtQuestion->Text().toStdString();
+        EXPECT_EQ(w->txtSet->Text(), QString::fromLatin1(c.place));
+        EXPECT_EQ(w->txtKey->Text(), QString::fromLatin1(c.place)) << "the mark cursor";
+        EXPECT_EQ(w->lblState->Text(), QStringLiteral("Locked"));
+        EXPECT_FALSE(w->txtAnswer->Visible()) << "the correct letter stays hidden";
+        EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w->host(); }, 1000))
+            << "the resumed drill is in front";
+        EXPECT_TRUE(hub->Visible()) << "the hub stays open behind it";
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Responder().Clear();
     }
 }

@@ -1,6 +1,7 @@
 // The stored last session is written by a drill the student worked, and by nothing else: every way
 // into a drill and out of the program keeps the session the hub showed, stores the drill that was
-// open (with its high score), and never stores a window that only a report opened. A chapter renamed
+// open (with its high score), and never stores a window that only a report opened. Closing the hub
+// beside a drill is no way out: the drill goes on. A chapter renamed
 // or merged takes the session along; a deleted one leaves nothing to resume.
 
 #include "SessionFixture.h"
@@ -11,6 +12,7 @@
 #include "support/ListRows.h"
 
 #include <QPointer>
+#include <QWindow>
 
 #include <functional>
 
@@ -122,13 +124,13 @@ TEST_F(WaysIntoAndOutOfADrillTest, OnlyADrillIsStoredAndTheSessionTheHubShowedIs
              hub->ChooseMenuItem(QStringLiteral("FileQuit"));
          },
          kTraumaDrill, "100", nullptr, {}, true},
-        {"the hub closed by the window manager over a drill",
+        {"the hub closed by the window manager beside a drill, which goes on",
          [](frmContents* hub) {
              drillTrauma(hub);
-             hub->host()->close();
+             hub->host()->windowHandle()->close();
              QCoreApplication::processEvents();
          },
-         kTraumaDrill, "100", nullptr, {}, true},
+         kAirwaySession, "", "Trauma", {"1", "0", "1", "100"}, false},
         {"Airway renamed, then Resume Test",
          [](frmContents* hub) {
              commitOnAirway(hub, hub->cmdInput, QStringLiteral("Breathing"));
@@ -179,13 +181,13 @@ TEST_F(WaysIntoAndOutOfADrillTest, OnlyADrillIsStoredAndTheSessionTheHubShowedIs
 }
 
 // Leaving the program over typing not stored yet is refused with the typing message: the drill,
-// its typing and the stored session stay as they were.
+// its typing and the stored session stay as they were. (Closing the hub beside the drill leaves
+// the program running: see below.)
 TEST_F(WaysIntoAndOutOfADrillTest, LeavingTheProgramOverTypingNotStoredRefuses)
 {
     const std::pair<const char*, std::function<void(frmContents*)>> ways[] = {
         {"the hub's Exit", [](frmContents* hub) { Click(hub->cmdExit); }},
         {"File > Quit", [](frmContents* hub) { hub->ChooseMenuItem(QStringLiteral("FileQuit")); }},
-        {"the window manager", [](frmContents* hub) { hub->host()->close(); }},
     };
     for (const auto& [way, leave] : ways) {
         SCOPED_TRACE(way);
@@ -235,4 +237,60 @@ TEST_F(WaysIntoAndOutOfADrillTest, SaveRefusesAChapterTheBankNoLongerHolds)
                           "Exit and choose a chapter."});
     EXPECT_EQ(Column(QStringLiteral("SELECT Question FROM Questions ORDER BY ID"), "Question"), before);
     EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("Orphan?")) << "the typing stays";
+}
+
+// The window manager closes the hub (its close box): beside a drill the hub closes alone and the
+// drill goes on with its set, position, counters and pass marks, its typing too, the stored session
+// untouched; the drill's "Exit" then stores it and brings a fresh hub back. The hub alone on screen
+// ends the program.
+TEST_F(WaysIntoAndOutOfADrillTest, ClosingTheHubBesideADrillClosesTheHubAlone)
+{
+    Application::ResetQuitState();
+    frmContents* hub = OpenHub();
+    Choose(hub, QStringLiteral("Airway"));
+    Click(hub->cmdMistakes);
+    ASSERT_TRUE(frmMain::exists());
+    frmMain* w = frmMain::instance();
+    Click(w->optC);   // right
+    Click(w->cmdNext);
+    ASSERT_EQ(w->txtCall->Text(), QStringLiteral("5"));
+    w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+    QTest::keyClicks(w->txtNotes->widget(), QStringLiteral("!"));
+    Responder().Clear();
+
+    hub->host()->windowHandle()->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(Responder().Texts().isEmpty());
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_FALSE(frmContents::exists());
+    ASSERT_TRUE(frmMain::exists() && frmMain::instance() == w);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(w->txtCount->Text(), QStringLiteral("2")) << "the set of the two questions answered wrongly";
+    EXPECT_EQ(w->txtCall->Text(), QStringLiteral("5"));
+    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+    EXPECT_EQ(Counters(w), QStringList({"1", "0", "1", "100"}));
+    EXPECT_EQ(MarkLetters().left(2), QStringLiteral("X-")) << "position 1 counted in this pass";
+    EXPECT_TRUE(w->txtNotes->Text().endsWith(QLatin1Char('!'))) << "the typing stays";
+    EXPECT_EQ(storedSession(), kAirwaySession);
+
+    // The drill's way out still leads to a hub.
+    Responder().QueueYes();   // the typing given up
+    w->ChooseMenuItem(QStringLiteral("QuestionsLockQuestions"));
+    Click(w->cmdExit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frmMain::exists());
+    ASSERT_TRUE(frmContents::exists());
+    EXPECT_TRUE(frmContents::instance()->Visible());
+    EXPECT_EQ(frmContents::instance()->txtChapterLook->Text(), QStringLiteral("Airway"));
+    EXPECT_EQ(storedSession(), QStringList({"Airway", "1", "0", "100", "1", "3"}));
+    EXPECT_FALSE(Application::QuitRequested());
+
+    // Now alone on screen, the hub's close box ends the program.
+    frmContents::instance()->host()->windowHandle()->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Application::QuitRequested(); }, 5000));
+    Application::ResetQuitState();
 }
