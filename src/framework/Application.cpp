@@ -19,6 +19,7 @@ namespace {
 struct LoopState {
     bool quitRequested = false;
     int quitStatus = 0;
+    bool running = false;           // Run's loop is going
     bool contextualClick = false;
     int waitCursorDepth = 0;
     int yieldDepth = 0;
@@ -52,9 +53,13 @@ void Application::Initialize(int& argc, char** argv)
 
 int Application::Run()
 {
-    if (state().quitRequested)
-        return state().quitStatus;
-    return QApplication::exec();
+    LoopState& s = state();
+    if (s.quitRequested)
+        return s.quitStatus;
+    s.running = true;
+    const int status = QApplication::exec();
+    s.running = false;
+    return status;
 }
 
 void Application::Quit(int status)
@@ -65,7 +70,10 @@ void Application::Quit(int status)
     if (s.quitHook)
         s.quitHook();
     Window::CloseAll();
-    QCoreApplication::exit(status);
+    // Only Run's loop is ended: an exit with no loop going would end every modal dialog shown
+    // afterwards at once (Run itself returns at once after a quit).
+    if (s.running)
+        QCoreApplication::exit(status);
 }
 
 bool Application::QuitRequested()

@@ -30,6 +30,7 @@ namespace {
 constexpr qint64 kBusyAfterMs = 200;
 
 const char* const kActsAtOnce = "qvActsAtOnce";
+const char* const kNavigates = "qvNavigates";
 
 struct WaitingInput {
     QPointer<QObject> target;
@@ -40,14 +41,21 @@ struct WaitingInput {
     bool reachable = false;         // whether its control could take it then
 };
 
-// The last mouse press: a press that follows it as the second of a double-click is aimed at
-// what the user saw before the first one acted.
-struct LastPress {
+// The presses of one series: each at one spot within the double-click time of the one before.
+// Every press of it is aimed at what the user saw when the series began.
+struct Series {
     bool valid = false;
-    quint64 timestamp = 0;
+    quint64 timestamp = 0;         // of its last press
     QPointF globalPosition;
     Qt::MouseButton button = Qt::NoButton;
     scene::Scene aimedAt;
+};
+
+// A level where commands work: how many commands and yields are in progress there, and what the
+// user saw when the first of them began.
+struct Level {
+    int commands = 0;
+    scene::Scene atStart;
 };
 
 struct FollowUp {
@@ -63,14 +71,13 @@ struct BusyPointer {
 };
 
 struct Gate {
-    QHash<const QObject*, int> working;          // commands and yields in progress, per level
+    QHash<const QObject*, Level> working;
     std::vector<FollowUp> followUps;              // single timers commands left to run just after them
     std::deque<WaitingInput> waiting;
     bool deliveryPosted = false;
     const QEvent* delivering = nullptr;           // held input being delivered now
-    LastPress lastPress;
+    Series series;
     QPointer<QObject> releaseDropped;             // the press was dropped: so is its release
-    scene::Scene sceneAtStart;                    // when the outermost command began
     BusyPointer busy;
 };
 
@@ -82,8 +89,8 @@ Gate& gate()
 
 int workInProgress()
 {
-    const QHash<const QObject*, int>& working = gate().working;
-    return std::accumulate(working.cbegin(), working.cend(), 0);
+    const QHash<const QObject*, Level>& working = gate().working;
+    return std::accumulate(working.cbegin(), working.cend(), 0, [](int n, const Level& l) { return n + l.commands; });
 }
 
 // ---- The busy pointer
@@ -131,9 +138,17 @@ const QObject* levelOf(QObject* target)
     return level && within(qobject_cast<QWidget*>(target), level) ? level : nullptr;
 }
 
+// The level a command started by input to `target` works at. A popup menu closes before the
+// command chosen in it runs: that command works at the level below.
+const QObject* commandLevelOf(QObject* target)
+{
+    const QObject* level = levelOf(target);
+    return level && level == QApplication::activePopupWidget() ? QApplication::activeModalWidget() : level;
+}
+
 bool commandHolds(const QObject* level)
 {
-    return gate().working.value(level) > 0;
+    return gate().working.contains(level);
 }
 
 // Runs now what the commands of the level left to run just after them: input that comes after a
@@ -182,20 +197,23 @@ bool isPress(const QEvent* event)
     return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
 }
 
-// Whether the control can take input at all: shown and enabled (a held window is disabled).
-bool reachable(QObject* target)
+// Whether the control can take the input at all: shown and enabled (a held window is disabled).
+// A close request comes through the window's frame, which a hold leaves usable: it needs only its
+// window on screen.
+bool takes(QObject* target, const QEvent* event)
 {
     if (auto* widget = qobject_cast<QWidget*>(target))
-        return widget->isVisible() && widget->isEnabled();
+        return widget->isVisible() && (widget->isEnabled() || event->type() == QEvent::Close);
     if (auto* action = qobject_cast<QAction*>(target))
         return action->isEnabled();
     return target != nullptr;
 }
 
-bool actsAtOnce(QObject* target)
+// Whether the control or a container of it within its window carries the mark.
+bool marked(QObject* target, const char* mark)
 {
     for (auto* widget = qobject_cast<QWidget*>(target); widget; widget = widget->parentWidget()) {
-        if (widget->property(kActsAtOnce).toBool())
+        if (widget->property(mark).toBool())
             return true;
         if (widget->isWindow())
             break;
@@ -203,45 +221,63 @@ bool actsAtOnce(QObject* target)
     return false;
 }
 
-// What the user has before them: while a command works, the scene it started from (a walk shows
-// its rows in passing, and a window it opens is not yet the user's); else the scene now.
-scene::Scene settledScene()
+// What the user has before them at a level: while commands work there, the scene the first of
+// them started from (a walk shows its rows in passing, and a window it opens is not yet the
+// user's); else the scene now. A window waiting for the user (a modal dialog or popup above the
+// level where a command works) is the user's scene as it stands, whatever the command changed
+// before it asked.
+scene::Scene settledScene(const QObject* level)
 {
-    return workInProgress() > 0 ? gate().sceneAtStart : scene::Current();
+    const auto working = gate().working.constFind(level);
+    return working != gate().working.cend() ? working->atStart : scene::Current();
 }
 
-// Notes a press and says what it is aimed at: the settled scene, or for the second press of a
-// double-click (close in time and place to the last press) the scene the first press met.
-scene::Scene aimOfPress(const QMouseEvent& press)
+// Notes a press and says what it is aimed at: what the user saw when its series began.
+scene::Scene aimOfPress(const QMouseEvent& press, scene::Scene settled)
 {
-    LastPress& last = gate().lastPress;
+    Series& series = gate().series;
     const QStyleHints* hints = QGuiApplication::styleHints();
-    const QPointF moved = press.globalPosition() - last.globalPosition;
-    const bool second = last.valid && press.button() == last.button
+    const QPointF moved = press.globalPosition() - series.globalPosition;
+    const bool goesOn = series.valid && press.button() == series.button
         && (press.type() == QEvent::MouseButtonDblClick
-            || (press.timestamp() != 0 && press.timestamp() - last.timestamp <= quint64(hints->mouseDoubleClickInterval())
+            || (press.timestamp() != 0 && press.timestamp() - series.timestamp <= quint64(hints->mouseDoubleClickInterval())
                 && qAbs(moved.x()) + qAbs(moved.y()) <= hints->mouseDoubleClickDistance()));
-    if (!second)
-        last.aimedAt = settledScene();
-    last.valid = true;
-    last.timestamp = press.timestamp();
-    last.globalPosition = press.globalPosition();
-    last.button = press.button();
-    return last.aimedAt;
+    if (!goesOn)
+        series.aimedAt = std::move(settled);
+    series.valid = true;
+    series.timestamp = press.timestamp();
+    series.globalPosition = press.globalPosition();
+    series.button = press.button();
+    return series.aimedAt;
 }
 
-scene::Scene aimOf(const QEvent* event)
+scene::Scene aimOf(const QEvent* event, scene::Scene settled)
 {
     if (isPress(event))
-        return aimOfPress(static_cast<const QMouseEvent&>(*event));
-    return settledScene();
+        return aimOfPress(static_cast<const QMouseEvent&>(*event), std::move(settled));
+    return settled;
 }
 
-// Input whose press was dropped is dropped whole; a button left down by it comes up.
-void dropped(QObject* target, const QEvent* event)
+// Whether input meets what the user saw when they gave it: the same windows on screen, each
+// showing what it showed. A control that navigates moves its window on from whatever it shows:
+// it needs only the same windows. A close request acts on its window whatever is around it.
+bool meetsWhatWasSeen(QObject* target, const QEvent* event, const scene::Scene& aimedAt)
+{
+    if (event->type() == QEvent::Close)
+        return true;
+    const scene::Scene now = scene::Current();
+    return marked(target, kNavigates) ? scene::SameWindows(aimedAt, now) : aimedAt == now;
+}
+
+// Input whose press was dropped is dropped whole; a button left down by it comes up. The window
+// manager raised the window a dropped press landed in: a window its series opened comes back to
+// the front.
+void dropped(QObject* target, const QEvent* event, const scene::Scene& aimedAt)
 {
     if (isPress(event)) {
         gate().releaseDropped = target;
+        if (Window* opened = scene::OpenedSince(aimedAt))
+            opened->Show();
     } else if (event->type() == QEvent::MouseButtonRelease) {
         if (gate().releaseDropped == target)
             gate().releaseDropped = nullptr;
@@ -266,8 +302,8 @@ void deliverHeld(WaitingInput& item)
     if (releaseOfADroppedPress(item.target, event))
         return;
     runFollowUps(levelOf(item.target));
-    if (!item.reachable || !reachable(item.target) || scene::Current() != item.aimedAt) {
-        dropped(item.target, event);
+    if (!item.reachable || !takes(item.target, event) || !meetsWhatWasSeen(item.target, event, item.aimedAt)) {
+        dropped(item.target, event, item.aimedAt);
         return;
     }
     Gate& g = gate();
@@ -317,29 +353,30 @@ void postDelivery()
 void beginWork(const QObject* level)
 {
     Gate& g = gate();
-    if (workInProgress() == 0) {
-        g.sceneAtStart = scene::Current();
+    if (workInProgress() == 0)
         g.busy.since.start();
-    }
-    ++g.working[level];
+    Level& working = g.working[level];
+    if (working.commands++ == 0)
+        working.atStart = scene::Current();
 }
 
 void endWork(const QObject* level)
 {
     Gate& g = gate();
-    auto count = g.working.find(level);
-    if (count == g.working.end())
+    auto working = g.working.find(level);
+    if (working == g.working.end())
         return;
-    if (*count == 1 && workInProgress() == 1) {
+    if (working->commands == 1 && workInProgress() == 1) {
         // The outermost command ends: windows it moved on are told while it still holds input.
-        scene::TellChanged(g.sceneAtStart, scene::Current());
+        const scene::Scene atStart = working->atStart;
+        scene::TellChanged(atStart, scene::Current());
         hideBusy();
         g.busy.since.invalidate();
-        count = g.working.find(level);
+        working = g.working.find(level);
     }
-    if (--*count > 0)
+    if (--working->commands > 0)
         return;
-    g.working.erase(count);
+    g.working.erase(working);
 }
 
 class GatedApplication : public QApplication {
@@ -354,7 +391,7 @@ public:
         };
         if (!receiver || !event || !isInput(receiver, event))
             return QApplication::notify(receiver, event);
-        if (event == gate().delivering || actsAtOnce(receiver))
+        if (event == gate().delivering || marked(receiver, kActsAtOnce))
             return deliverNow(receiver, event);
         if (releaseOfADroppedPress(receiver, event)) {
             event->accept();
@@ -363,10 +400,10 @@ public:
         const QObject* level = levelOf(receiver);
         if (!commandHolds(level))
             runFollowUps(level);
-        scene::Scene aimedAt = aimOf(event);
+        scene::Scene aimedAt = aimOf(event, settledScene(level));
         if (commandHolds(level)) {
             gate().waiting.push_back({receiver, true, std::unique_ptr<QEvent>(event->clone()), {},
-                                      std::move(aimedAt), reachable(receiver)});
+                                      std::move(aimedAt), takes(receiver, event)});
             // A close request that waits keeps its window on screen until it is delivered.
             if (event->type() == QEvent::Close)
                 event->ignore();
@@ -374,9 +411,9 @@ public:
                 event->accept();
             return true;
         }
-        if (isPress(event) && aimedAt != scene::Current()) {
-            // The second press of a double-click whose first press changed the scene.
-            dropped(receiver, event);
+        if (isPress(event) && !meetsWhatWasSeen(receiver, event, aimedAt)) {
+            // A press of a series whose earlier presses changed what it meets.
+            dropped(receiver, event, aimedAt);
             event->accept();
             return true;
         }
@@ -425,8 +462,14 @@ void SetActsAtOnce(QObject* widget, bool on)
         widget->setProperty(kActsAtOnce, on);
 }
 
+void SetNavigates(QObject* widget, bool on)
+{
+    if (widget)
+        widget->setProperty(kNavigates, on);
+}
+
 Working::Working(QObject* target)
-    : level_(levelOf(target))
+    : level_(commandLevelOf(target))
 {
     beginWork(level_);
 }

@@ -11,6 +11,7 @@
 #include "framework/Menu.h"
 #include "framework/Panels.h"
 #include "framework/RadioGroup.h"
+#include "framework/Scene.h"
 #include "framework/WindowHost.h"
 
 #include <QApplication>
@@ -135,8 +136,7 @@ void WindowHost::changeEvent(QEvent* event)
 
 Window::Window()
 {
-    static quint64 windowsBuilt = 0;
-    serial_ = ++windowsBuilt;
+    serial_ = scene::NewSerial();
     openWindows().append(this);
 }
 

@@ -4,10 +4,14 @@
 #include "framework/Framework.h"
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
+#include "support/RealInput.h"
+#include "support/TestResponder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,11 +23,14 @@ public:
     PushButton* cmdWalk = nullptr;
     PushButton* cmdNext = nullptr;
     PushButton* cmdOff = nullptr;
+    PushButton* cmdAsk = nullptr;
     TextField* txtTyped = nullptr;
     Timer* Timer1 = nullptr;
     Timer* Timer2 = nullptr;
 
     QStringList log;
+    QString shown = QStringLiteral("page 1");   // what the window shows: its scene key
+    bool keepOpen = false;                        // whether it refuses a close request
 
     // Three rows with a yield after each, as a walk over a record set does.
     void cmdWalk_Action()
@@ -36,6 +43,23 @@ public:
         log << QStringLiteral("walked, typed '%1'").arg(txtTyped->Text());
     }
     void cmdNext_Action() { log << QStringLiteral("next"); }
+    // Moves on to another page, then asks the user.
+    void cmdAsk_Action()
+    {
+        shown = QStringLiteral("page 2");
+        Dialogs::MsgBox(QStringLiteral("Go on?"));
+        log << QStringLiteral("answered");
+    }
+    QString SceneKey() const override { return shown; }
+    // Shows another page while it walks, and the first one again at its end.
+    void WalkPages()
+    {
+        shown = QStringLiteral("page 2");
+        for (int row = 1; row <= 2; ++row)
+            Application::Yield();
+        shown = QStringLiteral("page 1");
+        log << QStringLiteral("walked pages");
+    }
     void cmdOff_Action() { log << QStringLiteral("off"); }
     void Timer1_Action() { log << QStringLiteral("single"); }
     void Timer2_Action()
@@ -46,7 +70,7 @@ public:
     bool Event_CancelClose() override
     {
         log << QStringLiteral("close");
-        return false;
+        return keepOpen;
     }
 
 protected:
@@ -65,6 +89,8 @@ protected:
         cmdOff = Add<PushButton>(QStringLiteral("cmdOff"), nullptr, 190, 10, 80, 20);
         cmdOff->SetEnabled(false);
         QV_BIND(cmdOff, Action);
+        cmdAsk = Add<PushButton>(QStringLiteral("cmdAsk"), nullptr, 280, 10, 80, 20);
+        QV_BIND(cmdAsk, Action);
         txtTyped = Add<TextField>(QStringLiteral("txtTyped"), nullptr, 10, 50, 200, 22);
         Timer1 = Add<Timer>(QStringLiteral("Timer1"), nullptr, 0, 0, 0, 0);
         QV_BIND(Timer1, Action);
@@ -191,6 +217,52 @@ TEST(OneCommandAtATime, AControlThatActsAtOnceIsNeverHeld)
         Click(w->cmdWalk);
     }
     EXPECT_EQ(w->log, QStringList({"walk", "next", "row 1", "row 2", "row 3", "walked, typed ''"}));
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A box a command waits in is the user's: a click on it acts at once, though the command moved its
+// window on before it asked. Input for the window behind it still waits for the command.
+TEST(OneCommandAtATime, ABoxTheCommandWaitsInTakesItsClickTheWindowBehindWaits)
+{
+    frmBusy* w = frmBusy::instance();
+    w->keepOpen = true;
+    Responder().QueueRealDialog();
+    QStringList logWhileAsking;
+    bool closedOnClick = false;
+    {
+        const real::ClickInDialog box([&](QWidget* dialog) {
+            real::CloseBox(w);   // the window behind the box
+            logWhileAsking = w->log;
+            return qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok);
+        });
+        real::Click(w->cmdAsk);
+        closedOnClick = box.ClosedOnClick();
+    }
+    EXPECT_TRUE(closedOnClick);
+    EXPECT_EQ(logWhileAsking.join(", ").toStdString(), "");
+    EXPECT_EQ(w->log.join(", ").toStdString(), "answered, close") << "the close request came once the command was over";
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A command chosen in a popup menu works at the level of the windows below it, as the menu has
+// closed: input that comes while it walks is aimed at what the user saw when they chose it, not
+// at the pages the walk shows in passing.
+TEST(OneCommandAtATime, InputDuringACommandChosenInAMenuIsAimedAtWhatTheUserSawWhenChoosing)
+{
+    frmBusy* w = frmBusy::instance();
+    QMenu menu;
+    QAction* walk = menu.addAction(QStringLiteral("Walk pages"));
+    QObject::connect(walk, &QAction::triggered, w, [w] { w->WalkPages(); });
+    menu.popup(w->host()->mapToGlobal(QPoint(150, 100)));
+    QCoreApplication::processEvents();
+    {
+        const InputAtYield input([&] { real::Click(w->cmdNext); }, 2);
+        real::Click(&menu, real::kOnItsOwn, menu.actionGeometry(walk).center());
+        EXPECT_TRUE(input.Sent());
+    }
+    EXPECT_EQ(w->log.join(", ").toStdString(), "walked pages, next");
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

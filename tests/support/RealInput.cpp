@@ -1,0 +1,175 @@
+#include "support/RealInput.h"
+
+#include "framework/Control.h"
+#include "framework/Menu.h"
+#include "framework/Window.h"
+#include "framework/WindowHost.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+// The window system's entry for mouse input, which QTest's QWindow functions use (qtestmouse.h).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
+
+namespace real {
+
+namespace {
+
+// How long the button is down within one click.
+constexpr int kHeldDown = 40;
+
+int lastPressStamp = 0;
+
+void activateAsAWindowManagerDoes(QWidget* top)
+{
+    if (top->windowType() == Qt::Popup || top->isActiveWindow())
+        return;
+    top->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+void send(const QPointer<QWidget>& top, QPoint global, QEvent::Type type, int stamp)
+{
+    QWindow* window = top ? top->windowHandle() : nullptr;
+    if (!window || !top->isVisible())
+        return;   // the click before closed or hid it: the window system has nothing to send to
+    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, down, Qt::LeftButton, type, Qt::NoModifier,
+                        stamp);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
+{
+    const QPointer<QWidget> top(windowOnTop ? windowOnTop->window() : nullptr);
+    if (!top) {
+        ADD_FAILURE() << "no window to click";
+        return;
+    }
+    int stamp = lastPressStamp + afterMs;
+    if (afterMs >= kOnItsOwn) {
+        stamp = qMax(lastPressStamp, QTest::lastMouseTimestamp) + afterMs;
+        QCoreApplication::processEvents();
+    } else {
+        QTest::qWait(afterMs);
+    }
+    if (!top)
+        return;
+    activateAsAWindowManagerDoes(top);
+    lastPressStamp = stamp;
+    send(top, global, QEvent::MouseButtonPress, stamp);
+    send(top, global, QEvent::MouseButtonRelease, stamp + kHeldDown);
+    // QTest's own clicks come after, never as the second of a double-click with this one.
+    QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + kHeldDown + QTest::mouseDoubleClickInterval);
+}
+
+void Click(QWidget* widget, int afterMs, QPoint at)
+{
+    if (!widget) {
+        ADD_FAILURE() << "no widget to click";
+        return;
+    }
+    if (at.isNull())
+        at = widget->rect().center();
+    ClickAtScreen(widget->window(), widget->mapToGlobal(at), afterMs);
+}
+
+void Click(Control* control, int afterMs)
+{
+    Click(control ? control->widget() : nullptr, afterMs);
+}
+
+void Clicks(Control* control, int count, int apartMs)
+{
+    for (int i = 0; i < count; ++i)
+        Click(control, i == 0 ? kOnItsOwn : apartMs);
+}
+
+QPoint CentreOnScreen(Control* control)
+{
+    QWidget* widget = control->widget();
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& itemName)
+{
+    QMenuBar* bar = window->host()->menuBar();
+    auto* menu = bar ? bar->findChild<QMenu*>(menuName) : nullptr;
+    MenuItem* item = window->MenuBarModel() ? window->MenuBarModel()->Item(itemName) : nullptr;
+    if (!menu || !item) {
+        ADD_FAILURE() << "no menu " << menuName.toStdString() << " with " << itemName.toStdString();
+        return;
+    }
+    Click(bar, kOnItsOwn, bar->actionGeometry(menu->menuAction()).center());
+    if (QApplication::activePopupWidget() != menu) {
+        ADD_FAILURE() << "the menu " << menuName.toStdString() << " did not drop down";
+        return;
+    }
+    Click(menu, kOnItsOwn, menu->actionGeometry(item->action()).center());
+}
+
+void CloseBox(Window* window)
+{
+    QWindow* handle = window && window->host() ? window->host()->windowHandle() : nullptr;
+    if (!handle) {
+        ADD_FAILURE() << "no window to close";
+        return;
+    }
+    handle->close();
+}
+
+ClickInDialog::ClickInDialog(Pick pick)
+    : pick_(std::move(pick))
+    , poller_(new QTimer)
+{
+    poller_->setInterval(10);
+    QObject::connect(poller_, &QTimer::timeout, [this] { poll(); });
+    poller_->start();
+}
+
+ClickInDialog::~ClickInDialog()
+{
+    delete poller_;
+}
+
+void ClickInDialog::poll()
+{
+    QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible())
+        return;
+    poller_->stop();
+    shown_ = true;
+    QAbstractButton* button = nullptr;
+    if (auto* box = qobject_cast<QMessageBox*>(dialog.data())) {
+        text_ = box->text();
+        button = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->buttons().value(0);
+    }
+    if (pick_)
+        button = pick_(dialog);
+    if (!button) {
+        ADD_FAILURE() << "no button to click in the dialog";
+    } else {
+        Click(button);
+    }
+    closedOnClick_ = !dialog || !dialog->isVisible();
+    if (dialog && dialog->isVisible())
+        dialog->reject();
+}
+
+}  // namespace real

@@ -1,0 +1,78 @@
+#pragma once
+// Clicks as the window system gives them. Each press and release enters Qt where the window
+// system's events enter (the window's QPA entry, which QTest's QWindow functions use too), on the
+// window under the pointer, stamped with the time the user gives it; Qt then tells a double-click
+// from those stamps as it does on a desktop (a second press at one spot within the double-click
+// time), and the command gate sees the stamps the window system would give. Between the clicks of
+// a series the event loop runs for the time between them, so the program's timers fire as they
+// would. As a click-to-focus window manager does, a press into a window that is not active
+// activates it first.
+//
+// QTest::mouseClick on a widget invents its own stamps instead, and pads them so that no two of
+// its clicks ever make a double-click: it cannot give a quick series.
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class Control;
+class QAbstractButton;
+class QTimer;
+class QWidget;
+class Window;
+
+namespace real {
+
+// From the press of one click to the press of the next, for a click on its own: past any
+// double-click time, so it starts a series of its own.
+constexpr int kOnItsOwn = 1000;
+
+// A left click at `at` in the widget (its centre when null), pressed `afterMs` after the press of
+// the click before. The event loop runs for `afterMs` before a click of a series (less than
+// kOnItsOwn); a click on its own only lets what is pending run first.
+void Click(QWidget* widget, int afterMs = kOnItsOwn, QPoint at = QPoint());
+void Click(Control* control, int afterMs = kOnItsOwn);
+// `count` clicks at the control's centre, `apartMs` from press to press.
+void Clicks(Control* control, int count, int apartMs);
+// A click where the pointer stands on the screen (`global`), delivered to the window on top there
+// (`windowOnTop`), `afterMs` after the click before: the second click of a double-click when the
+// first has opened a window under the pointer.
+void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs);
+// The screen point at the centre of a control, where the pointer stands while it clicks it.
+QPoint CentreOnScreen(Control* control);
+
+// Chooses an item of a window's menu bar with two clicks: on the menu's title, then on the item
+// in the menu that drops down.
+void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& itemName);
+
+// The window system's request to close the window (its close box).
+void CloseBox(Window* window);
+
+// Answers the next modal dialog that shows (a message box, a Yes/No question) with a real click
+// on one of its buttons, as a user does once it is up: OK, or the button `pick` chooses. Records
+// the dialog's text and whether it closed on the click; one that stays is closed afterwards, so
+// that the test goes on and fails instead of hanging.
+class ClickInDialog {
+public:
+    using Pick = std::function<QAbstractButton*(QWidget* dialog)>;
+    explicit ClickInDialog(Pick pick = {});
+    ~ClickInDialog();
+    ClickInDialog(const ClickInDialog&) = delete;
+    ClickInDialog& operator=(const ClickInDialog&) = delete;
+
+    bool Shown() const { return shown_; }
+    QString Text() const { return text_; }
+    bool ClosedOnClick() const { return closedOnClick_; }
+
+private:
+    void poll();
+
+    Pick pick_;
+    QTimer* poller_;
+    bool shown_ = false;
+    bool closedOnClick_ = false;
+    QString text_;
+};
+
+}  // namespace real
