@@ -11,8 +11,6 @@
 #include <QFontDatabase>
 #include <QList>
 #include <QPointer>
-#include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -88,15 +86,8 @@ int Application::QuitStatus()
 
 void Application::ResetQuitState()
 {
-    const bool quitAsked = state().quitRequested;
     state().quitRequested = false;
     state().quitStatus = 0;
-    // Quitting also told every event loop started from then on to end at once, a modal dialog's
-    // too; the application loop forgets that when it ends, so one short pass of it is run.
-    if (quitAsked && QCoreApplication::instance() && QThread::currentThread()->loopLevel() == 0) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
 }
 
 void Application::Yield()

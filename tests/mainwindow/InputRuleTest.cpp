@@ -304,7 +304,7 @@ TEST_F(InputRuleStepsTest, AWindowClosedDuringAPrintClosesOnceThePrintIsOver)
          },
          [] { real::Click(frmBuild::instance()->PushButton1); },
          [] {
-             EXPECT_FALSE(frmMain::exists()) << "closing the hub ends the drill first, as its Exit does";
+             EXPECT_TRUE(frmMain::exists() && frmMain::instance()->Visible()) << "the drill goes on beside the closed hub";
              EXPECT_FALSE(Application::QuitRequested()) << "the printing centre stays on screen";
          }},
     };
