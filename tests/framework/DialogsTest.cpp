@@ -36,6 +36,7 @@ TEST(Dialogs, ColourPickerAndFileDialogReturnTheAnswerOrNothing)
 // The real question box: Return presses the default the question names.
 TEST(Dialogs, ReturnOnTheRealQuestionPressesItsDefault)
 {
+    QCoreApplication::processEvents();   // nothing left over from before reaches the box
     for (const DefaultAnswer byDefault : {DefaultAnswer::Yes, DefaultAnswer::No}) {
         Responder().QueueRealDialog();
         bool shown = false;
