@@ -242,6 +242,9 @@ void RadioButton::turnOn()
 QWidget* CheckBox::makeWidget()
 {
     auto* box = new QCheckBox();
+    // Scaled down with its window, the box keeps room for its whole square and the square's frame.
+    box->setMinimumSize(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box),
+                        box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box));
     connect(box, &QCheckBox::toggled, this, [this] {
         NoteCommand();
         if (Action)
