@@ -84,7 +84,7 @@ void clear(frmMain& w, const Clearing& clearing)
     if (clearing.reach != Reach::Bank && mainwindow::RefusedWhileTyping(w))
         return;
     const bool asks = !clearing.question.isEmpty();
-    if (asks && !Dialogs::MsgBoxYesNo(clearing.question + QStringLiteral("\r\r") + clearing.explanation))
+    if (asks && !Dialogs::MsgBoxYesNo(clearing.question + QStringLiteral("\r\r") + clearing.explanation, DefaultAnswer::No))
         return;
 
     // The marker reset acts at once and keeps the pointer as it is.

@@ -63,7 +63,7 @@ void frmContents::cmdReset_Action()
         + QStringLiteral("The Question Memory remembers all the questions you incorrectly answered and displays "
                          "the statitics on the Table Of Content Window.  Deleting it will reset your questions "
                          "statistics to 0.");
-    if (Dialogs::MsgBoxYesNo(question)) {
+    if (Dialogs::MsgBoxYesNo(question, DefaultAnswer::No)) {
         SetMouseCursor(Cursor::Wait);
         // One statement in one transaction: the reset lands whole or not at all. The main
         // window, which may hold a session in progress, is left alone.

@@ -50,7 +50,8 @@ void frmContents::cmdDelete_Action()
     if (!Dialogs::MsgBoxYesNo(QStringLiteral("Do you really want to delete chapter ") + chapter
                               + QStringLiteral("? This process will remove not only the chapter, but all the "
                                                "questions associated with this chapter.  This process cannot be "
-                                               "undone.")))
+                                               "undone."),
+                              DefaultAnswer::No))
         return;
 
     // The chapter's questions and its first row go together, or nothing goes.

@@ -134,7 +134,8 @@ bool MergeChapter(frmContents* hub)
     }
 
     if (!Dialogs::MsgBoxYesNo(QStringLiteral("Do you really want to merge chapter ") + source
-                              + QStringLiteral(" with ") + destination + QStringLiteral("? "))) {
+                              + QStringLiteral(" with ") + destination + QStringLiteral("? "),
+                              DefaultAnswer::No)) {
         hub->cmdCancel->Push();
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include "appearance/Skins.h"
 #include "contents/frmContents.h"
+#include "framework/ColourContrast.h"
 
 namespace {
 
@@ -21,11 +22,31 @@ const appearance::Skin& listSkin(const QString& skinName)
     return *appearance::FindSkin(kDefaultListSkin);
 }
 
+// The frame of the chosen row and of the row the keys are on: the text's colour where it stands
+// out from the rows, else black or white, whichever stands out more.
+QColor rowFrame(const appearance::Skin& skin)
+{
+    if (colours::ContrastRatio(skin.listText, skin.row) >= colours::kLegibleContrast)
+        return skin.listText;
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return colours::ContrastRatio(black, skin.row) >= colours::ContrastRatio(white, skin.row) ? black : white;
+}
+
 bool paintRowBackground(const ListBox* list, const QString& skinName, Graphics& g, int row)
 {
     const appearance::Skin& skin = listSkin(skinName);
-    g.SetForeColor(row == list->ListIndex() ? skin.selectedRow : skin.row);
+    const bool chosen = row == list->ListIndex();
+    g.SetForeColor(chosen ? skin.selectedRow : skin.row);
     g.FillRect(0, 0, g.Width(), g.Height());
+    if (chosen || row == list->FocusRow()) {
+        constexpr int kFrame = 2;
+        g.SetForeColor(rowFrame(skin));
+        g.FillRect(0, 0, g.Width(), kFrame);
+        g.FillRect(0, g.Height() - kFrame, g.Width(), kFrame);
+        g.FillRect(0, 0, kFrame, g.Height());
+        g.FillRect(g.Width() - kFrame, 0, kFrame, g.Height());
+    }
     return true;
 }
 

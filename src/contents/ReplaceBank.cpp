@@ -71,7 +71,8 @@ bool frmContents::_Options_Upgrade_Action()
             "WARNING --- You are about to delete the current database and replace it with a new database of "
             "questions.  You will lose all your current questions, and the database will be replaced with the "
             "default database stored in your Applications Folder.  The process cannot be undone!! Are You sure "
-            "you want to do this???? "))) {
+            "you want to do this???? "),
+            DefaultAnswer::No)) {
         Dialogs::MsgBox(QStringLiteral("No Changes were made to you database.  Operation cancelled"));
         return false;
     }

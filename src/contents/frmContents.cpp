@@ -117,13 +117,16 @@ void frmContents::createChapterPanel()
     Make(Reset, "Reset", GroupBox5, 312, 24, 57, 15, QStringLiteral("Find All"));
     Reset->SetBold(true);
     Reset->SetHelpTag(QStringLiteral("Resets Database To All"));
-    Make(txtLastScore, "txtLastScore", GroupBox5, 164, 24, 25, 20, QString());
-    txtLastScore->SetTextSize(10);
+    // The high score reads as its bold neighbours "Chapter" and "Find All" do, in room enough for
+    // "New High Score -->" at their size.
+    Make(txtLastScore, "txtLastScore", GroupBox5, 216, 24, 27, 20, QString());
+    txtLastScore->SetBold(true);
     txtLastScore->SetAlignment(TextAlign::Right);
-    Make(lblScore, "lblScore", GroupBox5, 84, 25, 83, 20, hub::kHighScoreCaption);
-    lblScore->SetTextSize(10);
-    Make(lblPercent, "lblPercent", GroupBox5, 190, 24, 14, 20, QStringLiteral("%"));
-    lblPercent->SetTextSize(10);
+    Make(lblScore, "lblScore", GroupBox5, 80, 24, 136, 20, hub::kHighScoreCaption);
+    lblScore->SetBold(true);
+    lblScore->SetAlignment(TextAlign::Right);
+    Make(lblPercent, "lblPercent", GroupBox5, 243, 24, 16, 20, QStringLiteral("%"));
+    lblPercent->SetBold(true);
 }
 
 void frmContents::createChapterTools()

@@ -92,7 +92,7 @@ void deleteShownQuestion(frmMain& w)
 void frmMain::cmdDelete_Action()
 {
     const QPointer<frmMain> alive(this);
-    const Reply reply = AskYesNo(kReallyDelete);
+    const Reply reply = AskYesNo(kReallyDelete, DefaultAnswer::No);
     if (reply == Reply::Closed)
         return;
     if (reply == Reply::Yes)

@@ -148,7 +148,7 @@ void frmImage::detach(const Medium& medium)
     if (!name->Text().isEmpty())
         deleteButton->SetEnabled(false);
 
-    if (AskYesNo(QString::fromLatin1(medium.deleteQuestion)) != Reply::Yes)
+    if (AskYesNo(QString::fromLatin1(medium.deleteQuestion), DefaultAnswer::No) != Reply::Yes)
         return;
     const QPointer<frmImage> alive(this);
     const QString column = QString::fromLatin1(medium.column);

@@ -174,6 +174,8 @@ QWidget* RadioButton::makeWidget()
     // Grouping is ours: Qt's exclusive groups cannot be all off. Without Qt's grouping a click
     // would turn the chosen button off; it stays on, and nothing is raised a second time.
     radio->setAutoExclusive(false);
+    // The style marks a focused radio button with a faint outline of its small circle only.
+    focusring::Show(radio, true);
     connect(radio, &QRadioButton::clicked, this, [this](bool on) {
         if (on)
             turnOn();
@@ -240,6 +242,9 @@ void RadioButton::turnOn()
 QWidget* CheckBox::makeWidget()
 {
     auto* box = new QCheckBox();
+    // Scaled down with its window, the box keeps room for its whole square and the square's frame.
+    box->setMinimumSize(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box),
+                        box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box));
     connect(box, &QCheckBox::toggled, this, [this] {
         NoteCommand();
         if (Action)

@@ -35,7 +35,7 @@ DialogReply ask(const DialogRequest& request)
         break;
     case DialogKind::YesNo: {
         QMessageBox box(QMessageBox::Question, QString(), shown, QMessageBox::Yes | QMessageBox::No, parent);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(request.defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
         reply.accepted = box.exec() == QMessageBox::Yes;
         break;
     }
@@ -70,11 +70,12 @@ void MsgBox(const QString& text)
     ask(request);
 }
 
-bool MsgBoxYesNo(const QString& text)
+bool MsgBoxYesNo(const QString& text, DefaultAnswer defaultAnswer)
 {
     DialogRequest request;
     request.kind = DialogKind::YesNo;
     request.text = text;
+    request.defaultAnswer = defaultAnswer;
     return ask(request).accepted;
 }
 

@@ -10,6 +10,9 @@
 #include <optional>
 
 enum class DialogKind { Message, YesNo, Color, OpenFile, Print };
+// The button Return presses in a Yes/No question. A question whose Yes deletes or overwrites
+// defaults to No, so that a Return pressed in passing changes nothing.
+enum class DefaultAnswer { Yes, No };
 
 struct DialogRequest {
     DialogKind kind = DialogKind::Message;
@@ -17,6 +20,7 @@ struct DialogRequest {
     QColor startColor;     // colour picker
     QString startFolder;   // file dialog
     QString filter;        // file dialog
+    DefaultAnswer defaultAnswer = DefaultAnswer::Yes;   // Yes/No question
 };
 
 struct DialogReply {
@@ -42,7 +46,7 @@ namespace Dialogs {
 
 void MsgBox(const QString& text);
 // The question icon, Yes and No; true for Yes.
-bool MsgBoxYesNo(const QString& text);
+bool MsgBoxYesNo(const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 // Shows the colour picker; the chosen colour, or nothing when cancelled.
 std::optional<QColor> SelectColor(const QString& prompt, const QColor& start);
 // A file to open, or empty when cancelled; the title names what is being chosen.

@@ -1,7 +1,7 @@
 #pragma once
 // A ring drawn inside a widget while it has the keyboard focus, for widgets whose own look shows
-// none: a text area without a border, and a default button (the platform's style draws a
-// default button as it draws a focused one).
+// none: a text area without a border, a default button (the platform's style draws a default
+// button as it draws a focused one) and a radio button (the style's mark is a faint outline).
 
 class QWidget;
 

@@ -190,6 +190,14 @@ QWidget* ListBox::makeWidget()
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setItemDelegate(new CellPainter(this));
     tree->setUniformRowHeights(true);
+    // The chosen row reads at better than 4.5:1 and stands out from white rows, whether or not
+    // the window is active; the style's own blue reads at less.
+    QPalette palette = tree->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, QColor(0, 84, 147));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    tree->setPalette(palette);
     // Columns wider than the list are cut at its edge, as every list of the program is designed.
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tree, &QTreeWidget::itemSelectionChanged, this, [this] { changed(); });
@@ -461,6 +469,13 @@ void ListBox::SetFocusRing(bool on)
         tree()->setAttribute(Qt::WA_MacShowFocusRect, on);
         tree()->viewport()->update();
     }
+}
+
+int ListBox::FocusRow() const
+{
+    if (!tree() || !tree()->hasFocus() || !tree()->currentItem())
+        return -1;
+    return tree()->indexOfTopLevelItem(tree()->currentItem());
 }
 
 void ListBox::SetAcceptTextDrop(bool on)

@@ -44,6 +44,8 @@ public:
     void SetScrollPosition(int row);
     bool ShowsFocusRing() const { return focusRing_; }
     void SetFocusRing(bool on);
+    // The row the arrow keys move from while the list has the keyboard focus; -1 without it.
+    int FocusRow() const;
 
     // Cell painting: a handler that returns true has painted the cell itself.
     std::function<bool(Graphics&, int, int)> CellBackgroundPaint;           // graphics, row, column

@@ -54,6 +54,11 @@ QRect inkHeight(const QRect& text, const QFontMetrics& metrics, const QString& s
 
 }  // namespace
 
+int LineMargin(const QFontMetrics& metrics)
+{
+    return qMax(kLineMargin, metrics.height() / 10);
+}
+
 QRect TextRect(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
@@ -77,8 +82,10 @@ void Paint(QWidget* widget, const QColor& colour)
         return;
     }
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    const QRect ink = inkHeight(text, widget->fontMetrics(), label ? label->text() : button->text());
-    const QRect patch = ink.adjusted(-kSideMargin, -kLineMargin, kSideMargin, kLineMargin) & widget->rect();
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QRect ink = inkHeight(text, metrics, label ? label->text() : button->text());
+    const int line = LineMargin(metrics);
+    const QRect patch = ink.adjusted(-kSideMargin, -line, kSideMargin, line) & widget->rect();
     QPainter(widget).fillRect(patch, colour);
 }
 

@@ -6,6 +6,7 @@
 // backs its whole box.
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QRect>
 
 class QWidget;
@@ -15,6 +16,9 @@ namespace textbacking {
 // Room kept around the text, in pixels: sideways, and above and below the text's line.
 constexpr int kSideMargin = 3;
 constexpr int kLineMargin = 1;
+// The room above and below a text of these metrics: large letters (the answer letters' tiles)
+// keep a tenth of their line's height, clear of their smoothed edges.
+int LineMargin(const QFontMetrics& metrics);
 
 // Where the widget draws its text, in its own coordinates, as its style lays it out; empty for
 // a widget that shows no text.

@@ -443,10 +443,10 @@ WindowHold::~WindowHold()
     }
 }
 
-Window::Reply Window::AskYesNo(const QString& question)
+Window::Reply Window::AskYesNo(const QString& question, DefaultAnswer defaultAnswer)
 {
     const QPointer<Window> alive(this);
-    const bool yes = Dialogs::MsgBoxYesNo(question);
+    const bool yes = Dialogs::MsgBoxYesNo(question, defaultAnswer);
     if (!alive || IsClosed())
         return Reply::Closed;
     return yes ? Reply::Yes : Reply::No;

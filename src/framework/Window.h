@@ -5,6 +5,7 @@
 // destroys it once the running handler has finished; the next use builds a fresh one.
 
 #include "framework/Control.h"
+#include "framework/Dialogs.h"
 #include "framework/Picture.h"
 
 #include <QColor>
@@ -73,7 +74,7 @@ public:
     // A Yes/No question asked for this window (the question icon). The dialog waits for the user
     // while timers and other windows go on, so the window may be closed before the answer comes.
     enum class Reply { Yes, No, Closed };
-    Reply AskYesNo(const QString& question);
+    Reply AskYesNo(const QString& question, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
     // Closes every window; nothing checks afterwards that a window is left on screen.
     static void CloseAll();
     static QList<Window*> OpenWindows();

@@ -167,7 +167,7 @@ bool GiveUpTypingIfAgreed(frmMain& w)
 {
     if (w.typingPending) {
         const QPointer<frmMain> alive(&w);
-        const bool agreed = w.AskYesNo(InState(w, EditState::New) ? kGiveUpNew : kGiveUpChanges) == Window::Reply::Yes;
+        const bool agreed = w.AskYesNo(InState(w, EditState::New) ? kGiveUpNew : kGiveUpChanges, DefaultAnswer::No) == Window::Reply::Yes;
         if (!agreed || !alive || w.IsClosed())
             return false;
     }

@@ -1,5 +1,6 @@
 // The font panel over the right of the question area: the typeface and size of the question
-// text, "Ok" and "Defaults". Its typeface field, size field and colour swatch also hold the
+// text, "Ok" and "Defaults". Its backdrop is the sky of the "Beach 3" picture right of the moon,
+// which would otherwise sit half cut behind "Ok". Its typeface field, size field and colour swatch also hold the
 // window's current text settings, so they exist whether or not the panel shows. "Update",
 // "Untitled" and txtColor lie in the panel but are never shown; the swatch is hidden when the
 // window opens.
@@ -12,10 +13,19 @@ using namespace mainwindow;
 
 namespace {
 
+PicturePtr fontPanelSky()
+{
+    const PicturePtr beach = bundle::_x_Beach3();
+    if (!beach)
+        return beach;
+    constexpr int kRightOfTheMoon = 640;
+    return std::make_shared<Picture>(beach->Image().copy(kRightOfTheMoon, 0, 383, 231));
+}
+
 const ControlRow kFontPanel[] = {
     // order, control, container, left, top, width, height, visible, text, style
     {165, C(canFont),      nullptr,      558,  58, 383, 231, Hidden, nullptr,      NoFocus,
-     0, nullptr, bundle::_x_Beach3},
+     0, nullptr, fontPanelSky},
     // 166 and 167 are Timer1 and Timer2.
     {168, C(cmdUpdate),    "canFont",    806, 269,  69,  20, Hidden, "Update"},
     {169, C(GroupBox16),   "canFont",    572,  64, 359, 210, Shown,  ""},

@@ -151,6 +151,8 @@ void frmMain::Event_Open()
     // The font panel's "Ok" applies the text settings once more and writes them back.
     recTextColor->SetVisible(false);
     recTextColor->SetEnabled(false);
+    // Its caption goes with it: a "Font Color" over nothing offers what cannot be had.
+    StaticText18->SetVisible(false);
     cmdOk->Push();
 
     // An empty chapter has put the focus in the question.

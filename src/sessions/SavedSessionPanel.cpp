@@ -52,9 +52,9 @@ void closePanel(frmMain& w)
 }
 
 // Asks; false when the answer is No or the window closed while asking.
-bool confirmed(frmMain& w, const QString& question)
+bool confirmed(frmMain& w, const QString& question, DefaultAnswer defaultAnswer = DefaultAnswer::Yes)
 {
-    return w.AskYesNo(question) == Window::Reply::Yes;
+    return w.AskYesNo(question, defaultAnswer) == Window::Reply::Yes;
 }
 
 }  // namespace
@@ -154,7 +154,8 @@ void frmMain::cmdLoad_Action()
 void frmMain::cmdDelete2_Action()
 {
     if (!confirmed(*this, QStringLiteral("Do you really want to delete Session ID ") + txtID->Text()
-                              + QStringLiteral("? ")))
+                              + QStringLiteral("? "),
+                   DefaultAnswer::No))
         return;
     // Refused, the session stays listed as it stays saved.
     if (!sessions::DeleteSession(QRVL2D, txtID->Text())) {
@@ -169,7 +170,7 @@ void frmMain::cmdDelete2_Action()
 
 void frmMain::cmdDeleteAll_Action()
 {
-    if (!confirmed(*this, QStringLiteral("Do you really want to delete all save Sessions? ")))
+    if (!confirmed(*this, QStringLiteral("Do you really want to delete all save Sessions? "), DefaultAnswer::No))
         return;
     if (!sessions::DeleteAllSessions(QRVL2D)) {
         if (QRVL2D)

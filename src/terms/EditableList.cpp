@@ -155,7 +155,7 @@ void EditableList::deleteNamed(const std::function<bool(RecordSet&)>& spared)
         return;
     const QString question =
         QStringLiteral("Do you really want to delete definition ") + c_.name->Text() + QStringLiteral("? ");
-    if (!Dialogs::MsgBoxYesNo(question))
+    if (!Dialogs::MsgBoxYesNo(question, DefaultAnswer::No))
         return;
 
     // One row per Yes, even when several carry the name.

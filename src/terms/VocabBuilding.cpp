@@ -224,7 +224,7 @@ void frmVocab::List2_DoubleClick()
 // Every word at once, so the test is never left half cleared.
 void frmVocab::cmdClear_Action()
 {
-    if (AskYesNo(kClearQuestion) != Reply::Yes || !QRVL2D)
+    if (AskYesNo(kClearQuestion, DefaultAnswer::No) != Reply::Yes || !QRVL2D)
         return;
     if (!QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Vocab"))) {
         bank::TellNotDone(QStringLiteral("Your vocabulary test was not cleared."), *QRVL2D);

@@ -48,7 +48,8 @@ void frmTerms::CreateControls()
     QV_PLACE(txtK, nullptr, 6, 0, 291, 25, Hidden)->SetText(QStringLiteral("txtK"));
 
     QV_PLACE(Canvas1, nullptr, 41, 97, 241, 430, Shown);
-    Canvas1->SetBackdrop(bundle::_x_lighthouseTerms2());
+    // The term and its definition cover the picture panel with their white: its picture would
+    // show only as a strip between them and a box round "Read".
     Canvas1->SetAcceptFocus(false);
     QV_PLACE(cmdRead, Canvas1, 129, 478, 65, 20, Shown)->SetText(QStringLiteral("Read"));
 

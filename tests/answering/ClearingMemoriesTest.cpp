@@ -118,6 +118,7 @@ TEST_P(ClearingTheBankTest, AsksThenEmptiesItsColumnsEverywhereAndLeavesTheWindo
     Responder().QueueNo();
     clear.run(w);
     EXPECT_EQ(Responder().Texts(), QStringList({clear.question}));
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No), QStringList({clear.question})) << "Return answers No";
     EXPECT_EQ(Memories(), kUntouched) << "No changes nothing";
 
     Responder().Clear();
@@ -184,6 +185,7 @@ TEST_F(ClearingMemoriesTest, AChapterClearAnsweredNoChangesNothing)
         w->ChooseMenuItem(QString::fromLatin1(item));
     }
     EXPECT_EQ(Responder().Texts().size(), 2);
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No).size(), 2) << "Return answers No";
     EXPECT_EQ(Memories(), kUntouched);
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << "the window stays where it was";
 }

@@ -60,7 +60,7 @@ TEST_F(FontPanel, ItsControlsAsDesigned)
         {w->txtFont, "GroupBox16", 587, 98, 240, 20, true, nullptr},
         {w->StaticText17, "GroupBox16", 860, 80, 51, 15, true, "Size"},
         {w->txtFontSize, "GroupBox16", 861, 97, 50, 20, true, nullptr},
-        {w->StaticText18, "GroupBox16", 840, 125, 80, 14, true, "Font Color"},
+        {w->StaticText18, "GroupBox16", 840, 125, 80, 14, false, "Font Color"},   // hidden with the swatch
         {w->cmdOk, "GroupBox16", 852, 245, 68, 20, true, "Ok"},
         {w->cmdDefaults, "GroupBox16", 582, 245, 78, 20, true, "Defaults"},
         {w->txtColor, "GroupBox16", 783, 64, 79, 15, false, ""},
@@ -80,7 +80,9 @@ TEST_F(FontPanel, ItsControlsAsDesigned)
             EXPECT_EQ(d.control->Text(), QString::fromUtf8(d.text));
         }
     }
-    EXPECT_EQ(w->canFont->Backdrop(), bundle::_x_Beach3());
+    // The sky of "Beach 3", the panel's size, without the moon behind "Ok".
+    ASSERT_TRUE(w->canFont->Backdrop());
+    EXPECT_EQ(w->canFont->Backdrop()->Image().size(), QSize(383, 231));
     for (Label* caption : {w->StaticText16, w->StaticText17, w->StaticText18})
         EXPECT_EQ(caption->TextColor(), QColor(255, 255, 255));
     EXPECT_FALSE(w->cmdOk->Default());
@@ -130,12 +132,12 @@ TEST_F(FontPanel, TypeAndChangeTypeFaceShowThePanelWithThePromptAndStoreNothing)
         EXPECT_EQ(w->txtFontSize->Text(), QStringLiteral("12"));
         EXPECT_EQ(Setting("fontmain"), QStringLiteral("Serif"));
         // Shown with the panel: the group, its captions, the fields, the list and the two
-        // buttons; never the hidden ones nor the swatch.
-        for (Control* c : std::initializer_list<Control*>{w->GroupBox16, w->StaticText18, w->txtFont, w->txtFontSize,
+        // buttons; never the hidden ones nor the swatch and its caption.
+        for (Control* c : std::initializer_list<Control*>{w->GroupBox16, w->StaticText16, w->txtFont, w->txtFontSize,
                                                           w->cmb2, w->cmdOk, w->cmdDefaults})
             EXPECT_TRUE(c->widget()->isVisible()) << c->Name().toStdString();
         for (Control* c : std::initializer_list<Control*>{w->cmdUpdate, w->cmdColor, w->txtColor, w->recTextColor,
-                                                          w->txtP, w->txtE})
+                                                          w->StaticText18, w->txtP, w->txtE})
             EXPECT_FALSE(c->widget()->isVisible()) << c->Name().toStdString();
     }
 }

@@ -203,6 +203,11 @@ TEST_F(MemoryReset, NoChangesNothingAndStillRefreshes)
     Responder().QueueNo();
     hub->cmdReset->Push();
 
+    // Return on the question would have answered No.
+    const QStringList safe = Responder().Questions(DefaultAnswer::No);
+    ASSERT_EQ(safe.size(), 1);
+    EXPECT_TRUE(safe.first().startsWith(
+        QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? ")));
     EXPECT_EQ(Memories(), before);
     EXPECT_TRUE(hub->staCount->Text().startsWith(QStringLiteral("Airway has 4 questions.")));
 }

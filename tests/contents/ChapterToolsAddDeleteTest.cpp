@@ -102,6 +102,10 @@ TEST_F(ChapterToolsAddDelete, NoToTheQuestionOrNoChosenChapterChangesNothing)
     Responder().QueueNo();
     hub->cmdDelete->Push();
 
+    // Return on the question would have answered No.
+    const QStringList safe = Responder().Questions(DefaultAnswer::No);
+    ASSERT_EQ(safe.size(), 1);
+    EXPECT_TRUE(safe.first().startsWith(QStringLiteral("Do you really want to delete chapter Trauma? ")));
     EXPECT_EQ(QuestionCount(), 5);
     EXPECT_EQ(ChapterRows().size(), 5);
     EXPECT_EQ(hub->List1->ListCount(), 5);

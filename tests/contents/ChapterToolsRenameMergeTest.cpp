@@ -177,6 +177,12 @@ TEST_F(ChapterToolsRenameMerge, MergeWithoutCreatingGivesTheQuestionsTheNewName)
     Responder().QueueYes();   // but merge
     hub->cmdRename->Push();
 
+    // Creating takes nothing away; merging mixes the chapters for good, so Return means No.
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::Yes),
+              QStringList{QStringLiteral("You have no chapter named Injuries.\rWould you like me to create it for you?")});
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No),
+              QStringList{QStringLiteral("Do you really want to merge chapter Trauma with Injuries? ")});
+
     EXPECT_EQ(QuestionsOf(QStringLiteral("Injuries")).size(), 1);
     EXPECT_EQ(ChapterRows().size(), 5);
     ExpectNoMode(hub);

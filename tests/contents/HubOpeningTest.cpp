@@ -84,7 +84,7 @@ TEST_F(HubOpening, ControlsAsBuilt)
     EXPECT_TRUE(hub->cmdLoadChapter->Enabled());
     EXPECT_EQ(hub->CancelButton(), hub->cmdExit);
     EXPECT_EQ(hub->cmdExit->HelpTag(), QStringLiteral("Exit Program"));
-    EXPECT_EQ(hub->lblScore->TextSize(), 10);
+    EXPECT_EQ(hub->lblScore->TextSize(), hub->lblChapter->TextSize()) << "as its neighbours";
     EXPECT_EQ(hub->SkinColouredLabels().size(), 17);
     // Every control is reached by its name.
     EXPECT_EQ(hub->Find(QStringLiteral("txtDetect")), hub->txtDetect);

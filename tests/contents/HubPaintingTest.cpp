@@ -45,13 +45,13 @@ struct ListColours {
 TEST_F(HubPainting, ListsTakeTheSkinsRowAndTextColours)
 {
     const ListColours cases[] = {
-        {"White", {80, 80, 80}, {255, 255, 255}, {182, 184, 186}},
-        {"sunset", {255, 255, 255}, {127, 96, 84}, {232, 136, 49}},
+        {"White", {80, 80, 80}, {255, 255, 255}, {200, 210, 225}},
+        {"sunset", {255, 255, 255}, {127, 96, 84}, {150, 70, 10}},
         {"Apple", {0, 0, 0}, {218, 218, 218}, {148, 148, 148}},
         {"Tolbeck Cherry", {80, 80, 80}, {235, 235, 235}, {248, 247, 173}},
-        {"Beach 4", {255, 255, 255}, {88, 126, 165}, {84, 123, 141}},
-        {"Beach 5", {255, 255, 255}, {88, 126, 165}, {84, 123, 141}},
-        {"Covemark 2", {255, 255, 255}, {60, 84, 108}, {182, 184, 186}},
+        {"Beach 4", {255, 255, 255}, {88, 126, 165}, {44, 72, 88}},
+        {"Beach 5", {255, 255, 255}, {88, 126, 165}, {44, 72, 88}},
+        {"Covemark 2", {255, 255, 255}, {60, 84, 108}, {56, 60, 64}},
     };
     frmContents* hub = OpenHub();   // Airway's wrong answer gives List2 rows too
     Choose(hub, QStringLiteral("Airway"));
@@ -79,8 +79,8 @@ TEST_F(HubPainting, CovemarkOneHasGreyTextOnRowsOfItsOwn)
     hub->List1->SetListIndex(1);
     const QColor row = PaintedRow(hub, hub->List1, 0);
     EXPECT_EQ(row.alpha(), 255);
-    EXPECT_EQ(PaintedRow(hub, hub->List1, 1), QColor(182, 184, 186));
-    EXPECT_NE(row, QColor(182, 184, 186));
+    EXPECT_EQ(PaintedRow(hub, hub->List1, 1), QColor(200, 210, 225));
+    EXPECT_NE(row, QColor(200, 210, 225));
 }
 
 TEST_F(HubPainting, UnknownOrEmptySkinTakesTheDefaultSkinsListColours)

@@ -5,8 +5,13 @@
 
 #include "framework/platform/Platform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -71,6 +76,37 @@ TEST_F(ReplaceBank, NoChangesNothing)
     EXPECT_TRUE(QFile::exists(Preferences() + QStringLiteral("/inner/prefs.txt")));
     // The hub goes on with its connection.
     EXPECT_TRUE(frmContents::instance()->QRVL2D->IsConnected());
+}
+
+// Return pressed on the real question answers No: the destructive Yes must be chosen.
+TEST_F(ReplaceBank, ReturnOnTheRealQuestionIsNo)
+{
+    OpenHub();
+    Responder().QueueRealDialog();
+    QString shown;
+    QString defaultButton;
+    // Waits for the box to show, then presses Return on it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        shown = box->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(10);
+    Replace();
+
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("WARNING --- You are about to delete the current database")));
+    EXPECT_EQ(defaultButton.remove(QLatin1Char('&')), QStringLiteral("No"));
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No), QStringList{kWarning});
+    EXPECT_EQ(Responder().Texts(DialogKind::Message),
+              QStringList{QStringLiteral("No Changes were made to you database.  Operation cancelled")});
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_TRUE(QFile::exists(SpareCopy()));
+    EXPECT_TRUE(QFile::exists(Preferences() + QStringLiteral("/inner/prefs.txt")));
 }
 
 TEST_F(ReplaceBank, YesTrashesTheSpareCopyRemovesThePreferencesAndQuits)

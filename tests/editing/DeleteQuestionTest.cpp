@@ -93,6 +93,7 @@ TEST_F(DeleteQuestionTest, NoDeletesNothing)
     EXPECT_TRUE(w->txtQuestion->Text().startsWith(QStringLiteral("Cardiac two")));
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
     EXPECT_EQ(Responder().Texts(), QStringList({kReallyDelete}));
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No), QStringList({kReallyDelete})) << "Return answers No";
 }
 
 TEST_F(DeleteQuestionTest, TheLastQuestionOfAChapterOffersToAddSome)

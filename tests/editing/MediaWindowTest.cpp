@@ -135,7 +135,8 @@ TEST_F(MediaWindowTest, DeleteImageAsksAndDetachesOnlyOnYes)
 
     Responder().QueueNo();
     media->cmdDelete->Push();
-    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("Do you really want to delete this picture? "));
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No),
+              QStringList{QStringLiteral("Do you really want to delete this picture? ")});
     EXPECT_FALSE(media->cmdDelete->Enabled()) << "off at once, whatever the answer";
     EXPECT_EQ(Stored(QStringLiteral("Picture"), 1), QStringLiteral("chart.jpg"));
     EXPECT_TRUE(media->Canvas1->Visible());
@@ -160,7 +161,8 @@ TEST_F(MediaWindowTest, DeleteVideoThenLoadVideoKeepsThePlayerHidden)
 
     Responder().QueueYes();
     media->cmdDeleteVideo->Push();
-    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("Do you really want to delete this video? "));
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No),
+              QStringList{QStringLiteral("Do you really want to delete this video? ")});
     EXPECT_EQ(Stored(QStringLiteral("Video"), 1), QString());
     EXPECT_EQ(w->txtVideo->Text(), QString());
     EXPECT_FALSE(media->mov1->Visible());

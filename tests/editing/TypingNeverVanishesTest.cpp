@@ -123,6 +123,8 @@ TEST_F(TypingNeverVanishesTest, LeavingOrLockingOverTypingRefusesOrAsksFirst)
 
             EXPECT_EQ(Responder().Texts(),
                       QStringList{way.outcome == Outcome::Refused ? typing.refusal : typing.question});
+            // Giving up the typing loses it: Return on the question keeps it.
+            EXPECT_EQ(Responder().Questions(DefaultAnswer::Yes), QStringList());
             const bool open = alive && !w->IsClosed();
             EXPECT_TRUE(open) << "the window stays open";
             if (open && way.outcome == Outcome::GivenUp) {

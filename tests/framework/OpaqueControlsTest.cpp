@@ -58,10 +58,11 @@ QImage drawn(frmOnPicture* w)
     return w->contentWidget()->grab().toImage();
 }
 
-// The colour drawn at the lower right corner of the control's box, away from its text.
+// The colour drawn at the lower right corner of the control's box, away from its text and
+// inside the ring a focused control shows along its edge.
 QColor cornerOf(frmOnPicture* w, Control* control)
 {
-    return drawn(w).pixelColor(control->Left() + control->Width() - 2, control->Top() + control->Height() - 2);
+    return drawn(w).pixelColor(control->Left() + control->Width() - 4, control->Top() + control->Height() - 4);
 }
 
 // The colour drawn just past the end of the control's text, within the margin of its backing.

@@ -4,14 +4,13 @@
 // canvas and the printing centre's captions on its backdrop).
 
 #include "Contrast.h"
+#include "Wear.h"
 #include "WindowTour.h"
 
 #include "contents/HubTexts.h"
 #include "framework/ColourContrast.h"
 #include "framework/Window.h"
-#include "framework/database/Database.h"
 #include "mainwindow/frmMain.h"
-#include "support/TestBank.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -20,19 +19,11 @@ namespace {
 
 class Contrast : public ::testing::TestWithParam<QString> {};
 
-bool wear(const QString& skin)
-{
-    if (InstallSampleBank().isEmpty())
-        return false;
-    const auto db = Database::Connect(BankPath());
-    return db && db->SQLExecute(QStringLiteral("UPDATE Settings1 SET skin = ?"), {skin}) && db->Commit();
-}
-
 }  // namespace
 
 TEST_P(Contrast, EveryShownTextReadsOnWhatLiesBehindIt)
 {
-    ASSERT_TRUE(wear(GetParam()));
+    ASSERT_TRUE(WearSkin(GetParam()));
     QStringList unreadable;
     QStringList measured;
     const auto measure = [&](const QString& window, Window* w) {
@@ -54,6 +45,4 @@ TEST_P(Contrast, EveryShownTextReadsOnWhatLiesBehindIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySkin, Contrast, ::testing::ValuesIn(hub::kSkinPopupRows),
-                         [](const ::testing::TestParamInfo<QString>& skin) {
-                             return QString(skin.param).remove(QLatin1Char(' ')).toStdString();
-                         });
+                         [](const ::testing::TestParamInfo<QString>& skin) { return SkinTestName(skin.param); });

@@ -98,7 +98,8 @@ TEST_P(TextBacking, FitsTheTextItBacksAndNoneBacksNoText)
             // width; the patch keeps to the letters' height (not the taller line's), so a frame
             // line crossing the line's top stays whole.
             if (drawn.patch.width() > drawn.text.width() + 2 * textbacking::kSideMargin + 4
-                || drawn.patch.height() > drawn.text.height() + 2 * textbacking::kLineMargin + 2)
+                || drawn.patch.height()
+                       > drawn.text.height() + 2 * textbacking::LineMargin(c->widget()->fontMetrics()) + 2)
                 faults << QStringLiteral("%1: patch %2 x %3 around text %4 x %5")
                               .arg(where)
                               .arg(drawn.patch.width())

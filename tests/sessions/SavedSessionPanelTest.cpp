@@ -164,7 +164,8 @@ TEST_F(SavedSessionPanelTest, DeleteAndDeleteAllAskFirst)
 
     Responder().QueueNo();
     w->cmdDelete2->Push();
-    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("Do you really want to delete Session ID 3? "));
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No),
+              QStringList{QStringLiteral("Do you really want to delete Session ID 3? ")});
     EXPECT_EQ(CloneColumn("Bookmark"), QStringList({"1", "1", "2", "3"}));
 
     Responder().QueueYes();
@@ -185,7 +186,8 @@ TEST_F(SavedSessionPanelTest, DeleteAndDeleteAllAskFirst)
     choose(w, QStringLiteral("1"));
     Responder().QueueNo();
     w->cmdDeleteAll->Push();
-    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("Do you really want to delete all save Sessions? "));
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No).last(),
+              QStringLiteral("Do you really want to delete all save Sessions? "));
     EXPECT_EQ(w->List2->ListCount(), 3);
     Responder().QueueYes();
     w->cmdDeleteAll->Push();

@@ -65,6 +65,16 @@ QStringList TestResponder::Texts(DialogKind kind) const
     return texts;
 }
 
+QStringList TestResponder::Questions(DefaultAnswer byDefault) const
+{
+    QStringList texts;
+    for (const DialogRequest& r : requests_) {
+        if (r.kind == DialogKind::YesNo && r.defaultAnswer == byDefault)
+            texts << r.text;
+    }
+    return texts;
+}
+
 void TestResponder::Clear()
 {
     replies_.clear();

@@ -28,6 +28,8 @@ public:
     const QList<DialogRequest>& Requests() const { return requests_; }
     QStringList Texts() const;                 // every text shown, in order
     QStringList Texts(DialogKind kind) const;
+    // The Yes/No questions asked with this button as the default, in order.
+    QStringList Questions(DefaultAnswer byDefault) const;
     void Clear();
 
 private:

@@ -143,6 +143,7 @@ TEST_F(GlossaryTest, DeleteAsksFirstAndNoChangesNothing)
     w->cmdDelete->Push();
     ASSERT_EQ(Responder().Requests().size(), 1);
     EXPECT_EQ(Responder().Requests().first().kind, DialogKind::YesNo);
+    EXPECT_EQ(Responder().Requests().first().defaultAnswer, DefaultAnswer::No) << "Return answers No";
     EXPECT_EQ(Responder().Texts(), QStringList({"Do you really want to delete definition O'Brien sign? "}));
     EXPECT_EQ(StoredRows(), kFixtureRows);
     EXPECT_EQ(RowsOf(w->List1), SortedFixtureTerms());

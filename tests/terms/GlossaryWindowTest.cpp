@@ -43,7 +43,7 @@ TEST_F(GlossaryTest, OpensLockedInEditModeWithEditableFields)
     EXPECT_EQ(w->txtLook->Text(), QStringLiteral("txtLook"));
     EXPECT_FALSE(w->txtK->Visible());
     EXPECT_FALSE(w->txtLook->Visible());
-    EXPECT_TRUE(w->Canvas1->Backdrop()) << "the picture panel";
+    EXPECT_FALSE(w->Canvas1->Backdrop()) << "the term and definition cover the picture panel";
     EXPECT_TRUE(w->Canvas2->Backdrop()) << "the title art";
 }
 

@@ -175,6 +175,8 @@ TEST_F(ReviewNotes, DeleteAsksThenRemovesOneNoteButNeverTheHubsRow)
     Responder().QueueNo();
     w->cmdDelete->Push();
     EXPECT_EQ(Notes(), kStoredNotes);
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No),
+              QStringList{QStringLiteral("Do you really want to delete definition Trauma? ")});
 
     Responder().QueueYes();
     w->cmdDelete->Push();

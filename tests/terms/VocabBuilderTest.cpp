@@ -105,6 +105,7 @@ TEST_F(VocabBuilderTest, AWordAlreadyInTheTestAsksBeforeADuplicate)
         EXPECT_EQ(Responder().Texts().value(0),
                   QStringLiteral("You already have the word O'Brien sign in your vocabulary test.  Do you want a "
                                  "duplicate word added?"));
+        EXPECT_EQ(Responder().Questions(DefaultAnswer::No), QStringList()) << "a duplicate takes nothing away";
         EXPECT_EQ(StoredTest().size(), c.storedRows);
         EXPECT_EQ(RowsOf(builder->List2).count(QStringLiteral("O'Brien sign")), c.yes ? 2 : 1);
         EXPECT_EQ(builder->txtCount->Text(), QString::fromLatin1(c.count));
@@ -157,6 +158,8 @@ TEST_F(VocabBuilderTest, ClearListEmptiesTheTestOnlyWhenConfirmed)
 
     Responder().QueueNo();
     builder->cmdClear->Push();
+    EXPECT_EQ(Responder().Questions(DefaultAnswer::No),
+              QStringList{QStringLiteral("Do you really want to delete this vocabulary test ?  This process cannot be undone.")});
     EXPECT_EQ(StoredTest().size(), 3);
     EXPECT_EQ(builder->List2->ListCount(), 3);
 
