@@ -63,6 +63,22 @@ DialogReply RandomResponder::Respond(const DialogRequest& request)
     return reply;
 }
 
+bool RandomResponder::ShowsRealDialog(const DialogRequest& request)
+{
+    int percent = 0;
+    switch (request.kind) {
+    case DialogKind::Message:
+    case DialogKind::YesNo: percent = 60; break;
+    case DialogKind::Color: percent = 40; break;
+    case DialogKind::OpenFile:
+    case DialogKind::Print: break;
+    }
+    if (percent == 0 || !rng_.Chance(percent))
+        return false;
+    trial::LogRealDialog(request);
+    return true;
+}
+
 QString RandomResponder::offeredFile()
 {
     return QDir(folder_).filePath(QString::fromLatin1(kOfferedFiles[rng_.Below(int(std::size(kOfferedFiles)))]));

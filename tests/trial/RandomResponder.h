@@ -1,7 +1,11 @@
 #pragma once
 // Answers the program's dialogs at random, each answer one a user could give: OK to a message,
 // Yes or No, a colour or cancel, a file of the session's own folder or cancel, printing into a
-// PDF of that folder or cancel. Nothing reaches a printer or leaves the folder.
+// PDF of that folder or cancel. Nothing reaches a printer or leaves the folder. Most message
+// boxes and Yes/No questions and some colour pickers are shown for real instead, for the trial's
+// input to answer with clicks and keys as a user does. The file dialog (whose random clicks
+// would wander the whole file system) and the print dialog (the system's own, which the platform
+// without a display cannot show) are always answered here.
 
 #include "framework/Dialogs.h"
 
@@ -17,6 +21,7 @@ public:
     // `folder` receives the PDFs and holds the files offered to the file dialog.
     RandomResponder(Rng& rng, const QString& folder);
     DialogReply Respond(const DialogRequest& request) override;
+    bool ShowsRealDialog(const DialogRequest& request) override;
 
 private:
     QString offeredFile();

@@ -1,0 +1,85 @@
+#include "trial/DialogInput.h"
+
+#include "trial/Targets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace trial {
+
+QWidget* AnsweredDialog()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return nullptr;
+    return qobject_cast<QMessageBox*>(modal) || qobject_cast<QColorDialog*>(modal) ? modal : nullptr;
+}
+
+QWidget* AnsweredDialog(const QString& name)
+{
+    QWidget* dialog = AnsweredDialog();
+    return dialog && ClassName(dialog) == name ? dialog : nullptr;
+}
+
+QList<QAbstractButton*> ClosingButtons(QWidget* dialog)
+{
+    QList<QAbstractButton*> buttons;
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->isVisible() && button->isEnabled())
+                buttons.append(button);
+        }
+    }
+    return buttons;
+}
+
+bool ClickableAnywhere(QWidget* dialog)
+{
+    // The colour picker's "Pick Screen Color" takes the mouse until the next click.
+    return qobject_cast<QMessageBox*>(dialog) != nullptr;
+}
+
+const QStringList& DialogKeys(QWidget* dialog)
+{
+    static const QStringList messageBox = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Space"),
+                                           QStringLiteral("Tab"),    QStringLiteral("Backtab"), QStringLiteral("Left"),
+                                           QStringLiteral("Right")};
+    // Not Space: Tab may reach "Pick Screen Color".
+    static const QStringList other = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Tab")};
+    return qobject_cast<QMessageBox*>(dialog) ? messageBox : other;
+}
+
+bool KeyCloses(QWidget* dialog, QWidget* receiver, const QString& key)
+{
+    const QList<QAbstractButton*> buttons = ClosingButtons(dialog);
+    const bool onClosingButton = buttons.contains(qobject_cast<QAbstractButton*>(receiver));
+    if (key == QLatin1String("Space"))
+        return onClosingButton;
+    if (key == QLatin1String("Return")) {
+        if (onClosingButton)
+            return true;
+        for (QAbstractButton* button : buttons) {
+            if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
+                return true;
+        }
+        return false;
+    }
+    if (key == QLatin1String("Escape")) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        return !box || box->escapeButton();
+    }
+    return false;
+}
+
+QString DialogText(QWidget* dialog)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        return box->text();
+    return dialog->windowTitle();
+}
+
+}  // namespace trial
