@@ -7,7 +7,11 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace trial {
 
@@ -16,7 +20,9 @@ QWidget* AnsweredDialog()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return nullptr;
-    return qobject_cast<QMessageBox*>(modal) || qobject_cast<QColorDialog*>(modal) ? modal : nullptr;
+    const bool answered = qobject_cast<QMessageBox*>(modal) || qobject_cast<QColorDialog*>(modal)
+                       || qobject_cast<QAbstractPrintDialog*>(modal);
+    return answered ? modal : nullptr;
 }
 
 QWidget* AnsweredDialog(const QString& name)
@@ -28,9 +34,12 @@ QWidget* AnsweredDialog(const QString& name)
 QList<QAbstractButton*> ClosingButtons(QWidget* dialog)
 {
     QList<QAbstractButton*> buttons;
+    // Not the buttons that act within the dialog, as the print dialog's "Options".
+    static const QDialogButtonBox::ButtonRole closing[] = {QDialogButtonBox::AcceptRole, QDialogButtonBox::RejectRole,
+                                                           QDialogButtonBox::YesRole, QDialogButtonBox::NoRole};
     for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
         for (QAbstractButton* button : box->buttons()) {
-            if (button->isVisible() && button->isEnabled())
+            if (button->isVisible() && button->isEnabled() && std::find(std::begin(closing), std::end(closing), box->buttonRole(button)) != std::end(closing))
                 buttons.append(button);
         }
     }
@@ -48,7 +57,8 @@ const QStringList& DialogKeys(QWidget* dialog)
     static const QStringList messageBox = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Space"),
                                            QStringLiteral("Tab"),    QStringLiteral("Backtab"), QStringLiteral("Left"),
                                            QStringLiteral("Right")};
-    // Not Space: Tab may reach "Pick Screen Color".
+    // Not Space: Tab may reach the colour picker's "Pick Screen Color" or the print dialog's
+    // buttons that open dialogs of their own.
     static const QStringList other = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Tab")};
     return qobject_cast<QMessageBox*>(dialog) ? messageBox : other;
 }
@@ -60,8 +70,9 @@ bool KeyCloses(QWidget* dialog, QWidget* receiver, const QString& key)
     if (key == QLatin1String("Space"))
         return onClosingButton;
     if (key == QLatin1String("Return")) {
-        if (onClosingButton)
-            return true;
+        // Elsewhere the focused field may take Return for itself (the print dialog's fields).
+        if (onClosingButton || !qobject_cast<QMessageBox*>(dialog))
+            return onClosingButton;
         for (QAbstractButton* button : buttons) {
             if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
                 return true;

@@ -35,13 +35,18 @@ void judge()
 {
     Check& c = check();
     c.waits = false;
-    if (c.dialog && c.dialog->isVisible())
+    // A dialog the input opened over it (the print dialog asking whether to overwrite its
+    // file) shows that the input was taken.
+    if (c.dialog && c.dialog->isVisible() && QApplication::activeModalWidget() == c.dialog)
         EndSession(DialogLeftOpen, QStringLiteral("FAILED: %1 stayed open %2 ms after %3")
                                        .arg(c.description)
                                        .arg(kSettleMs)
                                        .arg(c.input));
-    Log(c.how == Closing::ByClick ? QStringLiteral("  the dialog closed by a click")
-                                  : QStringLiteral("  the dialog closed by a key"));
+    if (c.dialog && c.dialog->isVisible())
+        Log(QStringLiteral("  the dialog opened a dialog of its own"));
+    else
+        Log(c.how == Closing::ByClick ? QStringLiteral("  the dialog closed by a click")
+                                      : QStringLiteral("  the dialog closed by a key"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinterInfo>
 
 #include <iterator>
 
@@ -70,8 +71,9 @@ bool RandomResponder::ShowsRealDialog(const DialogRequest& request)
     case DialogKind::Message:
     case DialogKind::YesNo: percent = 60; break;
     case DialogKind::Color: percent = 40; break;
-    case DialogKind::OpenFile:
-    case DialogKind::Print: break;
+    // Only where no printer is set up: the system's dialog can then print only into a file.
+    case DialogKind::Print: percent = QPrinterInfo::availablePrinterNames().isEmpty() ? 40 : 0; break;
+    case DialogKind::OpenFile: break;
     }
     if (percent == 0 || !rng_.Chance(percent))
         return false;

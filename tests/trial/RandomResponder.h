@@ -3,9 +3,9 @@
 // Yes or No, a colour or cancel, a file of the session's own folder or cancel, printing into a
 // PDF of that folder or cancel. Nothing reaches a printer or leaves the folder. Most message
 // boxes and Yes/No questions and some colour pickers are shown for real instead, for the trial's
-// input to answer with clicks and keys as a user does. The file dialog (whose random clicks
-// would wander the whole file system) and the print dialog (the system's own, which the platform
-// without a display cannot show) are always answered here.
+// input to answer with clicks and keys as a user does, and so are some print dialogs on a machine
+// with no printer set up (where they can print only into a file, in the session's folder). The
+// file dialog, whose random clicks would wander the whole file system, is always answered here.
 
 #include "framework/Dialogs.h"
 

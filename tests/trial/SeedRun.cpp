@@ -105,6 +105,8 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(logPath);
+    // Where a print dialog shown for real puts its file.
+    process.setWorkingDirectory(QDir::tempPath());
     process.start(program, arguments + QStringList{QStringLiteral("--seconds"), QString::number(seconds)});
     ++result.sessions;
     const bool ended = process.waitForFinished((seconds + kSessionMarginSeconds) * 1000);

@@ -116,11 +116,12 @@ Sending clickDialogButton(const Gesture& g)
         if (button->text() != g.text)
             continue;
         return [dialog = QPointer<QWidget>(dialog), button = QPointer<QAbstractButton>(button), text = g.text] {
-            if (!button)
+            if (!button || !dialog)
                 return;
+            // Before the click: what it opens may run a loop of its own, and no input may close
+            // the dialog in its place there.
+            ExpectClosed(dialog, Closing::ByClick, QStringLiteral("a click on its \"%1\"").arg(text));
             Click(button, button->rect().center());
-            if (dialog)
-                ExpectClosed(dialog, Closing::ByClick, QStringLiteral("a click on its \"%1\"").arg(text));
         };
     }
     return {};
@@ -137,12 +138,12 @@ Sending pressInDialog(const Gesture& g)
     return [dialog = QPointer<QWidget>(dialog), receiver = QPointer<QWidget>(receiver), key = g.text] {
         if (!dialog || !receiver)
             return;
-        const bool closes = KeyCloses(dialog, receiver, key);
-        const auto* button = qobject_cast<QAbstractButton*>(receiver.data());
-        const QString on = button ? QStringLiteral(" on \"%1\"").arg(button->text()) : QString();
-        pressNamedKey(receiver, key);
-        if (closes && dialog)
+        if (KeyCloses(dialog, receiver, key)) {
+            const auto* button = qobject_cast<QAbstractButton*>(receiver.data());
+            const QString on = button ? QStringLiteral(" on \"%1\"").arg(button->text()) : QString();
             ExpectClosed(dialog, Closing::ByKey, QStringLiteral("the key %1%2").arg(key, on));
+        }
+        pressNamedKey(receiver, key);
     };
 }
 
