@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -21,7 +22,7 @@ QWidget* AnsweredDialog()
     if (!modal || !modal->isVisible())
         return nullptr;
     const bool answered = qobject_cast<QMessageBox*>(modal) || qobject_cast<QColorDialog*>(modal)
-                       || qobject_cast<QAbstractPrintDialog*>(modal);
+                       || qobject_cast<QAbstractPrintDialog*>(modal) || qobject_cast<QFileDialog*>(modal);
     return answered ? modal : nullptr;
 }
 
@@ -34,12 +35,17 @@ QWidget* AnsweredDialog(const QString& name)
 QList<QAbstractButton*> ClosingButtons(QWidget* dialog)
 {
     QList<QAbstractButton*> buttons;
-    // Not the buttons that act within the dialog, as the print dialog's "Options".
+    // Not the buttons that act within the dialog, as the print dialog's "Options", nor the file
+    // dialog's "Open", which opens a folder chosen in it.
     static const QDialogButtonBox::ButtonRole closing[] = {QDialogButtonBox::AcceptRole, QDialogButtonBox::RejectRole,
                                                            QDialogButtonBox::YesRole, QDialogButtonBox::NoRole};
+    const bool fileDialog = qobject_cast<QFileDialog*>(dialog) != nullptr;
     for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
         for (QAbstractButton* button : box->buttons()) {
-            if (button->isVisible() && button->isEnabled() && std::find(std::begin(closing), std::end(closing), box->buttonRole(button)) != std::end(closing))
+            const QDialogButtonBox::ButtonRole role = box->buttonRole(button);
+            const bool closes = fileDialog ? role == QDialogButtonBox::RejectRole
+                                           : std::find(std::begin(closing), std::end(closing), role) != std::end(closing);
+            if (button->isVisible() && button->isEnabled() && closes)
                 buttons.append(button);
         }
     }
@@ -57,8 +63,8 @@ const QStringList& DialogKeys(QWidget* dialog)
     static const QStringList messageBox = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Space"),
                                            QStringLiteral("Tab"),    QStringLiteral("Backtab"), QStringLiteral("Left"),
                                            QStringLiteral("Right")};
-    // Not Space: Tab may reach the colour picker's "Pick Screen Color" or the print dialog's
-    // buttons that open dialogs of their own.
+    // Not Space: Tab may reach the colour picker's "Pick Screen Color", the print dialog's
+    // buttons that open dialogs of their own or the file dialog's folder buttons.
     static const QStringList other = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Tab")};
     return qobject_cast<QMessageBox*>(dialog) ? messageBox : other;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs shown for real that the trial answers with clicks and keys (message boxes, Yes/No
-// questions, the colour picker, the print dialog): which one is up, the buttons a user clicks to close it, the
+// questions, the colour picker, the print dialog, the file dialog): which one is up, the buttons a user clicks to close it, the
 // keys a user presses in it, and whether input is meant to close it. After such input the dialog
 // must be gone once it has settled (DialogWatch.h).
 
@@ -17,7 +17,8 @@ namespace trial {
 QWidget* AnsweredDialog();
 QWidget* AnsweredDialog(const QString& name);
 
-// The buttons of its button box that end it ("OK", "Yes", "No", "Cancel", "Print").
+// The buttons of its button box that end it ("OK", "Yes", "No", "Cancel", "Print"; only
+// "Cancel" in the file dialog).
 QList<QAbstractButton*> ClosingButtons(QWidget* dialog);
 // Whether a click anywhere in it is safe (a message box: its text, its icon, its buttons).
 bool ClickableAnywhere(QWidget* dialog);

@@ -71,9 +71,10 @@ bool RandomResponder::ShowsRealDialog(const DialogRequest& request)
     case DialogKind::Message:
     case DialogKind::YesNo: percent = 60; break;
     case DialogKind::Color: percent = 40; break;
+    // Closed by "Cancel" or Escape only: random clicks in it would wander the whole file system.
+    case DialogKind::OpenFile: percent = 25; break;
     // Only where no printer is set up: the system's dialog can then print only into a file.
     case DialogKind::Print: percent = QPrinterInfo::availablePrinterNames().isEmpty() ? 40 : 0; break;
-    case DialogKind::OpenFile: break;
     }
     if (percent == 0 || !rng_.Chance(percent))
         return false;

@@ -4,8 +4,9 @@
 // PDF of that folder or cancel. Nothing reaches a printer or leaves the folder. Most message
 // boxes and Yes/No questions and some colour pickers are shown for real instead, for the trial's
 // input to answer with clicks and keys as a user does, and so are some print dialogs on a machine
-// with no printer set up (where they can print only into a file, in the session's folder). The
-// file dialog, whose random clicks would wander the whole file system, is always answered here.
+// with no printer set up (where they can print only into a file, in the session's folder) and
+// some file dialogs, which the input only cancels: random clicks in them would wander the whole
+// file system, and a name typed into one meets the list of names it offers meanwhile.
 
 #include "framework/Dialogs.h"
 
