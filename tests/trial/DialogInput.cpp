@@ -63,9 +63,10 @@ const QStringList& DialogKeys(QWidget* dialog)
     static const QStringList messageBox = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Space"),
                                            QStringLiteral("Tab"),    QStringLiteral("Backtab"), QStringLiteral("Left"),
                                            QStringLiteral("Right")};
-    // Not Space: Tab may reach the colour picker's "Pick Screen Color", the print dialog's
-    // buttons that open dialogs of their own or the file dialog's folder buttons.
-    static const QStringList other = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Tab")};
+    // Neither Tab nor Space: the focus would reach the colour picker's "Pick Screen Color", which
+    // takes the mouse and keys until the next click, the print dialog's buttons that open
+    // dialogs of their own or the file dialog's folder buttons.
+    static const QStringList other = {QStringLiteral("Return"), QStringLiteral("Escape")};
     return qobject_cast<QMessageBox*>(dialog) ? messageBox : other;
 }
 

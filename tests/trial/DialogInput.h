@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs shown for real that the trial answers with clicks and keys (message boxes, Yes/No
-// questions, the colour picker, the print dialog, the file dialog): which one is up, the buttons a user clicks to close it, the
-// keys a user presses in it, and whether input is meant to close it. After such input the dialog
-// must be gone once it has settled (DialogWatch.h).
+// questions, the colour picker, the print dialog, the file dialog): which one is up, the buttons
+// a user clicks to close it, the keys a user presses in it, and whether input is meant to close
+// it. After such input the dialog must be gone once it has settled (DialogWatch.h).
 
 #include <QList>
 #include <QStringList>
