@@ -18,12 +18,20 @@ DialogResponder*& responderSlot()
     return responder;
 }
 
+// The responder's answer; nothing when the real dialog is to be shown.
+std::optional<DialogReply> responderReply(const DialogRequest& request)
+{
+    if (DialogResponder* responder = responderSlot(); responder && !responder->ShowsRealDialog(request))
+        return responder->Respond(request);
+    return std::nullopt;
+}
+
 DialogReply ask(const DialogRequest& request)
 {
     Control::NoteCommand();
     const commands::AwaitingUser awaiting;
-    if (DialogResponder* responder = responderSlot(); responder && !responder->ShowsRealDialog(request))
-        return responder->Respond(request);
+    if (std::optional<DialogReply> answered = responderReply(request))
+        return *answered;
 
     DialogReply reply;
     QWidget* parent = QApplication::activeWindow();
@@ -50,9 +58,7 @@ DialogReply ask(const DialogRequest& request)
         reply.accepted = !reply.path.isEmpty();
         break;
     case DialogKind::Print:
-        // The printing service shows the system print dialog itself; this path is only taken
-        // when it asks for the test responder's answer.
-        reply.accepted = true;
+        // Never asked here: the printing service shows the system print dialog itself.
         break;
     }
     return reply;
@@ -102,11 +108,13 @@ QString OpenFile(const QString& startFolder, const QString& filter, const QStrin
     return reply.accepted ? reply.path : QString();
 }
 
-DialogReply ShowPrintDialog()
+std::optional<DialogReply> ShowPrintDialog()
 {
+    Control::NoteCommand();
+    const commands::AwaitingUser awaiting;
     DialogRequest request;
     request.kind = DialogKind::Print;
-    return ask(request);
+    return responderReply(request);
 }
 
 void SetResponder(DialogResponder* responder)

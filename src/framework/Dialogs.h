@@ -51,8 +51,10 @@ bool MsgBoxYesNo(const QString& text, DefaultAnswer defaultAnswer = DefaultAnswe
 std::optional<QColor> SelectColor(const QString& prompt, const QColor& start);
 // A file to open, or empty when cancelled; the title names what is being chosen.
 QString OpenFile(const QString& startFolder, const QString& filter = QString(), const QString& title = QString());
-// The print dialog: whether to print, and the PDF file chosen instead of a printer, if any.
-DialogReply ShowPrintDialog();
+// The responder's answer to the print dialog: whether to print, and the PDF file chosen instead
+// of a printer, if any. Nothing when the system's print dialog is to be shown: no responder is
+// installed, or it shows the dialog for real.
+std::optional<DialogReply> ShowPrintDialog();
 
 // Installed by tests (and taken out with nullptr); the responder is not owned.
 void SetResponder(DialogResponder* responder);

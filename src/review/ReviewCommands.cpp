@@ -139,6 +139,7 @@ void frmRead::buildText(EntryLayout layout, bool spoken)
     RecordSet& set = *walked;
     const mainwindow::ShownRow shown(*main, set);
     QString whole;
+    SpokenRun speech;
     YieldPacer pacer;
     qint64 counter = 0;
     for (; !set.EOF(); set.MoveNext()) {
@@ -150,7 +151,7 @@ void frmRead::buildText(EntryLayout layout, bool spoken)
         const QString entry = review::Entry(layout, q);
         whole += entry;
         if (spoken)
-            Speech::Speak(entry, false);
+            speech.Speak(entry);
 
         pacer.YieldIfDue();
         if (!isOpen(main))

@@ -3,6 +3,7 @@
 
 #include "framework/WindowHost.h"
 #include "review/ReviewFixture.h"
+#include "support/InputAtYield.h"
 
 #include <QApplication>
 
@@ -122,6 +123,36 @@ TEST_F(ReviewWindowTest, StopSilencesTheReadingAndKeepsTheText)
     r->cmdStop->Push();
     EXPECT_FALSE(SpokenTexts().Speaking());
     EXPECT_EQ(r->txtRead->Text(), Numbered().join(QString()));
+}
+
+// "Stop" clicked while "Read" still walks the chapter: the walk queues nothing more, whichever
+// window's "Stop" it was, and the text is still built whole.
+TEST_F(ReviewWindowTest, StopDuringTheBuildEndsItsReadingAloud)
+{
+    frmMain* w = Launch(QStringLiteral("Cardiac"));
+    frmRead* r = OpenReview(w);
+    ASSERT_TRUE(r);
+    const struct {
+        const char* name;
+        Control* stop;
+    } stops[] = {{"review window", r->cmdStop}, {"main window", w->cmdStop}};
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        SpokenTexts().Clear();
+        qsizetype startedAtStop = -1;
+        {
+            const InputAtYield input([&] {
+                Click(stop);
+                startedAtStop = SpokenTexts().Started().size();
+            });
+            Click(r->cmdRead);
+            ASSERT_TRUE(input.Sent());
+        }
+        SpokenTexts().FinishAll();
+        EXPECT_EQ(SpokenTexts().Started().size(), startedAtStop) << SpokenTexts().Log().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(SpokenTexts().Spoken().isEmpty());
+        EXPECT_EQ(r->txtRead->Text(), Numbered().join(QString()));
+    }
 }
 
 TEST_F(ReviewWindowTest, ExitStopsSpeechAndLeadsBackToTheMainWindow)

@@ -40,6 +40,12 @@ QString Gesture::Describe() const
         return QStringLiteral("bring to front -> %1").arg(target);
     case SpeechEnds:
         return QStringLiteral("speech ends");
+    case DialogButton:
+        return QStringLiteral("click dialog %1 button \"%2\"").arg(target, text);
+    case DialogClick:
+        return QStringLiteral("click dialog %1 at %2").arg(target, point(at));
+    case DialogKey:
+        return QStringLiteral("key %1 -> dialog %2").arg(text, target);
     }
     return {};
 }
@@ -53,6 +59,8 @@ QString Gesture::Aim() const
         return QStringLiteral("%1 %2").arg(QLatin1String(kClickWords[kind]), target);
     case PopupClick:
         return QStringLiteral("click popup %1").arg(target);
+    case DialogClick:
+        return QStringLiteral("click dialog %1").arg(target);
     default:
         return Describe();
     }
@@ -65,6 +73,9 @@ std::optional<Gesture> Gesture::Parse(const QString& text)
         const char* pattern;   // captures, in order, those of target, x, y, text that the form has
     };
     static const Form forms[] = {
+        {DialogButton, "^click dialog (\\S+) button \"(.*)\"$"},
+        {DialogClick, "^click dialog (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {DialogKey, "^key (\\S+) -> dialog (\\S+)$"},
         {PopupClick, "^click popup (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
         {Click, "^click (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
         {DoubleClick, "^double-click (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
@@ -89,12 +100,18 @@ std::optional<Gesture> Gesture::Parse(const QString& text)
         case DoubleClick:
         case ContextClick:
         case PopupClick:
+        case DialogClick:
             g.target = m.captured(1);
             g.at = QPoint(m.captured(2).toInt(), m.captured(3).toInt());
+            break;
+        case DialogButton:
+            g.target = m.captured(1);
+            g.text = m.captured(2);
             break;
         case Key:
         case Character:
         case MenuTitle:
+        case DialogKey:
             g.text = m.captured(1);
             g.target = m.captured(2);
             break;

@@ -1,8 +1,8 @@
 #pragma once
 // One piece of user input, as the trial logs it and as a replay reads it back: what is done
 // ("click", "key", ...), to what (a control named "frmMain.cmdClone", a window "frmMain", the
-// open popup), where (a point in the target's own coordinates) and with what (a key's name, a
-// character, a menu's text).
+// open popup, a dialog shown for real, named by its class), where (a point in the target's own
+// coordinates) and with what (a key's name, a character, a menu's text, a dialog button's text).
 
 #include <QPoint>
 #include <QPointer>
@@ -21,6 +21,7 @@ struct Gesture {
     enum Kind {
         Click, DoubleClick, ContextClick, Key, Character, MenuTitle, MenuItem,
         PopupClick, PopupEscape, CloseRequest, BringToFront, SpeechEnds,
+        DialogButton, DialogClick, DialogKey,
     };
 
     Kind kind = Click;

@@ -4,11 +4,14 @@
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "framework/media/SpeechRecorder.h"
+#include "trial/DialogInput.h"
+#include "trial/DialogWatch.h"
 #include "trial/Gesture.h"
 #include "trial/Rng.h"
 #include "trial/Targets.h"
 #include "trial/TrialLog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -133,7 +136,7 @@ void RandomInput::AtYield()
 
 void RandomInput::sendOne()
 {
-    if (Stopped())
+    if (Stopped() || DialogCheckWaits())
         return;
     const std::optional<Gesture> g = drawUnshunned();
     if (!g)
@@ -158,6 +161,8 @@ std::optional<Gesture> RandomInput::draw()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         return forPopup(popup);
+    if (QWidget* dialog = AnsweredDialog())
+        return forDialog(dialog);
     const QList<Window*> windows = reachableWindows();
     if (windows.isEmpty()) {
         // A modal dialog that is not one of the program's windows: only Escape is sure to reach it.
@@ -199,6 +204,24 @@ std::optional<Gesture> RandomInput::forPopup(QWidget* popup)
         g.text = rng_.Pick(items)->text();
     else
         g.at = randomPoint(rng_, popup);
+    return g;
+}
+
+Gesture RandomInput::forDialog(QWidget* dialog)
+{
+    Gesture g = aimedAt(Gesture::DialogKey, dialog);
+    g.target = ClassName(dialog);   // not the window it belongs to
+    const QList<QAbstractButton*> buttons = ClosingButtons(dialog);
+    const int draw = rng_.Below(100);
+    if (draw < 55 && !buttons.isEmpty()) {
+        g.kind = Gesture::DialogButton;
+        g.text = rng_.Pick(buttons)->text();
+    } else if (draw < 65 && ClickableAnywhere(dialog)) {
+        g.kind = Gesture::DialogClick;
+        g.at = randomPoint(rng_, dialog);
+    } else {
+        g.text = rng_.Pick(DialogKeys(dialog));
+    }
     return g;
 }
 

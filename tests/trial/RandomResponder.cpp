@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinterInfo>
 
 #include <iterator>
 
@@ -61,6 +62,24 @@ DialogReply RandomResponder::Respond(const DialogRequest& request)
     }
     trial::LogDialog(request, reply);
     return reply;
+}
+
+bool RandomResponder::ShowsRealDialog(const DialogRequest& request)
+{
+    int percent = 0;
+    switch (request.kind) {
+    case DialogKind::Message:
+    case DialogKind::YesNo: percent = 60; break;
+    case DialogKind::Color: percent = 40; break;
+    // Closed by "Cancel" or Escape only: random clicks in it would wander the whole file system.
+    case DialogKind::OpenFile: percent = 25; break;
+    // Only where no printer is set up: the system's dialog can then print only into a file.
+    case DialogKind::Print: percent = QPrinterInfo::availablePrinterNames().isEmpty() ? 40 : 0; break;
+    }
+    if (percent == 0 || !rng_.Chance(percent))
+        return false;
+    trial::LogRealDialog(request);
+    return true;
 }
 
 QString RandomResponder::offeredFile()

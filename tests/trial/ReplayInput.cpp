@@ -1,5 +1,6 @@
 #include "trial/ReplayInput.h"
 
+#include "trial/DialogWatch.h"
 #include "trial/TrialLog.h"
 
 #include <QColor>
@@ -29,7 +30,7 @@ SessionScript ReadScript(const QString& logPath, const QString& folder)
         return script;
     static const QRegularExpression input(QStringLiteral("^\\s*([0-9.]+)  input \\d+: (.*)$"));
     static const QRegularExpression dialog(
-        QStringLiteral("^\\s*[0-9.]+  dialog .*\": (accepted|cancelled)(?: (#[0-9a-f]{6}))?(?: (.+))?$"));
+        QStringLiteral("^\\s*[0-9.]+  dialog .*\": (accepted|cancelled|%1)(?: (#[0-9a-f]{6}))?(?: (.+))?$").arg(kShownForReal));
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString line = in.readLine();
@@ -45,13 +46,14 @@ SessionScript ReadScript(const QString& logPath, const QString& folder)
                 script.inputs.append(logged);
             }
         } else if (const QRegularExpressionMatch d = dialog.match(line); d.hasMatch()) {
-            DialogReply reply;
-            reply.accepted = d.captured(1) == QLatin1String("accepted");
+            LoggedDialog logged;
+            logged.shownForReal = d.captured(1) == kShownForReal;
+            logged.reply.accepted = d.captured(1) == QLatin1String("accepted");
             if (!d.captured(2).isEmpty())
-                reply.color = QColor(d.captured(2));
+                logged.reply.color = QColor(d.captured(2));
             if (!d.captured(3).isEmpty())
-                reply.path = QDir(folder).filePath(d.captured(3));
-            script.replies.append(reply);
+                logged.reply.path = QDir(folder).filePath(d.captured(3));
+            script.dialogs.append(logged);
         }
     }
     return script;
@@ -65,7 +67,7 @@ ReplayInput::ReplayInput(QList<LoggedInput> inputs, SpeechRecorder& speech)
 
 bool ReplayInput::due(bool atYield) const
 {
-    if (Stopped() || next_ >= inputs_.size())
+    if (Stopped() || next_ >= inputs_.size() || DialogCheckWaits())
         return false;
     const LoggedInput& input = inputs_.at(next_);
     const qint64 gap = input.atMs - (next_ > 0 ? inputs_.at(next_ - 1).atMs : 0);
@@ -110,17 +112,26 @@ void ReplayInput::AtYield()
         sendNext();
 }
 
-ReplayResponder::ReplayResponder(QList<DialogReply> replies)
-    : replies_(std::move(replies))
+ReplayResponder::ReplayResponder(QList<LoggedDialog> dialogs)
+    : dialogs_(std::move(dialogs))
 {
+}
+
+bool ReplayResponder::ShowsRealDialog(const DialogRequest& request)
+{
+    if (dialogs_.isEmpty() || !dialogs_.first().shownForReal)
+        return false;
+    dialogs_.removeFirst();
+    LogRealDialog(request);
+    return true;
 }
 
 DialogReply ReplayResponder::Respond(const DialogRequest& request)
 {
     DialogReply reply;
     reply.accepted = request.kind == DialogKind::Message;
-    if (!replies_.isEmpty())
-        reply = replies_.takeFirst();
+    if (!dialogs_.isEmpty())
+        reply = dialogs_.takeFirst().reply;
     LogDialog(request, reply);
     return reply;
 }

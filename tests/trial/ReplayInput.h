@@ -22,9 +22,15 @@ struct LoggedInput {
     Gesture gesture;
 };
 
+// How a dialog was answered: by the reply, or shown for real and answered by the inputs.
+struct LoggedDialog {
+    bool shownForReal = false;
+    DialogReply reply;
+};
+
 struct SessionScript {
     QList<LoggedInput> inputs;
-    QList<DialogReply> replies;   // in the order the dialogs came
+    QList<LoggedDialog> dialogs;   // in the order they came
 };
 
 // What a session log holds to replay; `folder` is where the replayed session's files lie.
@@ -47,15 +53,17 @@ private:
     int next_ = 0;
 };
 
-// Answers dialogs with the replies given, in order; when they run out, as the trial's defaults
-// do for a test: OK, No, cancel.
+// Answers dialogs as logged, in order: with the reply, or by showing the dialog for real for the
+// replayed inputs to answer; when they run out, as the trial's defaults do for a test: OK, No,
+// cancel.
 class ReplayResponder : public DialogResponder {
 public:
-    explicit ReplayResponder(QList<DialogReply> replies);
+    explicit ReplayResponder(QList<LoggedDialog> dialogs);
     DialogReply Respond(const DialogRequest& request) override;
+    bool ShowsRealDialog(const DialogRequest& request) override;
 
 private:
-    QList<DialogReply> replies_;
+    QList<LoggedDialog> dialogs_;
 };
 
 }  // namespace trial

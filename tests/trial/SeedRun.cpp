@@ -88,6 +88,7 @@ bool isCrash(const QProcess& process)
     case QuitNeverEnded:
     case BankLeftOpen:
     case SetupFailed:
+    case DialogLeftOpen:
         return false;
     default:
         return true;   // a sanitizer's own exit status, or an exit nobody asked for
@@ -104,6 +105,8 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(logPath);
+    // Where a print dialog shown for real puts its file.
+    process.setWorkingDirectory(QDir::tempPath());
     process.start(program, arguments + QStringList{QStringLiteral("--seconds"), QString::number(seconds)});
     ++result.sessions;
     const bool ended = process.waitForFinished((seconds + kSessionMarginSeconds) * 1000);
@@ -115,6 +118,9 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
     if (lastInput)
         *lastInput = log.lastInput;
     result.inputs += log.inputs;
+    result.realDialogs += log.realDialogs;
+    result.closedByClick += log.closedByClick;
+    result.closedByKey += log.closedByKey;
     result.sanitizerReports += log.sanitizer.size();
     for (const QString& report : log.sanitizer)
         result.findings << QStringLiteral("%1:\n%2").arg(logPath, report);
@@ -134,6 +140,10 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
                                .arg(logPath, process.exitStatus() == QProcess::CrashExit
                                                  ? QStringLiteral("signal")
                                                  : QStringLiteral("status %1").arg(process.exitCode()));
+        ending = Ending::Failed;
+    } else if (process.exitCode() == DialogLeftOpen) {
+        ++result.dialogsLeftOpen;
+        result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
         ending = Ending::Failed;
     } else if (process.exitCode() == NoWindowOnScreen) {
         ++result.withoutWindow;
@@ -162,16 +172,21 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
 
 QString TrialResult::Summary() const
 {
-    return QStringLiteral("%1: %2 s, %3 sessions (%4 quits), %5 inputs: %6 crashes, %7 sanitizer reports, "
-                          "%8 without a window, %9 other failures, integrity %10 - %11")
+    return QStringLiteral("%1: %2 s, %3 sessions (%4 quits), %5 inputs, %6 dialogs shown for real (%7 closed by a click, "
+                          "%8 by a key): %9 crashes, %10 sanitizer reports, %11 without a window, %12 dialogs left "
+                          "open, %13 other failures, integrity %14 - %15")
         .arg(label)
         .arg(seconds)
         .arg(sessions)
         .arg(quits)
         .arg(inputs)
+        .arg(realDialogs)
+        .arg(closedByClick)
+        .arg(closedByKey)
         .arg(crashes)
         .arg(sanitizerReports)
         .arg(withoutWindow)
+        .arg(dialogsLeftOpen)
         .arg(otherFailures)
         .arg(integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }

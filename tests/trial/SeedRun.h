@@ -15,6 +15,10 @@ struct TrialResult {
     int sessions = 0;
     int quits = 0;
     int inputs = 0;
+    int realDialogs = 0;       // dialogs shown for real, answered by the trial's input
+    int closedByClick = 0;
+    int closedByKey = 0;
+    int dialogsLeftOpen = 0;   // a dialog that stayed open after a click or key on its button
     int crashes = 0;
     int sanitizerReports = 0;
     int withoutWindow = 0;
@@ -24,7 +28,7 @@ struct TrialResult {
 
     bool Passed() const
     {
-        return crashes == 0 && sanitizerReports == 0 && withoutWindow == 0 && otherFailures == 0
+        return crashes == 0 && sanitizerReports == 0 && withoutWindow == 0 && dialogsLeftOpen == 0 && otherFailures == 0
             && integrity == QLatin1String("ok");
     }
     QString Summary() const;

@@ -3,9 +3,12 @@
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "framework/media/SpeechRecorder.h"
+#include "trial/DialogInput.h"
+#include "trial/DialogWatch.h"
 #include "trial/Targets.h"
 #include "trial/UserGestures.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -103,6 +106,47 @@ Sending clickItem(QWidget* menu, const QList<QAction*>& actions, const QString& 
     };
 }
 
+// A click on a button of the dialog up now, which must close it.
+Sending clickDialogButton(const Gesture& g)
+{
+    QWidget* dialog = AnsweredDialog(g.target);
+    if (!dialog)
+        return {};
+    for (QAbstractButton* button : ClosingButtons(dialog)) {
+        if (button->text() != g.text)
+            continue;
+        return [dialog = QPointer<QWidget>(dialog), button = QPointer<QAbstractButton>(button), text = g.text] {
+            if (!button || !dialog)
+                return;
+            // Before the click: what it opens may run a loop of its own, and no input may close
+            // the dialog in its place there.
+            ExpectClosed(dialog, Closing::ByClick, QStringLiteral("a click on its \"%1\"").arg(text));
+            Click(button, button->rect().center());
+        };
+    }
+    return {};
+}
+
+// A key to the focused widget of the dialog up now; one that presses a button must close it.
+Sending pressInDialog(const Gesture& g)
+{
+    QWidget* dialog = AnsweredDialog(g.target);
+    if (!dialog)
+        return {};
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* receiver = focus && focus->isVisible() && dialog->isAncestorOf(focus) ? focus : dialog;
+    return [dialog = QPointer<QWidget>(dialog), receiver = QPointer<QWidget>(receiver), key = g.text] {
+        if (!dialog || !receiver)
+            return;
+        if (KeyCloses(dialog, receiver, key)) {
+            const auto* button = qobject_cast<QAbstractButton*>(receiver.data());
+            const QString on = button ? QStringLiteral(" on \"%1\"").arg(button->text()) : QString();
+            ExpectClosed(dialog, Closing::ByKey, QStringLiteral("the key %1%2").arg(key, on));
+        }
+        pressNamedKey(receiver, key);
+    };
+}
+
 }  // namespace
 
 const QStringList& KeyNames()
@@ -172,6 +216,14 @@ Sending Prepare(const Gesture& g, SpeechRecorder& speech)
             };
         }
         return {};
+    case Gesture::DialogButton:
+        return clickDialogButton(g);
+    case Gesture::DialogClick:
+        if (QWidget* dialog = AnsweredDialog(g.target); dialog && ClickableAnywhere(dialog))
+            return clickAt(g, dialog);
+        return {};
+    case Gesture::DialogKey:
+        return pressInDialog(g);
     case Gesture::SpeechEnds:
         if (!speech.Speaking())
             return {};

@@ -8,6 +8,7 @@
 #include "framework/platform/Platform.h"
 #include "shell/Startup.h"
 #include "trial/BankFiles.h"
+#include "trial/DialogWatch.h"
 #include "trial/InputSource.h"
 #include "trial/RandomResponder.h"
 #include "trial/SessionOutcome.h"
@@ -32,13 +33,14 @@ constexpr int kQuitLimitMs = 15000;
 // At the end, how long the running command is given to finish before the last look.
 constexpr int kSettleLimitMs = 20000;
 
+// A dialog shown for real is on screen too.
 bool windowOnScreen()
 {
     for (Window* w : Window::OpenWindows()) {
         if (w->Visible())
             return true;
     }
-    return false;
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 // A command is between two steps of its work. Outside a yield the watch runs in the program's
@@ -59,12 +61,6 @@ void dropUnansweredClickWarnings(QtMsgType type, const QMessageLogContext& conte
         previousHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
-}
-
-[[noreturn]] void endSession(SessionExit exit, const QString& why)
-{
-    Log(QStringLiteral("RESULT %1").arg(why));
-    std::_Exit(exit);
 }
 
 // Sends the input, watches that the program keeps a window on screen, and ends the session when
@@ -104,7 +100,7 @@ private:
             if (!quitSince_.isValid())
                 quitSince_.start();
             else if (quitSince_.elapsed() > kQuitLimitMs)
-                endSession(QuitNeverEnded, QStringLiteral("FAILED: the program asked to quit but ran on"));
+                EndSession(QuitNeverEnded, QStringLiteral("FAILED: the program asked to quit but ran on"));
             return;
         }
         if (windowOnScreen() || commandWorking()) {
@@ -113,7 +109,7 @@ private:
             noWindowSince_.start();
             Log(QStringLiteral("no window on screen, no command working"));
         } else if (noWindowSince_.elapsed() > kNoWindowLimitMs) {
-            endSession(NoWindowOnScreen, QStringLiteral("FAILED: running with no window on screen for %1 s")
+            EndSession(NoWindowOnScreen, QStringLiteral("FAILED: running with no window on screen for %1 s")
                                              .arg(noWindowSince_.elapsed() / 1000));
         }
 
@@ -123,9 +119,10 @@ private:
             endClock_.start();
             Log(QStringLiteral("time is up: no more input"));
         }
-        if (ending_ && (!commandWorking() || endClock_.elapsed() > kSettleLimitMs)) {
+        // A check that the last input closed its dialog is given its verdict first.
+        if (ending_ && !DialogCheckWaits() && (!commandWorking() || endClock_.elapsed() > kSettleLimitMs)) {
             if (windowOnScreen())
-                endSession(RanToTheEnd, QStringLiteral("ran to the end with a window on screen"));
+                EndSession(RanToTheEnd, QStringLiteral("ran to the end with a window on screen"));
         }
     }
 
@@ -141,6 +138,12 @@ private:
 };
 
 }  // namespace
+
+void EndSession(SessionExit exit, const QString& why)
+{
+    Log(QStringLiteral("RESULT %1").arg(why));
+    std::_Exit(exit);
+}
 
 int RunSession(int& argc, char** argv, int seconds, const SessionSource& source)
 {
@@ -166,8 +169,8 @@ int RunSession(int& argc, char** argv, int seconds, const SessionSource& source)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     if (OpenInThisProcess(Platform::BankPath()))
-        endSession(BankLeftOpen, QStringLiteral("FAILED: the program quit with its bank open"));
-    endSession(QuitOnPurpose, QStringLiteral("quit on purpose (status %1)").arg(status));
+        EndSession(BankLeftOpen, QStringLiteral("FAILED: the program quit with its bank open"));
+    EndSession(QuitOnPurpose, QStringLiteral("quit on purpose (status %1)").arg(status));
 }
 
 }  // namespace trial

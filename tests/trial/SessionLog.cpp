@@ -1,5 +1,7 @@
 #include "trial/SessionLog.h"
 
+#include "trial/TrialLog.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -36,6 +38,9 @@ SessionLog ReadSessionLog(const QString& path)
         }
         if (const QRegularExpressionMatch m = result.match(line); m.hasMatch())
             log.result = m.captured(1);
+        log.realDialogs += line.contains(QLatin1String("  dialog ")) && line.endsWith(kShownForReal);
+        log.closedByClick += line.endsWith(QLatin1String("  the dialog closed by a click"));
+        log.closedByKey += line.endsWith(QLatin1String("  the dialog closed by a key"));
         if (startsReport(line)) {
             inReport = true;
             log.sanitizer << line.trimmed();

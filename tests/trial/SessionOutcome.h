@@ -2,6 +2,8 @@
 // How one session of the program under the trial ends, as its process's exit status. Any
 // other status, or a signal, is a crash.
 
+#include <QString>
+
 namespace trial {
 
 enum SessionExit {
@@ -11,6 +13,10 @@ enum SessionExit {
     QuitNeverEnded = 21,     // the program asked to quit but kept running
     BankLeftOpen = 22,       // the program quit with its bank still open
     SetupFailed = 23,        // the session could not start the program
+    DialogLeftOpen = 24,     // a dialog stayed open after a click or key on one of its buttons
 };
+
+// Logs the RESULT line with `why` and ends the session's process at once with `exit`.
+[[noreturn]] void EndSession(SessionExit exit, const QString& why);
 
 }  // namespace trial

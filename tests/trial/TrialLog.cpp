@@ -32,14 +32,14 @@ const char* kindName(DialogKind kind)
     return "?";
 }
 
-QString firstLine(const QString& text)
+}  // namespace
+
+QString FirstLine(const QString& text)
 {
     static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
     QString line = text.section(lineEnd, 0, 0).left(70);
     return line.replace(QLatin1Char('"'), QLatin1Char('\''));
 }
-
-}  // namespace
 
 void StartLogClock()
 {
@@ -63,6 +63,22 @@ void LogInput(const QString& what)
     Log(QStringLiteral("input %1: %2").arg(++inputs).arg(what));
 }
 
+const QString kShownForReal = QStringLiteral("shown for real");
+
+namespace {
+
+void logDialog(const DialogRequest& request, const QString& answer)
+{
+    Log(QStringLiteral("dialog %1 \"%2\": %3").arg(QLatin1String(kindName(request.kind)), FirstLine(request.text), answer));
+}
+
+}  // namespace
+
+void LogRealDialog(const DialogRequest& request)
+{
+    logDialog(request, kShownForReal);
+}
+
 void LogDialog(const DialogRequest& request, const DialogReply& reply)
 {
     QString answer = reply.accepted ? QStringLiteral("accepted") : QStringLiteral("cancelled");
@@ -70,7 +86,7 @@ void LogDialog(const DialogRequest& request, const DialogReply& reply)
         answer += QLatin1Char(' ') + reply.color.name();
     if (!reply.path.isEmpty())
         answer += QLatin1Char(' ') + QDir::temp().relativeFilePath(reply.path);
-    Log(QStringLiteral("dialog %1 \"%2\": %3").arg(QLatin1String(kindName(request.kind)), firstLine(request.text), answer));
+    logDialog(request, answer);
 }
 
 }  // namespace trial

@@ -10,6 +10,9 @@ struct DialogReply;
 
 namespace trial {
 
+// A text's first line, cut to 70 characters, its double quotes made single: for a log line.
+QString FirstLine(const QString& text);
+
 void StartLogClock();
 qint64 LogClockMs();   // since StartLogClock
 void Log(const QString& line);
@@ -18,5 +21,8 @@ void LogInput(const QString& what);
 // Logs a dialog and its answer: 'dialog yes/no "text": accepted', with the colour or the file
 // (relative to the temporary folder) chosen.
 void LogDialog(const DialogRequest& request, const DialogReply& reply);
+// Logs a dialog shown for real input to answer: 'dialog message "text": shown for real'.
+void LogRealDialog(const DialogRequest& request);
+extern const QString kShownForReal;
 
 }  // namespace trial

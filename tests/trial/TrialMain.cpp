@@ -143,7 +143,7 @@ trial::SessionSource replaySource(const QString& log)
 {
     auto script = std::make_shared<trial::SessionScript>(trial::ReadScript(log, QDir::tempPath()));
     return {QStringLiteral("replay of %1").arg(log),
-            [script] { return std::make_unique<trial::ReplayResponder>(script->replies); },
+            [script] { return std::make_unique<trial::ReplayResponder>(script->dialogs); },
             [script](SpeechRecorder& speech) { return std::make_unique<trial::ReplayInput>(script->inputs, speech); }};
 }
 

@@ -8,6 +8,8 @@
 namespace {
 
 SpeechQueue* theQueue = nullptr;
+// Every interruption ends the runs begun before it.
+quint64 interruptions = 0;
 
 // A lone blank with interrupt is how the program says "stop".
 bool isStopRequest(const QString& text)
@@ -21,6 +23,8 @@ bool isStopRequest(const QString& text)
 
 void Speech::Speak(const QString& text, bool interrupt)
 {
+    if (interrupt)
+        ++interruptions;
     if (SpeechQueue* queue = SpeechQueue::Instance())
         queue->Speak(text, interrupt);
 }
@@ -45,6 +49,24 @@ void Speech::SetOutput(SpeechOutput* output)
 SpeechOutput* Speech::Output()
 {
     return theQueue ? theQueue->Installed() : nullptr;
+}
+
+// ---- SpokenRun ----------------------------------------------------------------------------
+
+SpokenRun::SpokenRun()
+    : interruptsAtStart_(interruptions)
+{
+}
+
+void SpokenRun::Speak(const QString& text)
+{
+    if (!Stopped())
+        Speech::Speak(text, false);
+}
+
+bool SpokenRun::Stopped() const
+{
+    return interruptions != interruptsAtStart_;
 }
 
 // ---- SpeechQueue --------------------------------------------------------------------------

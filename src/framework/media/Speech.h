@@ -24,3 +24,16 @@ public:
 
     Speech() = delete;
 };
+
+// Texts queued one by one over a while, by work that yields between them (a walk over a
+// chapter): once speech is stopped or interrupted after the run began, the run queues nothing
+// more, so a "Stop" pressed during the work also ends what the work would still have said.
+class SpokenRun {
+public:
+    SpokenRun();
+    void Speak(const QString& text);   // queued behind what is spoken; nothing once stopped
+    bool Stopped() const;
+
+private:
+    quint64 interruptsAtStart_;
+};

@@ -31,9 +31,9 @@ QString newTemporaryPdf()
     return file.fileName();
 }
 
-std::unique_ptr<QPrinter> askResponder()
+// A printer into the PDF the responder's reply names, or a PDF of its own.
+std::unique_ptr<QPrinter> printerFor(const DialogReply& reply)
 {
-    const DialogReply reply = Dialogs::ShowPrintDialog();
     if (!reply.accepted)
         return nullptr;
     const QString path = reply.path.isEmpty() ? newTemporaryPdf() : reply.path;
@@ -61,7 +61,8 @@ namespace Printing {
 
 std::unique_ptr<PrinterGraphics> OpenPrinterGraphics()
 {
-    std::unique_ptr<QPrinter> printer = Dialogs::Responder() ? askResponder() : askUser();
+    const std::optional<DialogReply> reply = Dialogs::ShowPrintDialog();
+    std::unique_ptr<QPrinter> printer = reply ? printerFor(*reply) : askUser();
     if (!printer)
         return nullptr;
     return std::make_unique<PrinterGraphics>(std::move(printer));

@@ -1,0 +1,70 @@
+#include "trial/DialogWatch.h"
+
+#include "trial/DialogInput.h"
+#include "trial/SessionOutcome.h"
+#include "trial/Targets.h"
+#include "trial/TrialLog.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace trial {
+
+namespace {
+
+// Long enough for the click's events and what the dialog's end starts to be processed.
+constexpr int kSettleMs = 400;
+
+struct Check {
+    QPointer<QWidget> dialog;
+    Closing how = Closing::ByClick;
+    QString input;
+    QString description;   // 'the QMessageBox "You have no ..."'
+    bool waits = false;
+};
+
+Check& check()
+{
+    static Check c;
+    return c;
+}
+
+void judge()
+{
+    Check& c = check();
+    c.waits = false;
+    // A dialog the input opened over it (the print dialog asking whether to overwrite its
+    // file) shows that the input was taken.
+    if (c.dialog && c.dialog->isVisible() && QApplication::activeModalWidget() == c.dialog)
+        EndSession(DialogLeftOpen, QStringLiteral("FAILED: %1 stayed open %2 ms after %3")
+                                       .arg(c.description)
+                                       .arg(kSettleMs)
+                                       .arg(c.input));
+    if (c.dialog && c.dialog->isVisible())
+        Log(QStringLiteral("  the dialog opened a dialog of its own"));
+    else
+        Log(c.how == Closing::ByClick ? QStringLiteral("  the dialog closed by a click")
+                                      : QStringLiteral("  the dialog closed by a key"));
+}
+
+}  // namespace
+
+void ExpectClosed(QWidget* dialog, Closing how, const QString& input)
+{
+    Check& c = check();
+    c.dialog = dialog;
+    c.how = how;
+    c.input = input;
+    c.description = QStringLiteral("the %1 \"%2\"").arg(ClassName(dialog), FirstLine(DialogText(dialog)));
+    c.waits = true;
+    QTimer::singleShot(kSettleMs, qApp, judge);
+}
+
+bool DialogCheckWaits()
+{
+    return check().waits;
+}
+
+}  // namespace trial
