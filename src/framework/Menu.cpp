@@ -15,6 +15,7 @@
 MenuItem::MenuItem(const QString& name, const QString& text, MenuItem* parentMenu, bool menu, bool separator)
     // A separator's action carries no text: some styles draw a separator's text as a section heading.
     : action_(new QAction(separator ? QString() : text, this))
+    , builtText_(separator ? QString() : text)
     , parentMenu_(parentMenu)
     , menu_(menu)
     , separator_(separator)
@@ -100,10 +101,33 @@ void MenuItem::Trigger()
 
 // ---- MenuBar
 
+void MenuItem::restoreAsBuilt()
+{
+    action_->setText(builtText_);
+    action_->setVisible(true);
+    action_->setChecked(false);
+}
+
 MenuBar::MenuBar(const QString& name, QObject* parent)
     : QObject(parent)
 {
     setObjectName(name);
+    built().append(this);
+    connect(this, &QObject::destroyed, [this] { built().removeAll(this); });
+}
+
+QList<MenuBar*>& MenuBar::built()
+{
+    static QList<MenuBar*> bars;
+    return bars;
+}
+
+void MenuBar::RestoreAllAsBuilt()
+{
+    for (MenuBar* bar : std::as_const(built())) {
+        for (MenuItem* item : bar->AllItems())
+            item->restoreAsBuilt();
+    }
 }
 
 MenuItem* MenuBar::add(MenuItem* menu, MenuItem* item)

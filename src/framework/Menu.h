@@ -55,7 +55,10 @@ private:
     friend class MenuBar;
     MenuItem(const QString& name, const QString& text, MenuItem* parentMenu, bool menu, bool separator);
 
+    void restoreAsBuilt();
+
     QAction* action_;
+    QString builtText_;
     MenuItem* parentMenu_;
     QList<MenuItem*> items_;
     bool menu_;
@@ -85,11 +88,16 @@ public:
     // Enables the auto-enabled items for which the window has a handler.
     void UpdateEnabling(const Window* window) const;
 
+    // Every item of every bar back to its caption as built, shown and unchecked, as a new
+    // process has them (the bars outlive the windows that change them).
+    static void RestoreAllAsBuilt();
+
     // Undo, Cut, Copy, Paste, Clear and Select All on the focused text field or area.
     static bool IsStandardEditCommand(const QString& itemName);
     static bool ApplyStandardEditCommand(const QString& itemName);
 
 private:
+    static QList<MenuBar*>& built();
     MenuItem* add(MenuItem* menu, MenuItem* item);
     void fill(QMenu* qmenu, const MenuItem* menu) const;
 

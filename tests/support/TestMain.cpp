@@ -1,9 +1,11 @@
 // The harness of every test binary: one QApplication on the offscreen platform, a fresh
 // temporary HOME for each test (so no test touches a real bank), the dialog responder, and
-// every window closed after each test so shared instances start fresh.
+// every window closed and every menu bar as built after each test, so shared instances start
+// fresh.
 
 #include "framework/Application.h"
 #include "framework/database/Database.h"
+#include "framework/Menu.h"
 #include "framework/media/SpeechRecorder.h"
 #include "framework/platform/Platform.h"
 #include "framework/printing/PrintRecord.h"
@@ -49,6 +51,7 @@ public:
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         Window::CloseAll();
+        MenuBar::RestoreAllAsBuilt();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         Dialogs::SetResponder(nullptr);
