@@ -95,6 +95,10 @@ public:
     // another.
     virtual QString SceneKey() const { return {}; }
     quint64 Serial() const { return serial_; }
+    // Whether input to `widget` (a control of the window, or its background) moves the window on
+    // from whatever item it shows, so that each press of a quick series counts from where the one
+    // before left. One place per window knows its navigating controls.
+    virtual bool Navigates(const QWidget* /*widget*/) const { return false; }
 
     // Window record.
     QString Title() const;
