@@ -1,13 +1,12 @@
 #include "framework/CommandGate.h"
 
+#include "framework/BusyPointer.h"
+#include "framework/InputEvents.h"
 #include "framework/Scene.h"
 #include "framework/Window.h"
-#include "framework/WindowHost.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QMouseEvent>
@@ -26,12 +25,6 @@ namespace commands {
 
 namespace {
 
-// How long a command may hold input before the pointer shows that the program is busy.
-constexpr qint64 kBusyAfterMs = 200;
-
-const char* const kActsAtOnce = "qvActsAtOnce";
-
-// What the user had before them when an input began.
 struct Aim {
     quint64 windowsShown = 0;   // windows shown until then
     scene::Scene seen;          // each window's item as the user saw it
@@ -74,12 +67,6 @@ struct FollowUp {
     std::function<void()> fire;
 };
 
-struct BusyPointer {
-    QElapsedTimer since;   // the outermost command's start, or the end of the last wait for the user
-    bool shown = false;
-    int awaitingUser = 0;
-};
-
 struct Gate {
     QHash<const QObject*, Level> working;
     std::vector<FollowUp> followUps;     // single timers commands left to run just after them
@@ -91,7 +78,6 @@ struct Gate {
     QPointer<QWidget> lastShown;
     Series series;
     LastPress lastPress;
-    BusyPointer busy;
 };
 
 Gate& gate()
@@ -104,26 +90,6 @@ int workInProgress()
 {
     const QHash<const QObject*, Level>& working = gate().working;
     return std::accumulate(working.cbegin(), working.cend(), 0, [](int n, const Level& l) { return n + l.commands; });
-}
-
-// ---- The busy pointer
-
-void showBusyIfLong()
-{
-    BusyPointer& busy = gate().busy;
-    if (busy.shown || busy.awaitingUser > 0 || !busy.since.isValid() || busy.since.elapsed() < kBusyAfterMs)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    busy.shown = true;
-}
-
-void hideBusy()
-{
-    BusyPointer& busy = gate().busy;
-    if (!busy.shown)
-        return;
-    QApplication::restoreOverrideCursor();
-    busy.shown = false;
 }
 
 // ---- Levels
@@ -209,72 +175,13 @@ void runFollowUps(const QObject* level)
 
 // ---- What input is and what it is aimed at
 
-// Presses, releases, keys, wheel turns, contextual-menu requests, shortcuts of menu items, and
-// the user's requests to close a window (the program closes its windows without one).
-bool isInput(QObject* receiver, const QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ContextMenu:
-        return receiver->isWidgetType();
-    case QEvent::Shortcut:
-        return true;
-    case QEvent::Close:
-        return dynamic_cast<WindowHost*>(receiver) != nullptr;
-    default:
-        return false;
-    }
-}
-
-// A window the program shows: counted, since input given before it came was not aimed at what
-// it covers. Popup menus and tips come and go with the pointer; a widget drawn off screen (to be
-// printed) is never seen.
+// Counts the windows shown: input given before one came was not aimed at what it covers.
 void noteIfWindowShown(QObject* receiver, const QEvent* event)
 {
-    if (event->type() != QEvent::Show || event->spontaneous() || !receiver->isWidgetType())
-        return;
-    auto* widget = static_cast<QWidget*>(receiver);
-    const Qt::WindowType type = widget->windowType();
-    if (!widget->isWindow() || type == Qt::Popup || type == Qt::ToolTip || widget->testAttribute(Qt::WA_DontShowOnScreen))
+    if (!input::IsWindowShown(receiver, event))
         return;
     ++gate().windowsShown;
-    gate().lastShown = widget;
-}
-
-// Whether the control can take the input at all: shown and enabled (a held window is disabled).
-// A close request comes through the window's frame, which a hold leaves usable: it needs only its
-// window on screen.
-bool takes(QObject* target, const QEvent* event)
-{
-    if (auto* widget = qobject_cast<QWidget*>(target))
-        return widget->isVisible() && (widget->isEnabled() || event->type() == QEvent::Close);
-    if (auto* action = qobject_cast<QAction*>(target))
-        return action->isEnabled();
-    return target != nullptr;
-}
-
-// Whether the control can still take the release of a press it took: a disabled one would leave
-// its button down. What was held meanwhile needs the control on screen as well.
-bool stillTakes(QObject* target, const QEvent* event, bool held)
-{
-    if (held)
-        return takes(target, event);
-    auto* widget = qobject_cast<QWidget*>(target);
-    return !widget || widget->isEnabled();
-}
-
-// The program's window the control lies in; null for a dialog, or a menu's shortcut.
-Window* ownWindow(QObject* target)
-{
-    QObject* object = target;
-    while (object && !object->isWidgetType())
-        object = object->parent();
-    return object ? Window::FromWidget(static_cast<QWidget*>(object)) : nullptr;
+    gate().lastShown = static_cast<QWidget*>(receiver);
 }
 
 // What the user has before them at a level: while commands work there, the items shown when the
@@ -305,40 +212,14 @@ Aim aimOfPress(const QMouseEvent& press, const QObject* level)
     return series.aim;
 }
 
-// The second press of a double-click reaches the control as a double-click alone.
-bool isPress(const QEvent* event)
-{
-    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-}
-
+// A release is aimed where its press was: a click never acts on what changed between the two.
 Aim aimOf(const QEvent* event, const QObject* level)
 {
-    if (isPress(event))
+    if (input::IsPress(event))
         return aimOfPress(static_cast<const QMouseEvent&>(*event), level);
+    if (event->type() == QEvent::MouseButtonRelease)
+        return gate().series.aim;
     return aimAt(level);
-}
-
-// Whether the control's own window shows another item than it was aimed at. One that was not on
-// screen then has been shown since, which the count of windows shown tells.
-bool itsItemMovedOn(QObject* target, const scene::Scene& seen)
-{
-    Window* own = ownWindow(target);
-    if (!own)
-        return false;
-    const auto was = std::find_if(seen.begin(), seen.end(), [own](const scene::ShownWindow& s) { return s.window == own->Serial(); });
-    return was != seen.end() && was->key != own->SceneKey();
-}
-
-bool inPopup(QObject* target)
-{
-    auto* widget = qobject_cast<QWidget*>(target);
-    return widget && widget->window()->windowType() == Qt::Popup;
-}
-
-bool navigates(QObject* target)
-{
-    Window* own = ownWindow(target);
-    return own && own->Navigates(qobject_cast<QWidget*>(target));
 }
 
 // ---- The rule
@@ -353,14 +234,15 @@ Verdict judge(QObject* target, const QEvent* event, const Aim& aim, bool held, b
         const LastPress& press = gate().lastPress;
         // While a popup is up, Qt gives it the release of the press that opened it.
         if (press.target != target)
-            return inPopup(target) ? Verdict::Deliver : Verdict::Drop;
-        return press.delivered && stillTakes(target, event, held) ? Verdict::Deliver : Verdict::Drop;
-    }
-    if (held && !(reachable && takes(target, event)))
+            return input::InPopup(target) ? Verdict::Deliver : Verdict::Drop;
+        if (!press.delivered || !input::StillTakes(target, event, held))
+            return Verdict::Drop;
+    } else if (held && !(reachable && input::Takes(target, event))) {
         return Verdict::Drop;
+    }
     if (gate().windowsShown != aim.windowsShown)
-        return isPress(event) ? Verdict::DropBringingForward : Verdict::Drop;
-    if (itsItemMovedOn(target, aim.seen) && !navigates(target))
+        return input::IsPress(event) ? Verdict::DropBringingForward : Verdict::Drop;
+    if (input::ItsItemMovedOn(target, aim.seen) && !input::Navigates(target))
         return Verdict::Drop;
     return Verdict::Deliver;
 }
@@ -370,7 +252,7 @@ Verdict judge(QObject* target, const QEvent* event, const Aim& aim, bool held, b
 // window manager raised for the press.
 bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::function<bool()>& deliver)
 {
-    if (isPress(event))
+    if (input::IsPress(event))
         gate().lastPress = {target, verdict == Verdict::Deliver};
     if (verdict == Verdict::Deliver)
         return deliver();
@@ -390,15 +272,15 @@ bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::functi
 
 // ---- Delivery
 
-void deliverHeld(HeldInput& input)
+void deliverHeld(HeldInput& item)
 {
-    QEvent* event = input.event.get();
-    const Verdict verdict = judge(input.target, event, input.aim, true, input.reachable);
-    carryOut(verdict, input.target, event, [&input, event] {
+    QEvent* event = item.event.get();
+    const Verdict verdict = judge(item.target, event, item.aim, true, item.reachable);
+    carryOut(verdict, item.target, event, [&item, event] {
         Gate& g = gate();
         const QEvent* outer = g.delivering;
         g.delivering = event;
-        QCoreApplication::instance()->notify(input.target, event);
+        QCoreApplication::instance()->notify(item.target, event);
         g.delivering = outer;
         return true;
     });
@@ -419,21 +301,21 @@ void deliverWaiting()
         });
         if (next == held.end())
             return;
-        HeldInput input = std::move(*next);
+        HeldInput item = std::move(*next);
         held.erase(next);
-        if (input.targeted && !input.target)
+        if (item.targeted && !item.target)
             continue;   // its window has gone
-        const QObject* level = levelOf(input.target);
+        const QObject* level = levelOf(item.target);
         runFollowUps(level);
         if (commandHolds(level)) {
-            held.push_front(std::move(input));   // a follow-up went on working: after it
+            held.push_front(std::move(item));   // a follow-up went on working: after it
             continue;
         }
         const Draining delivering(level);
-        if (input.event)
-            deliverHeld(input);
-        else if (input.run)
-            input.run();
+        if (item.event)
+            deliverHeld(item);
+        else if (item.run)
+            item.run();
     }
 }
 
@@ -453,7 +335,7 @@ void beginWork(const QObject* level)
 {
     Gate& g = gate();
     if (workInProgress() == 0)
-        g.busy.since.start();
+        busy::CommandsBegan();
     Level& working = g.working[level];
     if (working.commands++ == 0)
         working.atStart = scene::Current();
@@ -469,8 +351,7 @@ void endWork(const QObject* level)
         // The outermost command ends: windows it moved on are told while it still holds input.
         const scene::Scene atStart = working->atStart;
         scene::TellChanged(atStart, scene::Current());
-        hideBusy();
-        g.busy.since.invalidate();
+        busy::CommandsEnded();
         working = g.working.find(level);
     }
     if (--working->commands > 0)
@@ -487,13 +368,13 @@ public:
         if (!receiver || !event)
             return QApplication::notify(receiver, event);
         noteIfWindowShown(receiver, event);
-        if (!isInput(receiver, event))
+        if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
         const auto deliverNow = [this, receiver, event] {
             const Working working(receiver);
             return QApplication::notify(receiver, event);
         };
-        if (event == gate().delivering || marked(receiver))
+        if (event == gate().delivering || input::ActsAtOnce(receiver))
             return deliverNow();
         const QObject* level = levelOf(receiver);
         const bool mustWait = commandHolds(level) || draining(level) || heldFor(level);
@@ -508,21 +389,10 @@ public:
     }
 
 private:
-    static bool marked(QObject* receiver)
-    {
-        for (auto* widget = qobject_cast<QWidget*>(receiver); widget; widget = widget->parentWidget()) {
-            if (widget->property(kActsAtOnce).toBool())
-                return true;
-            if (widget->isWindow())
-                break;
-        }
-        return false;
-    }
-
     static void hold(QObject* receiver, QEvent* event, Aim aim)
     {
         gate().held.push_back({receiver, true, std::unique_ptr<QEvent>(event->clone()), {}, std::move(aim),
-                               takes(receiver, event)});
+                               input::Takes(receiver, event)});
         if (!commandHolds(levelOf(receiver)))
             postDelivery();
         // A close request that waits keeps its window on screen until it is delivered.
@@ -570,8 +440,7 @@ bool CommandWorking()
 
 void SetActsAtOnce(QObject* widget, bool on)
 {
-    if (widget)
-        widget->setProperty(kActsAtOnce, on);
+    input::MarkActsAtOnce(widget, on);
 }
 
 Working::Working(QObject* target)
@@ -591,7 +460,7 @@ Yielding::Yielding()
     : level_(currentLevel())
 {
     beginWork(level_);
-    showBusyIfLong();
+    busy::ShowIfLong();
 }
 
 Yielding::~Yielding()
@@ -601,20 +470,6 @@ Yielding::~Yielding()
     // command (while a window opens at start-up) leaves it to the next pass of the loop.
     if (!commandHolds(level_))
         postDelivery();
-}
-
-AwaitingUser::AwaitingUser()
-{
-    ++gate().busy.awaitingUser;
-    hideBusy();
-}
-
-AwaitingUser::~AwaitingUser()
-{
-    BusyPointer& busy = gate().busy;
-    --busy.awaitingUser;
-    if (busy.since.isValid())
-        busy.since.restart();
 }
 
 }  // namespace commands

@@ -17,8 +17,8 @@
 // own window showed (Window::SceneKey(); while a command works at its level, the item shown when
 // that command began: a walk shows its rows in passing). A press begins with its series (presses
 // of one button at one spot, each within the double-click time of the one before; the second
-// press of a double-click reaches its control as a double-click); other input begins when it
-// comes.
+// press of a double-click reaches its control as a double-click, and its release is aimed as the
+// press was); other input begins when it comes.
 //
 // The rule, decided at the moment the input would act (at once, or when delivered after a hold),
 // first row that applies:
@@ -29,7 +29,6 @@
 //   |                                                                | still refuse it)            |
 //   | a release whose press was dropped, or whose control no longer  | dropped; a button left down |
 //   | takes input                                                    | comes up                    |
-//   | a release of a press delivered                                 | delivered                   |
 //   | held, and its control was or is gone, hidden or disabled       | dropped                     |
 //   | given after a window was shown since it began (counted: one    | dropped; for a press, that  |
 //   | that came and went counts; a box answered unseen is none)      | window comes to the front   |
@@ -45,6 +44,8 @@
 // lost only with its window. A control marked to act at once (one that only silences speech) is
 // never held. While a command holds input for longer than a moment, the pointer shows that the
 // program is busy.
+
+#include "framework/BusyPointer.h"
 
 #include <QObject>
 
@@ -98,15 +99,6 @@ public:
 
 private:
     const QObject* level_;
-};
-
-// The program waits for the user (a modal dialog): the busy pointer gives way meanwhile.
-class AwaitingUser {
-public:
-    AwaitingUser();
-    ~AwaitingUser();
-    AwaitingUser(const AwaitingUser&) = delete;
-    AwaitingUser& operator=(const AwaitingUser&) = delete;
 };
 
 }  // namespace commands
