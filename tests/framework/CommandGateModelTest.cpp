@@ -213,7 +213,7 @@ protected:
         case QEvent::MouseButtonRelease:
             delivered << *name + QStringLiteral(" release");
             if (pressedAt_ != receiver)
-                faults << QStringLiteral("input without its press: a release at %1").arg(*name);
+                faults << QStringLiteral("a release without its press: at %1").arg(*name);
             pressedAt_ = nullptr;
             break;
         case QEvent::KeyPress: delivered << *name + QStringLiteral(" key"); break;
