@@ -62,10 +62,12 @@ public:
         Log() << Started(index_, QStringLiteral("follow-up"), item);
         ++item;
     }
-    // A close request is refused, after a moment's work.
+    // A close request is refused after a moment's work that shows the next item: the one command
+    // that can come between a press and its release, and move on what the release meets.
     bool Event_CancelClose() override
     {
         Log() << Started(index_, QStringLiteral("close"), item);
+        ++item;
         Application::Yield();
         Log() << Done(index_, QStringLiteral("close"));
         return true;

@@ -236,13 +236,21 @@ private:
 
     void arrive(const Step& step)
     {
+        // Qt takes the window system's close requests to a window one at a time: one that comes
+        // while the window handles the one before never reaches the gate.
+        if (step.kind == Kind::Close && closing_[step.window])
+            return;
         Aim aim{shown_, working_ > 0 ? itemAtStart_[step.window] : item_[step.window]};
         if (step.kind == Kind::Press)
             aim = aimOfPress(step, aim);
-        if (working_ > 0)
+        if (working_ > 0) {
             held_.push_back({step, aim, reachable(step)});
-        else
-            act(step, aim, reachable(step));
+            return;
+        }
+        const bool closing = step.kind == Kind::Close;
+        closing_[step.window] |= closing;
+        act(step, aim, reachable(step));
+        closing_[step.window] &= !closing;
     }
 
     void act(const Step& step, const Aim& aim, bool reachableWhenItCame)
@@ -251,7 +259,7 @@ private:
         const bool reachableNow = reachableWhenItCame && reachable(step);
         switch (step.kind) {
         case Kind::Close:
-            // Never judged: delivered after the command, and the window refuses it.
+            // Never judged: delivered after the command; the window moves on and refuses it.
             trace_.delivered << WindowName(w) + QStringLiteral(" close");
             closeRequested(w);
             break;
@@ -349,6 +357,7 @@ private:
     {
         begin();
         trace_.log << Started(w, QStringLiteral("close"), item_[w]);
+        ++item_[w];
         yield();
         trace_.log << Done(w, QStringLiteral("close"));
         end();
@@ -379,6 +388,7 @@ private:
     int item_[kWindows] = {1, 1};
     bool actEnabled_[kWindows] = {true, true};
     bool followUp_[kWindows] = {false, false};
+    bool closing_[kWindows] = {false, false};
     QString typed_[kWindows];
     int shown_ = 0;
     int working_ = 0;
