@@ -87,8 +87,6 @@ protected:
     {
         for (const Command& command : Commands()) {
             auto* button = Add<PushButton>(QLatin1String(command.name), nullptr, 4 + 44 * int(buttons.size()), 8, 40, 20);
-            // Today's gate reads the control's mark; the rule asks the window (Navigates above).
-            button->SetNavigates(command.navigates);
             button->Action = [this, &command] { run(command); };
             buttons << button;
         }
