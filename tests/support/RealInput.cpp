@@ -53,6 +53,27 @@ void send(const QPointer<QWidget>& top, QPoint global, QEvent::Type type, int st
     QCoreApplication::processEvents();
 }
 
+// The stamp of a press `afterMs` after the press before; one on its own comes after QTest's clicks too.
+int stampAfter(int afterMs)
+{
+    return afterMs >= kOnItsOwn ? qMax(lastPressStamp, QTest::lastMouseTimestamp) + afterMs : lastPressStamp + afterMs;
+}
+
+void pressAt(const QPointer<QWidget>& top, QPoint global, int stamp)
+{
+    activateAsAWindowManagerDoes(top);
+    lastPressStamp = stamp;
+    send(top, global, QEvent::MouseButtonPress, stamp);
+}
+
+void releaseAt(const QPointer<QWidget>& top, QPoint global)
+{
+    const int stamp = lastPressStamp + kHeldDown;
+    send(top, global, QEvent::MouseButtonRelease, stamp);
+    // QTest's own clicks come after, never as the second of a double-click with this one.
+    QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + QTest::mouseDoubleClickInterval);
+}
+
 }  // namespace
 
 void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
@@ -62,21 +83,33 @@ void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
         ADD_FAILURE() << "no window to click";
         return;
     }
-    int stamp = lastPressStamp + afterMs;
-    if (afterMs >= kOnItsOwn) {
-        stamp = qMax(lastPressStamp, QTest::lastMouseTimestamp) + afterMs;
+    const int stamp = stampAfter(afterMs);
+    if (afterMs >= kOnItsOwn)
         QCoreApplication::processEvents();
-    } else {
+    else
         QTest::qWait(afterMs);
-    }
     if (!top)
         return;
-    activateAsAWindowManagerDoes(top);
-    lastPressStamp = stamp;
-    send(top, global, QEvent::MouseButtonPress, stamp);
-    send(top, global, QEvent::MouseButtonRelease, stamp + kHeldDown);
-    // QTest's own clicks come after, never as the second of a double-click with this one.
-    QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + kHeldDown + QTest::mouseDoubleClickInterval);
+    pressAt(top, global, stamp);
+    releaseAt(top, global);
+}
+
+void Press(QWidget* widget, int afterMs)
+{
+    if (!widget) {
+        ADD_FAILURE() << "no widget to press";
+        return;
+    }
+    pressAt(widget->window(), widget->mapToGlobal(widget->rect().center()), stampAfter(afterMs));
+}
+
+void Release(QWidget* widget)
+{
+    if (!widget) {
+        ADD_FAILURE() << "no widget to release";
+        return;
+    }
+    releaseAt(widget->window(), widget->mapToGlobal(widget->rect().center()));
 }
 
 void Click(QWidget* widget, int afterMs, QPoint at)
