@@ -30,8 +30,8 @@
 //   | a release whose press was dropped, or whose control no longer  | dropped; a button left down |
 //   | takes input                                                    | comes up                    |
 //   | held, and its control was or is gone, hidden or disabled       | dropped                     |
-//   | given after a window was shown since it began (counted: one    | dropped; for a press, that  |
-//   | that came and went counts; a box answered unseen is none)      | window comes to the front   |
+//   | a window was shown since it began (counted: one that came and  | dropped; for a press, that  |
+//   | went counts; a box answered unseen is none)                    | window comes to the front   |
 //   | its own window shows another item, and the control does not    | dropped                     |
 //   | navigate (Window::Navigates)                                   |                             |
 //   | otherwise (another window's item changed; its own window moved | delivered                   |
