@@ -272,11 +272,22 @@ bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::functi
 
 // ---- Delivery
 
+// A window the user activated while the release waited has let the button up: it still takes the
+// click its press and release make.
+void keepPressedThroughTheHold(QObject* target, const QEvent* event)
+{
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    if (button && !button->isDown() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
+        button->setDown(true);
+}
+
 void deliverHeld(HeldInput& item)
 {
     QEvent* event = item.event.get();
     const Verdict verdict = judge(item.target, event, item.aim, true, item.reachable);
     carryOut(verdict, item.target, event, [&item, event] {
+        keepPressedThroughTheHold(item.target, event);
         Gate& g = gate();
         const QEvent* outer = g.delivering;
         g.delivering = event;
