@@ -42,20 +42,17 @@ void activateAsAWindowManagerDoes(QWidget* top)
     QCoreApplication::processEvents();
 }
 
-void send(const QPointer<QWidget>& top, QPoint global, QEvent::Type type, int stamp)
+void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, QEvent::Type type, int stamp)
 {
     QWindow* window = top ? top->windowHandle() : nullptr;
     if (!window || !top->isVisible())
         return;   // the click before closed or hid it: the window system has nothing to send to
-    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, down, Qt::LeftButton, type, Qt::NoModifier,
-                        stamp);
+    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, down, button, type, Qt::NoModifier, stamp);
     QCoreApplication::processEvents();
 }
 
-}  // namespace
-
-void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
+void clickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs, Qt::MouseButton button)
 {
     const QPointer<QWidget> top(windowOnTop ? windowOnTop->window() : nullptr);
     if (!top) {
@@ -73,13 +70,13 @@ void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
         return;
     activateAsAWindowManagerDoes(top);
     lastPressStamp = stamp;
-    send(top, global, QEvent::MouseButtonPress, stamp);
-    send(top, global, QEvent::MouseButtonRelease, stamp + kHeldDown);
+    send(top, global, button, QEvent::MouseButtonPress, stamp);
+    send(top, global, button, QEvent::MouseButtonRelease, stamp + kHeldDown);
     // QTest's own clicks come after, never as the second of a double-click with this one.
     QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + kHeldDown + QTest::mouseDoubleClickInterval);
 }
 
-void Click(QWidget* widget, int afterMs, QPoint at)
+void clickIn(QWidget* widget, int afterMs, QPoint at, Qt::MouseButton button)
 {
     if (!widget) {
         ADD_FAILURE() << "no widget to click";
@@ -87,7 +84,24 @@ void Click(QWidget* widget, int afterMs, QPoint at)
     }
     if (at.isNull())
         at = widget->rect().center();
-    ClickAtScreen(widget->window(), widget->mapToGlobal(at), afterMs);
+    clickAtScreen(widget->window(), widget->mapToGlobal(at), afterMs, button);
+}
+
+}  // namespace
+
+void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
+{
+    clickAtScreen(windowOnTop, global, afterMs, Qt::LeftButton);
+}
+
+void Click(QWidget* widget, int afterMs, QPoint at)
+{
+    clickIn(widget, afterMs, at, Qt::LeftButton);
+}
+
+void RightClick(QWidget* widget, int afterMs, QPoint at)
+{
+    clickIn(widget, afterMs, at, Qt::RightButton);
 }
 
 void Click(Control* control, int afterMs)
@@ -105,6 +119,19 @@ QPoint CentreOnScreen(Control* control)
 {
     QWidget* widget = control->widget();
     return widget->mapToGlobal(widget->rect().center());
+}
+
+QPoint BackgroundOf(Window* window)
+{
+    QWidget* content = window->contentWidget();
+    for (int y = 5; y < content->height(); y += 10) {
+        for (int x = 5; x < content->width(); x += 10) {
+            if (!content->childAt(x, y))
+                return content->mapTo(content->window(), QPoint(x, y));
+        }
+    }
+    ADD_FAILURE() << "the window has no background left";
+    return {};
 }
 
 void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& itemName)
