@@ -9,6 +9,7 @@
 #include "framework/platform/Platform.h"
 #include "framework/WindowHost.h"
 #include "printing/frmBuild.h"
+#include "support/RealInput.h"
 #include "terms/frmTerms.h"
 
 #include <QApplication>
@@ -60,20 +61,6 @@ QPoint CentreOf(Control* control, int row = -1)
         return rows->mapTo(widget->window(), tree->visualItemRect(tree->topLevelItem(row)).center());
     }
     return widget->mapTo(widget->window(), widget->rect().center());
-}
-
-// A point of the window's background: no control lies under it.
-QPoint BackgroundOf(Window* window)
-{
-    QWidget* content = window->contentWidget();
-    for (int y = 5; y < content->height(); y += 10) {
-        for (int x = 5; x < content->width(); x += 10) {
-            if (!content->childAt(x, y))
-                return content->mapTo(content->window(), QPoint(x, y));
-        }
-    }
-    ADD_FAILURE() << "the window has no background left";
-    return {};
 }
 
 // Notes each contextual menu that opens and closes it from the event loop (while open, its
@@ -350,7 +337,7 @@ TEST_F(InputConventionsTest, ARightClickOnTheMainWindowsBackgroundStillMovesOnAn
 {
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
-    const QPoint background = BackgroundOf(w);
+    const QPoint background = real::BackgroundOf(w);
     ClickAt(w, background, Qt::LeftButton);
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1"));
     ClickAt(w, background, Qt::RightButton);

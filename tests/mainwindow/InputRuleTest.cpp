@@ -8,6 +8,8 @@
 //   5. No close request is lost: one that reaches a window a print holds closes it once the print
 //      is over.
 
+#include "InputRule.h"
+
 #include "answering/AnswerMode.h"
 #include "contents/frmNR.h"
 #include "framework/WindowHost.h"
@@ -46,21 +48,6 @@ int RuleShownWindowsOf(const std::function<bool(Window*)>& kind)
     for (Window* w : Window::OpenWindows())
         shown += (w->Visible() && kind(w)) ? 1 : 0;
     return shown;
-}
-
-void RuleSettle()
-{
-    DrillTest::RunTimers();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void RuleCloseAll()
-{
-    Window::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    Responder().Clear();
 }
 
 }  // namespace

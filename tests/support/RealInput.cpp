@@ -42,14 +42,13 @@ void activateAsAWindowManagerDoes(QWidget* top)
     QCoreApplication::processEvents();
 }
 
-void send(const QPointer<QWidget>& top, QPoint global, QEvent::Type type, int stamp)
+void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, QEvent::Type type, int stamp)
 {
     QWindow* window = top ? top->windowHandle() : nullptr;
     if (!window || !top->isVisible())
         return;   // the click before closed or hid it: the window system has nothing to send to
-    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, down, Qt::LeftButton, type, Qt::NoModifier,
-                        stamp);
+    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, down, button, type, Qt::NoModifier, stamp);
     QCoreApplication::processEvents();
 }
 
@@ -59,24 +58,22 @@ int stampAfter(int afterMs)
     return afterMs >= kOnItsOwn ? qMax(lastPressStamp, QTest::lastMouseTimestamp) + afterMs : lastPressStamp + afterMs;
 }
 
-void pressAt(const QPointer<QWidget>& top, QPoint global, int stamp)
+void pressAt(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, int stamp)
 {
     activateAsAWindowManagerDoes(top);
     lastPressStamp = stamp;
-    send(top, global, QEvent::MouseButtonPress, stamp);
+    send(top, global, button, QEvent::MouseButtonPress, stamp);
 }
 
-void releaseAt(const QPointer<QWidget>& top, QPoint global)
+void releaseAt(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button)
 {
     const int stamp = lastPressStamp + kHeldDown;
-    send(top, global, QEvent::MouseButtonRelease, stamp);
+    send(top, global, button, QEvent::MouseButtonRelease, stamp);
     // QTest's own clicks come after, never as the second of a double-click with this one.
     QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + QTest::mouseDoubleClickInterval);
 }
 
-}  // namespace
-
-void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
+void clickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs, Qt::MouseButton button)
 {
     const QPointer<QWidget> top(windowOnTop ? windowOnTop->window() : nullptr);
     if (!top) {
@@ -90,8 +87,36 @@ void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
         QTest::qWait(afterMs);
     if (!top)
         return;
-    pressAt(top, global, stamp);
-    releaseAt(top, global);
+    pressAt(top, global, button, stamp);
+    releaseAt(top, global, button);
+}
+
+void clickIn(QWidget* widget, int afterMs, QPoint at, Qt::MouseButton button)
+{
+    if (!widget) {
+        ADD_FAILURE() << "no widget to click";
+        return;
+    }
+    if (at.isNull())
+        at = widget->rect().center();
+    clickAtScreen(widget->window(), widget->mapToGlobal(at), afterMs, button);
+}
+
+}  // namespace
+
+void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
+{
+    clickAtScreen(windowOnTop, global, afterMs, Qt::LeftButton);
+}
+
+void Click(QWidget* widget, int afterMs, QPoint at)
+{
+    clickIn(widget, afterMs, at, Qt::LeftButton);
+}
+
+void RightClick(QWidget* widget, int afterMs, QPoint at)
+{
+    clickIn(widget, afterMs, at, Qt::RightButton);
 }
 
 void Press(QWidget* widget, int afterMs)
@@ -100,7 +125,7 @@ void Press(QWidget* widget, int afterMs)
         ADD_FAILURE() << "no widget to press";
         return;
     }
-    pressAt(widget->window(), widget->mapToGlobal(widget->rect().center()), stampAfter(afterMs));
+    pressAt(widget->window(), widget->mapToGlobal(widget->rect().center()), Qt::LeftButton, stampAfter(afterMs));
 }
 
 void Release(QWidget* widget)
@@ -109,18 +134,7 @@ void Release(QWidget* widget)
         ADD_FAILURE() << "no widget to release";
         return;
     }
-    releaseAt(widget->window(), widget->mapToGlobal(widget->rect().center()));
-}
-
-void Click(QWidget* widget, int afterMs, QPoint at)
-{
-    if (!widget) {
-        ADD_FAILURE() << "no widget to click";
-        return;
-    }
-    if (at.isNull())
-        at = widget->rect().center();
-    ClickAtScreen(widget->window(), widget->mapToGlobal(at), afterMs);
+    releaseAt(widget->window(), widget->mapToGlobal(widget->rect().center()), Qt::LeftButton);
 }
 
 void Click(Control* control, int afterMs)
@@ -138,6 +152,19 @@ QPoint CentreOnScreen(Control* control)
 {
     QWidget* widget = control->widget();
     return widget->mapToGlobal(widget->rect().center());
+}
+
+QPoint BackgroundOf(Window* window)
+{
+    QWidget* content = window->contentWidget();
+    for (int y = 5; y < content->height(); y += 10) {
+        for (int x = 5; x < content->width(); x += 10) {
+            if (!content->childAt(x, y))
+                return content->mapTo(content->window(), QPoint(x, y));
+        }
+    }
+    ADD_FAILURE() << "the window has no background left";
+    return {};
 }
 
 void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& itemName)

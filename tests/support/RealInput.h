@@ -48,6 +48,13 @@ void Release(QWidget* widget);
 // The screen point at the centre of a control, where the pointer stands while it clicks it.
 QPoint CentreOnScreen(Control* control);
 
+// A contextual click (the secondary button) at `at` in the widget, `afterMs` after the press of
+// the click before, as Click gives a left one; the window system's contextual-menu request
+// follows its press.
+void RightClick(QWidget* widget, int afterMs = kOnItsOwn, QPoint at = QPoint());
+// A point of the window's background, where no control lies, in its frame's coordinates.
+QPoint BackgroundOf(Window* window);
+
 // Chooses an item of a window's menu bar with two clicks: on the menu's title, then on the item
 // in the menu that drops down.
 void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& itemName);

@@ -1,0 +1,214 @@
+// The input rule (framework/CommandGate.h) where held input meets what the command it waited for
+// did, through real input: presses and releases stamped as the window system stamps them, real
+// boxes clicked.
+//   1. Held clicks act in the order they came, each whole: a click held behind a held ">Next>" is
+//      not lost behind the work ">Next>" leaves to run just after it, and no button stays down.
+//   2. Only the input's own window counts: a walk that moved the main window's question drops no
+//      input held for another window.
+//   3. A window that opened and closed during a series counts: a double-click on "CL" whose
+//      completion box came and went saves once.
+//   4. The locked main window's background moves on as ">Next>" does: every right-click of a
+//      quick series moves one question.
+
+#include "InputRule.h"
+
+#include "framework/media/SpeechRecorder.h"
+#include "mainwindow/EditState.h"
+#include "printing/PrintsFixture.h"
+#include "review/ReviewFixture.h"
+#include "sessions/SessionFixture.h"
+#include "support/InputAtYield.h"
+#include "support/RealInput.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+bool DrawnDown(Control* control)
+{
+    auto* button = qobject_cast<QAbstractButton*>(control->widget());
+    return button && button->isDown();
+}
+
+// Moves the main window to a position with ">Next>", as the student does before the command.
+void StandOn(frmMain* w, int position)
+{
+    w->cmdFirst->Push();
+    for (int step = 1; step < position; ++step)
+        w->cmdNext->Push();
+    RuleSettle();
+}
+
+}  // namespace
+
+using InputRuleHeldTest = DrillTest;
+
+// 1. The hub works out a chapter's statistics (it yields) while the student clicks in the main
+// window beside it; both clicks wait, then each moves in its turn.
+TEST_F(InputRuleHeldTest, ClicksHeldBehindAHeldNextEachActInTheirTurn)
+{
+    const struct {
+        PushButton* frmMain::*second;
+        int apartMs;
+        const char* to;   // from question 2
+    } rows[] = {
+        {&frmMain::cmdPrevious, 100, "2"}, {&frmMain::cmdPrevious, 600, "2"},
+        {&frmMain::cmdNext, 100, "4"},     {&frmMain::cmdNext, 600, "4"},
+    };
+    for (const auto& row : rows) {
+        frmMain* w = Launch(QStringLiteral("All"));
+        ASSERT_TRUE(w);
+        PushButton* second = w->*row.second;
+        SCOPED_TRACE(">Next> then " + second->Caption().toStdString() + ", " + std::to_string(row.apartMs) + " ms apart");
+        frmContents* hub = frmContents::instance();
+        hub->Show();
+        StandOn(w, 2);
+        ASSERT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+        {
+            const InputAtYield input([&] {
+                real::Click(w->cmdNext);
+                real::Click(second, row.apartMs);
+            });
+            ClickRow(hub->List1, QStringLiteral("Airway"));   // it has a wrong answer to list
+            ASSERT_TRUE(input.Sent()) << "the statistics yielded";
+        }
+        RuleSettle();
+        EXPECT_EQ(w->txtSet->Text().toStdString(), row.to);
+        EXPECT_EQ(w->rs->Field(QStringLiteral("Question")).StringValue(), w->txtQuestion->Text())
+            << "the question shown is the one the set stands on";
+        for (PushButton* button : {w->cmdNext, w->cmdPrevious})
+            EXPECT_FALSE(DrawnDown(button)) << button->Caption().toStdString() << " is drawn down";
+        RuleCloseAll();
+    }
+}
+
+// 2. A print or the review walks the main window's set and leaves it on its first question; input
+// held meanwhile for the printing centre or the review window acts on it as the user gave it.
+TEST_F(InputRuleHeldTest, InputHeldForOneWindowActsThoughTheWalkMovedTheMainWindow)
+{
+    const auto centre = [] { return frmBuild::instance(); };
+    const auto review = [] { return frmRead::instance(); };
+    // The printing centre beside the main window, the test form with answers chosen.
+    const auto openCentre = [] {
+        frmBuild* opened = PrintsTest::OpenCentre(QStringLiteral("Answers"));
+        real::Click(opened->optAnswers);
+        return opened;
+    };
+    const auto buildTest = [centre] {
+        QueuePdf();
+        real::Click(centre()->cmdBuild);
+    };
+    const struct {
+        const char* name;
+        const char* bank;
+        std::function<void()> open;    // beside the main window on the chapter
+        int position;                  // of the main window when the walk begins
+        std::function<void()> walk;    // started with a real click
+        std::function<void()> input;   // given while the walk yields
+        std::function<void(int jobsBefore)> check;
+    } rows[] = {
+        {"the printing centre's Exit during Build Test", "prints_bank", openCentre, 5, buildTest,
+         [centre] { real::Click(centre()->cmdExit); },
+         [](int jobs) {
+             EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 1);
+             EXPECT_FALSE(frmBuild::exists()) << "the printing centre closed";
+         }},
+        {"Build Test again during Build Test", "prints_bank", openCentre, 5, buildTest, buildTest,
+         [](int jobs) { EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 2) << "a second print followed the first"; }},
+        {"a custom title typed during Build Test", "prints_bank", [openCentre] { real::Click(openCentre()->optCustomTitle); },
+         5, buildTest, [centre] { QTest::keyClicks(centre()->txtTestTitle->widget(), QStringLiteral("Final Exam")); },
+         [centre](int jobs) {
+             EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 1);
+             EXPECT_EQ(centre()->txtTestTitle->Text(), QStringLiteral("Final Exam"));
+         }},
+        {"the review window's Exit during Read", "review_bank",
+         [] { ReviewTest::OpenReview(Launch(QStringLiteral("Cardiac"))); }, 3,
+         [review] { real::Click(review()->cmdRead); }, [review] { real::Click(review()->cmdExit); },
+         [](int) {
+             EXPECT_FALSE(frmRead::exists()) << "the review window closed";
+             const QList<SpeechRecorder::Request>& speech = SpokenTexts().Requests();
+             EXPECT_TRUE(!speech.isEmpty() && speech.last() == (SpeechRecorder::Request{QStringLiteral(" "), true}))
+                 << "the reading was stopped last";
+             EXPECT_FALSE(SpokenTexts().Speaking());
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(InstallFixtureBank(QString::fromLatin1(row.bank)).isEmpty());
+        row.open();
+        ASSERT_TRUE(frmMain::exists());
+        frmMain* main = frmMain::instance();
+        StandOn(main, row.position);
+        ASSERT_EQ(main->txtSet->Text(), QString::number(row.position));
+        const int jobs = PrintJobs::FinishedCount();
+        SpokenTexts().Clear();
+        {
+            const InputAtYield input(row.input);
+            row.walk();
+            ASSERT_TRUE(input.Sent()) << "the walk yielded";
+        }
+        RuleSettle();
+        ASSERT_TRUE(frmMain::exists());
+        EXPECT_EQ(main->txtSet->Text(), QStringLiteral("1")) << "the walk left the main window on its first question";
+        row.check(jobs);
+        RuleCloseAll();
+    }
+}
+
+// 3. The second press of a double-click on "CL" comes while the save works; the completion box
+// then opens and the user clicks it away before the held press is delivered: it saved once.
+TEST_F(InputRuleHeldTest, ADoubleClickOnCLWhoseCompletionBoxCameAndWentSavesOnce)
+{
+    ASSERT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->txtSet->Text(), QStringLiteral("1")) << "the save leaves the question shown as it was";
+    Responder().QueueRealDialog();
+    bool boxShown = false;
+    bool closedOnClick = false;
+    {
+        const real::ClickInDialog box;
+        {
+            const InputAtYield second([w] { real::Click(w->cmdClone, 150); });
+            real::Click(w->cmdClone);
+            ASSERT_TRUE(second.Sent()) << "the save yielded";
+        }
+        RuleSettle();
+        boxShown = box.Shown();
+        closedOnClick = box.ClosedOnClick();
+    }
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(closedOnClick);
+    EXPECT_EQ(Responder().Texts().count(QStringLiteral("Cloning Operation Completed")), 1);
+    EXPECT_EQ(Column(QStringLiteral("SELECT DISTINCT Bookmark FROM Clone ORDER BY Bookmark"), QStringLiteral("Bookmark")),
+              QStringList{QStringLiteral("1")})
+        << "one saved session";
+}
+
+// 4. A right-click on the locked main window's background acts as ">Next>", each click of a quick
+// series included.
+TEST_F(InputRuleHeldTest, EveryQuickRightClickOnTheLockedMainWindowsBackgroundMovesOn)
+{
+    const struct {
+        int clicks;
+        int apartMs;
+    } rows[] = {{2, 100}, {3, 100}, {4, 100}, {2, 150}, {3, 150}, {4, 150}};
+    ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+    frmMain* w = Launch(QStringLiteral("Answers"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Locked));
+    const QPoint background = real::BackgroundOf(w);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.clicks) + " right-clicks " + std::to_string(row.apartMs) + " ms apart");
+        StandOn(w, 1);
+        ASSERT_EQ(w->txtSet->Text(), QStringLiteral("1"));
+        for (int click = 0; click < row.clicks; ++click)
+            real::RightClick(w->host(), click == 0 ? real::kOnItsOwn : row.apartMs, background);
+        RuleSettle();
+        EXPECT_EQ(w->txtSet->Text(), QString::number(1 + row.clicks));
+        EXPECT_EQ(w->rs->Field(QStringLiteral("Question")).StringValue(), w->txtQuestion->Text());
+    }
+}
