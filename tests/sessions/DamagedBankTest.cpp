@@ -2,13 +2,13 @@
 // written to it in the run, whatever the student does; it is said once, with the ways out, and
 // the status bar shows the bank read-only from then on. Reading goes on.
 
-#include "mainwindow/DamagedBank.h"
 #include "questions/DrillFixture.h"
 #include "support/BankFaults.h"
 #include "support/RealInput.h"
 
 namespace {
 
+const QString kReadOnly = QStringLiteral("Bank read-only");
 const QString kDamagedNews = QStringLiteral("The question bank file is damaged. Nothing more will be stored in it until "
                                             "the program is started again.\r");
 
@@ -74,7 +74,7 @@ TEST_F(DamagedBankTest, NothingIsWrittenAfterTheFirstWriteThatMeetsTheDamage)
     EXPECT_TRUE(Responder().Texts().first().startsWith(QStringLiteral("Your answer was not stored.\r") + kDamagedNews))
         << Responder().Texts().first().toStdString();
     EXPECT_TRUE(Responder().Texts().first().contains(QStringLiteral("\"Replace Datebase With New Copy\"")));
-    EXPECT_EQ(w->lblCovemark->Text(), mainwindow::kBankReadOnly);
+    EXPECT_EQ(w->lblCovemark->Text(), kReadOnly);
     EXPECT_EQ(Counters(w), QStringList({"10", "0", "10", "100"})) << "no later answer counts as stored";
 
     SaveAndLeave(w);
@@ -89,7 +89,7 @@ TEST_F(DamagedBankTest, NothingIsWrittenAfterTheFirstWriteThatMeetsTheDamage)
     frmContents::instance()->cmdLoadChapter->Push();
     ASSERT_TRUE(frmMain::exists());
     EXPECT_EQ(frmMain::instance()->txtCount->Text(), QStringLiteral("30"));
-    EXPECT_EQ(frmMain::instance()->lblCovemark->Text(), mainwindow::kBankReadOnly);
+    EXPECT_EQ(frmMain::instance()->lblCovemark->Text(), kReadOnly);
 }
 
 TEST_F(DamagedBankTest, DamageMetFirstByAReadStopsEveryLaterWrite)
@@ -107,7 +107,7 @@ TEST_F(DamagedBankTest, DamageMetFirstByAReadStopsEveryLaterWrite)
 
     frmMain* w = Launch(QStringLiteral("Shock"));
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->lblCovemark->Text(), mainwindow::kBankReadOnly);
+    EXPECT_EQ(w->lblCovemark->Text(), kReadOnly);
     Answer(w, 1, 3);
     EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
     SaveAndLeave(w);
