@@ -20,8 +20,9 @@ protected:
 
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty()); }
 
-    // Every row of every table, as another program reads them (by rowid, past the indexes).
-    static QStringList EveryRow()
+    // Every row of every table, one a line, as another program reads them (by rowid, past the
+    // indexes).
+    static std::string EveryRow()
     {
         QStringList rows;
         for (const QString& table :
@@ -29,7 +30,7 @@ protected:
             for (const QString& row : SelectedRows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
                 rows << table + QStringLiteral(": ") + row;
         }
-        return rows;
+        return rows.join(QLatin1Char('\n')).toStdString();
     }
 
     // Questions from..to of the chapter, each answered "A" by a click on its choice, then "Next"
@@ -66,7 +67,7 @@ TEST_F(DamagedBankTest, NothingIsWrittenAfterTheFirstWriteThatMeetsTheDamage)
     Answer(w, 1, 10);
     EXPECT_EQ(Responder().Texts(), QStringList());
     EXPECT_EQ(Counters(w), QStringList({"10", "0", "10", "100"}));
-    const QStringList beforeTheDamageIsMet = EveryRow();
+    const std::string beforeTheDamageIsMet = EveryRow();
 
     // Question 11's row no longer matches the index: its answer is the first write refused.
     Answer(w, 11, 30);
@@ -103,7 +104,7 @@ TEST_F(DamagedBankTest, DamageMetFirstByAReadStopsEveryLaterWrite)
     EXPECT_TRUE(Responder().Texts().first().startsWith(QStringLiteral("The glossary could not be read.\r") + kDamagedNews))
         << Responder().Texts().first().toStdString();
     // Read here, not before: the test's own read would find the damage first.
-    const QStringList rows = EveryRow();
+    const std::string rows = EveryRow();
 
     frmMain* w = Launch(QStringLiteral("Shock"));
     ASSERT_TRUE(w);
