@@ -2,6 +2,7 @@
 
 #include "framework/database/DamagedFiles.h"
 #include "framework/database/Database.h"
+#include "shell/BankWrites.h"
 
 namespace mainwindow {
 
@@ -11,8 +12,7 @@ void showReadOnly(frmMain& w)
 {
     w.lblCovemark->SetText(kBankReadOnly);
     w.lblCovemark->SetBold(true);
-    w.lblCovemark->SetHelpTag(Database::DamagedReason()
-                              + QStringLiteral(" Nothing more will be stored in it until the program is started again."));
+    w.lblCovemark->SetHelpTag(bank::DamagedForTheRun());
 }
 
 }  // namespace

@@ -16,17 +16,16 @@ enum class Refused { Write, Read };
 // The one time the user is told that the bank is damaged: what it means and the ways out.
 QString damagedNotice(const QString& path)
 {
-    return Database::DamagedReason()
-        + QStringLiteral(" Nothing more will be stored in it until the program is started again.\r"
-                         "You can go on reading its questions. To work on a sound bank, quit, put a copy of the "
+    return DamagedForTheRun()
+        + QStringLiteral("\rYou can go on reading its questions. To work on a sound bank, quit, put a copy of the "
                          "file that you kept in place of %1 and start the program again, or choose \"Replace "
                          "Datebase With New Copy\" in the Options menu of the contents window.")
               .arg(QDir::toNativeSeparators(path));
 }
 
 // A damaged bank is told once, with the notice. After that a refused write says nothing more (the
-// windows show the bank read-only), while a read that failed is still told: what it should have
-// shown is missing.
+// main window's status bar shows the bank read-only), while a read that failed is still told: what
+// it should have shown is missing.
 bool tell(const QString& sentence, const QString& reason, const QString& path, Refused refused)
 {
     if (reason == Database::DamagedReason() && damagedfiles::Known(path)) {
@@ -42,6 +41,12 @@ bool tell(const QString& sentence, const QString& reason, const QString& path, R
 }
 
 }  // namespace
+
+QString DamagedForTheRun()
+{
+    return Database::DamagedReason()
+        + QStringLiteral(" Nothing more will be stored in it until the program is started again.");
+}
 
 bool TellNotDone(const QString& sentence, const Database& db)
 {

@@ -5,13 +5,16 @@
 //
 // A bank found damaged takes no more writes in the run (Database::Damaged()). The first message
 // that meets the damage says so, with what the user can do; later refused writes say nothing more,
-// since the windows show the bank read-only, and failed reads are told as before.
+// since the main window's status bar shows the bank read-only, and failed reads are told as before.
 
 #include <QString>
 
 class Database;
 
 namespace bank {
+
+// What a damaged bank means for the run, in the user's words: told once, then kept in sight.
+QString DamagedForTheRun();
 
 // Why a setting was not stored when the bank has no row to keep settings in.
 inline const QString kNoSettingsRow = QStringLiteral("The question bank has no settings row to keep it in.");
@@ -21,7 +24,8 @@ inline const QString kNoSettingsRow = QStringLiteral("The question bank has no s
 // `return bank::TellNotDone(...)`.
 bool TellNotDone(const QString& sentence, const Database& db);
 // The same with a reason of the program's own, for a write the bank did not refuse but could not make
-// (the row it was meant for is gone), or with the reason a read or a connection failed. Always shown.
+// (the row it was meant for is gone), or with the reason a read or a connection failed; shown every
+// time.
 bool TellNotDone(const QString& sentence, const QString& reason);
 
 // `ok`, or the message above when the write failed.

@@ -6,6 +6,9 @@
 #include "support/BankFaults.h"
 #include "support/RealInput.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 namespace {
 
 const QString kReadOnly = QStringLiteral("Bank read-only");
@@ -76,6 +79,11 @@ TEST_F(DamagedBankTest, NothingIsWrittenAfterTheFirstWriteThatMeetsTheDamage)
         << Responder().Texts().first().toStdString();
     EXPECT_TRUE(Responder().Texts().first().contains(QStringLiteral("\"Replace Datebase With New Copy\"")));
     EXPECT_EQ(w->lblCovemark->Text(), kReadOnly);
+    const auto* bar = qobject_cast<QLabel*>(w->lblCovemark->widget());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->text(), kReadOnly) << "shown whole";
+    EXPECT_EQ(w->lblCovemark->HelpTag() + QLatin1Char('\r'), kDamagedNews);
+    EXPECT_LE(QFontMetrics(bar->font()).horizontalAdvance(bar->text()), bar->contentsRect().width());
     EXPECT_EQ(Counters(w), QStringList({"10", "0", "10", "100"})) << "no later answer counts as stored";
 
     SaveAndLeave(w);
