@@ -40,7 +40,7 @@ inline void SetDrilledChapter(frmMain& w, const QString& chapter)
 // Every way out of the program passes here first: an open main window is left as its "Exit"
 // leaves it (its drill stored with a better high score; a window that holds no drill stores
 // nothing). False when it stays open: typing not stored yet (the user is told, as by every
-// command that would lose it) or a session the bank refused.
+// command that would lose it) or a session the bank refused, unless the bank is damaged.
 bool EndDrillBeforeQuitting();
 
 // The program ends once the drill is ended; nothing happens while it stays open. True when the

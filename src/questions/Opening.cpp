@@ -5,6 +5,7 @@
 // add some.
 
 #include "mainwindow/frmMain.h"
+#include "mainwindow/DamagedBank.h"
 #include "mainwindow/DrillInProgress.h"
 
 #include "answering/AnswerMode.h"
@@ -62,6 +63,7 @@ void frmMain::Event_Open()
     QRVL2D = bank::ConnectOrQuit();
     if (!QRVL2D)
         return;
+    mainwindow::WatchBankDamage(*this);
 
     txtCloneTell->SetText(QString());
     txtSet->SetText(QStringLiteral("1"));

@@ -59,7 +59,8 @@ bool storeLastSession(frmMain& w)
 
 // The marks emptied, the last session and, through "Exit", a better score as the high score of
 // the chapter drilled (the main window's own drill, compared with the bank as it is now): all of it lands,
-// or none of it and the user is told. Tells whether the high score was raised.
+// or none of it and the user is told. Tells whether the high score was raised. False keeps the
+// window open, except on a damaged bank.
 bool storeSession(frmMain& w, HighScore highScore, bool* raised)
 {
     // A window that holds no drill (a report opened it) has no session to store.
@@ -75,7 +76,10 @@ bool storeSession(frmMain& w, HighScore highScore, bool* raised)
     stored = stored && session.Commit();
     if (!stored) {
         session.Rollback();
-        return bank::TellNotDone(QStringLiteral("Your session was not stored."), *w.QRVL2D);
+        bank::TellNotDone(QStringLiteral("Your session was not stored."), *w.QRVL2D);
+        // A damaged bank takes no write until the program starts again: trying again cannot
+        // help, so the way out stays open.
+        return w.QRVL2D->Damaged();
     }
     *raised = outcome == sessions::HighScoreOutcome::Raised;
     return true;

@@ -11,7 +11,7 @@ namespace sessions {
 // the window closed, the hub's last-session panel refreshed; the hub keeps the chapter it had
 // chosen for the launch. A window that holds no drill is closed storing nothing. False when the
 // window stays open with its drill: typing not stored yet, or a session the bank refused (the user
-// was told either way).
+// was told either way) unless the bank is damaged, when no later try could store it.
 bool EndDrillForLaunch(frmMain& w);
 
 }  // namespace sessions

@@ -2,6 +2,10 @@
 // What the user is told when the bank refuses a write or a read: one message that says what was not
 // done and why, in plain words. Every write path checks its result and, on failure, shows nothing as
 // done and leaves the user's typing where it was.
+//
+// A bank found damaged takes no more writes in the run (Database::Damaged()). The first message
+// that meets the damage says so, with what the user can do; later refused writes say nothing more,
+// since the main window's status bar shows the bank read-only, and failed reads are told as before.
 
 #include <QString>
 
@@ -9,14 +13,19 @@ class Database;
 
 namespace bank {
 
+// What a damaged bank means for the run, in the user's words: told once, then kept in sight.
+QString DamagedForTheRun();
+
 // Why a setting was not stored when the bank has no row to keep settings in.
 inline const QString kNoSettingsRow = QStringLiteral("The question bank has no settings row to keep it in.");
 
-// Shows `sentence` (such as "Your answer was not stored.") and, on the next line, the bank's reason.
-// Returns false, so a write path can end with `return bank::TellNotDone(...)`.
+// Shows `sentence` (such as "Your answer was not stored.") and, on the next line, the bank's reason,
+// for a write the bank refused. Returns false, so a write path can end with
+// `return bank::TellNotDone(...)`.
 bool TellNotDone(const QString& sentence, const Database& db);
 // The same with a reason of the program's own, for a write the bank did not refuse but could not make
-// (the row it was meant for is gone).
+// (the row it was meant for is gone), or with the reason a read or a connection failed; shown every
+// time.
 bool TellNotDone(const QString& sentence, const QString& reason);
 
 // `ok`, or the message above when the write failed.

@@ -98,7 +98,10 @@ TEST_F(FailedReads, AWindowWhoseListCannotBeReadSaysSoAndCloses)
         DamageTable(c.damaged);
         c.open(*this);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Responder().Texts(), QStringList{c.told + QStringLiteral("\rThe question bank file is damaged.")});
+        // The first damage of the run is told with what the user can do; the reason comes first.
+        ASSERT_EQ(Responder().Texts().size(), 1);
+        EXPECT_TRUE(Responder().Texts().first().startsWith(c.told + QStringLiteral("\rThe question bank file is damaged.")))
+            << Responder().Texts().first().toStdString();
         EXPECT_FALSE(c.shown());
         EXPECT_FALSE(Application::QuitRequested());
         frmContents::instance()->Show();

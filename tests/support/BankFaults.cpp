@@ -91,6 +91,39 @@ void DamageTable(const char* table)
     file.write(QByteArray(pageSize, '\xff'));
 }
 
+void UnindexQuestions(int firstId, int lastId)
+{
+    const QString definition = QStringLiteral("CREATE INDEX QuestionsByChapter ON Questions (Chapter, X, Remember)");
+    const QString setDefinition = QStringLiteral("PRAGMA writable_schema = ON; "
+                                                 "UPDATE sqlite_master SET sql = '%1' WHERE name = 'QuestionsByChapter';");
+    ASSERT_EQ(IntegrityCheck(), QStringList{QStringLiteral("ok")});
+    // For a while the index holds every row but these, so changing them leaves it as it was.
+    run(setDefinition.arg(definition + QStringLiteral(" WHERE ID NOT BETWEEN %1 AND %2").arg(firstId).arg(lastId)));
+    run(QStringLiteral("UPDATE Questions SET Remember = Remember || 'Z' WHERE ID BETWEEN %1 AND %2")
+            .arg(firstId)
+            .arg(lastId));
+    run(setDefinition.arg(definition));
+    ASSERT_EQ(IntegrityCheck("quick_check"), QStringList{QStringLiteral("ok")});
+    ASSERT_EQ(IntegrityCheck().size(), lastId - firstId + 1) << IntegrityCheck().join('\n').toStdString();
+}
+
+QStringList IntegrityCheck(const char* pragma)
+{
+    QStringList lines;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, (QByteArray("PRAGMA ") + pragma).constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    } else {
+        ADD_FAILURE() << "cannot check the test bank";
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return lines;
+}
+
 void RefuseWrites(const QString& table)
 {
     for (const char* what : {"INSERT", "UPDATE", "DELETE"})

@@ -3,6 +3,7 @@
 // the write or the exclusive lock, a trigger that aborts writes to one table, or a damaged table.
 
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -38,6 +39,15 @@ QString BankInUseReason();
 // Fills one table's first page with bytes that are no page at all: the schema still reads, the
 // table's rows do not ("The question bank file is damaged.").
 void DamageTable(const char* table);
+
+// Leaves the Questions rows firstId..lastId out of step with the index QuestionsByChapter, as a
+// torn write would: their Remember changes while the index keeps the old value. PRAGMA
+// integrity_check then lists them missing from the index, PRAGMA quick_check says "ok", reads
+// still find them, and a write that changes their entries in the index fails as damage.
+void UnindexQuestions(int firstId, int lastId);
+
+// What PRAGMA integrity_check says of the test's bank, one line per fault ("ok" when none).
+QStringList IntegrityCheck(const char* pragma = "integrity_check");
 
 // Every INSERT, UPDATE and DELETE on `table` fails with "refused by test" until AllowWrites(table).
 void RefuseWrites(const QString& table);

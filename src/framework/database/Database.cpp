@@ -1,6 +1,7 @@
 #include "framework/database/Database.h"
 
 #include "framework/database/BankFile.h"
+#include "framework/database/DamagedFiles.h"
 
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
@@ -22,6 +23,11 @@
 namespace {
 
 int busyTimeoutMs = 3000;
+
+bool isDamage(int code)
+{
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
 
 // SQLite's own upper() and lower() fold ASCII only; chapter names are compared upper-cased.
 void foldCase(sqlite3_context* context, sqlite3_value** argv, bool upper)
@@ -157,15 +163,23 @@ QString missingFromSchema(sqlite3* db, const QString& schema, int* rc)
     return sentences.join(QLatin1Char(' '));
 }
 
+// A read that fails here counts as any other: a file found damaged takes no more writes.
+QString readFailure(int code, sqlite3* db, const QString& path)
+{
+    if (isDamage(code))
+        damagedfiles::Found(path);
+    return openFailure(code, db);
+}
+
 // The connection is usable only if a real query succeeds: opening alone reads nothing from the file.
-QString checkBank(sqlite3* db, const QString& schema)
+QString checkBank(sqlite3* db, const QString& path, const QString& schema)
 {
     sqlite::Statement probe;
     int rc = probe.Prepare(db, "SELECT count(*) FROM sqlite_master");
     if (rc == SQLITE_OK)
         rc = probe.Step();
     if (rc != SQLITE_ROW)
-        return openFailure(rc, db);
+        return readFailure(rc, db, path);
     if (probe.Value(0).toLongLong() == 0)
         return QStringLiteral("The file holds no tables.");
     if (sqlite3_db_readonly(db, "main") == 1)
@@ -173,7 +187,7 @@ QString checkBank(sqlite3* db, const QString& schema)
     if (schema.isEmpty())
         return QString();
     const QString missing = missingFromSchema(db, schema, &rc);
-    return rc == SQLITE_OK ? missing : openFailure(rc, db);
+    return rc == SQLITE_OK ? missing : readFailure(rc, db, path);
 }
 
 }  // namespace
@@ -217,7 +231,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         return refuse(reason);
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    QString reason = checkBank(db, schema);
+    QString reason = checkBank(db, path, schema);
     if (reason.isEmpty() && !Database::RegisterTextFunctions(db))
         reason = QString::fromUtf8(sqlite3_errmsg(db));
     if (!reason.isEmpty()) {
@@ -233,9 +247,13 @@ bool Database::ExecuteIfFree(const QString& sql)
 {
     if (!m_db)
         return false;
+    const int code = m_errorCode;
+    const QString message = m_errorMessage;
     sqlite3_busy_handler(m_db, nullptr, nullptr);
-    const bool done = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool done = execute(sql, {});
     sqlite3_busy_handler(m_db, &Database::waitForLock, this);
+    m_errorCode = code;
+    m_errorMessage = message;
     return done;
 }
 
@@ -274,6 +292,11 @@ void Database::endWait()
     }
 }
 
+QString Database::DamagedReason()
+{
+    return QStringLiteral("The question bank file is damaged.");
+}
+
 QString Database::PlainReason(int code, const QString& message)
 {
     switch (code & 0xff) {
@@ -293,7 +316,7 @@ QString Database::PlainReason(int code, const QString& message)
         return QStringLiteral("The disk that holds the question bank could not be read or written.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("The question bank file is damaged.");
+        return DamagedReason();
     case SQLITE_CANTOPEN:
         return QStringLiteral("The question bank file cannot be opened.");
     case SQLITE_NOTFOUND:
@@ -348,7 +371,29 @@ bool Database::fail(int code, const QString& message)
 {
     m_errorCode = code != SQLITE_OK ? code : SQLITE_ERROR;
     m_errorMessage = message;
+    if (isDamage(m_errorCode))
+        damagedfiles::Found(m_path);
     return false;
+}
+
+// Every statement of the connection is compiled here. Once its file is known damaged, one that
+// would write, or a COMMIT that would make earlier writes last, is refused before it runs.
+bool Database::prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArray* tail)
+{
+    const int rc = stmt.Prepare(m_db, sql, tail);
+    if (rc != SQLITE_OK)
+        return failFromConnection(rc);
+    if (stmt.IsEmpty() || !Damaged())
+        return true;
+    if (sqlite3_stmt_readonly(stmt.Handle()) && !sqltext::IsCommit(sql))
+        return true;
+    stmt = sqlite::Statement();
+    return fail(SQLITE_CORRUPT, QStringLiteral("Nothing more is written to a damaged file in this run."));
+}
+
+bool Database::Damaged() const
+{
+    return damagedfiles::Known(m_path);
 }
 
 bool Database::failFromConnection(int code)
@@ -388,9 +433,8 @@ bool Database::execute(const QString& sql, const QVariantList& params)
     while (!sqltext::OnlyBlanksAndComments(rest)) {
         sqlite::Statement stmt;
         QByteArray tail;
-        int rc = stmt.Prepare(m_db, rest, &tail);
-        if (rc != SQLITE_OK)
-            return failFromConnection(rc);
+        if (!prepare(stmt, rest, &tail))
+            return false;
         if (stmt.IsEmpty())
             break;
         if (!params.isEmpty() && first && !sqltext::OnlyBlanksAndComments(tail))
@@ -398,6 +442,7 @@ bool Database::execute(const QString& sql, const QVariantList& params)
         QString bindError;
         if (!stmt.Bind(first ? params : QVariantList(), &bindError))
             return fail(SQLITE_RANGE, bindError);
+        int rc;
         while ((rc = stmt.Step()) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE)
@@ -448,9 +493,8 @@ bool Database::InsertRows(const QString& table, const QStringList& columns,
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(sqlite::QuoteIdentifier(table), quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     sqlite::Statement insert;
-    const int prepared = insert.Prepare(m_db, sql.toUtf8());
-    if (prepared != SQLITE_OK)
-        return failFromConnection(prepared);
+    if (!prepare(insert, sql.toUtf8(), nullptr))
+        return false;
     QVariantList values;
     for (bool first = true; next(values); first = false) {
         if (!first)
@@ -558,12 +602,7 @@ std::shared_ptr<RecordSet> Database::select(const QString& sql, const QVariantLi
     const QByteArray utf8 = sql.toUtf8();
     sqlite::Statement stmt;
     QByteArray tail;
-    int rc = stmt.Prepare(m_db, utf8, &tail);
-    if (rc != SQLITE_OK) {
-        failFromConnection(rc);
-        return emptySet();
-    }
-    if (stmt.IsEmpty())
+    if (!prepare(stmt, utf8, &tail) || stmt.IsEmpty())
         return emptySet();
     if (!sqltext::OnlyBlanksAndComments(tail)) {
         fail(SQLITE_MISUSE, QStringLiteral("A select runs a single statement."));
@@ -621,6 +660,7 @@ std::shared_ptr<RecordSet> Database::select(const QString& sql, const QVariantLi
         fail(SQLITE_RANGE, bindError);
         return emptySet();
     }
+    int rc;
     while ((rc = stmt.Step()) == SQLITE_ROW) {
         RecordSet::Row row;
         row.values = PackedRow::FromStatement(stmt.Handle(), firstColumn, int(snapshot.columns.size()));

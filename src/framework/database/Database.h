@@ -19,6 +19,9 @@
 
 struct sqlite3;
 class RecordSet;
+namespace sqlite {
+class Statement;
+}
 
 // Escapes '\', '%' and '_' so that text matches itself in "LIKE ? ESCAPE '\'".
 QString EscapeLike(const QString& text);
@@ -76,6 +79,12 @@ public:
     // The last error in words a user understands (the bank in use by another program, read-only, ...).
     QString ErrorReason() const { return PlainReason(m_errorCode, m_errorMessage); }
     static QString PlainReason(int code, const QString& message);
+    // The plain reason for SQLITE_CORRUPT and SQLITE_NOTADB.
+    static QString DamagedReason();
+    // SQLite has reported this connection's file damaged in this run, on this connection or another
+    // (framework/database/DamagedFiles.h). From then on every write is refused with DamagedReason(),
+    // before it reaches the file, until the program is started again; reads go on.
+    bool Damaged() const;
     // Unicode upper() and lower(), as every connection of the program has them; for a connection the
     // program did not open (the benchmark's raw one), so it runs the same statements alike.
     static bool RegisterTextFunctions(sqlite3* db);
@@ -104,6 +113,7 @@ private:
     bool execute(const QString& sql, const QVariantList& params);
     std::shared_ptr<RecordSet> select(const QString& sql, const QVariantList& params);
     bool runSimple(const char* sql);
+    bool prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArray* tail);
     bool fail(int code, const QString& message);
     bool failFromConnection(int code);
     void clearError();

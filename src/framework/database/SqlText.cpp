@@ -139,4 +139,11 @@ bool ChangesSchema(const QByteArray& sql)
     return scanner.Next(&word) && (word.upper == "CREATE" || word.upper == "DROP" || word.upper == "ALTER");
 }
 
+bool IsCommit(const QByteArray& sql)
+{
+    Scanner scanner(sql);
+    Word word;
+    return scanner.Next(&word) && (word.upper == "COMMIT" || word.upper == "END");
+}
+
 }  // namespace sqltext

@@ -17,4 +17,7 @@ bool IsPlainSelect(const QByteArray& sql, int* selectEnd);
 // True when the first statement of sql is CREATE, DROP or ALTER.
 bool ChangesSchema(const QByteArray& sql);
 
+// True when the first statement of sql is COMMIT (or END): it makes the transaction's writes last.
+bool IsCommit(const QByteArray& sql);
+
 }  // namespace sqltext
