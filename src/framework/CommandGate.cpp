@@ -48,7 +48,7 @@ struct Series {
     Aim aim;
 };
 
-// The last press judged: its release and double-click follow it.
+// The last press judged: its release follows it.
 struct LastPress {
     QPointer<QObject> target;
     bool delivered = false;
