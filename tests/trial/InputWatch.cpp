@@ -1,0 +1,146 @@
+#include "trial/InputWatch.h"
+
+#include "framework/LoopDepth.h"
+#include "trial/SessionOutcome.h"
+#include "trial/Targets.h"
+#include "trial/UserGestures.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
+namespace trial {
+
+namespace {
+
+struct Pressed {
+    QPointer<QObject> alive;   // a widget made where a gone one was has pressed nothing
+    Qt::MouseButtons buttons;
+};
+
+// The mouse buttons whose press reached each widget and whose release has not yet.
+QHash<const QObject*, Pressed>& pressedOn()
+{
+    static QHash<const QObject*, Pressed> pressed;
+    return pressed;
+}
+
+// The buttons a press or key reached: the only ones a lost release can leave drawn down.
+std::vector<QPointer<QAbstractButton>>& touchedButtons()
+{
+    static std::vector<QPointer<QAbstractButton>> buttons;
+    return buttons;
+}
+
+QString describe(QWidget* widget)
+{
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    return QStringLiteral("%1 (%2%3)")
+        .arg(NameOf(widget), ClassName(widget),
+             button ? QStringLiteral(" \"%1\"").arg(button->text()) : QString());
+}
+
+QString buttonName(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return QStringLiteral("left");
+    case Qt::RightButton: return QStringLiteral("right");
+    default: return QStringLiteral("mouse");
+    }
+}
+
+void touched(QObject* widget)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button)
+        return;
+    std::vector<QPointer<QAbstractButton>>& buttons = touchedButtons();
+    if (std::find(buttons.begin(), buttons.end(), button) == buttons.end())
+        buttons.emplace_back(button);
+}
+
+void pressed(QWidget* widget, Qt::MouseButton button)
+{
+    Pressed& p = pressedOn()[widget];
+    if (p.alive != widget)
+        p = {widget, {}};
+    p.buttons |= button;
+    touched(widget);
+}
+
+void released(QWidget* widget, Qt::MouseButton button)
+{
+    const auto p = pressedOn().find(widget);
+    if (p == pressedOn().end() || p->alive != widget || !(p->buttons & button))
+        EndSession(ReleaseWithoutPress, QStringLiteral("FAILED: a release of the %1 button reached %2, which its press did not reach")
+                                            .arg(buttonName(button), describe(widget)));
+    p->buttons &= ~button;
+    if (!p->buttons)
+        pressedOn().erase(p);
+}
+
+// Sees each input event as it reaches a widget, after the gate and before the widget.
+class Watch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:   // the second press of a double-click
+            pressed(widget, static_cast<QMouseEvent*>(event)->button());
+            break;
+        case QEvent::MouseButtonRelease:
+            released(widget, static_cast<QMouseEvent*>(event)->button());
+            break;
+        case QEvent::KeyPress:   // Space draws a button down until its release
+            touched(widget);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void WatchInput()
+{
+    qApp->installEventFilter(new Watch(qApp));
+}
+
+void CheckNoButtonLeftDown()
+{
+    // A press whose handler runs a loop (a command's yield, a popup) holds its button down for
+    // as long as the loop runs, and input held meanwhile comes after it.
+    if (HoldsSomethingDown() || loop::Yielding() || QApplication::activePopupWidget())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    std::vector<QPointer<QAbstractButton>>& buttons = touchedButtons();
+    for (auto b = buttons.begin(); b != buttons.end();) {
+        QAbstractButton* button = *b;
+        if (!button || !button->isDown()) {
+            b = buttons.erase(b);
+            continue;
+        }
+        // Input to the windows under a dialog waits for the dialog's end, the release too.
+        if (modal && button->window() != modal) {
+            ++b;
+            continue;
+        }
+        EndSession(ButtonLeftDown, QStringLiteral("FAILED: %1 stayed drawn down with no mouse button held").arg(describe(button)));
+    }
+}
+
+}  // namespace trial
