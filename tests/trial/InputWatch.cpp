@@ -41,7 +41,7 @@ QString describe(QWidget* widget)
 {
     const auto* button = qobject_cast<QAbstractButton*>(widget);
     return QStringLiteral("%1 (%2%3)")
-        .arg(NameOf(widget), ClassName(widget),
+        .arg(NameOf(widget), QLatin1String(widget->metaObject()->className()),
              button ? QStringLiteral(" \"%1\"").arg(button->text()) : QString());
 }
 
