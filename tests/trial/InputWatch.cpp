@@ -73,15 +73,45 @@ void pressed(QWidget* widget, Qt::MouseButton button)
     touched(widget);
 }
 
-void released(QWidget* widget, Qt::MouseButton button)
+// The last release that reached a widget its press had reached, and the widgets Qt passes it on
+// to when that one ignores it: its parents up to its window, which saw no press when the widget
+// took its press. Qt's copy for each parent keeps the release's button and time.
+struct Release {
+    Qt::MouseButton button = Qt::NoButton;
+    quint64 timestamp = 0;
+    std::vector<const QObject*> parents;
+};
+
+Release& lastRelease()
 {
+    static Release release;
+    return release;
+}
+
+bool passedOnFromAChild(const QWidget* widget, const QMouseEvent* event)
+{
+    const Release& last = lastRelease();
+    return last.button == event->button() && last.timestamp == event->timestamp()
+        && std::find(last.parents.begin(), last.parents.end(), widget) != last.parents.end();
+}
+
+void released(QWidget* widget, const QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
     const auto p = pressedOn().find(widget);
-    if (p == pressedOn().end() || p->alive != widget || !(p->buttons & button))
+    if (p == pressedOn().end() || p->alive != widget || !(p->buttons & button)) {
+        if (passedOnFromAChild(widget, event))
+            return;
         EndSession(ReleaseWithoutPress, QStringLiteral("FAILED: a release of the %1 button reached %2, which its press did not reach")
                                             .arg(buttonName(button), describe(widget)));
+    }
     p->buttons &= ~button;
     if (!p->buttons)
         pressedOn().erase(p);
+    Release& last = lastRelease();
+    last = {button, event->timestamp(), {}};
+    for (const QWidget* w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget())
+        last.parents.push_back(w->parentWidget());
 }
 
 // Sees each input event as it reaches a widget, after the gate and before the widget.
@@ -101,7 +131,7 @@ protected:
             pressed(widget, static_cast<QMouseEvent*>(event)->button());
             break;
         case QEvent::MouseButtonRelease:
-            released(widget, static_cast<QMouseEvent*>(event)->button());
+            released(widget, static_cast<QMouseEvent*>(event));
             break;
         case QEvent::KeyPress:   // Space draws a button down until its release
             touched(widget);
