@@ -30,25 +30,35 @@ namespace {
 constexpr qint64 kBusyAfterMs = 200;
 
 const char* const kActsAtOnce = "qvActsAtOnce";
-const char* const kNavigates = "qvNavigates";
 
-struct WaitingInput {
+// What the user had before them when an input began.
+struct Aim {
+    quint64 windowsShown = 0;   // windows shown until then
+    scene::Scene seen;          // each window's item as the user saw it
+};
+
+struct HeldInput {
     QPointer<QObject> target;
     bool targeted = false;          // false: meant for the program's windows in general
     std::unique_ptr<QEvent> event;  // input to deliver to the target, or
     std::function<void()> run;      // deferred work to run
-    scene::Scene aimedAt;           // what the user saw when the input came
-    bool reachable = false;         // whether its control could take it then
+    Aim aim;
+    bool reachable = false;         // whether its control could take it when it came
 };
 
 // The presses of one series: each at one spot within the double-click time of the one before.
-// Every press of it is aimed at what the user saw when the series began.
 struct Series {
     bool valid = false;
-    quint64 timestamp = 0;         // of its last press
+    quint64 timestamp = 0;   // of its last press
     QPointF globalPosition;
     Qt::MouseButton button = Qt::NoButton;
-    scene::Scene aimedAt;
+    Aim aim;
+};
+
+// The last press judged: its release and double-click follow it.
+struct LastPress {
+    QPointer<QObject> target;
+    bool delivered = false;
 };
 
 // A level where commands work: how many commands and yields are in progress there, and what the
@@ -72,12 +82,15 @@ struct BusyPointer {
 
 struct Gate {
     QHash<const QObject*, Level> working;
-    std::vector<FollowUp> followUps;              // single timers commands left to run just after them
-    std::deque<WaitingInput> waiting;
+    std::vector<FollowUp> followUps;     // single timers commands left to run just after them
+    std::deque<HeldInput> held;
+    std::vector<const QObject*> draining;   // levels whose held input is being delivered now
     bool deliveryPosted = false;
-    const QEvent* delivering = nullptr;           // held input being delivered now
+    const QEvent* delivering = nullptr;  // held input being delivered now
+    quint64 windowsShown = 0;
+    QPointer<QWidget> lastShown;
     Series series;
-    QPointer<QObject> releaseDropped;             // the press was dropped: so is its release
+    LastPress lastPress;
     BusyPointer busy;
 };
 
@@ -151,8 +164,31 @@ bool commandHolds(const QObject* level)
     return gate().working.contains(level);
 }
 
+bool draining(const QObject* level)
+{
+    const std::vector<const QObject*>& levels = gate().draining;
+    return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+// Input meant for `level` waits behind what is held for it already, in the order it came.
+bool heldFor(const QObject* level)
+{
+    const std::deque<HeldInput>& held = gate().held;
+    return std::any_of(held.begin(), held.end(), [level](const HeldInput& h) { return h.event && levelOf(h.target) == level; });
+}
+
+// While held input of a level is delivered, what that input runs delivers none of it: the loop
+// that delivers goes on with the next once the one it delivers has returned.
+class Draining {
+public:
+    explicit Draining(const QObject* level) { gate().draining.push_back(level); }
+    ~Draining() { gate().draining.pop_back(); }
+    Draining(const Draining&) = delete;
+    Draining& operator=(const Draining&) = delete;
+};
+
 // Runs now what the commands of the level left to run just after them: input that comes after a
-// command meets it done.
+// command meets it done. What they end delivers nothing meanwhile.
 void runFollowUps(const QObject* level)
 {
     std::vector<FollowUp> due;
@@ -160,6 +196,9 @@ void runFollowUps(const QObject* level)
         if (followUp.level == level)
             due.push_back(followUp);
     }
+    if (due.empty())
+        return;
+    const Draining quiet(level);
     for (const FollowUp& followUp : due) {
         const std::vector<FollowUp>& pending = gate().followUps;
         const bool stillDue = std::any_of(pending.begin(), pending.end(), [&](const FollowUp& f) { return f.timer == followUp.timer; });
@@ -168,7 +207,7 @@ void runFollowUps(const QObject* level)
     }
 }
 
-// ---- What input is and where it is aimed
+// ---- What input is and what it is aimed at
 
 // Presses, releases, keys, wheel turns, contextual-menu requests, shortcuts of menu items, and
 // the user's requests to close a window (the program closes its windows without one).
@@ -192,9 +231,19 @@ bool isInput(QObject* receiver, const QEvent* event)
     }
 }
 
-bool isPress(const QEvent* event)
+// A window the program shows: counted, since input given before it came was not aimed at what
+// it covers. Popup menus and tips come and go with the pointer; a widget drawn off screen (to be
+// printed) is never seen.
+void noteIfWindowShown(QObject* receiver, const QEvent* event)
 {
-    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (event->type() != QEvent::Show || event->spontaneous() || !receiver->isWidgetType())
+        return;
+    auto* widget = static_cast<QWidget*>(receiver);
+    const Qt::WindowType type = widget->windowType();
+    if (!widget->isWindow() || type == Qt::Popup || type == Qt::ToolTip || widget->testAttribute(Qt::WA_DontShowOnScreen))
+        return;
+    ++gate().windowsShown;
+    gate().lastShown = widget;
 }
 
 // Whether the control can take the input at all: shown and enabled (a held window is disabled).
@@ -209,31 +258,36 @@ bool takes(QObject* target, const QEvent* event)
     return target != nullptr;
 }
 
-// Whether the control or a container of it within its window carries the mark.
-bool marked(QObject* target, const char* mark)
+// Whether the control can still take the release of a press it took: a disabled one would leave
+// its button down. What was held meanwhile needs the control on screen as well.
+bool stillTakes(QObject* target, const QEvent* event, bool held)
 {
-    for (auto* widget = qobject_cast<QWidget*>(target); widget; widget = widget->parentWidget()) {
-        if (widget->property(mark).toBool())
-            return true;
-        if (widget->isWindow())
-            break;
-    }
-    return false;
+    if (held)
+        return takes(target, event);
+    auto* widget = qobject_cast<QWidget*>(target);
+    return !widget || widget->isEnabled();
 }
 
-// What the user has before them at a level: while commands work there, the scene the first of
-// them started from (a walk shows its rows in passing, and a window it opens is not yet the
-// user's); else the scene now. A window waiting for the user (a modal dialog or popup above the
-// level where a command works) is the user's scene as it stands, whatever the command changed
-// before it asked.
-scene::Scene settledScene(const QObject* level)
+// The program's window the control lies in; null for a dialog, or a menu's shortcut.
+Window* ownWindow(QObject* target)
+{
+    QObject* object = target;
+    while (object && !object->isWidgetType())
+        object = object->parent();
+    return object ? Window::FromWidget(static_cast<QWidget*>(object)) : nullptr;
+}
+
+// What the user has before them at a level: while commands work there, the items shown when the
+// first of them began (a walk shows its rows in passing); else what is on screen now.
+Aim aimAt(const QObject* level)
 {
     const auto working = gate().working.constFind(level);
-    return working != gate().working.cend() ? working->atStart : scene::Current();
+    return {gate().windowsShown, working != gate().working.cend() ? working->atStart : scene::Current()};
 }
 
-// Notes a press and says what it is aimed at: what the user saw when its series began.
-scene::Scene aimOfPress(const QMouseEvent& press, scene::Scene settled)
+// A press goes on a series when it comes at one spot within the double-click time of the last;
+// the series keeps the aim of its first press.
+Aim aimOfPress(const QMouseEvent& press, const QObject* level)
 {
     Series& series = gate().series;
     const QStyleHints* hints = QGuiApplication::styleHints();
@@ -243,105 +297,150 @@ scene::Scene aimOfPress(const QMouseEvent& press, scene::Scene settled)
             || (press.timestamp() != 0 && press.timestamp() - series.timestamp <= quint64(hints->mouseDoubleClickInterval())
                 && qAbs(moved.x()) + qAbs(moved.y()) <= hints->mouseDoubleClickDistance()));
     if (!goesOn)
-        series.aimedAt = std::move(settled);
+        series.aim = aimAt(level);
     series.valid = true;
     series.timestamp = press.timestamp();
     series.globalPosition = press.globalPosition();
     series.button = press.button();
-    return series.aimedAt;
+    return series.aim;
 }
 
-scene::Scene aimOf(const QEvent* event, scene::Scene settled)
+// The second press of a double-click reaches the control as a double-click alone.
+bool isPress(const QEvent* event)
+{
+    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+}
+
+Aim aimOf(const QEvent* event, const QObject* level)
 {
     if (isPress(event))
-        return aimOfPress(static_cast<const QMouseEvent&>(*event), std::move(settled));
-    return settled;
+        return aimOfPress(static_cast<const QMouseEvent&>(*event), level);
+    return aimAt(level);
 }
 
-// Whether input meets what the user saw when they gave it: the same windows on screen, each
-// showing what it showed. A control that navigates moves its window on from whatever it shows:
-// it needs only the same windows. A close request acts on its window whatever is around it.
-bool meetsWhatWasSeen(QObject* target, const QEvent* event, const scene::Scene& aimedAt)
+// Whether the control's own window shows another item than it was aimed at. One that was not on
+// screen then has been shown since, which the count of windows shown tells.
+bool itsItemMovedOn(QObject* target, const scene::Scene& seen)
+{
+    Window* own = ownWindow(target);
+    if (!own)
+        return false;
+    const auto was = std::find_if(seen.begin(), seen.end(), [own](const scene::ShownWindow& s) { return s.window == own->Serial(); });
+    return was != seen.end() && was->key != own->SceneKey();
+}
+
+bool inPopup(QObject* target)
+{
+    auto* widget = qobject_cast<QWidget*>(target);
+    return widget && widget->window()->windowType() == Qt::Popup;
+}
+
+bool navigates(QObject* target)
+{
+    Window* own = ownWindow(target);
+    return own && own->Navigates(qobject_cast<QWidget*>(target));
+}
+
+// ---- The rule
+
+enum class Verdict { Deliver, Drop, DropBringingForward };
+
+Verdict judge(QObject* target, const QEvent* event, const Aim& aim, bool held, bool reachable)
 {
     if (event->type() == QEvent::Close)
-        return true;
-    const scene::Scene now = scene::Current();
-    return marked(target, kNavigates) ? scene::SameWindows(aimedAt, now) : aimedAt == now;
-}
-
-// Input whose press was dropped is dropped whole; a button left down by it comes up. The window
-// manager raised the window a dropped press landed in: a window its series opened comes back to
-// the front.
-void dropped(QObject* target, const QEvent* event, const scene::Scene& aimedAt)
-{
-    if (isPress(event)) {
-        gate().releaseDropped = target;
-        if (Window* opened = scene::OpenedSince(aimedAt))
-            opened->Show();
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        if (gate().releaseDropped == target)
-            gate().releaseDropped = nullptr;
-        if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isDown())
-            button->setDown(false);
+        return Verdict::Deliver;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const LastPress& press = gate().lastPress;
+        // While a popup is up, Qt gives it the release of the press that opened it.
+        if (press.target != target)
+            return inPopup(target) ? Verdict::Deliver : Verdict::Drop;
+        return press.delivered && stillTakes(target, event, held) ? Verdict::Deliver : Verdict::Drop;
     }
+    if (held && !(reachable && takes(target, event)))
+        return Verdict::Drop;
+    if (gate().windowsShown != aim.windowsShown)
+        return isPress(event) ? Verdict::DropBringingForward : Verdict::Drop;
+    if (itsItemMovedOn(target, aim.seen) && !navigates(target))
+        return Verdict::Drop;
+    return Verdict::Deliver;
 }
 
-bool releaseOfADroppedPress(QObject* target, const QEvent* event)
+// Acts on the verdict: a press's fate is kept for its release; input dropped leaves no button
+// down, and the window a dropped press's series opened comes back to the front, over the one the
+// window manager raised for the press.
+bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::function<bool()>& deliver)
 {
-    if (event->type() != QEvent::MouseButtonRelease || gate().releaseDropped != target)
-        return false;
-    gate().releaseDropped = nullptr;
+    if (isPress(event))
+        gate().lastPress = {target, verdict == Verdict::Deliver};
+    if (verdict == Verdict::Deliver)
+        return deliver();
+    if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isDown())
+        button->setDown(false);
+    if (verdict == Verdict::DropBringingForward) {
+        if (QWidget* shown = gate().lastShown; shown && shown->isVisible()) {
+            if (Window* window = Window::FromWidget(shown))
+                window->Show();
+            else
+                shown->activateWindow();
+        }
+    }
+    event->accept();
     return true;
 }
 
 // ---- Delivery
 
-void deliverHeld(WaitingInput& item)
+void deliverHeld(HeldInput& input)
 {
-    QEvent* event = item.event.get();
-    if (releaseOfADroppedPress(item.target, event))
-        return;
-    runFollowUps(levelOf(item.target));
-    if (!item.reachable || !takes(item.target, event) || !meetsWhatWasSeen(item.target, event, item.aimedAt)) {
-        dropped(item.target, event, item.aimedAt);
-        return;
-    }
-    Gate& g = gate();
-    const QEvent* outer = g.delivering;
-    g.delivering = event;
-    QCoreApplication::instance()->notify(item.target, event);
-    g.delivering = outer;
+    QEvent* event = input.event.get();
+    const Verdict verdict = judge(input.target, event, input.aim, true, input.reachable);
+    carryOut(verdict, input.target, event, [&input, event] {
+        Gate& g = gate();
+        const QEvent* outer = g.delivering;
+        g.delivering = event;
+        QCoreApplication::instance()->notify(input.target, event);
+        g.delivering = outer;
+        return true;
+    });
 }
 
-// Delivers what waits, earliest first, as long as something may run. Input to a level above
-// (a dialog opened meanwhile) may pass what waits below it.
+// Delivers what waits, earliest first, as long as something may run: its level holds nothing and
+// is not being delivered to further out. Input to a level above (a dialog opened meanwhile) may
+// pass what waits below it. Follow-ups of the level run before each.
 void deliverWaiting()
 {
-    std::deque<WaitingInput>& waiting = gate().waiting;
+    std::deque<HeldInput>& held = gate().held;
     for (;;) {
-        const auto next = std::find_if(waiting.begin(), waiting.end(), [](const WaitingInput& item) {
-            if (item.targeted && !item.target)
+        const auto next = std::find_if(held.begin(), held.end(), [](const HeldInput& h) {
+            if (h.targeted && !h.target)
                 return true;
-            const QObject* level = levelOf(item.target);
-            return !commandHolds(level);
+            const QObject* level = levelOf(h.target);
+            return !commandHolds(level) && !draining(level);
         });
-        if (next == waiting.end())
+        if (next == held.end())
             return;
-        WaitingInput item = std::move(*next);
-        waiting.erase(next);
-        if (item.targeted && !item.target)
+        HeldInput input = std::move(*next);
+        held.erase(next);
+        if (input.targeted && !input.target)
             continue;   // its window has gone
-        if (item.event)
-            deliverHeld(item);
-        else if (item.run)
-            item.run();
+        const QObject* level = levelOf(input.target);
+        runFollowUps(level);
+        if (commandHolds(level)) {
+            held.push_front(std::move(input));   // a follow-up went on working: after it
+            continue;
+        }
+        const Draining delivering(level);
+        if (input.event)
+            deliverHeld(input);
+        else if (input.run)
+            input.run();
     }
 }
 
 void postDelivery()
 {
     Gate& g = gate();
-    if (g.waiting.empty() || g.deliveryPosted)
+    if (g.held.empty() || g.deliveryPosted)
         return;
     g.deliveryPosted = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
@@ -385,39 +484,52 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        const auto deliverNow = [this](QObject* receiver, QEvent* event) {
+        if (!receiver || !event)
+            return QApplication::notify(receiver, event);
+        noteIfWindowShown(receiver, event);
+        if (!isInput(receiver, event))
+            return QApplication::notify(receiver, event);
+        const auto deliverNow = [this, receiver, event] {
             const Working working(receiver);
             return QApplication::notify(receiver, event);
         };
-        if (!receiver || !event || !isInput(receiver, event))
-            return QApplication::notify(receiver, event);
-        if (event == gate().delivering || marked(receiver, kActsAtOnce))
-            return deliverNow(receiver, event);
-        if (releaseOfADroppedPress(receiver, event)) {
-            event->accept();
-            return true;
-        }
+        if (event == gate().delivering || marked(receiver))
+            return deliverNow();
         const QObject* level = levelOf(receiver);
-        if (!commandHolds(level))
+        const bool mustWait = commandHolds(level) || draining(level) || heldFor(level);
+        if (!mustWait)
             runFollowUps(level);
-        scene::Scene aimedAt = aimOf(event, settledScene(level));
-        if (commandHolds(level)) {
-            gate().waiting.push_back({receiver, true, std::unique_ptr<QEvent>(event->clone()), {},
-                                      std::move(aimedAt), takes(receiver, event)});
-            // A close request that waits keeps its window on screen until it is delivered.
-            if (event->type() == QEvent::Close)
-                event->ignore();
-            else
-                event->accept();
+        Aim aim = aimOf(event, level);
+        if (mustWait) {
+            hold(receiver, event, std::move(aim));
             return true;
         }
-        if (isPress(event) && !meetsWhatWasSeen(receiver, event, aimedAt)) {
-            // A press of a series whose earlier presses changed what it meets.
-            dropped(receiver, event, aimedAt);
+        return carryOut(judge(receiver, event, aim, false, true), receiver, event, deliverNow);
+    }
+
+private:
+    static bool marked(QObject* receiver)
+    {
+        for (auto* widget = qobject_cast<QWidget*>(receiver); widget; widget = widget->parentWidget()) {
+            if (widget->property(kActsAtOnce).toBool())
+                return true;
+            if (widget->isWindow())
+                break;
+        }
+        return false;
+    }
+
+    static void hold(QObject* receiver, QEvent* event, Aim aim)
+    {
+        gate().held.push_back({receiver, true, std::unique_ptr<QEvent>(event->clone()), {}, std::move(aim),
+                               takes(receiver, event)});
+        if (!commandHolds(levelOf(receiver)))
+            postDelivery();
+        // A close request that waits keeps its window on screen until it is delivered.
+        if (event->type() == QEvent::Close)
+            event->ignore();
+        else
             event->accept();
-            return true;
-        }
-        return deliverNow(receiver, event);
     }
 };
 
@@ -435,7 +547,7 @@ bool MustWait(QObject* target)
 
 void Defer(QObject* target, std::function<void()> run)
 {
-    gate().waiting.push_back({target, target != nullptr, nullptr, std::move(run), {}, true});
+    gate().held.push_back({target, target != nullptr, nullptr, std::move(run), {}, true});
 }
 
 void ExpectFollowUp(const QObject* timer, QObject* target, std::function<void()> fire)
@@ -460,12 +572,6 @@ void SetActsAtOnce(QObject* widget, bool on)
 {
     if (widget)
         widget->setProperty(kActsAtOnce, on);
-}
-
-void SetNavigates(QObject* widget, bool on)
-{
-    if (widget)
-        widget->setProperty(kNavigates, on);
 }
 
 Working::Working(QObject* target)

@@ -106,11 +106,6 @@ void Control::SetActsAtOnce(bool on)
     commands::SetActsAtOnce(widget_, on);
 }
 
-void Control::SetNavigates(bool on)
-{
-    commands::SetNavigates(widget_, on);
-}
-
 void Control::SetHelpTag(const QString& tip)
 {
     helpTag_ = tip;

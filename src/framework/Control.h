@@ -52,10 +52,6 @@ public:
     // A control whose only effect is to silence speech or playback: it acts at once, even while
     // a command works and holds other input.
     void SetActsAtOnce(bool on);
-    // A control that moves its window on from whatever item it shows (">Next>"): every click of a
-    // quick series on it counts, though the one before moved the window on.
-    void SetNavigates(bool on);
-
     QString HelpTag() const { return helpTag_; }
     void SetHelpTag(const QString& tip);
 

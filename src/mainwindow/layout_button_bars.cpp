@@ -59,9 +59,6 @@ void frmMain::BindButtonBars()
     QV_BIND(cmdPrevious, Action);
     QV_BIND(cmdNext, Action);
     QV_BIND(cmdLast, Action);
-    // They move the window on from whatever question it shows: each click of a quick series counts.
-    for (PushButton* step : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        step->SetNavigates(true);
     QV_BIND(cmdNew, Action);
     QV_BIND(cmdSave, Action);
     QV_BIND(cmdSave2, Action);
