@@ -73,9 +73,9 @@ void pressed(QWidget* widget, Qt::MouseButton button)
     touched(widget);
 }
 
-// The last release that reached a widget its press had reached, and the widgets Qt passes it on
-// to when that one ignores it: its parents up to its window, which saw no press when the widget
-// took its press. Qt's copy for each parent keeps the release's button and time.
+// A release the widget ignores goes on to its parents up to its window, as Qt passes on any mouse
+// event, though they saw no press when the widget took it; each copy keeps the button and time.
+// This is the last release that reached a widget its press had reached, and where it may go on to.
 struct Release {
     Qt::MouseButton button = Qt::NoButton;
     quint64 timestamp = 0;
@@ -114,7 +114,9 @@ void released(QWidget* widget, const QMouseEvent* event)
         last.parents.push_back(w->parentWidget());
 }
 
-// Sees each input event as it reaches a widget, after the gate and before the widget.
+// Sees each input event as it reaches a widget, after the gate and before the widget. The trial
+// sends a release to the widget it sent the press to, never through the window system's routing
+// (a popup that takes the release of the press that opened it), so no such case is let pass.
 class Watch : public QObject {
 public:
     using QObject::QObject;
