@@ -89,9 +89,23 @@ bool isCrash(const QProcess& process)
     case BankLeftOpen:
     case SetupFailed:
     case DialogLeftOpen:
+    case ButtonLeftDown:
+    case ReleaseWithoutPress:
         return false;
     default:
         return true;   // a sanitizer's own exit status, or an exit nobody asked for
+    }
+}
+
+// Where a failure the session judged itself is counted; null for the others.
+int* ownCount(TrialResult& result, int exitCode)
+{
+    switch (exitCode) {
+    case NoWindowOnScreen: return &result.withoutWindow;
+    case DialogLeftOpen: return &result.dialogsLeftOpen;
+    case ButtonLeftDown: return &result.buttonsLeftDown;
+    case ReleaseWithoutPress: return &result.strayReleases;
+    default: return nullptr;
     }
 }
 
@@ -141,12 +155,8 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
                                                  ? QStringLiteral("signal")
                                                  : QStringLiteral("status %1").arg(process.exitCode()));
         ending = Ending::Failed;
-    } else if (process.exitCode() == DialogLeftOpen) {
-        ++result.dialogsLeftOpen;
-        result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
-        ending = Ending::Failed;
-    } else if (process.exitCode() == NoWindowOnScreen) {
-        ++result.withoutWindow;
+    } else if (int* count = ownCount(result, process.exitCode())) {
+        ++*count;
         result.findings << QStringLiteral("%1: %2").arg(logPath, log.result);
         ending = Ending::Failed;
     } else if (process.exitCode() != RanToTheEnd && process.exitCode() != QuitOnPurpose) {
@@ -174,7 +184,8 @@ QString TrialResult::Summary() const
 {
     return QStringLiteral("%1: %2 s, %3 sessions (%4 quits), %5 inputs, %6 dialogs shown for real (%7 closed by a click, "
                           "%8 by a key): %9 crashes, %10 sanitizer reports, %11 without a window, %12 dialogs left "
-                          "open, %13 other failures, integrity %14 - %15")
+                          "open, %13 buttons left down, %14 releases without their press, %15 other failures, "
+                          "integrity %16 - %17")
         .arg(label)
         .arg(seconds)
         .arg(sessions)
@@ -187,6 +198,8 @@ QString TrialResult::Summary() const
         .arg(sanitizerReports)
         .arg(withoutWindow)
         .arg(dialogsLeftOpen)
+        .arg(buttonsLeftDown)
+        .arg(strayReleases)
         .arg(otherFailures)
         .arg(integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }

@@ -19,6 +19,8 @@ struct TrialResult {
     int closedByClick = 0;
     int closedByKey = 0;
     int dialogsLeftOpen = 0;   // a dialog that stayed open after a click or key on its button
+    int buttonsLeftDown = 0;   // a button drawn down with no mouse button held
+    int strayReleases = 0;     // a release that reached a widget its press had not reached
     int crashes = 0;
     int sanitizerReports = 0;
     int withoutWindow = 0;
@@ -28,8 +30,8 @@ struct TrialResult {
 
     bool Passed() const
     {
-        return crashes == 0 && sanitizerReports == 0 && withoutWindow == 0 && dialogsLeftOpen == 0 && otherFailures == 0
-            && integrity == QLatin1String("ok");
+        return crashes == 0 && sanitizerReports == 0 && withoutWindow == 0 && dialogsLeftOpen == 0 && buttonsLeftDown == 0
+            && strayReleases == 0 && otherFailures == 0 && integrity == QLatin1String("ok");
     }
     QString Summary() const;
 };

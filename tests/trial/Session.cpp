@@ -9,6 +9,7 @@
 #include "shell/Startup.h"
 #include "trial/BankFiles.h"
 #include "trial/DialogWatch.h"
+#include "trial/InputWatch.h"
 #include "trial/InputSource.h"
 #include "trial/RandomResponder.h"
 #include "trial/SessionOutcome.h"
@@ -89,6 +90,7 @@ private:
     {
         if (input_.Stopped())
             return;
+        CheckNoButtonLeftDown();
         // Started again first, so that input goes on inside whatever this input opens.
         step_.start(input_.PauseMs());
         input_.Step();
@@ -121,6 +123,7 @@ private:
         }
         // A check that the last input closed its dialog is given its verdict first.
         if (ending_ && !DialogCheckWaits() && (!commandWorking() || endClock_.elapsed() > kSettleLimitMs)) {
+            CheckNoButtonLeftDown();
             if (windowOnScreen())
                 EndSession(RanToTheEnd, QStringLiteral("ran to the end with a window on screen"));
         }
@@ -150,6 +153,7 @@ int RunSession(int& argc, char** argv, int seconds, const SessionSource& source)
     StartLogClock();
     previousHandler = qInstallMessageHandler(dropUnansweredClickWarnings);
     Application::Initialize(argc, argv);
+    WatchInput();
     Log(QStringLiteral("%1, %2 s, bank %3").arg(source.title).arg(seconds).arg(Platform::BankPath()));
     PlaceOfferedFiles(QDir::tempPath());
     const std::unique_ptr<DialogResponder> responder = source.responder();

@@ -14,6 +14,8 @@ enum SessionExit {
     BankLeftOpen = 22,       // the program quit with its bank still open
     SetupFailed = 23,        // the session could not start the program
     DialogLeftOpen = 24,     // a dialog stayed open after a click or key on one of its buttons
+    ButtonLeftDown = 25,     // a button stayed drawn down with no mouse button held
+    ReleaseWithoutPress = 26,   // a mouse release reached a widget its press had not reached
 };
 
 // Logs the RESULT line with `why` and ends the session's process at once with `exit`.

@@ -8,9 +8,31 @@
 
 namespace trial {
 
+namespace {
+
+int pressesUnreleased = 0;
+
+// From a press sent to its release sent (or left out, as its widget has gone): the hand is up
+// again either way.
+class Pressing {
+public:
+    Pressing() { ++pressesUnreleased; }
+    ~Pressing() { --pressesUnreleased; }
+    Pressing(const Pressing&) = delete;
+    Pressing& operator=(const Pressing&) = delete;
+};
+
+}  // namespace
+
+bool HoldsSomethingDown()
+{
+    return pressesUnreleased > 0;
+}
+
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button)
 {
     const QPointer<QWidget> target(widget);
+    const Pressing pressing;
     QTest::mousePress(target, button, {}, at);
     if (target)
         QTest::mouseRelease(target, button, {}, at);
@@ -20,6 +42,7 @@ void DoubleClick(QWidget* widget, QPoint at)
 {
     const QPointer<QWidget> target(widget);
     Click(target, at);
+    const Pressing pressing;
     if (target)
         QTest::mouseDClick(target, Qt::LeftButton, {}, at);
     if (target)
@@ -39,6 +62,7 @@ void ContextClick(QWidget* widget, QPoint at)
 void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const QPointer<QWidget> target(widget);
+    const Pressing pressing;
     QTest::keyPress(target, key, modifiers);
     if (target)
         QTest::keyRelease(target, key, modifiers);
@@ -47,6 +71,7 @@ void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 void TypeCharacter(QWidget* widget, char character)
 {
     const QPointer<QWidget> target(widget);
+    const Pressing pressing;
     QTest::keyPress(target, character);
     if (target)
         QTest::keyRelease(target, character);

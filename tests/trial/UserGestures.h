@@ -18,6 +18,10 @@ void ContextClick(QWidget* widget, QPoint at);
 void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeCharacter(QWidget* widget, char character);
 
+// Whether the trial's hand holds a mouse button or key down now: between a press it sent and its
+// release (a press's handler can run a loop in which more input comes).
+bool HoldsSomethingDown();
+
 // The innermost widget under `at` (in `widget`'s coordinates), and the point in its own.
 QWidget* WidgetAt(QWidget* widget, QPoint at, QPoint* local);
 
