@@ -5,7 +5,6 @@
 #include "contents/frmContents.h"
 
 #include "contents/HubWebPages.h"
-#include "framework/platform/Platform.h"
 #include "mainwindow/DrillInProgress.h"
 #include "shell/frmAbout.h"
 
@@ -64,19 +63,19 @@ bool frmContents::_HelpAboutHalvercrest_Action()
 
 bool frmContents::_AccessC_Action()
 {
-    Platform::ShowURL(hub::kHomePage);
+    hub::OpenWebPage(hub::kHomePage);
     return false;
 }
 
 bool frmContents::_HelpAccessInstructionVideos_Action()
 {
-    Platform::ShowURL(hub::kInstructionVideos);
+    hub::OpenWebPage(hub::kInstructionVideos);
     return false;
 }
 
 bool frmContents::_Help_User_Guide_Action()
 {
-    Platform::ShowURL(hub::kUserGuide);
+    hub::OpenWebPage(hub::kUserGuide);
     return false;
 }
 

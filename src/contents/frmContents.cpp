@@ -62,7 +62,9 @@ void frmContents::createSessionPanel()
     staScores->SetLinesKept(true);
     staScores->SetBold(true);
     staScores->SetAlignment(TextAlign::Right);
-    Make(staScores2, "staScores2", grp1, 732, 43, 381, 136, QStringLiteral("Untitled"));
+    // The values end short of the "Skin" pop-up, which lies beside their first lines: a long
+    // chapter name is cut there, not under it.
+    Make(staScores2, "staScores2", grp1, 732, 43, 324, 136, QStringLiteral("Untitled"));
     staScores2->SetMultiline(true);
     staScores2->SetLinesKept(true);
     staScores2->SetAlignment(TextAlign::Left);

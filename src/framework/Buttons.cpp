@@ -65,6 +65,7 @@ void ButtonControl::fitCaption()
     const textfit::Fitted fitted = textfit::Fit(styledFont(), caption_, room, textfit::Lines::One);
     shown->setFont(fitted.font);
     shown->setText(fitted.shown);
+    showWholeTextTip(caption_, fitted.shown);
 }
 
 // ---- PushButton

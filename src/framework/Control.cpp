@@ -109,8 +109,19 @@ void Control::SetActsAtOnce(bool on)
 void Control::SetHelpTag(const QString& tip)
 {
     helpTag_ = tip;
+    applyTip();
+}
+
+void Control::showWholeTextTip(const QString& whole, const QString& shown)
+{
+    cutText_ = shown == whole ? QString() : whole;
+    applyTip();
+}
+
+void Control::applyTip()
+{
     if (widget_)
-        widget_->setToolTip(tip);
+        widget_->setToolTip(cutText_.isEmpty() ? helpTag_ : cutText_);
 }
 
 void Control::SetTextSize(int size)

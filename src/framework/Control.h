@@ -135,6 +135,9 @@ protected:
     QFont styledFont() const;
     // Called when the control's box changes size (controls that fit their text refit it).
     virtual void boxResized() {}
+    // A control whose box cuts its text short shows the whole text as its tip (in place of its
+    // help tag) while the pointer rests on it; shown is the text as drawn.
+    void showWholeTextTip(const QString& whole, const QString& shown);
     void placeWidget();
     int shownHeight() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -146,6 +149,7 @@ protected:
 private:
     friend class Window;
     void placeChildren();
+    void applyTip();
 
     Window* owner_ = nullptr;
     Control* parent_ = nullptr;
@@ -157,6 +161,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     QString helpTag_;
+    QString cutText_;   // the whole text when the box shows it cut short
     int textSize_ = 0;
     int textScale_ = 100;
     QString textFont_ = QStringLiteral("System");

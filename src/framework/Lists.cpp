@@ -1,6 +1,7 @@
 #include "framework/Lists.h"
 
 #include "framework/Graphics.h"
+#include "framework/ListColumns.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -59,6 +61,18 @@ public:
         QStyledItemDelegate::paint(painter, plain, index);
     }
 
+    // A cell too narrow for its text shows it cut short; resting the pointer on it shows it whole.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (event->type() != QEvent::ToolTip
+            || listcolumns::CellNeed(view, option.fontMetrics, text) <= option.rect.width())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), text, view, option.rect);
+        return true;
+    }
+
 private:
     ListBox* list_;
 };
@@ -70,7 +84,18 @@ public:
     {
     }
 
+    // The room for the rows changed: the box, or the vertical scroll bar came or went.
+    std::function<void()> RoomChanged;
+
 protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool handled = QTreeWidget::viewportEvent(event);
+        if (event->type() == QEvent::Resize && RoomChanged)
+            RoomChanged();
+        return handled;
+    }
+
     // The list's owner paints the rows; below the last row it paints on, row by row at the
     // row height, so the colours it gives reach the list's bottom edge.
     void paintEvent(QPaintEvent* event) override
@@ -206,7 +231,31 @@ QWidget* ListBox::makeWidget()
             DoubleClick();
     });
     tree->viewport()->installEventFilter(this);
+    tree->RoomChanged = [this] { fitColumns(); };
     return tree;
+}
+
+void ListBox::applyFont()
+{
+    Control::applyFont();
+    fitColumns();
+}
+
+void ListBox::fitColumns()
+{
+    if (ColumnCount() < 2)
+        return;
+    QList<int> widths;
+    for (const int width : std::as_const(columnWidths_))
+        widths.append(width * TextScale() / 100);
+    listcolumns::Fit(*tree(), widths);
+}
+
+void ListBox::fitColumnsFor(int column, const QString& text)
+{
+    const int last = ColumnCount() - 1;
+    if (last > 0 && column == last && listcolumns::CellNeed(tree(), tree()->fontMetrics(), text) > tree()->columnWidth(last))
+        fitColumns();
 }
 
 QTreeWidget* ListBox::tree() const
@@ -241,6 +290,7 @@ void ListBox::AddRow(const QStringList& cells)
         return;
     auto* item = new QTreeWidgetItem(cells);
     tree()->addTopLevelItem(item);
+    fitColumnsFor(ColumnCount() - 1, item->text(ColumnCount() - 1));
 }
 
 void ListBox::AddRows(const QStringList& texts)
@@ -322,6 +372,7 @@ void ListBox::DeleteAllRows()
     const QSignalBlocker quiet(tree());
     tree()->clear();
     lastIndex_ = -1;
+    fitColumns();
 }
 
 int ListBox::ListCount() const
@@ -371,8 +422,10 @@ QString ListBox::Cell(int row, int column) const
 
 void ListBox::SetCell(int row, int column, const QString& text)
 {
-    if (tree() && row >= 0 && row < ListCount())
-        tree()->topLevelItem(row)->setText(column, text);
+    if (!tree() || row < 0 || row >= ListCount())
+        return;
+    tree()->topLevelItem(row)->setText(column, text);
+    fitColumnsFor(column, text);
 }
 
 QVariant ListBox::RowTag(int row) const
@@ -401,8 +454,10 @@ void ListBox::SetSelected(int row, bool on)
 
 void ListBox::SetColumnCount(int columns)
 {
-    if (tree())
-        tree()->setColumnCount(qMax(1, columns));
+    if (!tree())
+        return;
+    tree()->setColumnCount(qMax(1, columns));
+    fitColumns();
 }
 
 int ListBox::ColumnCount() const
@@ -414,20 +469,26 @@ void ListBox::SetColumnWidths(const QList<int>& widths)
 {
     if (!tree())
         return;
+    columnWidths_ = widths;
     for (int i = 0; i < widths.size(); ++i)
         tree()->setColumnWidth(i, widths[i]);
+    fitColumns();
 }
 
 void ListBox::SetHasHeading(bool on)
 {
-    if (tree())
-        tree()->setHeaderHidden(!on);
+    if (!tree())
+        return;
+    tree()->setHeaderHidden(!on);
+    fitColumns();
 }
 
 void ListBox::SetHeading(int column, const QString& heading)
 {
-    if (tree())
-        tree()->headerItem()->setText(column, heading);
+    if (!tree())
+        return;
+    tree()->headerItem()->setText(column, heading);
+    fitColumns();
 }
 
 void ListBox::SetMultipleSelection(bool on)

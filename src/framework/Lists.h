@@ -34,6 +34,8 @@ public:
 
     void SetColumnCount(int columns);
     int ColumnCount() const;
+    // The widths of the columns at the window's designed size; they scale as the list's text does.
+    // With several columns, the last spans the rest of the list and reads whole (ListColumns.h).
     void SetColumnWidths(const QList<int>& widths);
     void SetHasHeading(bool on);
     void SetHeading(int column, const QString& heading);
@@ -62,10 +64,15 @@ public:
 protected:
     QWidget* makeWidget() override;
     QWidget* focusWidget() const override;
+    void applyFont() override;
 
 private:
     QTreeWidget* tree() const;
     void changed();
+    void fitColumns();
+    // Fits the columns again when a text of the last column needs more than it has.
+    void fitColumnsFor(int column, const QString& text);
+    QList<int> columnWidths_;
     int lastIndex_ = -1;
     bool focusRing_ = true;
     bool enableDrag_ = false;

@@ -123,11 +123,12 @@ void Label::fitText()
     const textfit::Lines lines = !multiline_ ? textfit::Lines::One
         : linesKept_                          ? textfit::Lines::Kept
                                               : textfit::Lines::Wrapped;
-    const textfit::Fitted fitted
-        = textfit::Fit(styledFont(), text::ToDisplayLines(text_), shown->contentsRect().size(), lines);
+    const QString whole = text::ToDisplayLines(text_);
+    const textfit::Fitted fitted = textfit::Fit(styledFont(), whole, shown->contentsRect().size(), lines);
     shown->setFont(fitted.font);
     shown->setWordWrap(lines == textfit::Lines::Wrapped);
     shown->setText(fitted.shown);
+    showWholeTextTip(whole, fitted.shown);
 }
 
 void Label::SetAlignment(TextAlign align)

@@ -7,6 +7,7 @@
 // The creation sequence is the order column across all tables: it is also the stacking
 // order, so a control created later lies above an earlier one where they overlap.
 
+#include "framework/Visibility.h"
 #include "mainwindow/frmMain.h"
 
 #include <cstddef>
@@ -42,9 +43,6 @@ enum Style : unsigned {
     FacingDown = 1u << 14,
     Opaque = 1u << 15,         // labels: fill the box with the window's back colour
 };
-
-constexpr bool Shown = true;
-constexpr bool Hidden = false;
 
 struct ControlRow {
     int order;               // place in the creation sequence, from 1

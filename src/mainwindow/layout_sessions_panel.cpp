@@ -38,8 +38,9 @@ void frmMain::BindSessionsPanel()
     for (Label* caption : {staID, sta15})
         caption->SetTextColor(QColor(0, 0, 0));
 
-    // The headings are written each time the panel opens; the fifth column runs past the
-    // list's right edge, as designed.
+    // The headings are written each time the panel opens. The five columns are wider than the
+    // list: the fifth, the score, ends at the list's right edge and reads whole, and the chapter
+    // gives up what it needs.
     List2->SetColumnCount(5);
     List2->SetColumnWidths({30, 75, 200, 340, 600});
     List2->SetHasHeading(true);

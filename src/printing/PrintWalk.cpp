@@ -35,6 +35,12 @@ SetWalk::Reading& readingOfWalks()
     return reading;
 }
 
+bool& yieldsAtPageTurns()
+{
+    static bool yields = true;
+    return yields;
+}
+
 void moveToRow(RecordSet& set, qint64 row)
 {
     set.MoveFirst();
@@ -188,6 +194,17 @@ bool SetWalk::EachRow(const std::function<void()>& row, From from)
     return Going();
 }
 
+void SetWalk::YieldAtPageTurn() const
+{
+    if (yieldsAtPageTurns())
+        Application::Yield();
+}
+
+void SetWalk::SetYieldsAtPageTurns(bool on)
+{
+    yieldsAtPageTurns() = on;
+}
+
 void SetWalk::showRow()
 {
     if (rows_ == Rows::Shown)
@@ -278,6 +295,7 @@ void NumberedPages::BeginPage()
     g.SetTextSize(size);
     g.SetForeColor(color);
     g.SetBold(bold);
+    walk_.YieldAtPageTurn();
 }
 
 void NumberedPages::DrawBlock(const QList<PrintItem>& items)

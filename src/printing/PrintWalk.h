@@ -90,6 +90,14 @@ public:
     // back and the windows are released. Destroying the walk ends it too.
     void Finish();
 
+    // Yields to the event loop as a page is turned within a row, so that a row of many pages
+    // leaves the windows painted and busy-looking and the input held, as between rows. What
+    // comes meanwhile waits for the print, so the row goes on drawing as it began.
+    void YieldAtPageTurn() const;
+    // Whether walks yield at page turns within a row; for the process, from the next page on.
+    // Turned off only to set the two side by side (tests).
+    static void SetYieldsAtPageTurns(bool on);
+
 private:
     SetWalk(frmMain& main, std::unique_ptr<PrinterGraphics> printer, Rows rows);
     void begin();

@@ -4,25 +4,24 @@
 #include "mainwindow/frmMain.h"
 
 #include "contents/HubWebPages.h"
-#include "framework/platform/Platform.h"
 #include "shell/frmAbout.h"
 
 // The website item has always led to the user guide, as the download item does.
 bool frmMain::_HelpCovemarkWebsite_Action()
 {
-    Platform::ShowURL(hub::kUserGuide);
+    hub::OpenWebPage(hub::kUserGuide);
     return false;
 }
 
 bool frmMain::_HelpDownloadCovemarkUserGuide_Action()
 {
-    Platform::ShowURL(hub::kUserGuide);
+    hub::OpenWebPage(hub::kUserGuide);
     return false;
 }
 
 bool frmMain::_Help_Videos_Action()
 {
-    Platform::ShowURL(hub::kInstructionVideos);
+    hub::OpenWebPage(hub::kInstructionVideos);
     return false;
 }
 

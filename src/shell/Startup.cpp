@@ -5,13 +5,15 @@
 #include "shell/App.h"
 #include "shell/frmSplash.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 void StartApplication()
 {
     Platform::QuitWhenFirstShownIfAsked();
-    // A window or message box without a title of its own is titled with the program's name.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvel Tamsique"));
+    // A window or message box without a title of its own is titled with the program's name. It is
+    // the application's name, not a display name: the platform would append a display name to
+    // every title, and the titles name the program already.
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel Tamsique"));
     App::instance();
     Application::OnQuit([] { MagicSpeller_release(); });
     // The splash is the default window and the only one that opens at start-up.

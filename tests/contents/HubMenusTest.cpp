@@ -4,7 +4,9 @@
 
 #include "shell/frmAbout.h"
 
+#include "contents/HubWebPages.h"
 #include "framework/platform/Platform.h"
+#include "support/NoBrowser.h"
 
 namespace {
 
@@ -98,6 +100,19 @@ TEST_F(HubMenus, HelpPagesOpenInTheBrowser)
     EXPECT_EQ(browser.Addresses(), (QStringList{QStringLiteral("https://covemark.example.org/"),
                                            QStringLiteral("https://covemark.example.org/downloads/QRVL2-User-Guide.pdf"),
                                            QStringLiteral("https://covemark.example.org/videos/")}));
+}
+
+TEST_F(HubMenus, WithoutABrowserEachHelpPageSaysSoAndGivesItsAddress)
+{
+    frmContents* hub = OpenHub();
+    const NoBrowser none;
+    for (MenuItem* item : {hub->AccessC(), hub->Help_User_Guide(), hub->HelpAccessInstructionVideos()})
+        item->action()->trigger();
+    EXPECT_EQ(Responder().Texts(DialogKind::Message),
+              (QStringList{hub::kNoBrowser + QStringLiteral("\r") + hub::kHomePage,
+                           hub::kNoBrowser + QStringLiteral("\r") + hub::kUserGuide,
+                           hub::kNoBrowser + QStringLiteral("\r") + hub::kInstructionVideos}));
+    EXPECT_TRUE(hub->Visible());
 }
 
 class BareBankMenus : public HubTest {

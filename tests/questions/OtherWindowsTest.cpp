@@ -3,8 +3,10 @@
 
 #include "DrillFixture.h"
 
+#include "contents/HubWebPages.h"
 #include "framework/platform/Platform.h"
 #include "shell/frmAbout.h"
+#include "support/NoBrowser.h"
 
 using OtherWindowsTest = DrillTest;
 
@@ -29,4 +31,17 @@ TEST_F(OtherWindowsTest, HelpItemsOpenTheMakersDocumentsAndTheAboutBox)
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
     EXPECT_EQ(w->txtCall->Text(), QStringLiteral("3"));
+}
+
+TEST_F(OtherWindowsTest, WithoutABrowserTheHelpPagesSaySoAndGiveTheirAddresses)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    const NoBrowser none;
+    for (MenuItem* item : {w->HelpCovemarkWebsite(), w->HelpDownloadCovemarkUserGuide(), w->Help_Videos()})
+        item->action()->trigger();
+    const QString guide = hub::kNoBrowser + QStringLiteral("\r") + hub::kUserGuide;
+    EXPECT_EQ(Responder().Texts(DialogKind::Message),
+              (QStringList{guide, guide, hub::kNoBrowser + QStringLiteral("\r") + hub::kInstructionVideos}));
+    EXPECT_TRUE(w->Visible());
 }

@@ -2,8 +2,14 @@
 // on pages made with the printing centre's settings, and in the all-answers mode the printing
 // centre's test with notes and answers first, in a job of its own.
 
+#include "framework/Application.h"
+#include "framework/WindowHost.h"
 #include "printing/CorrectAnswerBody.h"
+#include "printing/PrintWalk.h"
 #include "review/frmRead.h"
+
+#include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -22,7 +28,66 @@ public:
     }
 };
 
+// Every call of the last job, each as one line of its values.
+QStringList JobCalls()
+{
+    QStringList calls;
+    for (const PrintRecord& r : PrintJobs::LastJobRecords()) {
+        calls << QStringLiteral("%1 %2 %3,%4 wrap %5 %6 %7 %8 %9 %10x%11: %12")
+                     .arg(r.page).arg(r.kind).arg(r.x).arg(r.y).arg(r.wrap).arg(r.font).arg(r.size).arg(r.bold)
+                     .arg(r.color.name()).arg(r.width).arg(r.height).arg(r.text);
+    }
+    return calls;
+}
+
 }  // namespace
+
+// A question of many pages: the print yields as it turns each of them, not only once the
+// question is drawn, and input that comes meanwhile waits for the print, as between questions.
+// The pages are those drawn without these yields.
+TEST_F(PrintedReviewTest, ALongQuestionYieldsAtEveryPageItTurnsAndPrintsTheSamePages)
+{
+    QString question;
+    for (int word = 0; word < 6000; ++word)
+        question += QStringLiteral("ventricle%1 ").arg(word);
+    Execute(QStringLiteral("UPDATE Questions SET Question = ? WHERE Question = 'Capital A?'"), {question});
+    frmRead* review = OpenReview(QStringLiteral("Answers"));
+    ASSERT_TRUE(review);
+    frmMain* main = frmMain::instance();
+
+    printing::SetWalk::SetYieldsAtPageTurns(false);
+    const QString straight = QueuePdf(QStringLiteral("straight.pdf"));
+    review->cmdPrint->Push();
+    printing::SetWalk::SetYieldsAtPageTurns(true);
+    const QStringList straightCalls = JobCalls();
+    const int pagesOfTheLongQuestion = Find(DrawnStrings(), QStringLiteral("2) Small b?")).page - 1;
+    ASSERT_GE(pagesOfTheLongQuestion, 10);
+
+    // The pages of the long question at which the print yielded while drawing it; at the first
+    // yield the review is closed from its title bar.
+    QStringList pagesAtYields;
+    const QPointer<frmRead> shown(review);
+    bool closedWhilePrinting = false;
+    Application::SetYieldHook([&] {
+        closedWhilePrinting = closedWhilePrinting || !shown || shown->IsClosed();
+        if (main->txtN->Text() != QStringLiteral("1"))
+            return;
+        if (pagesAtYields.isEmpty())
+            review->host()->windowHandle()->close();
+        pagesAtYields << main->txtP->Text();
+    });
+    const QString yielding = QueuePdf(QStringLiteral("yielding.pdf"));
+    review->cmdPrint->Push();
+    Application::SetYieldHook(nullptr);
+
+    EXPECT_FALSE(closedWhilePrinting) << "the close request waits for the print";
+    ASSERT_FALSE(pagesAtYields.isEmpty());
+    EXPECT_EQ(pagesAtYields.first().toStdString(), "2") << "the first page turned yields";
+    EXPECT_GE(pagesAtYields.size(), pagesOfTheLongQuestion - 1) << pagesAtYields.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(JobCalls(), straightCalls);
+    EXPECT_EQ(PdfText(yielding), PdfText(straight));
+    EXPECT_FALSE(PdfText(straight).isEmpty());
+}
 
 TEST_F(PrintedReviewTest, PrintsEachQuestionWithItsCorrectChoiceAndNotesUnderTheCentresHead)
 {

@@ -137,13 +137,21 @@ TEST(Startup, MissingDictionaryAndSoundStartSilently)
     qputenv("QV_BUNDLE_DIR", saved);
 }
 
-// Message boxes and the splash have no title of their own: the platform titles them with this.
-TEST(Startup, TheProgramIsNamedForUntitledWindows)
+// Message boxes and the splash have no title of their own: the platform titles them with the
+// program's name. Every other title reaches the window system as the window gives it: a display
+// name set apart from the application's name would be appended to each one.
+TEST(Startup, TheProgramIsNamedForUntitledWindowsAndAddsToNoOtherTitle)
 {
     InstallSampleBank();
     StartApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Quorvel Tamsique"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Quorvel Tamsique"));
     EXPECT_TRUE(frmSplash::instance()->host()->windowTitle().isEmpty());
+
+    // No display name of its own: it follows the application's name, whatever that is.
+    QCoreApplication::setApplicationName(QStringLiteral("another name"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("another name"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel Tamsique"));
 }
 
 // The program itself, started without a display: one line that says why, status 1, and none of

@@ -23,19 +23,30 @@ UrlRecorder::~UrlRecorder()
     urlRecorder = previous_;
 }
 
-void ShowURL(const QString& address)
+RealBrowser::RealBrowser()
+    : aside_(urlRecorder)
+{
+    urlRecorder = nullptr;
+}
+
+RealBrowser::~RealBrowser()
+{
+    urlRecorder = aside_;
+}
+
+bool ShowURL(const QString& address)
 {
     // Only web pages: an address never becomes a file to open or a program to run.
     const QString trimmed = address.trimmed();
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return;
+        return false;
     if (urlRecorder) {
         urlRecorder->Record(trimmed);
-        return;
+        return true;
     }
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 QString ClipboardText()

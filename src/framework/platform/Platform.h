@@ -40,9 +40,9 @@ QString LongTime(const QTime& time = QTime::currentTime());
 
 // ---- Desktop ----
 
-// Opens a web address (http or https only) in the user's browser. Nothing is reported when
-// it cannot be opened.
-void ShowURL(const QString& address);
+// Opens a web address (http or https only) in the user's browser; false when it was not opened:
+// not a web address, or no browser could be started (the caller tells the user).
+bool ShowURL(const QString& address);
 
 // Stands in for the browser in tests: while one exists, ShowURL records instead of opening.
 class UrlRecorder {
@@ -57,6 +57,19 @@ public:
 private:
     QStringList addresses_;
     UrlRecorder* previous_;
+};
+
+// Lets the platform's own service answer while it exists, whatever recorder stands in (tests of
+// what the program does when no browser can be started).
+class RealBrowser {
+public:
+    RealBrowser();
+    ~RealBrowser();
+    RealBrowser(const RealBrowser&) = delete;
+    RealBrowser& operator=(const RealBrowser&) = delete;
+
+private:
+    UrlRecorder* aside_;
 };
 
 QString ClipboardText();
