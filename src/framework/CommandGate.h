@@ -27,8 +27,9 @@
 //   |----------------------------------------------------------------|-----------------------------|
 //   | a close request to a window still open                         | delivered (the window may   |
 //   |                                                                | still refuse it)            |
-//   | a release whose press was dropped, or whose control no longer  | dropped; a button left down |
-//   | takes input                                                    | comes up                    |
+//   | a release whose press was dropped or went to another control   | dropped; a button left down |
+//   | (a popup takes the release of the press that opened it), or    | comes up                    |
+//   | whose control no longer takes input                            |                             |
 //   | held, and its control was or is gone, hidden or disabled       | dropped                     |
 //   | a window was shown since it began (counted: one that came and  | dropped; for a press, that  |
 //   | went counts; a box answered unseen is none)                    | window comes to the front   |
