@@ -119,11 +119,19 @@ constexpr std::size_t kFontsKept = 4;
 // the kerning next to each space, which is far less than this share of the text size.
 constexpr qreal kKerningSlackPerSpace = 0.25;
 
+// A paragraph longer than this is wider than any wrap width in its first part already: measuring
+// all of it, megabytes in one call, would only say so slowly.
+constexpr int kSurelyWiderAfter = 4096;
+// Words broken into lines between two calls of the pace.
+constexpr int kWordsBetweenPaces = 2048;
+
 class LineBreaker {
 public:
-    LineBreaker(const QFontMetricsF& metrics, WordWidths& words, qreal textSize, int wrapWidth)
+    LineBreaker(const QFontMetricsF& metrics, WordWidths& words, qreal textSize, int wrapWidth,
+                const std::function<void()>& pace)
         : metrics_(metrics)
         , words_(words)
+        , pace_(pace)
         , wrapWidth_(wrapWidth)
         , space_(metrics.horizontalAdvance(u' '))
         , slackPerSpace_(kKerningSlackPerSpace * textSize)
@@ -134,6 +142,10 @@ public:
     {
         if (wrapWidth_ <= 0) {
             addLine(paragraph, -1);
+            return;
+        }
+        if (paragraph.size() > kSurelyWiderAfter && metrics_.horizontalAdvance(paragraph, kSurelyWiderAfter) > wrapWidth_) {
+            breakAtSpaces(paragraph);
             return;
         }
         const qreal whole = metrics_.horizontalAdvance(paragraph);
@@ -166,6 +178,10 @@ private:
         int unmeasuredSpaces = 0;   // spaces of the line since it was last measured whole
         const QStringList words = paragraph.split(u' ');
         for (const QString& word : words) {
+            if (pace_ && ++wordsSincePace_ == kWordsBetweenPaces) {
+                wordsSincePace_ = 0;
+                pace_();
+            }
             const qreal wordWidth = words_.of(metrics_, word);
             const bool first = line.isEmpty();
             const QString candidate = first ? word : line + u' ' + word;
@@ -223,6 +239,8 @@ private:
 
     const QFontMetricsF& metrics_;
     WordWidths& words_;
+    const std::function<void()>& pace_;
+    int wordsSincePace_ = 0;
     const int wrapWidth_;
     const qreal space_;
     const qreal slackPerSpace_;
@@ -260,7 +278,7 @@ const Graphics::Wrapped& Graphics::wrapped(const QString& s, int wrapWidth) cons
         if (recent.wrapWidth == wrapWidth && recent.text == s && !recent.lines.isEmpty())
             return recent;
     }
-    LineBreaker breaker(cache.metrics, cache.words, cache.font.pixelSize(), wrapWidth);
+    LineBreaker breaker(cache.metrics, cache.words, cache.font.pixelSize(), wrapWidth, pace_);
     const QStringList paragraphs = text::ToDisplayLines(s).split(u'\n');
     for (const QString& paragraph : paragraphs)
         breaker.add(paragraph);

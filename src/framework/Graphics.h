@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     QStringList WrapLines(const QString& text, int wrapWidth) const;
     // The width of the widest of those lines.
     int WidestLine(const QString& text, int wrapWidth) const;
+    // Called now and then while a long text is broken into lines: a print yields there, so that a
+    // text of megabytes leaves the windows painted. Never set where the lines are drawn for a paint.
+    void SetPace(std::function<void()> pace) { pace_ = std::move(pace); }
 
     // Pictures: whole at (x, y), or a source rectangle scaled into a destination rectangle.
     virtual void DrawPicture(const Picture& picture, int x, int y);
@@ -98,4 +102,5 @@ private:
     // A print measures a text for its height and then draws it: fonts and line breaks are
     // worked out once per font and text, not on every call.
     mutable std::vector<std::unique_ptr<TextCache>> textCaches_;
+    std::function<void()> pace_;
 };

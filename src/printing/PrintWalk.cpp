@@ -35,7 +35,7 @@ SetWalk::Reading& readingOfWalks()
     return reading;
 }
 
-bool& yieldsAtPageTurns()
+bool& yieldsWithinARow()
 {
     static bool yields = true;
     return yields;
@@ -111,6 +111,10 @@ void SetWalk::begin()
     if (frmBuild::exists())
         spared.append(frmBuild::instance());
     hold_ = std::make_unique<WindowHold>(kPrintInProgress, spared);
+    g_->SetPace([this] {
+        if (yieldsWithinARow())
+            breakingLines_.YieldIfDue();
+    });
 }
 
 SetWalk::~SetWalk()
@@ -196,13 +200,13 @@ bool SetWalk::EachRow(const std::function<void()>& row, From from)
 
 void SetWalk::YieldAtPageTurn() const
 {
-    if (yieldsAtPageTurns())
+    if (yieldsWithinARow())
         Application::Yield();
 }
 
-void SetWalk::SetYieldsAtPageTurns(bool on)
+void SetWalk::SetYieldsWithinARow(bool on)
 {
-    yieldsAtPageTurns() = on;
+    yieldsWithinARow() = on;
 }
 
 void SetWalk::showRow()
@@ -232,6 +236,7 @@ void SetWalk::Finish()
             moveToRow(*set_, shownRow_);
     }
     walkInProgress() = nullptr;
+    g_->SetPace({});
     hold_.reset();
 }
 

@@ -3,6 +3,7 @@
 // print in progress, the page numbering, the page head, the lines of a question and the choice
 // of the correct answer.
 
+#include "framework/YieldPacer.h"
 #include "mainwindow/ShownRow.h"
 #include "printing/FlowingPrint.h"
 
@@ -92,11 +93,12 @@ public:
 
     // Yields to the event loop as a page is turned within a row, so that a row of many pages
     // leaves the windows painted and busy-looking and the input held, as between rows. What
-    // comes meanwhile waits for the print, so the row goes on drawing as it began.
+    // comes meanwhile waits for the print, so the row goes on drawing as it began. A row of
+    // megabytes yields once a frame while it is broken into lines, too.
     void YieldAtPageTurn() const;
-    // Whether walks yield at page turns within a row; for the process, from the next page on.
-    // Turned off only to set the two side by side (tests).
-    static void SetYieldsAtPageTurns(bool on);
+    // Whether walks yield within a row; for the process, from the next page on. Turned off only
+    // to set the two side by side (tests).
+    static void SetYieldsWithinARow(bool on);
 
 private:
     SetWalk(frmMain& main, std::unique_ptr<PrinterGraphics> printer, Rows rows);
@@ -114,6 +116,7 @@ private:
     int shownRow_ = 0;
     QList<QPointer<Window>> needed_;
     std::unique_ptr<WindowHold> hold_;
+    YieldPacer breakingLines_;
     bool current_ = false;   // this walk is the print in progress
 };
 

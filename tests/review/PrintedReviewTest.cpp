@@ -42,9 +42,9 @@ QStringList JobCalls()
 
 }  // namespace
 
-// A question of many pages: the print yields as it turns each of them, not only once the
-// question is drawn, and input that comes meanwhile waits for the print, as between questions.
-// The pages are those drawn without these yields.
+// A question of many pages: the print yields while it breaks the question into lines and as it
+// turns each page, not only once the question is drawn, and input that comes meanwhile waits for
+// the print, as between questions. The pages are those drawn without these yields.
 TEST_F(PrintedReviewTest, ALongQuestionYieldsAtEveryPageItTurnsAndPrintsTheSamePages)
 {
     QString question;
@@ -55,10 +55,10 @@ TEST_F(PrintedReviewTest, ALongQuestionYieldsAtEveryPageItTurnsAndPrintsTheSameP
     ASSERT_TRUE(review);
     frmMain* main = frmMain::instance();
 
-    printing::SetWalk::SetYieldsAtPageTurns(false);
+    printing::SetWalk::SetYieldsWithinARow(false);
     const QString straight = QueuePdf(QStringLiteral("straight.pdf"));
     review->cmdPrint->Push();
-    printing::SetWalk::SetYieldsAtPageTurns(true);
+    printing::SetWalk::SetYieldsWithinARow(true);
     const QStringList straightCalls = JobCalls();
     const int pagesOfTheLongQuestion = Find(DrawnStrings(), QStringLiteral("2) Small b?")).page - 1;
     ASSERT_GE(pagesOfTheLongQuestion, 10);
@@ -82,8 +82,10 @@ TEST_F(PrintedReviewTest, ALongQuestionYieldsAtEveryPageItTurnsAndPrintsTheSameP
 
     EXPECT_FALSE(closedWhilePrinting) << "the close request waits for the print";
     ASSERT_FALSE(pagesAtYields.isEmpty());
-    EXPECT_EQ(pagesAtYields.first().toStdString(), "2") << "the first page turned yields";
-    EXPECT_GE(pagesAtYields.size(), pagesOfTheLongQuestion - 1) << pagesAtYields.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(pagesAtYields.first().toStdString(), "1") << "breaking the question into lines yields";
+    EXPECT_TRUE(pagesAtYields.contains(QStringLiteral("2"))) << "the first page turned yields";
+    EXPECT_GE(pagesAtYields.size() - pagesAtYields.count(QStringLiteral("1")), pagesOfTheLongQuestion - 1)
+        << pagesAtYields.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(JobCalls(), straightCalls);
     EXPECT_EQ(PdfText(yielding), PdfText(straight));
     EXPECT_FALSE(PdfText(straight).isEmpty());
