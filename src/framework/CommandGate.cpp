@@ -318,10 +318,6 @@ void deliverWaiting()
             continue;   // its window has gone
         const QObject* level = levelOf(item.target);
         runFollowUps(level);
-        if (commandHolds(level)) {
-            held.push_front(std::move(item));   // a follow-up went on working: after it
-            continue;
-        }
         const Draining delivering(level);
         if (item.event)
             deliverHeld(item);
