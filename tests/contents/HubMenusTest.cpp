@@ -7,6 +7,7 @@
 #include "contents/HubWebPages.h"
 #include "framework/platform/Platform.h"
 #include "support/NoBrowser.h"
+#include "support/RealInput.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ TEST_F(HubMenus, WithoutABrowserEachHelpPageSaysSoAndGivesItsAddress)
 {
     frmContents* hub = OpenHub();
     const NoBrowser none;
-    for (MenuItem* item : {hub->AccessC(), hub->Help_User_Guide(), hub->HelpAccessInstructionVideos()})
-        item->action()->trigger();
+    for (const char* item : {"AccessC", "Help_User_Guide", "HelpAccessInstructionVideos"})
+        real::ChooseFromMenuBar(hub, QStringLiteral("mnuHelp"), QString::fromLatin1(item));
     EXPECT_EQ(Responder().Texts(DialogKind::Message),
               (QStringList{hub::kNoBrowser + QStringLiteral("\r") + hub::kHomePage,
                            hub::kNoBrowser + QStringLiteral("\r") + hub::kUserGuide,

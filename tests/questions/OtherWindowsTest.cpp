@@ -7,6 +7,7 @@
 #include "framework/platform/Platform.h"
 #include "shell/frmAbout.h"
 #include "support/NoBrowser.h"
+#include "support/RealInput.h"
 
 using OtherWindowsTest = DrillTest;
 
@@ -38,8 +39,8 @@ TEST_F(OtherWindowsTest, WithoutABrowserTheHelpPagesSaySoAndGiveTheirAddresses)
     frmMain* w = Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
     const NoBrowser none;
-    for (MenuItem* item : {w->HelpCovemarkWebsite(), w->HelpDownloadCovemarkUserGuide(), w->Help_Videos()})
-        item->action()->trigger();
+    for (const char* item : {"HelpCovemarkWebsite", "HelpDownloadCovemarkUserGuide", "Help_Videos"})
+        real::ChooseFromMenuBar(w, QStringLiteral("mnuHelp"), QString::fromLatin1(item));
     const QString guide = hub::kNoBrowser + QStringLiteral("\r") + hub::kUserGuide;
     EXPECT_EQ(Responder().Texts(DialogKind::Message),
               (QStringList{guide, guide, hub::kNoBrowser + QStringLiteral("\r") + hub::kInstructionVideos}));

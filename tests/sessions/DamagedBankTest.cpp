@@ -95,7 +95,7 @@ TEST_F(DamagedBankTest, NothingIsWrittenAfterTheFirstWriteThatMeetsTheDamage)
 
     // The student can still read the chapter, all thirty questions.
     Responder().Clear();
-    frmContents::instance()->cmdLoadChapter->Push();
+    real::Click(frmContents::instance()->cmdLoadChapter);
     ASSERT_TRUE(frmMain::exists());
     EXPECT_EQ(frmMain::instance()->txtCount->Text(), QStringLiteral("30"));
     EXPECT_EQ(frmMain::instance()->lblCovemark->Text(), kReadOnly);
