@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
@@ -224,27 +225,49 @@ Aim aimOf(const QEvent* event, const QObject* level)
 
 // ---- The rule
 
-enum class Verdict { Deliver, Drop, DropBringingForward };
+enum class Fate { Deliver, Drop, DropBringingForward };
+struct Verdict {
+    Fate fate = Fate::Deliver;
+    DropReason reason = DropReason::ControlCannotTake;
+};
 
 Verdict judge(QObject* target, const QEvent* event, const Aim& aim, bool held, bool reachable)
 {
+    const Verdict deliver;
+    const auto drop = [](DropReason reason) { return Verdict{Fate::Drop, reason}; };
     if (event->type() == QEvent::Close)
-        return Verdict::Deliver;
+        return deliver;
     if (event->type() == QEvent::MouseButtonRelease) {
         const LastPress& press = gate().lastPress;
         // While a popup is up, Qt gives it the release of the press that opened it.
         if (press.target != target)
-            return input::InPopup(target) ? Verdict::Deliver : Verdict::Drop;
-        if (!press.delivered || !input::StillTakes(target, event, held))
-            return Verdict::Drop;
+            return input::InPopup(target) ? deliver : drop(DropReason::ReleaseWithoutItsPress);
+        if (!press.delivered)
+            return drop(DropReason::ReleaseWithoutItsPress);
+        if (!input::StillTakes(target, event, held))
+            return drop(DropReason::ControlCannotTake);
     } else if (held && !(reachable && input::Takes(target, event))) {
-        return Verdict::Drop;
+        return drop(DropReason::ControlCannotTake);
     }
     if (gate().windowsShown != aim.windowsShown)
-        return input::IsPress(event) ? Verdict::DropBringingForward : Verdict::Drop;
+        return {input::IsPress(event) ? Fate::DropBringingForward : Fate::Drop, DropReason::WindowShownOrClosed};
     if (input::ItsItemMovedOn(target, aim.seen) && !input::Navigates(target))
-        return Verdict::Drop;
-    return Verdict::Deliver;
+        return drop(DropReason::ItemMoved);
+    return deliver;
+}
+
+std::function<void(const Dropped&)>& dropWatcher()
+{
+    static std::function<void(const Dropped&)> watcher;
+    return watcher;
+}
+
+void tellDropped(QObject* target, const QEvent* event, DropReason reason)
+{
+    if (!dropWatcher())
+        return;
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    dropWatcher()({target, int(event->type()), key ? static_cast<const QKeyEvent*>(event)->key() : 0, reason});
 }
 
 // Acts on the verdict: a press's fate is kept for its release; input dropped leaves no button
@@ -253,12 +276,13 @@ Verdict judge(QObject* target, const QEvent* event, const Aim& aim, bool held, b
 bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::function<bool()>& deliver)
 {
     if (input::IsPress(event))
-        gate().lastPress = {target, verdict == Verdict::Deliver};
-    if (verdict == Verdict::Deliver)
+        gate().lastPress = {target, verdict.fate == Fate::Deliver};
+    if (verdict.fate == Fate::Deliver)
         return deliver();
+    tellDropped(target, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isDown())
         button->setDown(false);
-    if (verdict == Verdict::DropBringingForward) {
+    if (verdict.fate == Fate::DropBringingForward) {
         if (QWidget* shown = gate().lastShown; shown && shown->isVisible()) {
             if (Window* window = Window::FromWidget(shown))
                 window->Show();
@@ -443,6 +467,11 @@ void FollowUpDone(const QObject* timer)
 bool CommandWorking()
 {
     return workInProgress() > 0;
+}
+
+void WatchDrops(std::function<void(const Dropped&)> watcher)
+{
+    dropWatcher() = std::move(watcher);
 }
 
 void SetActsAtOnce(QObject* widget, bool on)

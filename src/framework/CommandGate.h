@@ -74,6 +74,24 @@ void ExpectFollowUp(const QObject* timer, QObject* target, std::function<void()>
 void FollowUpDone(const QObject* timer);
 bool CommandWorking();
 
+// Why the gate dropped a piece of input, as the rule above names it. Only tests watch this.
+enum class DropReason {
+    ReleaseWithoutItsPress,   // its press was dropped or went to another control
+    ControlCannotTake,        // its control is gone, hidden or disabled
+    WindowShownOrClosed,      // a window was shown or closed since it began
+    CommandMovedFocus,        // the command moved the focus the key was typed to
+    CommandMovedControl,      // the command put another control under the click
+    ItemMoved,                // its control acts on the item its window shows, which moved on
+    SeriesElsewhere,          // a later press of a quick series reached another control or window
+};
+struct Dropped {
+    QObject* target;       // the control (or menu item's action) the input reached
+    int eventType;         // QEvent::Type
+    int key;               // Qt::Key for a key, 0 otherwise
+    DropReason reason;
+};
+void WatchDrops(std::function<void(const Dropped&)> watcher);
+
 // Marks a widget whose input is never held: its handler only stops speech or playback.
 void SetActsAtOnce(QObject* widget, bool on);
 
