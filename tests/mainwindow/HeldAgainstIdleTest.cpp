@@ -272,9 +272,9 @@ ScriptRun IdleRun(const Scenario& scenario, const std::vector<Step>& steps, std:
     ScriptRun run;
     EXPECT_FALSE(InstallFixtureBank(QString::fromLatin1(scenario.bank)).isEmpty());
     scenario.open();
+    Responder().Clear();
     scenario.command();
     RuleSettle();
-    Responder().Clear();
     for (std::size_t i = 0; i < spots.size(); ++i)
         spots[i].sent = spots[i].sent && !held[i].dropped;
     {
@@ -426,6 +426,7 @@ TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsWithoutTheInputD
         }
         if (verdict.cls.isEmpty())
             continue;
+        std::printf("seed %d disagrees: %s\n", seed, qPrintable(verdict.cls));
         auto& [times, first] = byClass.try_emplace(verdict.cls, 0, seed).first->second;
         ++times;
     }
