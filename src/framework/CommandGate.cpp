@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
@@ -245,7 +246,10 @@ void deliverRouted(HeldInput& item)
     if (input::IsPress(event))
         gate().lastPress = {};
     QWidget* top = input::WidgetOfWindow(item.target);
-    const std::optional<DropReason> drop = top && top->isVisible() ? item.changedByCommand : DropReason::ControlCannotTake;
+    // What could not take it when it came (a held window's controls) takes nothing of it later.
+    const bool release = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease;
+    const std::optional<DropReason> drop = top && top->isVisible() && (item.reachable || release)
+        ? item.changedByCommand : DropReason::ControlCannotTake;
     if (drop) {
         input::TellDropped(item.routedThen ? item.routedThen.data() : item.target.data(), event, *drop);
         return;
@@ -253,7 +257,10 @@ void deliverRouted(HeldInput& item)
     Gate& g = gate();
     HeldInput* outer = g.routing;
     g.routing = &item;
-    const auto* key = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+    // A shortcut is matched against the active window: only the window the key was typed to may
+    // take it, though a click given after the key has activated another one meanwhile.
+    const auto* key = event->type() == QEvent::KeyPress && QGuiApplication::focusWindow() == item.target.data()
+        ? static_cast<const QKeyEvent*>(event) : nullptr;
     if (!key || !qt_sendShortcutOverrideEvent(item.target, key->timestamp(), key->key(), key->modifiers(), key->text(),
                                               key->isAutoRepeat(), key->count()))
         QCoreApplication::instance()->notify(item.target, event);
@@ -392,6 +399,7 @@ public:
         if (HeldInput* routed = gate().routing) {
             // Held window input reaches the control Qt routed it to: judged as it was aimed.
             gate().routing = nullptr;
+            if (qEnvironmentVariableIsSet("QV_DEBUG_DROPS")) qDebug() << "ROUTED" << receiver << event;
             const bool done = carryOut(judge(receiver, event, routed->aim, true, routed->reachable), receiver, event, [&] {
                 input::KeepPressedThroughTheHold(receiver, event);
                 return deliverNow();

@@ -38,6 +38,7 @@ std::function<void(const commands::Dropped&)>& dropWatcher()
 
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason)
 {
+    if (qEnvironmentVariableIsSet("QV_DEBUG_DROPS")) qDebug() << "DROP" << target << event << int(reason);
     if (!dropWatcher())
         return;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
@@ -197,15 +198,20 @@ QString menuItemName(QAction* action)
 }
 
 // What a key presses: a focused push button or a text area takes Return itself; from any other
-// control it presses the window's default button, as Escape presses its cancel button.
+// control it presses the window's default button, as Escape presses its cancel button (or nothing:
+// the window takes it). Tab and Shift+Tab only move the focus on.
 QWidget* pressedByKey(const Window& own, QWidget* focus, const QKeyEvent& key)
 {
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        return nullptr;
     const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     const bool escape = key.key() == Qt::Key_Escape || (key.key() == Qt::Key_Period && key.modifiers() & Qt::ControlModifier);
     const bool takesEnter = qobject_cast<QPushButton*>(focus) || qobject_cast<QTextEdit*>(focus)
         || qobject_cast<QPlainTextEdit*>(focus);
     PushButton* button = enter && !takesEnter ? own.DefaultButton() : escape ? own.CancelButton() : nullptr;
-    return button && button->widget() ? button->widget() : focus;
+    if (button)
+        return button->widget();
+    return escape ? nullptr : focus;
 }
 
 }  // namespace
@@ -223,7 +229,8 @@ bool ActsOnItem(QObject* target, const QEvent* event)
         name = menuItemName(pointer ? menu->actionAt(pointer->position().toPoint()) : menu->activeAction());
     } else if (auto* widget = qobject_cast<QWidget*>(target)) {
         const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        name = controlName(*own, key ? pressedByKey(*own, widget, static_cast<const QKeyEvent&>(*event)) : widget);
+        const auto* keyEvent = key ? static_cast<const QKeyEvent*>(event) : nullptr;
+        name = controlName(*own, keyEvent ? pressedByKey(*own, widget, *keyEvent) : widget);
     }
     // The background and the menu titles act on no item.
     return !name.isEmpty() && own->ActsOnItem(name);

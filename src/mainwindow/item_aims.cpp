@@ -72,11 +72,12 @@ const AimRow kControls[] = {
     {"txtTemp", AnyItem}, {"txtSkin", AnyItem}, {"txtTeach", ShownItem}, {"txtChapterLook", AnyItem},
     {"txtK", AnyItem}, {"txtVideo", ShownItem}, {"txtQNUMLook", AnyItem}, {"txtLastScore", AnyItem},
     {"txtCloneTell", AnyItem},
-    // The notes and memories panels; "Copy" makes the notes the shown question's teaching text.
-    {"grp2", AnyItem}, {"txtX", AnyItem}, {"txtElephant", AnyItem}, {"txtSnoop", AnyItem},
-    {"sta11", AnyItem}, {"sta12", AnyItem}, {"lblSnoop", AnyItem}, {"txtRemember", AnyItem},
+    // The notes and memories panels: the shown question's notes and memories, and clears of the
+    // whole bank's; "Copy" makes the notes the shown question's teaching text.
+    {"grp2", AnyItem}, {"txtX", ShownItem}, {"txtElephant", ShownItem}, {"txtSnoop", ShownItem},
+    {"sta11", AnyItem}, {"sta12", AnyItem}, {"lblSnoop", AnyItem}, {"txtRemember", ShownItem},
     {"StaticText14", AnyItem}, {"cmdClearSnoop", AnyItem}, {"cmdClearMemory", AnyItem},
-    {"cmdClearElephant", AnyItem}, {"grpNotes", AnyItem}, {"txtPrintBox", AnyItem}, {"txtNotes", AnyItem},
+    {"cmdClearElephant", AnyItem}, {"grpNotes", AnyItem}, {"txtPrintBox", AnyItem}, {"txtNotes", ShownItem},
     {"cmdCopy", ShownItem},
     // The random-test panel chooses chapters.
     {"canChapters", AnyItem}, {"cmdLoadList", AnyItem}, {"cmdCancel1", AnyItem}, {"cmdClear", AnyItem},
@@ -102,7 +103,7 @@ const AimRow kControls[] = {
 const AimRow kMenuItems[] = {
     {"FileExit", AnyItem},
     // The edit commands act on the text of the focused field: the question's, where it has it.
-    {"EditUndo", ShownItem}, {"EditCut", ShownItem}, {"EditCopy", AnyItem}, {"EditPaste", ShownItem},
+    {"EditUndo", ShownItem}, {"EditCut", ShownItem}, {"EditCopy", ShownItem}, {"EditPaste", ShownItem},
     {"EditClear", ShownItem}, {"EditSelectAll", AnyItem}, {"SpellCheck", ShownItem},
     {"RenumberDatabase", AnyItem}, {"RenumberQuestions", AnyItem},
     {"mnuUserAnswerButton", AnyItem}, {"mnuBipassAnswerButton", AnyItem}, {"OptionsTurboAnswer", AnyItem},

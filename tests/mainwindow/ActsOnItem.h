@@ -17,14 +17,17 @@ inline bool ActsOnShownQuestion(const QString& control)
         QStringLiteral("radA"), QStringLiteral("radB"), QStringLiteral("radC"), QStringLiteral("radD"),
         // the fields of the question
         QStringLiteral("txtQuestion"), QStringLiteral("txtA"), QStringLiteral("txtB"), QStringLiteral("txtC"),
-        QStringLiteral("txtD"), QStringLiteral("txtNotes"),
+        QStringLiteral("txtD"), QStringLiteral("txtNotes"), QStringLiteral("txtChapter"), QStringLiteral("txtQNUM"),
+        QStringLiteral("txtCall"), QStringLiteral("txtLevel"), QStringLiteral("txtIDKey"), QStringLiteral("txtX"),
+        QStringLiteral("txtElephant"), QStringLiteral("txtSnoop"), QStringLiteral("txtRemember"),
         // "Answer", "Read", the picture, video and teaching text of the question, "Spell", "Teach",
-        // "Images", "Save", "Update", "Delete", "Transport", "Notes", the answer peek, "Copy"
+        // "Images", "Save", "Update", "Delete", the answer peek, "Copy", the movie, and the copy
+        // and font panels' buttons that store or copy the question shown
         QStringLiteral("cmdAnswer2"), QStringLiteral("cmdRead"), QStringLiteral("cmdPicture"),
         QStringLiteral("cmdVideo"), QStringLiteral("cmdTeach2"), QStringLiteral("cmdSpell"), QStringLiteral("cmdTeach"),
         QStringLiteral("cmdImage"), QStringLiteral("cmdSave"), QStringLiteral("cmdSave2"), QStringLiteral("cmdDelete"),
-        QStringLiteral("cmdTransfer"), QStringLiteral("cmdNotes"), QStringLiteral("cmdCheat"), QStringLiteral("cmdCopy"),
-        QStringLiteral("Canvas4"),
+        QStringLiteral("cmdCheat"), QStringLiteral("cmdCopy"), QStringLiteral("mov1"), QStringLiteral("cmdAdd"),
+        QStringLiteral("cmdAnswer"), QStringLiteral("cmdUpdateDatabase"), QStringLiteral("cmdUpdate"),
         // menu items on the fields of the question
         QStringLiteral("SpellCheck"), QStringLiteral("EditCut"), QStringLiteral("EditCopy"), QStringLiteral("EditPaste"),
         QStringLiteral("EditClear"), QStringLiteral("EditUndo"),

@@ -161,6 +161,9 @@ QStringList WindowState(Window* window)
 {
     QStringList lines;
     const QString kind = script::KindOf(window);
+    // Each window's own focus, where keys typed to it go. Which window is active is the window
+    // manager's, told to the program a moment later: it is not the program's state.
+    lines << kind + QStringLiteral(" focus: ") + script::PathOf(window->host()->focusWidget());
     for (QWidget* widget : window->host()->findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || ChangesWithTheClock(name))
@@ -195,7 +198,6 @@ QStringList ProgramState()
             + BankTest::SelectedRows(QStringLiteral("SELECT Bookmark, Question FROM Clone ORDER BY ID")).join(';')
           << QStringLiteral("chapters: ") + BankTest::SelectedRows(QStringLiteral("SELECT Chapter, Line FROM Chapters ORDER BY ID")).join(';')
           << QStringLiteral("main question: ") + script::Ledger::MainItem()
-          << QStringLiteral("focus: ") + script::FocusPath()
           << QStringLiteral("popup: ") + script::PathOf(QApplication::activePopupWidget())
           << QStringLiteral("messages: ") + Responder().Texts().join(QStringLiteral(" | "));
     QStringList windows;
@@ -275,11 +277,18 @@ ScriptRun IdleRun(const Scenario& scenario, const std::vector<Step>& steps, std:
     Responder().Clear();
     scenario.command();
     RuleSettle();
-    for (std::size_t i = 0; i < spots.size(); ++i)
+    std::vector<bool> dropped(spots.size());
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        dropped[i] = spots[i].sent && held[i].dropped;
         spots[i].sent = spots[i].sent && !held[i].dropped;
+    }
     {
         script::Ledger ledger(steps, spots, QString());
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            // The window manager activates the window a press comes to, whatever the program
+            // does with the press.
+            if (dropped[i])
+                script::ActivateAsTheWindowManagerDoes(steps[i], spots[i]);
             if (!spots[i].sent)
                 continue;
             ledger.Giving(int(i));

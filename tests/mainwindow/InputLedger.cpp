@@ -97,13 +97,21 @@ void Ledger::Giving(int step)
     Given_& given = given_[step];
     given.windowEvents = windowEvents_;
     given.focus = FocusPath();
+    // A key goes to the focus of the window it is typed to: the window itself when nothing in it has
+    // the focus (a held window's controls are disabled).
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* focus = active && active->focusWidget() ? active->focusWidget() : active;
+    given.takes = !focus || focus->isEnabled();
 }
 
 void Ledger::Given()
 {
     const Spot& spot = spots_[current_];
-    if (steps_[current_].IsMouse() && spot.sent)
-        given_[current_].under = PathOf(QApplication::widgetAt(spot.global));
+    if (steps_[current_].IsMouse() && spot.sent) {
+        const QWidget* under = WidgetTaking(steps_[current_], spot.global);
+        given_[current_].under = PathOf(under);
+        given_[current_].takes = !under || under->isEnabled();
+    }
 }
 
 Ledger::Entry Ledger::entryNow(int type, int key, QObject* target) const
@@ -132,8 +140,10 @@ void Ledger::dropped(const commands::Dropped& drop)
     Entry entry = entryNow(drop.eventType, drop.key, drop.target);
     entry.dropped = true;
     entry.reason = drop.reason;
-    for (const Spot& spot : spots_)
-        entry.under.push_back(spot.sent && !spot.global.isNull() ? PathOf(QApplication::widgetAt(spot.global)) : QString());
+    for (std::size_t i = 0; i < spots_.size(); ++i) {
+        const Spot& spot = spots_[i];
+        entry.under.push_back(spot.sent && !spot.global.isNull() ? PathOf(WidgetTaking(steps_[i], spot.global)) : QString());
+    }
     entries_.push_back(std::move(entry));
     lastEvent_ = nullptr;
 }
@@ -234,7 +244,8 @@ QString Ledger::checkReason(const Entry& entry, int step, const std::vector<int>
         }
         return {};
     case R::ControlCannotTake:
-        return entry.takes ? QStringLiteral("its control takes input") : QString();
+        // A control held disabled while the command worked was not there to take it either.
+        return entry.takes && given.takes ? QStringLiteral("its control takes input") : QString();
     case R::WindowShownOrClosed:
         return entry.windowEvents > given.windowEvents ? QString() : QStringLiteral("no window came or went");
     case R::CommandMovedFocus:
@@ -263,6 +274,15 @@ QString Ledger::checkReason(const Entry& entry, int step, const std::vector<int>
     return {};
 }
 
+namespace {
+
+bool DecidesTheStep(int type)
+{
+    return IsPressing(type) || type == QEvent::KeyPress || type == QEvent::Shortcut || type == QEvent::ContextMenu;
+}
+
+}  // namespace
+
 std::vector<Fate> Ledger::Fates() const
 {
     const std::vector<int> owner = owners();
@@ -274,7 +294,9 @@ std::vector<Fate> Ledger::Fates() const
             continue;
         Fate& fate = fates[owner[j]];
         const Entry& e = entries_[j];
-        if (e.dropped && !fate.dropped) {
+        // A step's fate is its press's: a release dropped after its press acted (its window
+        // closed meanwhile) drops nothing of the step.
+        if (e.dropped && !fate.dropped && DecidesTheStep(e.type)) {
             fate.dropped = true;
             fate.reason = e.reason;
             fate.dropTarget = e.path;
@@ -285,7 +307,7 @@ std::vector<Fate> Ledger::Fates() const
         }
     }
     for (std::size_t j = 0; j < entries_.size(); ++j) {
-        if (owner[j] >= 0 && entries_[j].dropped && fates[owner[j]].falseReason.isEmpty()) {
+        if (owner[j] >= 0 && entries_[j].dropped && DecidesTheStep(entries_[j].type) && fates[owner[j]].falseReason.isEmpty()) {
             const QString wrong = checkReason(entries_[j], owner[j], owner, fates);
             if (!wrong.isEmpty())
                 fates[owner[j]].falseReason = wrong;

@@ -63,6 +63,7 @@ private:
         int windowEvents = 0;
         QString focus;
         QString under;
+        bool takes = true;   // what it was aimed at took input when it was given
     };
 
     void dropped(const commands::Dropped& drop);

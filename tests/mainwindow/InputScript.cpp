@@ -88,6 +88,26 @@ QWidget* WindowTaking(const Step& step, QPoint global)
 
 }  // namespace
 
+void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot)
+{
+    if (!step.IsMouse() || spot.global.isNull())
+        return;
+    QWidget* top = WindowTaking(step, spot.global);
+    if (!top || top->windowType() == Qt::Popup || top->isActiveWindow())
+        return;
+    top->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+QWidget* WidgetTaking(const Step& step, QPoint global)
+{
+    QWidget* top = WindowTaking(step, global);
+    if (!top)
+        return nullptr;
+    QWidget* child = top->childAt(top->mapFromGlobal(global));
+    return child ? child : top;
+}
+
 QString Step::Describe() const
 {
     switch (kind) {

@@ -39,6 +39,13 @@ struct Spot {
 // Gives the step; `first` aims a click at its control now, else at the spot it was first given.
 void Give(const Step& step, Spot& spot, bool first);
 
+// What the window manager does of a click at the spot before the program sees it: activates the
+// window under it.
+void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot);
+
+// The widget a click at the spot reaches in the window the step is given to.
+QWidget* WidgetTaking(const Step& step, QPoint global);
+
 // A control or menu item, as "frmMain/cmdNext" or "action:SpellCheck": names that hold between
 // runs, whose windows are built afresh.
 QString PathOf(const QObject* object);
