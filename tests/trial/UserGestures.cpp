@@ -11,28 +11,41 @@ namespace trial {
 namespace {
 
 int pressesUnreleased = 0;
-
-// From a press sent to its release sent (or left out, as its widget has gone): the hand is up
-// again either way.
-class Pressing {
-public:
-    Pressing() { ++pressesUnreleased; }
-    ~Pressing() { --pressesUnreleased; }
-    Pressing(const Pressing&) = delete;
-    Pressing& operator=(const Pressing&) = delete;
-};
+int settling = 0;
 
 }  // namespace
+
+HandDown::HandDown()
+{
+    ++pressesUnreleased;
+}
+
+HandDown::~HandDown()
+{
+    --pressesUnreleased;
+}
 
 bool HoldsSomethingDown()
 {
     return pressesUnreleased > 0;
 }
 
+void LetPendingRun()
+{
+    ++settling;
+    QCoreApplication::processEvents();
+    --settling;
+}
+
+bool HandBusy()
+{
+    return settling > 0;
+}
+
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button)
 {
     const QPointer<QWidget> target(widget);
-    const Pressing pressing;
+    const HandDown hand;
     QTest::mousePress(target, button, {}, at);
     if (target)
         QTest::mouseRelease(target, button, {}, at);
@@ -42,7 +55,7 @@ void DoubleClick(QWidget* widget, QPoint at)
 {
     const QPointer<QWidget> target(widget);
     Click(target, at);
-    const Pressing pressing;
+    const HandDown hand;
     if (target)
         QTest::mouseDClick(target, Qt::LeftButton, {}, at);
     if (target)
@@ -62,7 +75,7 @@ void ContextClick(QWidget* widget, QPoint at)
 void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const QPointer<QWidget> target(widget);
-    const Pressing pressing;
+    const HandDown hand;
     QTest::keyPress(target, key, modifiers);
     if (target)
         QTest::keyRelease(target, key, modifiers);
@@ -71,7 +84,7 @@ void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 void TypeCharacter(QWidget* widget, char character)
 {
     const QPointer<QWidget> target(widget);
-    const Pressing pressing;
+    const HandDown hand;
     QTest::keyPress(target, character);
     if (target)
         QTest::keyRelease(target, character);
