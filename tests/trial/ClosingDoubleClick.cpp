@@ -138,10 +138,7 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     ReleaseAt(first, global, stamp + kHeldDownMs);
     LetPendingRun();
 
-    if (first && first->isVisible()) {
-        Log(QStringLiteral("  the first click left its window on screen"));
-        return;
-    }
+    const bool closed = !first || !first->isVisible();
     QWidget* top = WindowOnTopAt(global);
     if (!top) {
         Log(QStringLiteral("  the window closed; the second press falls on the bare desktop"));
@@ -150,13 +147,15 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     Armed& a = armed();
     a = {described, {}, StampAfter(kSecondPressAfterMs), 0, nullptr};
     a.releaseStamp = a.pressStamp + kHeldDownMs;
-    // Only the windows the closed one lay over: not one the click opened.
+    // Only the windows the closed one lay over: not one the click opened. A window still on
+    // screen uncovered nothing.
     for (const QPointer<QWidget>& w : before) {
-        if (w && w->isVisible())
+        if (closed && w && w->isVisible())
             a.beneath.push_back(w);
     }
-    Log(QStringLiteral("  the window closed; the second press goes to %1%2")
-            .arg(Described(top), contains(a.beneath, top) ? QStringLiteral(" (uncovered)") : QString()));
+    Log(QStringLiteral("  the window %1; the second press goes to %2%3")
+            .arg(closed ? QStringLiteral("closed") : QStringLiteral("stayed"), Described(top),
+                 contains(a.beneath, top) ? QStringLiteral(" (uncovered)") : QString()));
     Activate(top);
     {
         const ClickedBeneath watch(a.beneath);

@@ -46,7 +46,7 @@ SessionLog ReadSessionLog(const QString& path)
         log.closedByKey += line.endsWith(QLatin1String("  the dialog closed by a key"));
         log.typingsChecked += line.contains(QLatin1String("  typing checked: "));
         log.typingsHeld += line.contains(QLatin1String("  typing while a command works"));
-        log.uncovered += line.contains(QLatin1String("  the window closed; the second press goes to")) && line.contains(QLatin1String("(uncovered)"));
+        log.uncovered += line.contains(QLatin1String("; the second press goes to ")) && line.contains(QLatin1String("(uncovered)"));
         if (startsReport(line)) {
             inReport = true;
             log.sanitizer << line.trimmed();
