@@ -33,14 +33,14 @@ std::array<MagicSpellerTA*, 6> textAreas(frmMain& w)
     return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
 }
 
-const QString kNotStored = QStringLiteral("Your text settings were not stored.");
+const QString kTextSettingsNotStored = QStringLiteral("Your text settings were not stored.");
 
 // Writes the changes made to the settings row; on failure says so and answers false.
 bool commit(frmMain& w)
 {
     if (w.rs2->Update() && (!w.QRVL2D || w.QRVL2D->Commit()))
         return true;
-    return !w.QRVL2D || bank::TellNotDone(kNotStored, *w.QRVL2D);
+    return !w.QRVL2D || bank::TellNotDone(kTextSettingsNotStored, *w.QRVL2D);
 }
 
 // The settings row read afresh and put into editing; false, after saying so, when it cannot be read.
@@ -48,7 +48,7 @@ bool editSettings(frmMain& w)
 {
     w.rs2 = questions::SelectSettings(w.QRVL2D);
     if (w.QRVL2D && w.QRVL2D->Error())
-        return bank::TellNotDone(kNotStored, *w.QRVL2D);
+        return bank::TellNotDone(kTextSettingsNotStored, *w.QRVL2D);
     w.rs2->Edit();
     return true;
 }

@@ -11,19 +11,19 @@
 
 namespace {
 
-const QString kNotStored = QStringLiteral("Your skin choice was not stored.");
+const QString kSkinNotStored = QStringLiteral("Your skin choice was not stored.");
 
 // Choosing the current skin again stores it again; nothing compares. False after telling why.
 bool storeSkin(const std::shared_ptr<Database>& db, std::shared_ptr<RecordSet>& settings, const QString& skin)
 {
     settings = questions::SelectSettings(db);
     if (db->Error())
-        return bank::TellNotDone(kNotStored, *db);
+        return bank::TellNotDone(kSkinNotStored, *db);
     if (settings->EOF())
-        return bank::TellNotDone(kNotStored, bank::kNoSettingsRow);
+        return bank::TellNotDone(kSkinNotStored, bank::kNoSettingsRow);
     settings->Edit();
     settings->Field(QStringLiteral("skin")).SetStringValue(text::Trim(skin));
-    return bank::Checked(settings->Update() && db->Commit(), kNotStored, *db);
+    return bank::Checked(settings->Update() && db->Commit(), kSkinNotStored, *db);
 }
 
 }  // namespace

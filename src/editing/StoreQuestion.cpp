@@ -15,7 +15,7 @@
 namespace editing {
 namespace {
 
-const QString kNotStored = QStringLiteral("The question was not stored.");
+const QString kQuestionNotStored = QStringLiteral("The question was not stored.");
 
 // The columns every store writes, in the order the stores have always written them.
 ColumnFields commonColumns(const frmMain& w)
@@ -105,7 +105,7 @@ bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pre
         shown.Field(column).SetStringValue(storedText(field));
     // Not stored: the fields keep what the user typed and "Update" stays offered.
     if (!(shown.Update() && w.QRVL2D && w.QRVL2D->Commit()))
-        return w.QRVL2D ? bank::TellNotDone(kNotStored, *w.QRVL2D) : false;
+        return w.QRVL2D ? bank::TellNotDone(kQuestionNotStored, *w.QRVL2D) : false;
 
     if (options.carryNotes)
         w.txtTemp->SetText(w.txtNotes->Text());

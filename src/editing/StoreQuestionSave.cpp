@@ -22,7 +22,7 @@
 namespace {
 
 const QString kAnswerLetterMissing = QStringLiteral("Please enter a letter answer in the answer box.");
-const QString kNotStored = QStringLiteral("The new question was not stored.");
+const QString kNewQuestionNotStored = QStringLiteral("The new question was not stored.");
 
 // A question is stored only under a chapter the Chapters table holds: under any other name no one
 // could ever choose it. Said when it is not, or when the bank could not tell.
@@ -31,10 +31,10 @@ bool chapterHeld(frmMain& w)
     const QString chapter = text::Trim(w.txtChapter->Text());
     const bank::ReadCheck reads(*w.QRVL2D);
     const bool held = !questions::SelectChapterRow(w.QRVL2D, chapter)->EOF();
-    if (reads.Told(kNotStored))
+    if (reads.Told(kNewQuestionNotStored))
         return false;
     if (!held)
-        Dialogs::MsgBox(kNotStored + text::CR + QStringLiteral("The chapter ") + chapter
+        Dialogs::MsgBox(kNewQuestionNotStored + text::CR + QStringLiteral("The chapter ") + chapter
                         + QStringLiteral(" no longer exists.  Please leave with Exit and choose a chapter."));
     return held;
 }
@@ -63,7 +63,7 @@ void frmMain::cmdSave_Action()
         return;
     if (!bank::Checked(QRVL2D->InsertRecord(QStringLiteral("Questions"), editing::RecordOf(editing::NewRowColumns(*this)))
                            && QRVL2D->Commit(),
-                       kNotStored, *QRVL2D))
+                       kNewQuestionNotStored, *QRVL2D))
         return;
 
     txtTemp->SetText(txtNotes->Text());

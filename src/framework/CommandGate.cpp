@@ -1,7 +1,9 @@
 #include "framework/CommandGate.h"
 
 #include "framework/BusyPointer.h"
+#include "framework/InputAim.h"
 #include "framework/InputEvents.h"
+#include "framework/Levels.h"
 #include "framework/Scene.h"
 #include "framework/Window.h"
 
@@ -12,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,33 +21,33 @@
 #include <deque>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
+
+// Qt's shortcut pass for a key press, which a key held whole goes through when it is delivered.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+QT_END_NAMESPACE
 
 namespace commands {
 
 namespace {
 
-struct Aim {
-    quint64 windowsShown = 0;   // windows shown until then
-    scene::Scene seen;          // each window's item as the user saw it
-};
+using aim::Aim;
 
 struct HeldInput {
-    QPointer<QObject> target;
+    QPointer<QObject> target;       // a control, or a window whose input Qt routes when delivered
     bool targeted = false;          // false: meant for the program's windows in general
     std::unique_ptr<QEvent> event;  // input to deliver to the target, or
     std::function<void()> run;      // deferred work to run
     Aim aim;
     bool reachable = false;         // whether its control could take it when it came
-};
-
-// The presses of one series: each at one spot within the double-click time of the one before.
-struct Series {
-    bool valid = false;
-    quint64 timestamp = 0;   // of its last press
-    QPointF globalPosition;
-    Qt::MouseButton button = Qt::NoButton;
-    Aim aim;
+    // Window input: what Qt would have routed it to when it came, and, once the command it waited
+    // for has ended, whether that command changed it.
+    QPointer<QObject> routedThen;
+    bool settled = true;
+    std::optional<DropReason> changedByCommand;
 };
 
 // The last press judged: its release follows it.
@@ -75,9 +76,10 @@ struct Gate {
     std::vector<const QObject*> draining;   // levels whose held input is being delivered now
     bool deliveryPosted = false;
     const QEvent* delivering = nullptr;  // held input being delivered now
-    quint64 windowsShown = 0;
+    HeldInput* routing = nullptr;        // held window input Qt is routing now
+    quint64 windowsChanged = 0;
     QPointer<QWidget> lastShown;
-    Series series;
+    aim::Series series;
     LastPress lastPress;
 };
 
@@ -95,37 +97,6 @@ int workInProgress()
 
 // ---- Levels
 
-// The level the user works in: a popup menu, else a modal dialog; null for the program's
-// windows when neither is up.
-QWidget* currentLevel()
-{
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
-    return QApplication::activeModalWidget();
-}
-
-bool within(const QWidget* widget, const QWidget* level)
-{
-    return widget && (widget == level || level->isAncestorOf(widget));
-}
-
-// The level `target` belongs to: the level up when it lies in it, else the program's windows.
-// Whether a window behind a modal dialog takes input at all is the window system's business;
-// here only a command working on that level keeps it waiting.
-const QObject* levelOf(QObject* target)
-{
-    QWidget* level = currentLevel();
-    return level && within(qobject_cast<QWidget*>(target), level) ? level : nullptr;
-}
-
-// The level a command started by input to `target` works at. A popup menu closes before the
-// command chosen in it runs: that command works at the level below.
-const QObject* commandLevelOf(QObject* target)
-{
-    const QObject* level = levelOf(target);
-    return level && level == QApplication::activePopupWidget() ? QApplication::activeModalWidget() : level;
-}
-
 bool commandHolds(const QObject* level)
 {
     return gate().working.contains(level);
@@ -141,7 +112,7 @@ bool draining(const QObject* level)
 bool heldFor(const QObject* level)
 {
     const std::deque<HeldInput>& held = gate().held;
-    return std::any_of(held.begin(), held.end(), [level](const HeldInput& h) { return h.event && levelOf(h.target) == level; });
+    return std::any_of(held.begin(), held.end(), [level](const HeldInput& h) { return h.event && levels::Of(h.target) == level; });
 }
 
 // While held input of a level is delivered, what that input runs delivers none of it: the loop
@@ -176,13 +147,14 @@ void runFollowUps(const QObject* level)
 
 // ---- What input is and what it is aimed at
 
-// Counts the windows shown: input given before one came was not aimed at what it covers.
-void noteIfWindowShown(QObject* receiver, const QEvent* event)
+// Counts the windows shown and closed: input given before one came or went was not aimed at what
+// it covers or uncovers.
+void noteIfWindowShownOrClosed(QObject* receiver, const QEvent* event)
 {
-    if (!input::IsWindowShown(receiver, event))
+    if (!input::IsWindowShownOrClosed(receiver, event))
         return;
-    ++gate().windowsShown;
-    gate().lastShown = static_cast<QWidget*>(receiver);
+    ++gate().windowsChanged;
+    gate().lastShown = event->type() == QEvent::Show ? static_cast<QWidget*>(receiver) : nullptr;
 }
 
 // What the user has before them at a level: while commands work there, the items shown when the
@@ -190,36 +162,17 @@ void noteIfWindowShown(QObject* receiver, const QEvent* event)
 Aim aimAt(const QObject* level)
 {
     const auto working = gate().working.constFind(level);
-    return {gate().windowsShown, working != gate().working.cend() ? working->atStart : scene::Current()};
+    return {gate().windowsChanged, working != gate().working.cend() ? working->atStart : scene::Current(), {}, false};
 }
 
-// A press goes on a series when it comes at one spot within the double-click time of the last;
-// the series keeps the aim of its first press.
-Aim aimOfPress(const QMouseEvent& press, const QObject* level)
-{
-    Series& series = gate().series;
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const QPointF moved = press.globalPosition() - series.globalPosition;
-    const bool goesOn = series.valid && press.button() == series.button
-        && (press.type() == QEvent::MouseButtonDblClick
-            || (press.timestamp() != 0 && press.timestamp() - series.timestamp <= quint64(hints->mouseDoubleClickInterval())
-                && qAbs(moved.x()) + qAbs(moved.y()) <= hints->mouseDoubleClickDistance()));
-    if (!goesOn)
-        series.aim = aimAt(level);
-    series.valid = true;
-    series.timestamp = press.timestamp();
-    series.globalPosition = press.globalPosition();
-    series.button = press.button();
-    return series.aim;
-}
-
-// A release is aimed where its press was: a click never acts on what changed between the two.
+// A press goes on with a series or begins one; a release is aimed where its press was: a click
+// never acts on what changed between the two.
 Aim aimOf(const QEvent* event, const QObject* level)
 {
     if (input::IsPress(event))
-        return aimOfPress(static_cast<const QMouseEvent&>(*event), level);
+        return gate().series.OfPress(static_cast<const QMouseEvent&>(*event), aimAt(level));
     if (event->type() == QEvent::MouseButtonRelease)
-        return gate().series.aim;
+        return gate().series.OfRelease();
     return aimAt(level);
 }
 
@@ -249,25 +202,13 @@ Verdict judge(QObject* target, const QEvent* event, const Aim& aim, bool held, b
     } else if (held && !(reachable && input::Takes(target, event))) {
         return drop(DropReason::ControlCannotTake);
     }
-    if (gate().windowsShown != aim.windowsShown)
+    if (input::IsPress(event) && aim::LeavesItsSeries(target, aim))
+        return drop(DropReason::SeriesElsewhere);
+    if (gate().windowsChanged != aim.windowsChanged)
         return {input::IsPress(event) ? Fate::DropBringingForward : Fate::Drop, DropReason::WindowShownOrClosed};
-    if (input::ItsItemMovedOn(target, aim.seen) && !input::Navigates(target))
+    if (input::ItsItemMovedOn(target, aim.seen) && input::ActsOnItem(target, event))
         return drop(DropReason::ItemMoved);
     return deliver;
-}
-
-std::function<void(const Dropped&)>& dropWatcher()
-{
-    static std::function<void(const Dropped&)> watcher;
-    return watcher;
-}
-
-void tellDropped(QObject* target, const QEvent* event, DropReason reason)
-{
-    if (!dropWatcher())
-        return;
-    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    dropWatcher()({target, int(event->type()), key ? static_cast<const QKeyEvent*>(event)->key() : 0, reason});
 }
 
 // Acts on the verdict: a press's fate is kept for its release; input dropped leaves no button
@@ -279,7 +220,7 @@ bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::functi
         gate().lastPress = {target, verdict.fate == Fate::Deliver};
     if (verdict.fate == Fate::Deliver)
         return deliver();
-    tellDropped(target, event, verdict.reason);
+    input::TellDropped(target, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isDown())
         button->setDown(false);
     if (verdict.fate == Fate::DropBringingForward) {
@@ -296,22 +237,39 @@ bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::functi
 
 // ---- Delivery
 
-// A window the user activated while the release waited has let the button up: it still takes the
-// click its press and release make.
-void keepPressedThroughTheHold(QObject* target, const QEvent* event)
+// Held window input goes back to its window, which routes it as input that comes now: to what
+// lies under the pointer, to the focus the input before it left, a key to its shortcut first.
+void deliverRouted(HeldInput& item)
 {
-    auto* button = qobject_cast<QAbstractButton*>(target);
-    if (button && !button->isDown() && event->type() == QEvent::MouseButtonRelease
-        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
-        button->setDown(true);
+    QEvent* event = item.event.get();
+    if (input::IsPress(event))
+        gate().lastPress = {};
+    QWidget* top = input::WidgetOfWindow(item.target);
+    const std::optional<DropReason> drop = top && top->isVisible() ? item.changedByCommand : DropReason::ControlCannotTake;
+    if (drop) {
+        input::TellDropped(item.routedThen ? item.routedThen.data() : item.target.data(), event, *drop);
+        return;
+    }
+    Gate& g = gate();
+    HeldInput* outer = g.routing;
+    g.routing = &item;
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+    if (!key || !qt_sendShortcutOverrideEvent(item.target, key->timestamp(), key->key(), key->modifiers(), key->text(),
+                                              key->isAutoRepeat(), key->count()))
+        QCoreApplication::instance()->notify(item.target, event);
+    g.routing = outer;
 }
 
 void deliverHeld(HeldInput& item)
 {
     QEvent* event = item.event.get();
+    if (item.target && item.target->isWindowType()) {
+        deliverRouted(item);
+        return;
+    }
     const Verdict verdict = judge(item.target, event, item.aim, true, item.reachable);
     carryOut(verdict, item.target, event, [&item, event] {
-        keepPressedThroughTheHold(item.target, event);
+        input::KeepPressedThroughTheHold(item.target, event);
         Gate& g = gate();
         const QEvent* outer = g.delivering;
         g.delivering = event;
@@ -331,7 +289,7 @@ void deliverWaiting()
         const auto next = std::find_if(held.begin(), held.end(), [](const HeldInput& h) {
             if (h.targeted && !h.target)
                 return true;
-            const QObject* level = levelOf(h.target);
+            const QObject* level = levels::Of(h.target);
             return !commandHolds(level) && !draining(level);
         });
         if (next == held.end())
@@ -340,7 +298,7 @@ void deliverWaiting()
         held.erase(next);
         if (item.targeted && !item.target)
             continue;   // its window has gone
-        const QObject* level = levelOf(item.target);
+        const QObject* level = levels::Of(item.target);
         runFollowUps(level);
         const Draining delivering(level);
         if (item.event)
@@ -360,6 +318,27 @@ void postDelivery()
         gate().deliveryPosted = false;
         deliverWaiting();
     });
+}
+
+// What the command held window input waited for changed of its aim: the control under a click, the
+// focus a key was typed to. What the user's own input before it changes is that input's due.
+std::optional<DropReason> changedByCommand(const HeldInput& h)
+{
+    const QEvent::Type type = h.event->type();
+    if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease || !input::WidgetOfWindow(h.target)
+        || input::RoutedReceiver(h.target, h.event.get()) == h.routedThen)
+        return std::nullopt;
+    return type == QEvent::KeyPress ? DropReason::CommandMovedFocus : DropReason::CommandMovedControl;
+}
+
+void settle(const QObject* level)
+{
+    for (HeldInput& h : gate().held) {
+        if (!h.settled && h.event && levels::Of(h.target) == level) {
+            h.settled = true;
+            h.changedByCommand = changedByCommand(h);
+        }
+    }
 }
 
 void beginWork(const QObject* level)
@@ -388,6 +367,7 @@ void endWork(const QObject* level)
     if (--working->commands > 0)
         return;
     g.working.erase(working);
+    settle(level);
 }
 
 class GatedApplication : public QApplication {
@@ -398,7 +378,9 @@ public:
     {
         if (!receiver || !event)
             return QApplication::notify(receiver, event);
-        noteIfWindowShown(receiver, event);
+        noteIfWindowShownOrClosed(receiver, event);
+        if (input::IsWindowInput(receiver, event))
+            return notifyWindow(receiver, event);
         if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
         const auto deliverNow = [this, receiver, event] {
@@ -407,7 +389,17 @@ public:
         };
         if (event == gate().delivering || input::ActsAtOnce(receiver))
             return deliverNow();
-        const QObject* level = levelOf(receiver);
+        if (HeldInput* routed = gate().routing) {
+            // Held window input reaches the control Qt routed it to: judged as it was aimed.
+            gate().routing = nullptr;
+            const bool done = carryOut(judge(receiver, event, routed->aim, true, routed->reachable), receiver, event, [&] {
+                input::KeepPressedThroughTheHold(receiver, event);
+                return deliverNow();
+            });
+            gate().routing = routed;
+            return done;
+        }
+        const QObject* level = levels::Of(receiver);
         const bool mustWait = commandHolds(level) || draining(level) || heldFor(level);
         if (!mustWait)
             runFollowUps(level);
@@ -416,15 +408,42 @@ public:
             hold(receiver, event, std::move(aim));
             return true;
         }
-        return carryOut(judge(receiver, event, aim, false, true), receiver, event, deliverNow);
+        return carryOut(judge(receiver, event, aim, false, true), receiver, event, [&] {
+            input::KeepPressedThroughTheHold(receiver, event);
+            return deliverNow();
+        });
     }
 
 private:
+    // Input the window system hands to a window waits there whole, while its level must wait, and
+    // is routed when delivered. A key's shortcut pass waits with its key.
+    bool notifyWindow(QObject* window, QEvent* event)
+    {
+        if (gate().routing)
+            return QApplication::notify(window, event);
+        const QObject* level = levels::Of(window);
+        const bool mustWait = commandHolds(level) || draining(level) || heldFor(level);
+        QObject* routedNow = mustWait ? input::RoutedReceiver(window, event) : nullptr;
+        if (!mustWait || input::ActsAtOnce(routedNow))
+            return QApplication::notify(window, event);
+        event->accept();
+        if (event->type() == QEvent::ShortcutOverride)
+            return true;
+        HeldInput held{window, true, std::unique_ptr<QEvent>(event->clone()), {}, aimOf(event, level),
+                       input::Takes(routedNow, event)};
+        held.routedThen = routedNow;
+        held.settled = !commandHolds(level);
+        gate().held.push_back(std::move(held));
+        if (!commandHolds(level))
+            postDelivery();
+        return true;
+    }
+
     static void hold(QObject* receiver, QEvent* event, Aim aim)
     {
         gate().held.push_back({receiver, true, std::unique_ptr<QEvent>(event->clone()), {}, std::move(aim),
                                input::Takes(receiver, event)});
-        if (!commandHolds(levelOf(receiver)))
+        if (!commandHolds(levels::Of(receiver)))
             postDelivery();
         // A close request that waits keeps its window on screen until it is delivered.
         if (event->type() == QEvent::Close)
@@ -443,7 +462,7 @@ QApplication* CreateApplication(int& argc, char** argv)
 
 bool MustWait(QObject* target)
 {
-    return commandHolds(levelOf(target));
+    return commandHolds(levels::Of(target));
 }
 
 void Defer(QObject* target, std::function<void()> run)
@@ -454,7 +473,7 @@ void Defer(QObject* target, std::function<void()> run)
 void ExpectFollowUp(const QObject* timer, QObject* target, std::function<void()> fire)
 {
     FollowUpDone(timer);
-    gate().followUps.push_back({timer, levelOf(target), std::move(fire)});
+    gate().followUps.push_back({timer, levels::Of(target), std::move(fire)});
 }
 
 void FollowUpDone(const QObject* timer)
@@ -469,18 +488,13 @@ bool CommandWorking()
     return workInProgress() > 0;
 }
 
-void WatchDrops(std::function<void(const Dropped&)> watcher)
-{
-    dropWatcher() = std::move(watcher);
-}
-
 void SetActsAtOnce(QObject* widget, bool on)
 {
     input::MarkActsAtOnce(widget, on);
 }
 
 Working::Working(QObject* target)
-    : level_(commandLevelOf(target))
+    : level_(levels::OfCommand(target))
 {
     beginWork(level_);
 }
@@ -493,7 +507,7 @@ Working::~Working()
 }
 
 Yielding::Yielding()
-    : level_(currentLevel())
+    : level_(levels::Current())
 {
     beginWork(level_);
     busy::ShowIfLong();

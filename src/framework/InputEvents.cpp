@@ -1,11 +1,24 @@
 #include "framework/InputEvents.h"
 
+#include "framework/Application.h"
+#include "framework/Buttons.h"
+#include "framework/Menu.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -15,7 +28,21 @@ namespace {
 
 const char* const kActsAtOnce = "qvActsAtOnce";
 
+std::function<void(const commands::Dropped&)>& dropWatcher()
+{
+    static std::function<void(const commands::Dropped&)> watcher;
+    return watcher;
+}
+
 }  // namespace
+
+void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason)
+{
+    if (!dropWatcher())
+        return;
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    dropWatcher()({target, int(event->type()), key ? static_cast<const QKeyEvent*>(event)->key() : 0, reason});
+}
 
 bool IsInput(QObject* receiver, const QEvent* event)
 {
@@ -42,9 +69,57 @@ bool IsPress(const QEvent* event)
     return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
 }
 
-bool IsWindowShown(QObject* receiver, const QEvent* event)
+bool IsWindowInput(QObject* receiver, const QEvent* event)
 {
-    if (event->type() != QEvent::Show || event->spontaneous() || !receiver->isWidgetType())
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return receiver->isWindowType() && WidgetOfWindow(receiver);
+    default:
+        return false;
+    }
+}
+
+QWidget* WidgetOfWindow(QObject* window)
+{
+    if (!window || !window->isWindowType())
+        return nullptr;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto found = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return w->windowHandle() == window; });
+    return found != tops.end() ? *found : nullptr;
+}
+
+QObject* RoutedReceiver(QObject* window, const QEvent* event)
+{
+    QWidget* top = WidgetOfWindow(window);
+    if (!top)
+        return nullptr;
+    QWidget* popup = QApplication::activePopupWidget();
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
+        if (QWidget* grabber = QWidget::keyboardGrabber())
+            return grabber;
+        if (popup)
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return top->focusWidget() ? top->focusWidget() : top;
+    }
+    const QPoint global = type == QEvent::ContextMenu ? static_cast<const QContextMenuEvent*>(event)->globalPos()
+                                                      : static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint();
+    QWidget* in = popup ? popup : top;
+    const QPoint at = in->mapFromGlobal(global);
+    QWidget* child = in->childAt(at);
+    return child ? child : in;
+}
+
+bool IsWindowShownOrClosed(QObject* receiver, const QEvent* event)
+{
+    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || event->spontaneous() || !receiver->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(receiver);
     const Qt::WindowType type = widget->windowType();
@@ -74,8 +149,18 @@ bool InPopup(QObject* target)
     return widget && widget->window()->windowType() == Qt::Popup;
 }
 
+void KeepPressedThroughTheHold(QObject* target, const QEvent* event)
+{
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    if (button && !button->isDown() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
+        button->setDown(true);
+}
+
 Window* OwnWindow(QObject* target)
 {
+    if (qobject_cast<QAction*>(target) || qobject_cast<QMenu*>(target))
+        return Application::FrontWindow();
     QObject* object = target;
     while (object && !object->isWidgetType())
         object = object->parent();
@@ -91,10 +176,57 @@ bool ItsItemMovedOn(QObject* target, const scene::Scene& seen)
     return was != seen.end() && was->key != own->SceneKey();
 }
 
-bool Navigates(QObject* target)
+namespace {
+
+// The name of the control a widget belongs to in its window; empty for its background.
+QString controlName(const Window& own, QWidget* widget)
+{
+    const QList<Control*>& controls = own.Controls();
+    for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const auto found = std::find_if(controls.begin(), controls.end(), [w](Control* c) { return c->widget() == w; });
+        if (found != controls.end())
+            return (*found)->Name();
+    }
+    return {};
+}
+
+QString menuItemName(QAction* action)
+{
+    auto* item = action ? qobject_cast<MenuItem*>(action->parent()) : nullptr;
+    return item ? item->Name() : QString();
+}
+
+// What a key presses: a focused push button or a text area takes Return itself; from any other
+// control it presses the window's default button, as Escape presses its cancel button.
+QWidget* pressedByKey(const Window& own, QWidget* focus, const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const bool escape = key.key() == Qt::Key_Escape || (key.key() == Qt::Key_Period && key.modifiers() & Qt::ControlModifier);
+    const bool takesEnter = qobject_cast<QPushButton*>(focus) || qobject_cast<QTextEdit*>(focus)
+        || qobject_cast<QPlainTextEdit*>(focus);
+    PushButton* button = enter && !takesEnter ? own.DefaultButton() : escape ? own.CancelButton() : nullptr;
+    return button && button->widget() ? button->widget() : focus;
+}
+
+}  // namespace
+
+bool ActsOnItem(QObject* target, const QEvent* event)
 {
     Window* own = OwnWindow(target);
-    return own && own->Navigates(qobject_cast<QWidget*>(target));
+    if (!own)
+        return false;
+    QString name;
+    if (auto* action = qobject_cast<QAction*>(target)) {
+        name = menuItemName(action);
+    } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+        const auto* pointer = event->isPointerEvent() ? static_cast<const QSinglePointEvent*>(event) : nullptr;
+        name = menuItemName(pointer ? menu->actionAt(pointer->position().toPoint()) : menu->activeAction());
+    } else if (auto* widget = qobject_cast<QWidget*>(target)) {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        name = controlName(*own, key ? pressedByKey(*own, widget, static_cast<const QKeyEvent&>(*event)) : widget);
+    }
+    // The background and the menu titles act on no item.
+    return !name.isEmpty() && own->ActsOnItem(name);
 }
 
 void MarkActsAtOnce(QObject* widget, bool on)
@@ -115,3 +247,12 @@ bool ActsAtOnce(QObject* receiver)
 }
 
 }  // namespace input
+
+namespace commands {
+
+void WatchDrops(std::function<void(const Dropped&)> watcher)
+{
+    input::dropWatcher() = std::move(watcher);
+}
+
+}  // namespace commands

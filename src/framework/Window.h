@@ -95,10 +95,12 @@ public:
     // another.
     virtual QString SceneKey() const { return {}; }
     quint64 Serial() const { return serial_; }
-    // Whether input to `widget` (a control of the window, or its background) moves the window on
-    // from whatever item it shows, so that each press of a quick series counts from where the one
-    // before left. One place per window knows its navigating controls.
-    virtual bool Navigates(const QWidget* /*widget*/) const { return false; }
+    // Whether the control or menu item of that name acts on the item the window shows (a choice,
+    // a field of the question), so that input given while another item was shown is dropped;
+    // one that acts on no item ("Exit", the moves) acts whatever is shown. A window showing items
+    // places every control and menu item in one table; the background and the menu titles act on
+    // no item.
+    virtual bool ActsOnItem(const QString& /*name*/) const { return false; }
 
     // Window record.
     QString Title() const;

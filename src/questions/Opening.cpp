@@ -169,17 +169,6 @@ bool frmMain::Event_MouseDown(int, int)
     return false;
 }
 
-// The four moves go on from whatever question is shown, and so does a contextual click on the
-// background of the locked window, which moves as ">Next>": each click of a quick series counts.
-bool frmMain::Navigates(const QWidget* widget) const
-{
-    for (const PushButton* step : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) {
-        if (widget == step->widget())
-            return true;
-    }
-    return widget == contentWidget() && mainwindow::InState(*this, mainwindow::EditState::Locked);
-}
-
 void frmMain::Timer8_Action()
 {
     // A window left within those few milliseconds asks nothing.

@@ -47,13 +47,14 @@ public:
     Timer* Timer1 = nullptr;
 
     QString SceneKey() const override { return QString::number(item); }
-    bool Navigates(const QWidget* widget) const override
+    // The moves act on no item; every other button and the field act on the item shown.
+    bool ActsOnItem(const QString& name) const override
     {
         for (int i = 0; i < buttons.size(); ++i) {
-            if (Commands()[i].navigates && buttons[i]->widget() == widget)
-                return true;
+            if (buttons[i]->Name() == name)
+                return !Commands()[i].navigates;
         }
-        return false;
+        return true;
     }
 
     void txtTyped_TextChange() { Log() << Typed(index_, txtTyped->Text()); }

@@ -164,7 +164,7 @@ std::vector<const Step*> Feed::AtYield()
 
 namespace {
 
-// What an input is aimed at, taken when it begins: how many windows were shown so far, and the
+// What an input is aimed at, taken when it begins: how many windows were shown or closed so far, and the
 // item its own window showed (the one it showed when the working command began, if one worked).
 struct Aim {
     int shown = 0;
@@ -173,7 +173,7 @@ struct Aim {
 
 enum class Verdict { Delivered, Gone, WindowShown, ItemMoved, PressDropped };
 
-const char* const kVerdicts[] = {"delivered", "its control is disabled", "a window was shown since it began",
+const char* const kVerdicts[] = {"delivered", "its control is disabled", "a window was shown or closed since it began",
                                  "its window shows another item", "its press was dropped"};
 
 struct Held {
@@ -339,9 +339,10 @@ private:
             case Op::ShowNote:
                 ++shown_;
                 yield();
+                ++shown_;   // it closes again: a window that goes counts as one that comes
                 break;
             case Op::AskInBox:
-                ++shown_;
+                shown_ += 2;   // shown and closed
                 lastPress_.reset();   // the click in the box is a press elsewhere
                 break;
             case Op::MoveOn: ++item_[w]; break;

@@ -148,6 +148,11 @@ void Clicks(Control* control, int count, int apartMs)
         Click(control, i == 0 ? kOnItsOwn : apartMs);
 }
 
+int LastPressStamp()
+{
+    return lastPressStamp;
+}
+
 QPoint CentreOnScreen(Control* control)
 {
     QWidget* widget = control->widget();

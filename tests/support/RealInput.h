@@ -45,6 +45,8 @@ void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs);
 // loop run for the time between: the caller decides what runs meanwhile.
 void Press(QWidget* widget, int afterMs = kOnItsOwn);
 void Release(QWidget* widget);
+// The window system's stamp of the last press given: tells the events of one click from another's.
+int LastPressStamp();
 // The screen point at the centre of a control, where the pointer stands while it clicks it.
 QPoint CentreOnScreen(Control* control);
 

@@ -1,0 +1,238 @@
+// Held input goes where the same input would go right after the command it waited for: keys to
+// the focus the input before them left, a click to what lies under it then. Only what the command
+// changed, or input aimed at a question the student no longer sees, is dropped. The input is real:
+// clicks through the window system's entry, keys typed to the window.
+//   K. Keys typed after a held click into a field, or after a held Tab, reach that field or button.
+//   X. A control that acts on no question acts after a held ">Next>"; a shortcut that acts on the
+//      question shown is dropped after it.
+//   S. The second press of a double-click on a button that closed its window acts on nothing the
+//      closing uncovered.
+
+#include "InputRule.h"
+
+#include "framework/CommandGate.h"
+#include "mainwindow/EditState.h"
+#include "support/InputAtYield.h"
+#include "support/RealInput.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+QWindow* WindowOf(Window* w)
+{
+    return w->host()->windowHandle();
+}
+
+void Type(Window* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(WindowOf(w), c.toLatin1());
+}
+
+void Key(Window* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(WindowOf(w), key, modifiers);
+}
+
+// Every drop the gate makes while it lives, with its reason.
+class Drops {
+public:
+    Drops()
+    {
+        commands::WatchDrops([this](const commands::Dropped& d) { reasons_ << d.reason; });
+    }
+    ~Drops() { commands::WatchDrops({}); }
+    Drops(const Drops&) = delete;
+    Drops& operator=(const Drops&) = delete;
+    const QList<commands::DropReason>& Reasons() const { return reasons_; }
+
+private:
+    QList<commands::DropReason> reasons_;
+};
+
+}  // namespace
+
+using InputRoutedTest = DrillTest;
+
+// K. The hub works out a chapter's statistics beside the main window; what the student types in
+// the main window meanwhile lands where their own clicks and Tabs before it put the focus.
+TEST_F(InputRoutedTest, KeysHeldAfterHeldInputReachTheFocusThatInputLeft)
+{
+    const struct {
+        const char* name;
+        bool unlocked;
+        std::function<void(frmMain*)> before;   // when nothing works
+        std::function<void(frmMain*)> input;    // while the hub works
+        std::function<void(frmMain*, const QStringList& counters)> check;
+    } rows[] = {
+        {"a click on Search, then letters", false, [](frmMain*) {},
+         [](frmMain* w) {
+             real::Click(w->cmdSearch);
+             Type(w, QStringLiteral("primary"));
+         },
+         [](frmMain* w, const QStringList&) { EXPECT_EQ(w->txtInput->Text(), QStringLiteral("primary")); }},
+        {"Tab from choice A to >Next>, then Space", false, [](frmMain* w) { w->optA->SetFocus(); },
+         [](frmMain* w) {
+             Key(w, Qt::Key_Tab);
+             Key(w, Qt::Key_Space);
+         },
+         [](frmMain* w, const QStringList& counters) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << "Space pressed >Next>";
+             EXPECT_EQ(DrillTest::Counters(w), counters) << "no answer was counted";
+         }},
+        {"Return twice on choice A", false, [](frmMain* w) { w->optA->SetFocus(); },
+         [](frmMain* w) {
+             Key(w, Qt::Key_Return);
+             Key(w, Qt::Key_Return);
+         },
+         [](frmMain* w, const QStringList&) { EXPECT_EQ(w->txtSet->Text(), QStringLiteral("3")) << "each Return pressed >Next>"; }},
+        {">Next>, then Return", false, [](frmMain* w) { w->optA->SetFocus(); },
+         [](frmMain* w) {
+             real::Click(w->cmdNext);
+             Key(w, Qt::Key_Return);
+         },
+         [](frmMain* w, const QStringList&) { EXPECT_EQ(w->txtSet->Text(), QStringLiteral("3")); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
+        frmMain* w = Launch(QStringLiteral("All"));
+        ASSERT_TRUE(w);
+        if (row.unlocked)
+            w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+        frmContents* hub = frmContents::instance();
+        hub->Show();
+        w->Show();
+        RuleSettle();
+        row.before(w);
+        const QStringList counters = Counters(w);
+        {
+            const InputAtYield input([&] { row.input(w); });
+            ClickRow(hub->List1, QStringLiteral("Airway"));
+            ASSERT_TRUE(input.Sent()) << "the statistics yielded";
+        }
+        RuleSettle();
+        row.check(w, counters);
+        RuleCloseAll();
+    }
+}
+
+// K. "CL" saves the session; Search clicked and letters typed while it saves reach the search
+// field, and nothing presses "CL" again.
+TEST_F(InputRoutedTest, LettersTypedAfterAHeldSearchClickFillTheSearchField)
+{
+    ASSERT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    {
+        const InputAtYield input([w] {
+            real::Click(w->cmdSearch);
+            Type(w, QStringLiteral("primary"));
+            Key(w, Qt::Key_Space);
+        });
+        real::Click(w->cmdClone);
+        ASSERT_TRUE(input.Sent()) << "the save yielded";
+    }
+    RuleSettle();
+    EXPECT_EQ(w->txtInput->Text(), QStringLiteral("primary "));
+    EXPECT_EQ(Responder().Texts().count(QStringLiteral("Cloning Operation Completed")), 1);
+}
+
+// X. While the hub works: ">Next>", then a control of the main window. One that acts on no
+// question acts on the question ">Next>" moved to; a shortcut that acts on the question shown is
+// dropped, as the student gave it over the question before.
+TEST_F(InputRoutedTest, HeldInputAfterAHeldMoveActsUnlessItActsOnTheQuestion)
+{
+    const struct {
+        const char* name;
+        bool unlocked;
+        std::function<void(frmMain*)> after;   // 150 ms after ">Next>"
+        std::function<void(frmMain*, const Drops&)> check;
+    } rows[] = {
+        {"Exit", false, [](frmMain* w) { real::Click(w->cmdExit, 150); },
+         [](frmMain*, const Drops&) { EXPECT_FALSE(frmMain::exists() && frmMain::instance()->Visible()) << "the window closed"; }},
+        {"the Questions menu's title", false,
+         [](frmMain* w) {
+             QMenuBar* bar = w->host()->menuBar();
+             QAction* title = nullptr;
+             for (QAction* a : bar->actions()) {
+                 if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Questions"))
+                     title = a;
+             }
+             ASSERT_TRUE(title);
+             real::Click(bar, 150, bar->actionGeometry(title).center());
+         },
+         [](frmMain* w, const Drops&) {
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             EXPECT_TRUE(menu) << "the menu dropped down";
+             if (menu)
+                 menu->close();
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+         }},
+        {"Spell Check's shortcut", true, [](frmMain* w) { Key(w, Qt::Key_K, Qt::ControlModifier); },
+         [](frmMain* w, const Drops& drops) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+             EXPECT_TRUE(drops.Reasons().contains(commands::DropReason::ItemMoved)) << "the shortcut was dropped";
+             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+             for (Window* open : Window::OpenWindows())
+                 EXPECT_TRUE(open == w || open == frmContents::instance()) << open->Title().toStdString() << " opened";
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
+        frmMain* w = Launch(QStringLiteral("All"));
+        ASSERT_TRUE(w);
+        if (row.unlocked)
+            w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+        frmContents* hub = frmContents::instance();
+        hub->Show();
+        w->Show();
+        RuleSettle();
+        ASSERT_EQ(w->txtSet->Text(), QStringLiteral("1"));
+        const Drops drops;
+        {
+            const InputAtYield input([&] {
+                real::Click(w->cmdNext);
+                row.after(w);
+            });
+            ClickRow(hub->List1, QStringLiteral("Airway"));
+            ASSERT_TRUE(input.Sent()) << "the statistics yielded";
+        }
+        RuleSettle();
+        row.check(w, drops);
+        RuleCloseAll();
+    }
+}
+
+// S. The main window's "Exit" lies over the hub's "Load All Chapters": a double-click on "Exit"
+// closes the main window, and its second press, which the window system gives to the hub beneath,
+// loads nothing. A click of its own there afterwards acts.
+TEST_F(InputRoutedTest, TheSecondPressOfADoubleClickThatClosedItsWindowActsOnNothingBeneath)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    frmContents* hub = frmContents::instance();
+    const QPoint loadAt = real::CentreOnScreen(hub->cmdLoadAll);
+    w->host()->move(w->host()->pos() + (loadAt - real::CentreOnScreen(w->cmdExit)));
+    RuleSettle();
+    QWidget* exit = w->cmdExit->widget();
+    ASSERT_TRUE(exit->rect().contains(exit->mapFromGlobal(loadAt))) << "Exit lies over Load All Chapters";
+    const Drops drops;
+    real::Click(exit, real::kOnItsOwn, exit->mapFromGlobal(loadAt));
+    ASSERT_FALSE(frmMain::exists() && frmMain::instance()->Visible()) << "Exit closed the main window";
+    real::ClickAtScreen(hub->host(), loadAt, 120);
+    RuleSettle();
+    EXPECT_FALSE(frmMain::exists() && frmMain::instance()->Visible()) << "no drill of all chapters began";
+    EXPECT_TRUE(drops.Reasons().contains(commands::DropReason::SeriesElsewhere));
+    real::Click(hub->cmdLoadAll);
+    RuleSettle();
+    EXPECT_TRUE(frmMain::exists() && frmMain::instance()->Visible()) << "a click of its own loads";
+}
