@@ -126,6 +126,8 @@ void WatchSecondPresses()
 
 void DoubleClickClosing(QAbstractButton* button, QPoint at)
 {
+    const OneGesture gesture;
+    const int inputs = InputsLogged();
     const QPointer<QWidget> first(button->window());
     // A dialog's button is named by its class alone: its dialog's says where it is.
     const QString name = Described(button);
@@ -139,6 +141,8 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     LetPendingRun();
 
     const bool closed = !first || !first->isVisible();
+    // Input that came meanwhile answered what the first click opened: no double-click is left.
+    const bool alone = InputsLogged() == inputs;
     QWidget* top = WindowOnTopAt(global);
     if (!top) {
         Log(QStringLiteral("  the window closed; the second press falls on the bare desktop"));
@@ -150,11 +154,12 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     // Only the windows the closed one lay over: not one the click opened. A window still on
     // screen uncovered nothing.
     for (const QPointer<QWidget>& w : before) {
-        if (closed && w && w->isVisible())
+        if (closed && alone && w && w->isVisible())
             a.beneath.push_back(w);
     }
-    Log(QStringLiteral("  the window %1; the second press goes to %2%3")
-            .arg(closed ? QStringLiteral("closed") : QStringLiteral("stayed"), Described(top),
+    Log(QStringLiteral("  the window %1%2; the second press goes to %3%4")
+            .arg(closed ? QStringLiteral("closed") : QStringLiteral("stayed"),
+                 alone ? QString() : QStringLiteral(" after other input, not judged"), Described(top),
                  contains(a.beneath, top) ? QStringLiteral(" (uncovered)") : QString()));
     Activate(top);
     {

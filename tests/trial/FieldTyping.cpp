@@ -142,6 +142,7 @@ void WatchTyping()
 
 void ClickAndType(QWidget* widget, QPoint at, const QString& text)
 {
+    const OneGesture gesture;
     const QPointer<QWidget> editor(EditorIn(widget));
     const QPointer<QWidget> top(widget->window());
     const QPoint global = widget->mapToGlobal(at);

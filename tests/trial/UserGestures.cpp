@@ -1,5 +1,6 @@
 #include "trial/UserGestures.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,7 +12,8 @@ namespace trial {
 namespace {
 
 int pressesUnreleased = 0;
-int settling = 0;
+int gestures = 0;
+QPointer<QWidget> levelAtStart;   // the modal dialog up when the outermost gesture began
 
 }  // namespace
 
@@ -30,16 +32,27 @@ bool HoldsSomethingDown()
     return pressesUnreleased > 0;
 }
 
-void LetPendingRun()
+OneGesture::OneGesture()
 {
-    ++settling;
-    QCoreApplication::processEvents();
-    --settling;
+    if (gestures++ == 0)
+        levelAtStart = QApplication::activeModalWidget();
+}
+
+OneGesture::~OneGesture()
+{
+    --gestures;
 }
 
 bool HandBusy()
 {
-    return settling > 0;
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool dialogCameUp = modal && modal != levelAtStart;
+    return gestures > 0 && !QApplication::activePopupWidget() && !dialogCameUp;
+}
+
+void LetPendingRun()
+{
+    QCoreApplication::processEvents();
 }
 
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button)

@@ -31,10 +31,19 @@ public:
     HandDown& operator=(const HandDown&) = delete;
 };
 
-// Lets what is pending run in the middle of a gesture (between the clicks of a double-click): no
-// other input is drawn meanwhile, as one hand gives one gesture at a time.
-void LetPendingRun();
+// A gesture of several inputs under way (a double-click, a click and typing): no other input is
+// drawn meanwhile, as one hand gives one gesture at a time, unless a dialog or popup came up in
+// it, which would otherwise wait for ever.
+class OneGesture {
+public:
+    OneGesture();
+    ~OneGesture();
+    OneGesture(const OneGesture&) = delete;
+    OneGesture& operator=(const OneGesture&) = delete;
+};
 bool HandBusy();
+// Lets what is pending run in the middle of a gesture (between the clicks of a double-click).
+void LetPendingRun();
 
 // The innermost widget under `at` (in `widget`'s coordinates), and the point in its own.
 QWidget* WidgetAt(QWidget* widget, QPoint at, QPoint* local);
