@@ -46,6 +46,12 @@ QString Gesture::Describe() const
         return QStringLiteral("click dialog %1 at %2").arg(target, point(at));
     case DialogKey:
         return QStringLiteral("key %1 -> dialog %2").arg(text, target);
+    case FieldTyping:
+        return QStringLiteral("click and type \"%1\" -> %2 at %3").arg(text, target, point(at));
+    case ClosingDoubleClick:
+        return QStringLiteral("closing double-click %1 at %2").arg(target, point(at));
+    case DialogDoubleClick:
+        return QStringLiteral("double-click dialog %1 button \"%2\"").arg(target, text);
     }
     return {};
 }
@@ -61,6 +67,10 @@ QString Gesture::Aim() const
         return QStringLiteral("click popup %1").arg(target);
     case DialogClick:
         return QStringLiteral("click dialog %1").arg(target);
+    case FieldTyping:
+        return QStringLiteral("click and type -> %1").arg(target);
+    case ClosingDoubleClick:
+        return QStringLiteral("closing double-click %1").arg(target);
     default:
         return Describe();
     }
@@ -73,6 +83,9 @@ std::optional<Gesture> Gesture::Parse(const QString& text)
         const char* pattern;   // captures, in order, those of target, x, y, text that the form has
     };
     static const Form forms[] = {
+        {FieldTyping, "^click and type \"(\\w+)\" -> (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {ClosingDoubleClick, "^closing double-click (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {DialogDoubleClick, "^double-click dialog (\\S+) button \"(.*)\"$"},
         {DialogButton, "^click dialog (\\S+) button \"(.*)\"$"},
         {DialogClick, "^click dialog (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
         {DialogKey, "^key (\\S+) -> dialog (\\S+)$"},
@@ -101,12 +114,19 @@ std::optional<Gesture> Gesture::Parse(const QString& text)
         case ContextClick:
         case PopupClick:
         case DialogClick:
+        case ClosingDoubleClick:
             g.target = m.captured(1);
             g.at = QPoint(m.captured(2).toInt(), m.captured(3).toInt());
             break;
         case DialogButton:
+        case DialogDoubleClick:
             g.target = m.captured(1);
             g.text = m.captured(2);
+            break;
+        case FieldTyping:
+            g.text = m.captured(1);
+            g.target = m.captured(2);
+            g.at = QPoint(m.captured(3).toInt(), m.captured(4).toInt());
             break;
         case Key:
         case Character:

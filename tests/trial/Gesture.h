@@ -22,6 +22,9 @@ struct Gesture {
         Click, DoubleClick, ContextClick, Key, Character, MenuTitle, MenuItem,
         PopupClick, PopupEscape, CloseRequest, BringToFront, SpeechEnds,
         DialogButton, DialogClick, DialogKey,
+        FieldTyping,          // a click into a text field and characters typed at once
+        ClosingDoubleClick,   // a double-click on a button that closes its window
+        DialogDoubleClick,    // a double-click on a closing button of a dialog shown for real
     };
 
     Kind kind = Click;

@@ -4,6 +4,7 @@
 #include "trial/SessionOutcome.h"
 #include "trial/Targets.h"
 #include "trial/UserGestures.h"
+#include "trial/WidgetEvents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,14 +36,6 @@ std::vector<QPointer<QAbstractButton>>& touchedButtons()
 {
     static std::vector<QPointer<QAbstractButton>> buttons;
     return buttons;
-}
-
-QString describe(QWidget* widget)
-{
-    const auto* button = qobject_cast<QAbstractButton*>(widget);
-    return QStringLiteral("%1 (%2%3)")
-        .arg(NameOf(widget), QLatin1String(widget->metaObject()->className()),
-             button ? QStringLiteral(" \"%1\"").arg(button->text()) : QString());
 }
 
 QString buttonName(Qt::MouseButton button)
@@ -103,7 +96,7 @@ void released(QWidget* widget, const QMouseEvent* event)
         if (passedOnFromAChild(widget, event))
             return;
         EndSession(ReleaseWithoutPress, QStringLiteral("FAILED: a release of the %1 button reached %2, which its press did not reach")
-                                            .arg(buttonName(button), describe(widget)));
+                                            .arg(buttonName(button), Described(widget)));
     }
     p->buttons &= ~button;
     if (!p->buttons)
@@ -114,42 +107,33 @@ void released(QWidget* widget, const QMouseEvent* event)
         last.parents.push_back(w->parentWidget());
 }
 
-// Sees each input event as it reaches a widget, after the gate and before the widget. The trial
-// sends a release to the widget it sent the press to, never through the window system's routing
-// (a popup that takes the release of the press that opened it), so no such case is let pass.
-class Watch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!watched->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:   // the second press of a double-click
-            pressed(widget, static_cast<QMouseEvent*>(event)->button());
-            break;
-        case QEvent::MouseButtonRelease:
-            released(widget, static_cast<QMouseEvent*>(event));
-            break;
-        case QEvent::KeyPress:   // Space draws a button down until its release
-            touched(widget);
-            break;
-        default:
-            break;
-        }
-        return false;
+// Sees each input event as it reaches a widget, after the gate and before the widget. The trial's
+// releases go to the widget of their press (sent there, or routed there by Qt from the window),
+// and the presses it sends through the window never aim at what opens a popup (which would take
+// the release of the press that opened it), so no such case is let pass.
+void see(QWidget* widget, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:   // the second press of a double-click
+        pressed(widget, static_cast<QMouseEvent*>(event)->button());
+        break;
+    case QEvent::MouseButtonRelease:
+        released(widget, static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::KeyPress:   // Space draws a button down until its release
+        touched(widget);
+        break;
+    default:
+        break;
     }
-};
+}
 
 }  // namespace
 
 void WatchInput()
 {
-    qApp->installEventFilter(new Watch(qApp));
+    WatchWidgetEvents(see);
 }
 
 void CheckNoButtonLeftDown()
@@ -171,7 +155,7 @@ void CheckNoButtonLeftDown()
             ++b;
             continue;
         }
-        EndSession(ButtonLeftDown, QStringLiteral("FAILED: %1 stayed drawn down with no mouse button held").arg(describe(button)));
+        EndSession(ButtonLeftDown, QStringLiteral("FAILED: %1 stayed drawn down with no mouse button held").arg(Described(button)));
     }
 }
 

@@ -1,21 +1,26 @@
 #include "trial/RandomInput.h"
 
+#include "framework/Application.h"
 #include "framework/LoopDepth.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "framework/media/SpeechRecorder.h"
 #include "trial/DialogInput.h"
+#include "trial/ClosingDoubleClick.h"
 #include "trial/DialogWatch.h"
+#include "trial/FieldTyping.h"
 #include "trial/Gesture.h"
 #include "trial/Rng.h"
 #include "trial/Targets.h"
 #include "trial/TrialLog.h"
+#include "trial/UserGestures.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace trial {
@@ -31,7 +36,8 @@ struct Weighted {
 constexpr Weighted kWeights[] = {
     {Gesture::Click, 38},       {Gesture::DoubleClick, 12},  {Gesture::ContextClick, 3},
     {Gesture::Key, 26},         {Gesture::MenuTitle, 7},     {Gesture::CloseRequest, 3},
-    {Gesture::BringToFront, 4}, {Gesture::SpeechEnds, 7},
+    {Gesture::BringToFront, 4}, {Gesture::SpeechEnds, 7},     {Gesture::FieldTyping, 8},
+    {Gesture::ClosingDoubleClick, 8},
 };
 
 Gesture::Kind drawKind(Rng& rng)
@@ -136,7 +142,7 @@ void RandomInput::AtYield()
 
 void RandomInput::sendOne()
 {
-    if (Stopped() || DialogCheckWaits())
+    if (Stopped() || DialogCheckWaits() || HandBusy())
         return;
     const std::optional<Gesture> g = drawUnshunned();
     if (!g)
@@ -188,6 +194,15 @@ std::optional<Gesture> RandomInput::draw()
         if (!speech_.Speaking())
             return std::nullopt;
         return aimedAt(Gesture::SpeechEnds, nullptr);
+    case Gesture::FieldTyping:
+        // Mostly into the front window, where a user's eyes are.
+        if (Window* front = Application::FrontWindow(); windows.contains(front)) {
+            if (std::optional<Gesture> g = fieldTyping(front))
+                return g;
+        }
+        return fieldTyping(window);
+    case Gesture::ClosingDoubleClick:
+        return closingDoubleClick(window);
     default:
         return std::nullopt;
     }
@@ -214,7 +229,7 @@ Gesture RandomInput::forDialog(QWidget* dialog)
     const QList<QAbstractButton*> buttons = ClosingButtons(dialog);
     const int draw = rng_.Below(100);
     if (draw < 55 && !buttons.isEmpty()) {
-        g.kind = Gesture::DialogButton;
+        g.kind = qobject_cast<QMessageBox*>(dialog) && rng_.Chance(20) ? Gesture::DialogDoubleClick : Gesture::DialogButton;
         g.text = rng_.Pick(buttons)->text();
     } else if (draw < 65 && ClickableAnywhere(dialog)) {
         g.kind = Gesture::DialogClick;
@@ -240,6 +255,54 @@ std::optional<Gesture> RandomInput::click(Window* window, int kind)
         return std::nullopt;
     Gesture g = aimedAt(Gesture::Kind(kind), target);
     g.at = randomPoint(rng_, target);
+    return g;
+}
+
+// Characters a user types into a field: letters and digits, a few at a time.
+std::optional<Gesture> RandomInput::fieldTyping(Window* window)
+{
+    // Mostly one that takes typing; now and then a read-only one.
+    QList<QWidget*> fields;
+    QList<QWidget*> editable;
+    for (Control* c : window->Controls()) {
+        if (!reachable(c->widget()) || !EditorIn(c->widget()))
+            continue;
+        fields.append(c->widget());
+        if (Editable(c->widget()))
+            editable.append(c->widget());
+    }
+    if (!editable.isEmpty() && !rng_.Chance(15))
+        fields = editable;
+    if (fields.isEmpty())
+        return std::nullopt;
+    static const char kCharacters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    Gesture g = aimedAt(Gesture::FieldTyping, rng_.Pick(fields));
+    g.at = randomPoint(rng_, g.widget);
+    for (int i = 1 + rng_.Below(4); i > 0; --i)
+        g.text += QLatin1Char(kCharacters[rng_.Below(int(sizeof kCharacters) - 1)]);
+    return g;
+}
+
+// A button that closes its window, where another window lies beneath it to be uncovered.
+std::optional<Gesture> RandomInput::closingDoubleClick(Window* window)
+{
+    QList<QWidget*> buttons;
+    for (Control* c : window->Controls()) {
+        auto* button = qobject_cast<QAbstractButton*>(c->widget());
+        if (!reachable(button) || !ClosesItsWindow(button))
+            continue;
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        for (Window* other : reachableWindows()) {
+            if (other != window && other->host()->frameGeometry().contains(centre)) {
+                buttons.append(button);
+                break;
+            }
+        }
+    }
+    if (buttons.isEmpty())
+        return std::nullopt;
+    Gesture g = aimedAt(Gesture::ClosingDoubleClick, rng_.Pick(buttons));
+    g.at = randomPoint(rng_, g.widget);
     return g;
 }
 

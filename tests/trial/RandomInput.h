@@ -3,11 +3,13 @@
 // of a visible, enabled control (now and then of a window's background), a key to the focused
 // control (Return, Escape, Tab, arrows, letters, digits, a Ctrl shortcut), a click on a menu bar
 // title or on an item of the open menu, a close request on a window, a click that brings a window
-// to the front, or the end of the text being spoken. Only what a user could reach is chosen: the
-// open popup when one is up, else the modal window when one is up, else every window on screen.
-// A dialog shown for real gets a click on one of its buttons, a click anywhere in it, or a key
-// (Return, Escape, Space on the focused button, Tab moving the focus); after input that presses
-// a button nothing is sent until the check that it closed the dialog is done.
+// to the front, the end of the text being spoken, a click into a text field with a few characters
+// typed at once, or a double-click on a button that closes its window over another. Only what a
+// user could reach is chosen: the open popup when one is up, else the modal window when one is
+// up, else every window on screen. A dialog shown for real gets a click or double-click on one of
+// its buttons, a click anywhere in it, or a key (Return, Escape, Space on the focused button, Tab
+// moving the focus); after input that presses a button nothing is sent until the check that it
+// closed the dialog is done.
 // Inputs come every few milliseconds, now and then two or three at once, and some from inside a
 // command's yield. Each is logged before it is sent. Inputs aimed as a `shunned` one is are mostly
 // drawn again: a seed that lingers passes the inputs that ended its earlier sessions.
@@ -43,6 +45,8 @@ private:
     Gesture forDialog(QWidget* dialog);
     std::optional<Gesture> click(Window* window, int kind);
     Gesture key(Window* window);
+    std::optional<Gesture> fieldTyping(Window* window);
+    std::optional<Gesture> closingDoubleClick(Window* window);
     std::optional<Gesture> menuTitle(Window* window);
 
     Rng& rng_;

@@ -2,6 +2,7 @@
 
 #include "trial/DialogWatch.h"
 #include "trial/TrialLog.h"
+#include "trial/UserGestures.h"
 
 #include <QColor>
 #include <QDir>
@@ -67,7 +68,7 @@ ReplayInput::ReplayInput(QList<LoggedInput> inputs, SpeechRecorder& speech)
 
 bool ReplayInput::due(bool atYield) const
 {
-    if (Stopped() || next_ >= inputs_.size() || DialogCheckWaits())
+    if (Stopped() || next_ >= inputs_.size() || DialogCheckWaits() || HandBusy())
         return false;
     const LoggedInput& input = inputs_.at(next_);
     const qint64 gap = input.atMs - (next_ > 0 ? inputs_.at(next_ - 1).atMs : 0);

@@ -91,6 +91,8 @@ bool isCrash(const QProcess& process)
     case DialogLeftOpen:
     case ButtonLeftDown:
     case ReleaseWithoutPress:
+    case TypedElsewhere:
+    case SecondPressBeneath:
         return false;
     default:
         return true;   // a sanitizer's own exit status, or an exit nobody asked for
@@ -105,6 +107,8 @@ int* ownCount(TrialResult& result, int exitCode)
     case DialogLeftOpen: return &result.dialogsLeftOpen;
     case ButtonLeftDown: return &result.buttonsLeftDown;
     case ReleaseWithoutPress: return &result.strayReleases;
+    case TypedElsewhere: return &result.typedElsewhere;
+    case SecondPressBeneath: return &result.pressesBeneath;
     default: return nullptr;
     }
 }
@@ -135,6 +139,11 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
     result.realDialogs += log.realDialogs;
     result.closedByClick += log.closedByClick;
     result.closedByKey += log.closedByKey;
+    result.fieldTypings += log.fieldTypings;
+    result.typingsChecked += log.typingsChecked;
+    result.typingsHeld += log.typingsHeld;
+    result.closingDoubleClicks += log.closingDoubleClicks;
+    result.uncovered += log.uncovered;
     result.sanitizerReports += log.sanitizer.size();
     for (const QString& report : log.sanitizer)
         result.findings << QStringLiteral("%1:\n%2").arg(logPath, report);
@@ -182,26 +191,35 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
 
 QString TrialResult::Summary() const
 {
-    return QStringLiteral("%1: %2 s, %3 sessions (%4 quits), %5 inputs, %6 dialogs shown for real (%7 closed by a click, "
-                          "%8 by a key): %9 crashes, %10 sanitizer reports, %11 without a window, %12 dialogs left "
-                          "open, %13 buttons left down, %14 releases without their press, %15 other failures, "
-                          "integrity %16 - %17")
-        .arg(label)
-        .arg(seconds)
-        .arg(sessions)
-        .arg(quits)
-        .arg(inputs)
-        .arg(realDialogs)
-        .arg(closedByClick)
-        .arg(closedByKey)
-        .arg(crashes)
-        .arg(sanitizerReports)
-        .arg(withoutWindow)
-        .arg(dialogsLeftOpen)
-        .arg(buttonsLeftDown)
-        .arg(strayReleases)
-        .arg(otherFailures)
-        .arg(integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
+    const QString did = QStringLiteral("%1 s, %2 sessions (%3 quits), %4 inputs, %5 dialogs shown for real (%6 closed by a click, "
+                                       "%7 by a key), %8 field typings (%9 checked, %10 while a command worked), %11 closing "
+                                       "double-clicks (%12 over an uncovered window)")
+                            .arg(seconds)
+                            .arg(sessions)
+                            .arg(quits)
+                            .arg(inputs)
+                            .arg(realDialogs)
+                            .arg(closedByClick)
+                            .arg(closedByKey)
+                            .arg(fieldTypings)
+                            .arg(typingsChecked)
+                            .arg(typingsHeld)
+                            .arg(closingDoubleClicks)
+                            .arg(uncovered);
+    const QString found = QStringLiteral("%1 crashes, %2 sanitizer reports, %3 without a window, %4 dialogs left open, %5 buttons "
+                                         "left down, %6 releases without their press, %7 keys typed elsewhere, %8 second presses "
+                                         "on an uncovered window, %9 other failures")
+                              .arg(crashes)
+                              .arg(sanitizerReports)
+                              .arg(withoutWindow)
+                              .arg(dialogsLeftOpen)
+                              .arg(buttonsLeftDown)
+                              .arg(strayReleases)
+                              .arg(typedElsewhere)
+                              .arg(pressesBeneath)
+                              .arg(otherFailures);
+    return QStringLiteral("%1: %2: %3, integrity %4 - %5")
+        .arg(label, did, found, integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }
 
 TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QString& logFolder, bool keepGoing,

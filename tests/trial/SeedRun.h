@@ -18,9 +18,16 @@ struct TrialResult {
     int realDialogs = 0;       // dialogs shown for real, answered by the trial's input
     int closedByClick = 0;
     int closedByKey = 0;
+    int fieldTypings = 0;      // clicks into a text field with characters typed at once
+    int typingsChecked = 0;    // judged where their characters went
+    int typingsHeld = 0;       // sent while a command worked
+    int closingDoubleClicks = 0;
+    int uncovered = 0;         // whose second press went to a window the first click uncovered
     int dialogsLeftOpen = 0;   // a dialog that stayed open after a click or key on its button
     int buttonsLeftDown = 0;   // a button drawn down with no mouse button held
     int strayReleases = 0;     // a release that reached a widget its press had not reached
+    int typedElsewhere = 0;    // a key typed into the focused field that reached another widget
+    int pressesBeneath = 0;    // a double-click's second press that acted on the window uncovered
     int crashes = 0;
     int sanitizerReports = 0;
     int withoutWindow = 0;
@@ -31,7 +38,7 @@ struct TrialResult {
     bool Passed() const
     {
         return crashes == 0 && sanitizerReports == 0 && withoutWindow == 0 && dialogsLeftOpen == 0 && buttonsLeftDown == 0
-            && strayReleases == 0 && otherFailures == 0 && integrity == QLatin1String("ok");
+            && strayReleases == 0 && typedElsewhere == 0 && pressesBeneath == 0 && otherFailures == 0 && integrity == QLatin1String("ok");
     }
     QString Summary() const;
 };

@@ -5,6 +5,8 @@
 #include "framework/media/SpeechRecorder.h"
 #include "trial/DialogInput.h"
 #include "trial/DialogWatch.h"
+#include "trial/ClosingDoubleClick.h"
+#include "trial/FieldTyping.h"
 #include "trial/Targets.h"
 #include "trial/UserGestures.h"
 
@@ -106,8 +108,8 @@ Sending clickItem(QWidget* menu, const QList<QAction*>& actions, const QString& 
     };
 }
 
-// A click on a button of the dialog up now, which must close it.
-Sending clickDialogButton(const Gesture& g)
+// A click or double-click on a button of the dialog up now, which must close it.
+Sending onDialogButton(const Gesture& g)
 {
     QWidget* dialog = AnsweredDialog(g.target);
     if (!dialog)
@@ -115,13 +117,18 @@ Sending clickDialogButton(const Gesture& g)
     for (QAbstractButton* button : ClosingButtons(dialog)) {
         if (button->text() != g.text)
             continue;
-        return [dialog = QPointer<QWidget>(dialog), button = QPointer<QAbstractButton>(button), text = g.text] {
+        return [dialog = QPointer<QWidget>(dialog), button = QPointer<QAbstractButton>(button), g] {
             if (!button || !dialog)
                 return;
+            const bool twice = g.kind == Gesture::DialogDoubleClick;
             // Before the click: what it opens may run a loop of its own, and no input may close
             // the dialog in its place there.
-            ExpectClosed(dialog, Closing::ByClick, QStringLiteral("a click on its \"%1\"").arg(text));
-            Click(button, button->rect().center());
+            ExpectClosed(dialog, Closing::ByClick,
+                         QStringLiteral("a %1 on its \"%2\"").arg(twice ? QStringLiteral("double-click") : QStringLiteral("click"), g.text));
+            if (twice)
+                DoubleClickClosing(button, button->rect().center());
+            else
+                Click(button, button->rect().center());
         };
     }
     return {};
@@ -217,13 +224,30 @@ Sending Prepare(const Gesture& g, SpeechRecorder& speech)
         }
         return {};
     case Gesture::DialogButton:
-        return clickDialogButton(g);
+    case Gesture::DialogDoubleClick:
+        return onDialogButton(g);
     case Gesture::DialogClick:
         if (QWidget* dialog = AnsweredDialog(g.target); dialog && ClickableAnywhere(dialog))
             return clickAt(g, dialog);
         return {};
     case Gesture::DialogKey:
         return pressInDialog(g);
+    case Gesture::FieldTyping:
+        if (QWidget* field = g.widget ? g.widget.data() : WidgetNamed(g.target); field && EditorIn(field)) {
+            return [g, field = QPointer<QWidget>(field)] {
+                if (field)
+                    ClickAndType(field, g.at, g.text);
+            };
+        }
+        return {};
+    case Gesture::ClosingDoubleClick:
+        if (auto* button = qobject_cast<QAbstractButton*>(g.widget ? g.widget.data() : WidgetNamed(g.target))) {
+            return [at = g.at, button = QPointer<QAbstractButton>(button)] {
+                if (button)
+                    DoubleClickClosing(button, at);
+            };
+        }
+        return {};
     case Gesture::SpeechEnds:
         if (!speech.Speaking())
             return {};

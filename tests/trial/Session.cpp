@@ -8,12 +8,15 @@
 #include "framework/platform/Platform.h"
 #include "shell/Startup.h"
 #include "trial/BankFiles.h"
+#include "trial/ClosingDoubleClick.h"
 #include "trial/DialogWatch.h"
+#include "trial/FieldTyping.h"
 #include "trial/InputWatch.h"
 #include "trial/InputSource.h"
 #include "trial/RandomResponder.h"
 #include "trial/SessionOutcome.h"
 #include "trial/TrialLog.h"
+#include "trial/WindowSystem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -154,6 +157,9 @@ int RunSession(int& argc, char** argv, int seconds, const SessionSource& source)
     previousHandler = qInstallMessageHandler(dropUnansweredClickWarnings);
     Application::Initialize(argc, argv);
     WatchInput();
+    WatchStacking();
+    WatchTyping();
+    WatchSecondPresses();
     Log(QStringLiteral("%1, %2 s, bank %3").arg(source.title).arg(seconds).arg(Platform::BankPath()));
     PlaceOfferedFiles(QDir::tempPath());
     const std::unique_ptr<DialogResponder> responder = source.responder();

@@ -35,12 +35,18 @@ SessionLog ReadSessionLog(const QString& path)
         if (const QRegularExpressionMatch m = input.match(line); m.hasMatch()) {
             ++log.inputs;
             log.lastInput = m.captured(1);
+            log.fieldTypings += log.lastInput.startsWith(QLatin1String("click and type "));
+            log.closingDoubleClicks += log.lastInput.startsWith(QLatin1String("closing double-click "))
+                || log.lastInput.startsWith(QLatin1String("double-click dialog "));
         }
         if (const QRegularExpressionMatch m = result.match(line); m.hasMatch())
             log.result = m.captured(1);
         log.realDialogs += line.contains(QLatin1String("  dialog ")) && line.endsWith(kShownForReal);
         log.closedByClick += line.endsWith(QLatin1String("  the dialog closed by a click"));
         log.closedByKey += line.endsWith(QLatin1String("  the dialog closed by a key"));
+        log.typingsChecked += line.contains(QLatin1String("  typing checked: "));
+        log.typingsHeld += line.contains(QLatin1String("  typing while a command works"));
+        log.uncovered += line.contains(QLatin1String("; the second press goes to ")) && line.contains(QLatin1String("(uncovered)"));
         if (startsReport(line)) {
             inReport = true;
             log.sanitizer << line.trimmed();

@@ -16,6 +16,8 @@ enum SessionExit {
     DialogLeftOpen = 24,     // a dialog stayed open after a click or key on one of its buttons
     ButtonLeftDown = 25,     // a button stayed drawn down with no mouse button held
     ReleaseWithoutPress = 26,   // a mouse release reached a widget its press had not reached
+    TypedElsewhere = 27,        // a key typed into the focused field after a click reached another widget
+    SecondPressBeneath = 28,    // a double-click's second press acted on the window its first click uncovered
 };
 
 // Logs the RESULT line with `why` and ends the session's process at once with `exit`.

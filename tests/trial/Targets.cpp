@@ -2,6 +2,7 @@
 
 #include "framework/Window.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <cstdlib>
@@ -31,6 +32,14 @@ QString NameOf(QWidget* widget)
         }
     }
     return ClassName(window);
+}
+
+QString Described(QWidget* widget)
+{
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    return QStringLiteral("%1 (%2%3)")
+        .arg(NameOf(widget), QLatin1String(widget->metaObject()->className()),
+             button ? QStringLiteral(" \"%1\"").arg(button->text()) : QString());
 }
 
 Window* WindowNamed(const QString& name)

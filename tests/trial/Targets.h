@@ -14,6 +14,8 @@ QString ClassName(const QObject* object);
 
 // The name of the innermost control that holds `widget`, else of its window.
 QString NameOf(QWidget* widget);
+// For a report: the name, the widget's class and a button's text: 'frmA.cmdOK (QPushButton "OK")'.
+QString Described(QWidget* widget);
 
 // The open, visible window of that class; null when there is none.
 Window* WindowNamed(const QString& name);

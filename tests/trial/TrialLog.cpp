@@ -63,6 +63,11 @@ void LogInput(const QString& what)
     Log(QStringLiteral("input %1: %2").arg(++inputs).arg(what));
 }
 
+int InputsLogged()
+{
+    return inputs;
+}
+
 const QString kShownForReal = QStringLiteral("shown for real");
 
 namespace {

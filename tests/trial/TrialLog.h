@@ -18,6 +18,8 @@ qint64 LogClockMs();   // since StartLogClock
 void Log(const QString& line);
 // Logs "input N: what" with the next input number.
 void LogInput(const QString& what);
+// How many inputs have been logged: a check tells from it whether other input came meanwhile.
+int InputsLogged();
 // Logs a dialog and its answer: 'dialog yes/no "text": accepted', with the colour or the file
 // (relative to the temporary folder) chosen.
 void LogDialog(const DialogRequest& request, const DialogReply& reply);

@@ -6,8 +6,9 @@
 // runs seeds FIRST .. FIRST+N-1 (1 .. 5 by default) of D seconds (180 by default), prints one
 // line per seed and exits non-zero when any seed failed: a crash, a sanitizer report, the program
 // left running with no window on screen, a hang, a dialog left open after a click on its button, a
-// button left drawn down with the mouse up, a release delivered where its press was not, or a bank
-// that fails its integrity check. A
+// button left drawn down with the mouse up, a release delivered where its press was not, a key
+// typed into the field a click just focused reaching another widget, a double-click's second press
+// acting on the window its first click uncovered, or a bank that fails its integrity check. A
 // seed ends at its first failure, or with --keep-going goes on with a fresh session to the end of
 // its time. With --linger each session mostly avoids the inputs that ended the seed's earlier
 // sessions by quitting (the hub's "Exit" is easy to hit), so sessions last longer and reach

@@ -1,5 +1,6 @@
 #include "trial/UserGestures.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,28 +12,53 @@ namespace trial {
 namespace {
 
 int pressesUnreleased = 0;
-
-// From a press sent to its release sent (or left out, as its widget has gone): the hand is up
-// again either way.
-class Pressing {
-public:
-    Pressing() { ++pressesUnreleased; }
-    ~Pressing() { --pressesUnreleased; }
-    Pressing(const Pressing&) = delete;
-    Pressing& operator=(const Pressing&) = delete;
-};
+int gestures = 0;
+QPointer<QWidget> levelAtStart;   // the modal dialog up when the outermost gesture began
 
 }  // namespace
+
+HandDown::HandDown()
+{
+    ++pressesUnreleased;
+}
+
+HandDown::~HandDown()
+{
+    --pressesUnreleased;
+}
 
 bool HoldsSomethingDown()
 {
     return pressesUnreleased > 0;
 }
 
+OneGesture::OneGesture()
+{
+    if (gestures++ == 0)
+        levelAtStart = QApplication::activeModalWidget();
+}
+
+OneGesture::~OneGesture()
+{
+    --gestures;
+}
+
+bool HandBusy()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool dialogCameUp = modal && modal != levelAtStart;
+    return gestures > 0 && !QApplication::activePopupWidget() && !dialogCameUp;
+}
+
+void LetPendingRun()
+{
+    QCoreApplication::processEvents();
+}
+
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button)
 {
     const QPointer<QWidget> target(widget);
-    const Pressing pressing;
+    const HandDown hand;
     QTest::mousePress(target, button, {}, at);
     if (target)
         QTest::mouseRelease(target, button, {}, at);
@@ -42,7 +68,7 @@ void DoubleClick(QWidget* widget, QPoint at)
 {
     const QPointer<QWidget> target(widget);
     Click(target, at);
-    const Pressing pressing;
+    const HandDown hand;
     if (target)
         QTest::mouseDClick(target, Qt::LeftButton, {}, at);
     if (target)
@@ -62,7 +88,7 @@ void ContextClick(QWidget* widget, QPoint at)
 void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const QPointer<QWidget> target(widget);
-    const Pressing pressing;
+    const HandDown hand;
     QTest::keyPress(target, key, modifiers);
     if (target)
         QTest::keyRelease(target, key, modifiers);
@@ -71,7 +97,7 @@ void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 void TypeCharacter(QWidget* widget, char character)
 {
     const QPointer<QWidget> target(widget);
-    const Pressing pressing;
+    const HandDown hand;
     QTest::keyPress(target, character);
     if (target)
         QTest::keyRelease(target, character);

@@ -22,6 +22,29 @@ void TypeCharacter(QWidget* widget, char character);
 // release (a press's handler can run a loop in which more input comes).
 bool HoldsSomethingDown();
 
+// Marks the hand down from a press sent to its release sent (or left out, as its widget has gone).
+class HandDown {
+public:
+    HandDown();
+    ~HandDown();
+    HandDown(const HandDown&) = delete;
+    HandDown& operator=(const HandDown&) = delete;
+};
+
+// A gesture of several inputs under way (a double-click, a click and typing): no other input is
+// drawn meanwhile, as one hand gives one gesture at a time, unless a dialog or popup came up in
+// it, which would otherwise wait for ever.
+class OneGesture {
+public:
+    OneGesture();
+    ~OneGesture();
+    OneGesture(const OneGesture&) = delete;
+    OneGesture& operator=(const OneGesture&) = delete;
+};
+bool HandBusy();
+// Lets what is pending run in the middle of a gesture (between the clicks of a double-click).
+void LetPendingRun();
+
 // The innermost widget under `at` (in `widget`'s coordinates), and the point in its own.
 QWidget* WidgetAt(QWidget* widget, QPoint at, QPoint* local);
 

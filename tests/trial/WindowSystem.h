@@ -1,0 +1,39 @@
+#pragma once
+// Input as the window system gives it, for the gestures whose point is where Qt routes it: each
+// press, release and key enters where the window system's events enter (the window's QPA entry),
+// so a press reaches whatever lies under the pointer in the window it is sent to and a key
+// reaches whatever has the focus when Qt routes it. Presses carry stamps from one clock, so Qt
+// tells a double-click from them as on a desktop; QTest's own clicks are stamped after them and
+// never pair with them.
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+namespace trial {
+
+// The stamp of a press `afterMs` after the last press sent here (or by QTest); one on its own
+// (1000 ms or more) starts a series of its own.
+constexpr int kOnItsOwn = 1000;
+int StampAfter(int afterMs);
+
+// What a click-to-focus window manager does on a press into a window that is not active.
+void Activate(QWidget* top);
+// A press at `global` to the window `top`, and its release, stamped kHeldDownMs later. Nothing
+// is sent when the window is gone or hidden.
+constexpr int kHeldDownMs = 30;
+void PressAt(QWidget* top, QPoint global, int stamp);
+void ReleaseAt(QWidget* top, QPoint global, int stamp);
+
+// Letters and digits typed to the window, each a press and a release, with nothing run between.
+void TypeTo(QWidget* top, QChar character);
+
+// Watches the order in which windows came to the front (shown or activated), as a window manager
+// stacks them; once, before the program starts.
+void WatchStacking();
+// The window on top at a screen point: the modal dialog or popup up when it lies there, else the
+// one that came to the front last of those that lie there; null over the bare desktop.
+QWidget* WindowOnTopAt(QPoint global);
+
+}  // namespace trial
