@@ -28,7 +28,7 @@ const QString kPrintSizeColumn = QStringLiteral("fontItal");
 const QString kTitleColorColumn = QStringLiteral("fontColor");
 const QString kTextColorColumn = QStringLiteral("backcolor");
 
-const QString kNotStored = QStringLiteral("The print settings were not stored.");
+const QString kPrintSettingsNotStored = QStringLiteral("The print settings were not stored.");
 
 }  // namespace
 
@@ -67,13 +67,13 @@ bool frmBuild::storeSettingsRow()
     // Without a connection the program is quitting: there is nothing to tell.
     if (!QRVL2D)
         return false;
-    return bank::Checked(rs->Update() && QRVL2D->Commit(), kNotStored, *QRVL2D);
+    return bank::Checked(rs->Update() && QRVL2D->Commit(), kPrintSettingsNotStored, *QRVL2D);
 }
 
 bool frmBuild::storeTextSettings(const QString& typeface, const QString& screenSize,
                                  const std::optional<QString>& printSize)
 {
-    if (!selectSettingsRow(kNotStored))
+    if (!selectSettingsRow(kPrintSettingsNotStored))
         return false;
     rs->Edit();
     rs->Field(kTypefaceColumn).SetStringValue(typeface);
@@ -129,7 +129,7 @@ void frmBuild::cmdTextColor_Action()
 
 void frmBuild::chooseColor(Rectangle* swatch, const QString& column)
 {
-    if (!selectSettingsRow(kNotStored))
+    if (!selectSettingsRow(kPrintSettingsNotStored))
         return;
     rs->Edit();
     // The picker starts from black, whatever the swatch shows.
