@@ -135,7 +135,7 @@ void frmMain::Event_Open()
     // that could not be read is no empty chapter: it is told, and the window gives way to the hub;
     // the program goes on, with the questions that can be read.
     if (!QRVL2D->FailedReadReason().isEmpty()) {
-        bank::TellNotDone(QStringLiteral("The questions could not be read."), QRVL2D->FailedReadReason());
+        bank::TellNotDone(QStringLiteral("The question bank could not be read."), QRVL2D->FailedReadReason());
         Close();
         return;
     }

@@ -206,7 +206,7 @@ TEST_F(DamagedBankTest, QuestionsThatCannotBeReadAreToldAndTheProgramGoesOn)
     real::Click(hub->cmdLoadAll);
     EXPECT_FALSE(Application::QuitRequested());
     ASSERT_FALSE(Responder().Texts().isEmpty());
-    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("The questions could not be read.\r") + notice())
+    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("The question bank could not be read.\r") + notice())
         << Responder().Texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(frmMain::exists());
     EXPECT_TRUE(hub->Visible());
