@@ -1,6 +1,6 @@
 // Judging a chosen answer: the question's answer memories written back at once, then the
 // verdict and the counter of right or wrong answers (once per pass at a position). An answer
-// the bank refuses is neither shown nor counted.
+// the bank refuses is not counted; it is shown only where the bank can only be read.
 
 #include "mainwindow/frmMain.h"
 #include "mainwindow/DrillInProgress.h"
@@ -9,6 +9,7 @@
 #include "answering/LetterPictures.h"
 #include "answering/Scoring.h"
 #include "answering/ShownQuestion.h"
+#include "answering/Verdict.h"
 #include "data/Text.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
@@ -72,10 +73,22 @@ void judge(frmMain& w, const QString& letter, RadioButton* choice)
     const bool right = text::SameText(w.txtAnswer->Text(), letter);
     const bool countable = w.lblX->Text().isEmpty();
     if (!storeMemories(w, right, letter)) {
-        // Not stored: not shown, not counted, and the choice is taken back.
-        choice->SetValue(false);
+        const QPointer<frmMain> alive(&w);
         if (w.QRVL2D)
             bank::TellNotDone(QStringLiteral("Your answer was not stored."), *w.QRVL2D);
+        if (!alive || w.IsClosed())
+            return;
+        if (w.QRVL2D && w.QRVL2D->Damaged()) {
+            // Judging needs no writing: on a bank that can only be read the verdict is shown as
+            // the mode shows it, and nothing is counted, since nothing was stored.
+            w.txtSA->SetText(right ? kCorrect : kIncorrect);
+            if (answering::ModeOf(w.txtOption->Text()) != answering::AnswerMode::UseAnswerButton)
+                answering::FinishVerdict(w, false);
+            return;
+        }
+        // Not stored for a reason that may pass: not shown, not counted, and the choice is taken
+        // back, so that it can be given again.
+        choice->SetValue(false);
         return;
     }
     // An answer makes the window a drill, also one that a report opened.

@@ -9,6 +9,7 @@
 #include "answering/ShownQuestion.h"
 #include "answering/Verdict.h"
 #include "data/Text.h"
+#include "framework/database/Database.h"
 #include "framework/media/Speech.h"
 #include "shell/BankWrites.h"
 
@@ -97,6 +98,11 @@ void frmMain::cmdAnswer2_Action()
         return;
 
     const bool countable = !text::SameText(lblX->Text(), QStringLiteral("X"));
+    // A bank that can only be read takes no mark: the verdict is shown, and nothing is counted.
+    if (QRVL2D && QRVL2D->Damaged()) {
+        answering::FinishVerdict(*this, false);
+        return;
+    }
 
     // The position is marked first: an answer the bank could not mark is neither shown nor
     // counted. Marking yields to the event loop, which may close the window.

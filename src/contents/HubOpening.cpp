@@ -4,7 +4,9 @@
 #include "contents/frmContents.h"
 
 #include "contents/HubTexts.h"
+#include "framework/database/Database.h"
 #include "shell/BankConnection.h"
+#include "shell/ReadOnlyBank.h"
 
 #include <QPointer>
 
@@ -16,6 +18,7 @@ void frmContents::Event_Open()
     QRVL2D = bank::ConnectOrQuit();
     if (!QRVL2D)
         return;
+    bank::ShowReadOnlyState(*this, lblReadOnly, [this] { return QRVL2D && QRVL2D->Damaged(); });
 
     grpWendlorn->SetVisible(true);
     CallSettings2();

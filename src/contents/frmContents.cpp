@@ -97,6 +97,8 @@ void frmContents::createExitAndLaunchPanels()
     Make(cmdLoadAll, "cmdLoadAll", GroupBox3, 556, 536, 127, 20, QStringLiteral("Load All Chapters"));
     Make(PushButton2, "PushButton2", GroupBox3, 412, 611, 277, 20,
          QStringLiteral("Load Questions From Elephant Memory"));
+    Make(lblReadOnly, "lblReadOnly", nullptr, 395, 662, 302, 20, QString(), false);
+    lblReadOnly->SetAlignment(TextAlign::Center);
 
     Make(GroupBox4, "GroupBox4", nullptr, 709, 197, 551, 452);
     Make(lbl3, "lbl3", GroupBox4, 855, 204, 285, 19, QStringLiteral("List Of Incorrectly Answered Questions:"));

@@ -44,6 +44,8 @@ public:
     PushButton* cmdLoadChapter = nullptr;
     PushButton* cmdLoadAll = nullptr;
     PushButton* PushButton2 = nullptr;
+    // Hidden until the bank is found damaged; then "Bank read-only", as the main window's status bar.
+    Label* lblReadOnly = nullptr;
 
     // ---- Incorrectly answered questions
     GroupBox* GroupBox4 = nullptr;

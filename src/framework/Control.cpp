@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWidget>
 
 Control::~Control()
@@ -114,7 +115,15 @@ void Control::SetHelpTag(const QString& tip)
 
 void Control::showWholeTextTip(const QString& whole, const QString& shown)
 {
-    cutText_ = shown == whole ? QString() : whole;
+    // Of several lines, only those cut short: the tip gives what the box could not.
+    const QStringList wholeLines = whole.split(QLatin1Char('\n'));
+    const QStringList shownLines = shown.split(QLatin1Char('\n'));
+    QStringList cut;
+    for (int i = 0; i < wholeLines.size() && shownLines.size() == wholeLines.size(); ++i) {
+        if (shownLines.at(i) != wholeLines.at(i))
+            cut << wholeLines.at(i);
+    }
+    cutText_ = shown == whole ? QString() : cut.isEmpty() ? whole : cut.join(QLatin1Char('\n'));
     applyTip();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/ListColumns.h"
+#include "framework/TextFit.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QStylePainter>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -548,9 +550,39 @@ void ListBox::SetAcceptTextDrop(bool on)
 
 // ---- PopupMenu
 
+namespace {
+
+// The style draws the chosen row as it is, cut mid-letter where the box is narrow: it is drawn
+// cut by the rule every cut text follows, and `drawn` learns what was shown.
+class CuttingComboBox : public QComboBox {
+public:
+    std::function<void(const QString& whole, const QString& shown)> drawn;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        if (!isEditable()) {
+            const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+            const QString whole = option.currentText;
+            option.currentText = textfit::Cut(font(), whole, field.width() - 2);
+            if (drawn)
+                drawn(whole, option.currentText);
+        }
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
+}  // namespace
+
 QWidget* PopupMenu::makeWidget()
 {
-    auto* combo = new QComboBox();
+    auto* combo = new CuttingComboBox();
+    combo->drawn = [this](const QString& whole, const QString& shown) { showWholeTextTip(whole, shown); };
     connect(combo, &QComboBox::currentIndexChanged, this, [this] {
         NoteCommand();
         if (Change)

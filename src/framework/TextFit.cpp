@@ -29,16 +29,19 @@ bool fits(const QFont& font, const QString& text, const QSize& room, Lines lines
 
 QString elided(const QFont& font, const QString& text, int width)
 {
-    const QFontMetrics metrics(font);
     QStringList shown = text.split(QLatin1Char('\n'));
-    for (QString& line : shown) {
-        if (metrics.horizontalAdvance(line) > width)
-            line = metrics.elidedText(line, Qt::ElideRight, width);
-    }
+    for (QString& line : shown)
+        line = Cut(font, line, width);
     return shown.join(QLatin1Char('\n'));
 }
 
 }  // namespace
+
+QString Cut(const QFont& font, const QString& line, int width)
+{
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(line) > width ? metrics.elidedText(line, Qt::ElideRight, width) : line;
+}
 
 int PixelSize(const QFont& font)
 {

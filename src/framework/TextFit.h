@@ -27,6 +27,9 @@ int Floor(int pixelSize);
 // and otherwise takes the largest size, not below the floor, at which it does.
 Fitted Fit(const QFont& font, const QString& text, const QSize& room, Lines lines);
 
+// One line cut to width, ending in "..." when it does not fit; the rule every cut text follows.
+QString Cut(const QFont& font, const QString& line, int width);
+
 // The pixel size a font is drawn at.
 int PixelSize(const QFont& font);
 

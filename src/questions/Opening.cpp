@@ -20,6 +20,7 @@
 #include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
 #include "shell/BankConnection.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -131,9 +132,13 @@ void frmMain::Event_Open()
         answering::ShowModeControls(*this, mode);
 
     // Emptiness is the set's row count: a question whose chapter field is empty is still one. A set
-    // that could not be read is no empty chapter.
-    if (bank::QuitIfReadFailed(*QRVL2D))
+    // that could not be read is no empty chapter: it is told, and the window gives way to the hub;
+    // the program goes on, with the questions that can be read.
+    if (!QRVL2D->FailedReadReason().isEmpty()) {
+        bank::TellNotDone(QStringLiteral("The question bank could not be read."), QRVL2D->FailedReadReason());
+        Close();
         return;
+    }
     if (rs->RecordCount() == 0)
         prepareFirstQuestion(*this);
 

@@ -4,6 +4,7 @@
 #include "framework/database/DamagedFiles.h"
 #include "framework/database/Database.h"
 #include "framework/platform/Platform.h"
+#include "shell/ReadOnlyBank.h"
 
 #include <QDir>
 
@@ -13,19 +14,22 @@ namespace {
 
 enum class Refused { Write, Read };
 
-// The one time the user is told that the bank is damaged: what it means and the ways out.
+// The one time the user is told that the bank is damaged: what was found, what follows for the
+// run, and the two ways to a sound bank (the run script installs the sample bank only where no
+// bank is).
 QString damagedNotice(const QString& path)
 {
+    const QString file = QDir::toNativeSeparators(path);
     return DamagedForTheRun()
-        + QStringLiteral("\rYou can go on reading its questions. To work on a sound bank, quit, put a copy of the "
-                         "file that you kept in place of %1 and start the program again, or choose \"Replace "
-                         "Datebase With New Copy\" in the Options menu of the contents window.")
-              .arg(QDir::toNativeSeparators(path));
+        + QStringLiteral("\rTo work on a sound bank, quit, then put a copy of the file that you kept in place of %1, "
+                         "or move that file away and start the program with scripts/run, which puts the sample "
+                         "bank in its place.")
+              .arg(file);
 }
 
-// A damaged bank is told once, with the notice. After that a refused write says nothing more (the
-// main window's status bar shows the bank read-only), while a read that failed is still told: what
-// it should have shown is missing.
+// A damaged bank is told once, with the notice. After that a refused write says nothing more where
+// the window in front shows the bank read-only, and one line anywhere else, while a read that
+// failed is still told: what it should have shown is missing.
 bool tell(const QString& sentence, const QString& reason, const QString& path, Refused refused)
 {
     if (reason == Database::DamagedReason() && damagedfiles::Known(path)) {
@@ -33,8 +37,11 @@ bool tell(const QString& sentence, const QString& reason, const QString& path, R
             Dialogs::MsgBox(sentence + QLatin1Char('\r') + damagedNotice(path));
             return false;
         }
-        if (refused == Refused::Write)
+        if (refused == Refused::Write) {
+            if (!FrontWindowShowsReadOnly())
+                Dialogs::MsgBox(kNothingStored);
             return false;
+        }
     }
     Dialogs::MsgBox(sentence + QLatin1Char('\r') + reason);
     return false;

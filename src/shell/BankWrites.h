@@ -4,8 +4,9 @@
 // done and leaves the user's typing where it was.
 //
 // A bank found damaged takes no more writes in the run (Database::Damaged()). The first message
-// that meets the damage says so, with what the user can do; later refused writes say nothing more,
-// since the main window's status bar shows the bank read-only, and failed reads are told as before.
+// that meets the damage says so, with what the user can do; a later refused write says nothing
+// more in a window that shows the bank read-only (shell/ReadOnlyBank.h) and kNothingStored in any
+// other, and failed reads are told as before.
 
 #include <QString>
 
@@ -15,6 +16,11 @@ namespace bank {
 
 // What a damaged bank means for the run, in the user's words: told once, then kept in sight.
 QString DamagedForTheRun();
+
+// A write refused on a damaged bank after the notice, where the window does not show the state.
+inline const QString kNothingStored =
+    QStringLiteral("Nothing was stored: the question bank is damaged and can only be read until the program is "
+                   "started again.");
 
 // Why a setting was not stored when the bank has no row to keep settings in.
 inline const QString kNoSettingsRow = QStringLiteral("The question bank has no settings row to keep it in.");

@@ -6,6 +6,11 @@
 
 #include "answering/AnswerMode.h"
 #include "support/BankFaults.h"
+#include "support/RealInput.h"
+
+#include <QFile>
+
+#include <cstdio>
 
 #include <functional>
 #include <memory>
@@ -183,5 +188,27 @@ TEST_F(RefusedWritesTest, ASessionCopyTheBankRefusesIsNotReportedDone)
     }
     ASSERT_EQ(Responder().Texts().size(), 1);
     EXPECT_TRUE(Responder().Texts().first().startsWith(QStringLiteral("The session was not saved.\r")));
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) AS n FROM Clone"), QStringLiteral("n")), QStringLiteral("0"));
+}
+
+TEST_F(RefusedWritesTest, ABankReplacedWhileTheProgramRunsIsCalledMovedNotReadOnly)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    // Another program puts a new copy in place by a rename, as a copy tool or an editor does.
+    const QString copy = BankPath() + QStringLiteral(".new");
+    ASSERT_TRUE(QFile::copy(BankPath(), copy));
+    ASSERT_TRUE(QFile::remove(BankPath()));
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(BankPath()).constData()), 0);
+    const QStringList memories = memoriesInRow(1);
+
+    const QString moved = QStringLiteral("The question bank file was moved or replaced while the program was running, "
+                                         "so nothing more can be stored in it. Start the program again to open the "
+                                         "file now in its place.");
+    real::Click(w->optA);
+    real::Click(w->cmdClone);
+    EXPECT_EQ(Responder().Texts(), QStringList({QStringLiteral("Your answer was not stored.\r") + moved,
+                                                QStringLiteral("The session was not saved.\r") + moved}));
+    EXPECT_EQ(memoriesInRow(1), memories);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) AS n FROM Clone"), QStringLiteral("n")), QStringLiteral("0"));
 }

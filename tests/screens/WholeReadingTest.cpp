@@ -100,7 +100,7 @@ protected:
         EXPECT_LE(hub->staScores2->Left() + hub->staScores2->Width(), hub->cmbSkin->Left()) << at;
         const QString firstLine = hub->staScores2->ShownText().section(QLatin1Char('\n'), 0, 0);
         EXPECT_TRUE(firstLine.endsWith(QChar(0x2026)) || firstLine.endsWith(QStringLiteral("..."))) << at;
-        EXPECT_TRUE(hub->staScores2->widget()->toolTip().startsWith(kLongChapter + QLatin1Char('\n'))) << at;
+        EXPECT_EQ(hub->staScores2->widget()->toolTip(), kLongChapter) << "the value cut, not the panel, " << at;
     }
 };
 

@@ -1,11 +1,18 @@
 // A bank that SQLite reports damaged, met in a drill: from the first time, nothing more is
 // written to it in the run, whatever the student does; it is said once, with the ways out, and
-// the status bar shows the bank read-only from then on. Reading goes on.
+// the windows where the user works show the bank read-only from then on. A choice is still judged
+// and shown; a question that cannot be read is told, and the program goes on.
 
 #include "questions/DrillFixture.h"
 #include "support/BankFaults.h"
 #include "support/RealInput.h"
 
+#include "framework/Application.h"
+#include "shell/BankWrites.h"
+#include "terms/frmTerms.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -14,6 +21,22 @@ namespace {
 const QString kReadOnly = QStringLiteral("Bank read-only");
 const QString kDamagedNews = QStringLiteral("The question bank file is damaged. Nothing more will be stored in it until "
                                             "the program is started again.\r");
+
+// What the user reads the first time the damage is met, after the line on what was not done.
+QString notice()
+{
+    return kDamagedNews
+        + QStringLiteral("To work on a sound bank, quit, then put a copy of the file that you kept in place of %1, or "
+                         "move that file away and start the program with scripts/run, which puts the sample bank in "
+                         "its place.")
+              .arg(QDir::toNativeSeparators(BankPath()));
+}
+
+QByteArray bankBytes()
+{
+    QFile file(BankPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -50,6 +73,9 @@ protected:
         }
     }
 
+    // Two choices on a bank damaged from the first question, in an answer mode.
+    void ChoicesAreJudgedAndShown(const QString& mode, bool pressAnswer);
+
     // "CL", then "Exit" back to the hub: the session is saved, then stored as the last one.
     static void SaveAndLeave(frmMain* w)
     {
@@ -75,9 +101,7 @@ TEST_F(DamagedBankTest, NothingIsWrittenAfterTheFirstWriteThatMeetsTheDamage)
     // Question 11's row no longer matches the index: its answer is the first write refused.
     Answer(w, 11, 30);
     ASSERT_EQ(Responder().Texts().size(), 1) << Responder().Texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(Responder().Texts().first().startsWith(QStringLiteral("Your answer was not stored.\r") + kDamagedNews))
-        << Responder().Texts().first().toStdString();
-    EXPECT_TRUE(Responder().Texts().first().contains(QStringLiteral("\"Replace Datebase With New Copy\"")));
+    EXPECT_EQ(Responder().Texts().first(), QStringLiteral("Your answer was not stored.\r") + notice());
     EXPECT_EQ(w->lblCovemark->Text(), kReadOnly);
     const auto* bar = qobject_cast<QLabel*>(w->lblCovemark->widget());
     ASSERT_TRUE(bar);
@@ -124,4 +148,115 @@ TEST_F(DamagedBankTest, DamageMetFirstByAReadStopsEveryLaterWrite)
     EXPECT_EQ(Responder().Texts().size(), 1) << Responder().Texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(EveryRow(), rows);
     EXPECT_EQ(IntegrityCheck(), damage);
+}
+
+// A file is known damaged by its path for the whole run, so each answer mode has a test (and a
+// bank path) of its own.
+void DamagedBankTest::ChoicesAreJudgedAndShown(const QString& mode, bool pressAnswer)
+{
+    SetAnswerMode(mode);
+    UnindexQuestions(1, 30);
+    frmMain* w = Launch(QStringLiteral("Shock"));
+    ASSERT_TRUE(w);
+    const QByteArray bytes = bankBytes();
+    Responder().Clear();
+
+    // A wrong choice, then, after the notice, a right one.
+    const struct {
+        RadioButton* frmMain::*choice;
+        const char* verdict;
+    } answers[] = {{&frmMain::optB, "Incorrect"}, {&frmMain::optA, "Correct"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.verdict);
+        real::Click(w->*a.choice);
+        if (pressAnswer)
+            real::Click(w->cmdAnswer2);
+        EXPECT_TRUE((w->*a.choice)->Value()) << "the choice stays chosen";
+        EXPECT_TRUE(w->txtSA->Visible());
+        EXPECT_EQ(w->txtSA->Text(), QString::fromLatin1(a.verdict));
+        EXPECT_TRUE(w->txtAnswer->Visible());
+        EXPECT_EQ(w->txtAnswer->Text(), QStringLiteral("A"));
+        // Nothing claims to be stored: the memories show the row, the score box counts nothing.
+        EXPECT_EQ(QStringList({w->txtX->Text(), w->txtSnoop->Text()}), QStringList({"", ""}));
+        EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
+        real::Click(w->cmdNext);
+        RunTimers();
+    }
+    EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Your answer was not stored.\r") + notice()});
+    EXPECT_EQ(w->lblCovemark->Text(), kReadOnly);
+    EXPECT_EQ(bankBytes(), bytes);
+}
+
+TEST_F(DamagedBankTest, AChoiceIsJudgedAndShownAtOnceAndNothingIsStored)
+{
+    ChoicesAreJudgedAndShown(QStringLiteral("Bypass Answer Button"), false);
+}
+
+TEST_F(DamagedBankTest, AChoiceIsJudgedAndShownByAnswerAndNothingIsStored)
+{
+    ChoicesAreJudgedAndShown(QStringLiteral("Use Answer Button"), true);
+}
+
+TEST_F(DamagedBankTest, QuestionsThatCannotBeReadAreToldAndTheProgramGoesOn)
+{
+    frmContents* hub = OpenHub();
+    DamageTable("Questions");
+    const QByteArray bytes = bankBytes();
+
+    real::Click(hub->cmdLoadAll);
+    EXPECT_FALSE(Application::QuitRequested());
+    ASSERT_FALSE(Responder().Texts().isEmpty());
+    EXPECT_EQ(Responder().Texts().last(), QStringLiteral("The question bank could not be read.\r") + notice())
+        << Responder().Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(frmMain::exists());
+    EXPECT_TRUE(hub->Visible());
+    EXPECT_TRUE(hub->lblReadOnly->Visible());
+    EXPECT_EQ(hub->lblReadOnly->Text(), kReadOnly);
+    EXPECT_EQ(bankBytes(), bytes);
+}
+
+TEST_F(DamagedBankTest, AfterTheNoticeARefusedCommandIsSeenWhereTheUserWorks)
+{
+    UnindexQuestions(1, 30);
+    frmMain* w = Launch(QStringLiteral("Shock"));
+    ASSERT_TRUE(w);
+    real::Click(w->optA);
+    ASSERT_EQ(Responder().Texts().size(), 1);
+    real::Click(w->cmdExit);
+    ASSERT_FALSE(frmMain::exists());
+    const QByteArray bytes = bankBytes();
+    Responder().Clear();
+
+    // The hub shows the state as the main window does, so its refused chapter stays quiet there;
+    // the name stays typed.
+    frmContents* hub = frmContents::instance();
+    EXPECT_TRUE(hub->lblReadOnly->Visible());
+    EXPECT_EQ(hub->lblReadOnly->Text(), kReadOnly);
+    EXPECT_EQ(hub->lblReadOnly->HelpTag() + QLatin1Char('\r'), kDamagedNews);
+    const auto* shown = qobject_cast<QLabel*>(hub->lblReadOnly->widget());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text(), kReadOnly) << "shown whole";
+    const QStringList chapters = RowsOf(hub->List1);
+    real::Click(hub->cmdNew);
+    hub->txtNewChapter->SetText(QStringLiteral("Burns"));
+    real::Click(hub->cmdSave);
+    EXPECT_EQ(Responder().Texts(), QStringList());
+    EXPECT_EQ(RowsOf(hub->List1), chapters);
+    EXPECT_EQ(hub->txtNewChapter->Text(), QStringLiteral("Burns"));
+    EXPECT_TRUE(hub->cmdSave->Enabled());
+
+    // A window that does not show it says in one line that nothing was stored.
+    real::Click(hub->cmdTerms);
+    ASSERT_TRUE(frmTerms::exists());
+    frmTerms* terms = frmTerms::instance();
+    terms->cmdUnlock->Push();
+    terms->cmdNew->Push();
+    terms->txtTerm->SetText(QStringLiteral("Wheeze"));
+    terms->txtDef->SetText(QStringLiteral("A whistle."));
+    real::Click(terms->cmdSave);
+    EXPECT_EQ(Responder().Texts(), QStringList{bank::kNothingStored});
+    EXPECT_EQ(bank::kNothingStored, QStringLiteral("Nothing was stored: the question bank is damaged and can only be "
+                                                   "read until the program is started again."));
+    EXPECT_EQ(terms->txtTerm->Text(), QStringLiteral("Wheeze"));
+    EXPECT_EQ(bankBytes(), bytes);
 }

@@ -200,7 +200,7 @@ TEST(UnusableBank, AnotherProgramWritingEndsTheStartButItsWriteLockAloneDoesNot)
 // The hub opens on a bank whose position marks or question rows cannot be read (its statistics
 // read the chapter index alone); the main window's opening must not go on as if they were simply
 // empty.
-TEST(UnusableBank, AFailedReadWhileTheMainWindowOpensEndsTheProgram)
+TEST(UnusableBank, AFailedReadWhileTheMainWindowOpensIsToldAndTheProgramGoesOn)
 {
     for (const char* table : {"Mark", "Questions"}) {
         SCOPED_TRACE(table);
@@ -216,10 +216,13 @@ TEST(UnusableBank, AFailedReadWhileTheMainWindowOpensEndsTheProgram)
 
         hub->cmdLoadAll->Push();
 
-        EXPECT_EQ(Responder().Texts(),
-                  QStringList{CannotOpenMessage(QStringLiteral("The question bank file is damaged."))});
-        EXPECT_TRUE(Application::QuitRequested());
-        EXPECT_NE(Application::QuitStatus(), 0);
+        ASSERT_EQ(Responder().Texts().size(), 1) << Responder().Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Responder().Texts().first().startsWith(
+            QStringLiteral("The question bank could not be read.\rThe question bank file is damaged.")))
+            << Responder().Texts().first().toStdString();
+        EXPECT_FALSE(Application::QuitRequested());
+        EXPECT_FALSE(frmMain::exists());
+        EXPECT_TRUE(hub->Visible());
         EXPECT_EQ(bankBytes(), before);
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -297,6 +297,12 @@ QString Database::DamagedReason()
     return QStringLiteral("The question bank file is damaged.");
 }
 
+QString Database::MovedReason()
+{
+    return QStringLiteral("The question bank file was moved or replaced while the program was running, so nothing "
+                          "more can be stored in it. Start the program again to open the file now in its place.");
+}
+
 QString Database::PlainReason(int code, const QString& message)
 {
     switch (code & 0xff) {
@@ -306,6 +312,8 @@ QString Database::PlainReason(int code, const QString& message)
     case SQLITE_LOCKED:
         return QStringLiteral("The question bank is in use by another program. Close it there and try again.");
     case SQLITE_READONLY:
+        if (code == SQLITE_READONLY_DBMOVED)
+            return MovedReason();
         return QStringLiteral("The question bank can only be read: the file or its folder is read-only.");
     case SQLITE_PERM:
     case SQLITE_AUTH:
@@ -398,7 +406,12 @@ bool Database::Damaged() const
 
 bool Database::failFromConnection(int code)
 {
-    return fail(code, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code)));
+    if (!m_db)
+        return fail(code, QString::fromUtf8(sqlite3_errstr(code)));
+    // The extended code tells apart cases that call for different words (a file moved away is
+    // no read-only one).
+    const int extended = sqlite3_extended_errcode(m_db);
+    return fail((extended & 0xff) == (code & 0xff) ? extended : code, QString::fromUtf8(sqlite3_errmsg(m_db)));
 }
 
 bool Database::InTransaction() const

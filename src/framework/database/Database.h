@@ -81,6 +81,9 @@ public:
     static QString PlainReason(int code, const QString& message);
     // The plain reason for SQLITE_CORRUPT and SQLITE_NOTADB.
     static QString DamagedReason();
+    // The plain reason for a write to a file that was renamed or deleted while this connection
+    // held it open (SQLITE_READONLY_DBMOVED).
+    static QString MovedReason();
     // SQLite has reported this connection's file damaged in this run, on this connection or another
     // (framework/database/DamagedFiles.h). From then on every write is refused with DamagedReason(),
     // before it reaches the file, until the program is started again; reads go on.
