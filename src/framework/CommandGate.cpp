@@ -1,22 +1,21 @@
 #include "framework/CommandGate.h"
 
 #include "framework/BusyPointer.h"
+#include "framework/FollowUps.h"
 #include "framework/InputAim.h"
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
+#include "framework/RoutedInput.h"
 #include "framework/Scene.h"
-#include "framework/Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <deque>
@@ -24,12 +23,6 @@
 #include <numeric>
 #include <optional>
 #include <vector>
-
-// Qt's shortcut pass for a key press, which a key held whole goes through when it is delivered.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
-QT_END_NAMESPACE
 
 namespace commands {
 
@@ -64,15 +57,8 @@ struct Level {
     scene::Scene atStart;
 };
 
-struct FollowUp {
-    const QObject* timer;
-    const QObject* level;
-    std::function<void()> fire;
-};
-
 struct Gate {
     QHash<const QObject*, Level> working;
-    std::vector<FollowUp> followUps;     // single timers commands left to run just after them
     std::deque<HeldInput> held;
     std::vector<const QObject*> draining;   // levels whose held input is being delivered now
     bool deliveryPosted = false;
@@ -95,8 +81,6 @@ int workInProgress()
     const QHash<const QObject*, Level>& working = gate().working;
     return std::accumulate(working.cbegin(), working.cend(), 0, [](int n, const Level& l) { return n + l.commands; });
 }
-
-// ---- Levels
 
 bool commandHolds(const QObject* level)
 {
@@ -130,20 +114,10 @@ public:
 // command meets it done. What they end delivers nothing meanwhile.
 void runFollowUps(const QObject* level)
 {
-    std::vector<FollowUp> due;
-    for (const FollowUp& followUp : gate().followUps) {
-        if (followUp.level == level)
-            due.push_back(followUp);
-    }
-    if (due.empty())
+    if (!followups::AnyDue(level))
         return;
     const Draining quiet(level);
-    for (const FollowUp& followUp : due) {
-        const std::vector<FollowUp>& pending = gate().followUps;
-        const bool stillDue = std::any_of(pending.begin(), pending.end(), [&](const FollowUp& f) { return f.timer == followUp.timer; });
-        if (stillDue)
-            followUp.fire();
-    }
+    followups::FireDue(level);
 }
 
 // ---- What input is and what it is aimed at
@@ -194,9 +168,9 @@ Verdict judge(QObject* target, const QEvent* event, const Aim& aim, bool held, b
     if (event->type() == QEvent::MouseButtonRelease) {
         const LastPress& press = gate().lastPress;
         // While a popup is up, Qt gives it the release of the press that opened it.
-        if (press.target != target)
-            return input::InPopup(target) ? deliver : drop(DropReason::ReleaseWithoutItsPress);
-        if (!press.delivered)
+        if (press.target != target && input::InPopup(target))
+            return deliver;
+        if (press.target != target || !press.delivered)
             return drop(DropReason::ReleaseWithoutItsPress);
         if (!input::StillTakes(target, event, held))
             return drop(DropReason::ControlCannotTake);
@@ -224,14 +198,8 @@ bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::functi
     input::TellDropped(target, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isDown())
         button->setDown(false);
-    if (verdict.fate == Fate::DropBringingForward) {
-        if (QWidget* shown = gate().lastShown; shown && shown->isVisible()) {
-            if (Window* window = Window::FromWidget(shown))
-                window->Show();
-            else
-                shown->activateWindow();
-        }
-    }
+    if (verdict.fate == Fate::DropBringingForward)
+        input::BringForward(gate().lastShown);
     event->accept();
     return true;
 }
@@ -257,13 +225,7 @@ void deliverRouted(HeldInput& item)
     Gate& g = gate();
     HeldInput* outer = g.routing;
     g.routing = &item;
-    // A shortcut is matched against the active window: only the window the key was typed to may
-    // take it, though a click given after the key has activated another one meanwhile.
-    const auto* key = event->type() == QEvent::KeyPress && QGuiApplication::focusWindow() == item.target.data()
-        ? static_cast<const QKeyEvent*>(event) : nullptr;
-    if (!key || !qt_sendShortcutOverrideEvent(item.target, key->timestamp(), key->key(), key->modifiers(), key->text(),
-                                              key->isAutoRepeat(), key->count()))
-        QCoreApplication::instance()->notify(item.target, event);
+    routed::HandBack(item.target, event);
     g.routing = outer;
 }
 
@@ -327,23 +289,12 @@ void postDelivery()
     });
 }
 
-// What the command held window input waited for changed of its aim: the control under a click, the
-// focus a key was typed to. What the user's own input before it changes is that input's due.
-std::optional<DropReason> changedByCommand(const HeldInput& h)
-{
-    const QEvent::Type type = h.event->type();
-    if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease || !input::WidgetOfWindow(h.target)
-        || input::RoutedReceiver(h.target, h.event.get()) == h.routedThen)
-        return std::nullopt;
-    return type == QEvent::KeyPress ? DropReason::CommandMovedFocus : DropReason::CommandMovedControl;
-}
-
 void settle(const QObject* level)
 {
     for (HeldInput& h : gate().held) {
         if (!h.settled && h.event && levels::Of(h.target) == level) {
             h.settled = true;
-            h.changedByCommand = changedByCommand(h);
+            h.changedByCommand = routed::ChangedByCommand(h.target, h.event.get(), h.routedThen);
         }
     }
 }
@@ -399,7 +350,6 @@ public:
         if (HeldInput* routed = gate().routing) {
             // Held window input reaches the control Qt routed it to: judged as it was aimed.
             gate().routing = nullptr;
-            if (qEnvironmentVariableIsSet("QV_DEBUG_DROPS")) qDebug() << "ROUTED" << receiver << event;
             const bool done = carryOut(judge(receiver, event, routed->aim, true, routed->reachable), receiver, event, [&] {
                 input::KeepPressedThroughTheHold(receiver, event);
                 return deliverNow();
@@ -480,15 +430,12 @@ void Defer(QObject* target, std::function<void()> run)
 
 void ExpectFollowUp(const QObject* timer, QObject* target, std::function<void()> fire)
 {
-    FollowUpDone(timer);
-    gate().followUps.push_back({timer, levels::Of(target), std::move(fire)});
+    followups::Expect(timer, levels::Of(target), std::move(fire));
 }
 
 void FollowUpDone(const QObject* timer)
 {
-    std::vector<FollowUp>& followUps = gate().followUps;
-    followUps.erase(std::remove_if(followUps.begin(), followUps.end(), [timer](const FollowUp& f) { return f.timer == timer; }),
-                    followUps.end());
+    followups::Done(timer);
 }
 
 bool CommandWorking()

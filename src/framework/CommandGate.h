@@ -13,12 +13,18 @@
 // held. A single timer a command arms for work just after it (a follow-up) runs before the next
 // held input of its level, and delivers nothing from inside itself.
 //
-// What input is aimed at, taken when it begins: how many windows had been shown, and the item its
-// own window showed (Window::SceneKey(); while a command works at its level, the item shown when
-// that command began: a walk shows its rows in passing). A press begins with its series (presses
-// of one button at one spot, each within the double-click time of the one before; the second
-// press of a double-click reaches its control as a double-click, and its release is aimed as the
-// press was); other input begins when it comes.
+// Routing. Input the window system hands to a window is held there, whole (a key with its shortcut
+// pass), and handed back there when it is delivered: Qt routes it then as input that comes then,
+// a click to what lies under it (a menu the held click before it opened takes it), a key to the
+// focus the input before it left, Return and Escape to the default and cancel buttons, a shortcut
+// to its menu item. Input given straight to a control keeps that control.
+//
+// What input is aimed at, taken when it begins: how many windows had been shown or closed, the
+// item each window showed (Window::SceneKey(); while a command works at its level, the item shown
+// when that command began: a walk shows its rows in passing), and what Qt would have routed it to.
+// A press begins with its series (presses of one button at one spot, each within the double-click
+// time of the one before; the second press of a double-click reaches its control as a
+// double-click, and its release is aimed as the press was); other input begins when it comes.
 //
 // The rule, decided at the moment the input would act (at once, or when delivered after a hold),
 // first row that applies:
@@ -30,21 +36,27 @@
 //   | a release whose press was dropped or went to another control   | dropped; a button left down |
 //   | (a popup takes the release of the press that opened it), or    | comes up                    |
 //   | whose control no longer takes input                            |                             |
-//   | held, and its control was or is gone, hidden or disabled       | dropped                     |
-//   | a window was shown since it began (counted: one that came and  | dropped; for a press, that  |
-//   | went counts; a box answered unseen is none)                    | window comes to the front   |
-//   | its own window shows another item, and the control does not    | dropped                     |
-//   | navigate (Window::Navigates)                                   |                             |
-//   | otherwise (another window's item changed; its own window moved | delivered                   |
-//   | on and the control navigates)                                  |                             |
+//   | held, and its window is gone, or what it was aimed at could    | dropped                     |
+//   | not take it when it came or cannot now (hidden, disabled)      |                             |
+//   | held, and the command it waited for put another control under  | dropped                     |
+//   | the click, or moved the focus the key was typed to             |                             |
+//   | a later press of a series that reaches another control or      | dropped                     |
+//   | window than its first                                          |                             |
+//   | a window was shown or closed since it began (counted: one that | dropped; for a press, a     |
+//   | came and went counts; a box answered unseen and a popup menu   | window shown comes back to  |
+//   | are none)                                                      | the front                   |
+//   | its own window shows another item, and what it presses acts on | dropped                     |
+//   | that item (Window::ActsOnItem)                                 |                             |
+//   | otherwise                                                      | delivered                   |
 //
-// So a double-click on a launcher opens one window wherever its second press lands, a choice
-// clicked twice answers the question shown when the series began, and every click of a quick
-// series on ">Next>" moves on from where the one before left. A press and its release are never
-// separated or reordered, and no button stays drawn down once the mouse is up. A close request is
-// lost only with its window. A control marked to act at once (one that only silences speech) is
-// never held. While a command holds input for longer than a moment, the pointer shows that the
-// program is busy.
+// So a double-click on a launcher opens one window wherever its second press lands, the second
+// press of a double-click on a button that closed its window acts on nothing it uncovered, a
+// choice clicked twice answers the question shown when the series began, every click of a quick
+// series on ">Next>" moves on from where the one before left, and "Exit" after a held ">Next>"
+// leaves. A press and its release are never separated or reordered, and no button stays drawn
+// down once the mouse is up. A close request is lost only with its window. A control marked to act
+// at once (one that only silences speech) is never held. While a command holds input for longer
+// than a moment, the pointer shows that the program is busy.
 
 #include "framework/BusyPointer.h"
 

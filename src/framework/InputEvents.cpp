@@ -38,7 +38,6 @@ std::function<void(const commands::Dropped&)>& dropWatcher()
 
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason)
 {
-    if (qEnvironmentVariableIsSet("QV_DEBUG_DROPS")) qDebug() << "DROP" << target << event << int(reason);
     if (!dropWatcher())
         return;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
@@ -156,6 +155,16 @@ void KeepPressedThroughTheHold(QObject* target, const QEvent* event)
     if (button && !button->isDown() && event->type() == QEvent::MouseButtonRelease
         && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
         button->setDown(true);
+}
+
+void BringForward(QWidget* shown)
+{
+    if (!shown || !shown->isVisible())
+        return;
+    if (Window* window = Window::FromWidget(shown))
+        window->Show();
+    else
+        shown->activateWindow();
 }
 
 Window* OwnWindow(QObject* target)

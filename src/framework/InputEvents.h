@@ -42,6 +42,10 @@ bool InPopup(QObject* target);
 // makes the click that press and release make.
 void KeepPressedThroughTheHold(QObject* target, const QEvent* event);
 
+// Brings a window shown (if still on screen) back to the front, over the one the window manager
+// raised for a press dropped because that window came.
+void BringForward(QWidget* shown);
+
 // The program's window the control lies in (for a menu item, the front window, whose handler it
 // runs); null for a dialog.
 Window* OwnWindow(QObject* target);

@@ -99,14 +99,27 @@ TEST_F(InputRoutedTest, KeysHeldAfterHeldInputReachTheFocusThatInputLeft)
              Key(w, Qt::Key_Return);
          },
          [](frmMain* w, const QStringList&) { EXPECT_EQ(w->txtSet->Text(), QStringLiteral("3")); }},
+        {"a click into choice A's text, then letters", true, [](frmMain* w) { w->txtQuestion->SetFocus(); },
+         [](frmMain* w) {
+             real::Click(w->txtA);
+             Key(w, Qt::Key_End);
+             Type(w, QStringLiteral("xyz"));
+         },
+         [](frmMain* w, const QStringList&) {
+             EXPECT_TRUE(w->txtA->Text().endsWith(QStringLiteral("xyz"))) << w->txtA->Text().toStdString();
+             EXPECT_FALSE(w->txtQuestion->Text().contains(QStringLiteral("xyz")));
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
-        frmMain* w = Launch(QStringLiteral("All"));
+        // A chapter of its own can be unlocked; the whole bank cannot.
+        frmMain* w = Launch(row.unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
         ASSERT_TRUE(w);
-        if (row.unlocked)
+        if (row.unlocked) {
             w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+            ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
+        }
         frmContents* hub = frmContents::instance();
         hub->Show();
         w->Show();
@@ -188,10 +201,13 @@ TEST_F(InputRoutedTest, HeldInputAfterAHeldMoveActsUnlessItActsOnTheQuestion)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
-        frmMain* w = Launch(QStringLiteral("All"));
+        // A chapter of its own can be unlocked; the whole bank cannot.
+        frmMain* w = Launch(row.unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
         ASSERT_TRUE(w);
-        if (row.unlocked)
+        if (row.unlocked) {
             w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+            ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
+        }
         frmContents* hub = frmContents::instance();
         hub->Show();
         w->Show();
