@@ -40,6 +40,7 @@ struct HeldInput {
     // Window input: what Qt would have routed it to when it came, and, once the command it waited
     // for has ended, whether that command changed it.
     QPointer<QObject> routedThen;
+    QPointer<QWidget> activeThen = QApplication::activeWindow();
     bool settled = true;
     std::optional<DropReason> changedByCommand;
 };
@@ -232,6 +233,7 @@ void deliverRouted(HeldInput& item)
 void deliverHeld(HeldInput& item)
 {
     QEvent* event = item.event.get();
+    routed::ActivateAsWhenItCame(item.activeThen);
     if (item.target && item.target->isWindowType()) {
         deliverRouted(item);
         return;
@@ -261,8 +263,11 @@ void deliverWaiting()
             const QObject* level = levels::Of(h.target);
             return !commandHolds(level) && !draining(level);
         });
-        if (next == held.end())
+        if (next == held.end()) {
+            if (gate().draining.empty())   // the outermost delivery is over
+                routed::EndActivationsOfTheHeld();
             return;
+        }
         HeldInput item = std::move(*next);
         held.erase(next);
         if (item.targeted && !item.target)
@@ -374,7 +379,7 @@ public:
 
 private:
     // Input the window system hands to a window waits there whole, while its level must wait, and
-    // is routed when delivered. A key's shortcut pass waits with its key.
+    // is routed when delivered.
     bool notifyWindow(QObject* window, QEvent* event)
     {
         if (gate().routing)
@@ -385,13 +390,8 @@ private:
         if (!mustWait || input::ActsAtOnce(routedNow))
             return QApplication::notify(window, event);
         event->accept();
-        if (event->type() == QEvent::ShortcutOverride)
-            return true;
-        HeldInput held{window, true, std::unique_ptr<QEvent>(event->clone()), {}, aimOf(event, level),
-                       input::Takes(routedNow, event)};
-        held.routedThen = routedNow;
-        held.settled = !commandHolds(level);
-        gate().held.push_back(std::move(held));
+        gate().held.push_back({window, true, std::unique_ptr<QEvent>(event->clone()), {}, aimOf(event, level),
+                               input::Takes(routedNow, event), routedNow, QApplication::activeWindow(), !commandHolds(level)});
         if (!commandHolds(level))
             postDelivery();
         return true;

@@ -13,11 +13,11 @@
 // held. A single timer a command arms for work just after it (a follow-up) runs before the next
 // held input of its level, and delivers nothing from inside itself.
 //
-// Routing. Input the window system hands to a window is held there, whole (a key with its shortcut
-// pass), and handed back there when it is delivered: Qt routes it then as input that comes then,
-// a click to what lies under it (a menu the held click before it opened takes it), a key to the
-// focus the input before it left, Return and Escape to the default and cancel buttons, a shortcut
-// to its menu item. Input given straight to a control keeps that control.
+// Routing. Input the window system hands to a window is held there and handed back there when it
+// is delivered: Qt routes it then as input that comes then, a click to what lies under it (a menu
+// the held click before it opened takes it), a key to the focus the input before it left, Return
+// and Escape to the default and cancel buttons. A shortcut is matched as it is typed, in the window
+// it is typed to, and held as its menu item's. Input given straight to a control keeps that control.
 //
 // What input is aimed at, taken when it begins: how many windows had been shown or closed, the
 // item each window showed (Window::SceneKey(); while a command works at its level, the item shown

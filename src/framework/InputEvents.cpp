@@ -41,6 +41,11 @@ void TellDropped(QObject* target, const QEvent* event, commands::DropReason reas
     if (!dropWatcher())
         return;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    // A click in a menu is aimed at the item under it.
+    if (auto* menu = qobject_cast<QMenu*>(target); menu && event->isPointerEvent()) {
+        if (QAction* item = menu->actionAt(static_cast<const QSinglePointEvent*>(event)->position().toPoint()))
+            target = item;
+    }
     dropWatcher()({target, int(event->type()), key ? static_cast<const QKeyEvent*>(event)->key() : 0, reason});
 }
 
@@ -78,7 +83,6 @@ bool IsWindowInput(QObject* receiver, const QEvent* event)
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
     case QEvent::ContextMenu:
         return receiver->isWindowType() && WidgetOfWindow(receiver);
     default:
@@ -102,7 +106,7 @@ QObject* RoutedReceiver(QObject* window, const QEvent* event)
         return nullptr;
     QWidget* popup = QApplication::activePopupWidget();
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         if (QWidget* grabber = QWidget::keyboardGrabber())
             return grabber;
         if (popup)

@@ -17,8 +17,9 @@ bool IsInput(QObject* receiver, const QEvent* event);
 // A press, or the second press of a double-click, which reaches its control as a double-click alone.
 bool IsPress(const QEvent* event);
 // Input as the window system hands it to one of the program's windows (a QWindow), before Qt
-// routes it to a control: the mouse's presses, releases and wheel, keys with the shortcut pass
-// that comes before a key press, and contextual-menu requests.
+// routes it to a control: the mouse's presses, releases and wheel, keys, and contextual-menu
+// requests. A key's shortcut pass is not: a shortcut is matched when it is typed, in the window it
+// is typed to, and its menu item's action is held as input of its own.
 bool IsWindowInput(QObject* receiver, const QEvent* event);
 // The top-level widget a window of the window system shows.
 QWidget* WidgetOfWindow(QObject* window);

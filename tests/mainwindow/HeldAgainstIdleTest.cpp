@@ -87,13 +87,22 @@ void MoveMainTo(frmMain* w, int position)
     RuleSettle();
 }
 
-void ClickListRow(ListBox* list, const QString& text)
+// Where a list's row lies in its viewport, scrolled into view.
+QPoint ListRowPoint(ListBox* list, const QString& text)
 {
     auto* tree = qobject_cast<QTreeWidget*>(list->widget());
     const QList<QTreeWidgetItem*> rows = tree ? tree->findItems(text, Qt::MatchExactly) : QList<QTreeWidgetItem*>();
-    ASSERT_FALSE(rows.isEmpty()) << "no row " << text.toStdString();
+    EXPECT_FALSE(rows.isEmpty()) << "no row " << text.toStdString();
+    if (rows.isEmpty())
+        return {};
     tree->scrollToItem(rows.first());
-    real::Click(tree->viewport(), real::kOnItsOwn, tree->visualItemRect(rows.first()).center());
+    return tree->visualItemRect(rows.first()).center();
+}
+
+QWidget* ListViewport(ListBox* list)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+    return tree ? tree->viewport() : nullptr;
 }
 
 struct Scenario {
@@ -102,6 +111,9 @@ struct Scenario {
     std::function<void()> open;      // the windows, in the state the command starts from
     std::function<void()> command;   // started with a real click; it yields
     script::Vocabulary vocabulary;
+    // The rest of the click that started the command, where its press starts it: the user lets
+    // the button up before anything else, so it comes first of what is held.
+    std::function<void()> release = [] {};
 };
 
 const std::vector<Scenario>& Scenarios()
@@ -113,8 +125,15 @@ const std::vector<Scenario>& Scenarios()
              frmContents::instance()->Show();
              MoveMainTo(w, 2);
          },
-         [] { ClickListRow(frmContents::instance()->List1, QStringLiteral("Airway")); },
-         MainWindowVocabulary({{"frmContents", {"List1", "cmdReset"}}})},
+         [] {
+             ListBox* list = frmContents::instance()->List1;
+             real::Press(ListViewport(list), real::kOnItsOwn, ListRowPoint(list, QStringLiteral("Airway")));
+         },
+         MainWindowVocabulary({{"frmContents", {"List1", "cmdReset"}}}),
+         [] {
+             ListBox* list = frmContents::instance()->List1;
+             real::Release(ListViewport(list), ListRowPoint(list, QStringLiteral("Airway")));
+         }},
         {"a print", "prints_bank",
          [] {
              frmBuild* centre = PrintsTest::OpenCentre(QStringLiteral("Answers"));
@@ -144,7 +163,8 @@ const std::vector<Scenario>& Scenarios()
              ReviewTest::OpenReview(w);
          },
          [] { real::Click(frmRead::instance()->cmdNo); },
-         MainWindowVocabulary({{"frmRead", {"cmdYes", "cmdNo", "cmdStop", "txtV", "txtRead", "cmdExit"}}})},
+         // Not "Stop": a control that only silences speech acts at once, never held.
+         MainWindowVocabulary({{"frmRead", {"cmdYes", "cmdNo", "txtV", "txtRead", "cmdExit"}}})},
     };
     return scenarios;
 }
@@ -251,6 +271,7 @@ ScriptRun HeldRun(const Scenario& scenario, const std::vector<Step>& steps, std:
         script::Ledger ledger(steps, spots, script::Ledger::MainItem());
         {
             const InputAtYield input([&] {
+                scenario.release();
                 for (std::size_t i = 0; i < steps.size(); ++i) {
                     ledger.Giving(int(i));
                     script::Give(steps[i], spots[i], true);
@@ -276,6 +297,7 @@ ScriptRun IdleRun(const Scenario& scenario, const std::vector<Step>& steps, std:
     scenario.open();
     Responder().Clear();
     scenario.command();
+    scenario.release();
     RuleSettle();
     std::vector<bool> dropped(spots.size());
     for (std::size_t i = 0; i < spots.size(); ++i) {

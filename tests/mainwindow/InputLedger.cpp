@@ -276,9 +276,10 @@ QString Ledger::checkReason(const Entry& entry, int step, const std::vector<int>
 
 namespace {
 
+// A right-click's menu request follows its press: the press decides.
 bool DecidesTheStep(int type)
 {
-    return IsPressing(type) || type == QEvent::KeyPress || type == QEvent::Shortcut || type == QEvent::ContextMenu;
+    return IsPressing(type);
 }
 
 }  // namespace
@@ -294,8 +295,8 @@ std::vector<Fate> Ledger::Fates() const
             continue;
         Fate& fate = fates[owner[j]];
         const Entry& e = entries_[j];
-        // A step's fate is its press's: a release dropped after its press acted (its window
-        // closed meanwhile) drops nothing of the step.
+        // A step's fate is its press's: a release or menu request dropped after its press acted
+        // (its window closed meanwhile) drops nothing of the step.
         if (e.dropped && !fate.dropped && DecidesTheStep(e.type)) {
             fate.dropped = true;
             fate.reason = e.reason;

@@ -67,8 +67,11 @@ QPoint Aim(const Step& step)
             return bar->mapToGlobal(title.center());
         // The menu drops down below its title, where the user has seen it before.
         MenuItem* item = window->MenuBarModel() ? window->MenuBarModel()->Item(names.value(1)) : nullptr;
-        if (!item)
-            return {};
+        if (!item || !item->action()->isVisible())
+            return {};   // a hidden item is not there to be clicked
+        // A menu never shown yet has laid out no item: lay it out as it will drop down.
+        if (menu->actionGeometry(item->action()).isEmpty())
+            menu->adjustSize();
         return bar->mapToGlobal(title.bottomLeft() + QPoint(0, 1)) + menu->actionGeometry(item->action()).center();
     }
     auto* widget = top->findChild<QWidget*>(step.control);
@@ -127,6 +130,13 @@ void Give(const Step& step, Spot& spot, bool first)
 {
     if (step.kind == Kind::Key) {
         QWindow* window = QGuiApplication::focusWindow();
+        if (!window || !window->isVisible()) {
+            // A popup that just closed gives the activation back a moment later.
+            QCoreApplication::processEvents();
+            window = QGuiApplication::focusWindow();
+        }
+        if ((!window || !window->isVisible()) && QApplication::activeWindow())
+            window = QApplication::activeWindow()->windowHandle();
         spot.sent = window != nullptr;
         if (window)
             QTest::keyClick(window, Qt::Key(step.key), Qt::KeyboardModifiers(step.modifiers));

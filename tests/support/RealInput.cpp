@@ -119,22 +119,23 @@ void RightClick(QWidget* widget, int afterMs, QPoint at)
     clickIn(widget, afterMs, at, Qt::RightButton);
 }
 
-void Press(QWidget* widget, int afterMs)
+void Press(QWidget* widget, int afterMs, QPoint at)
 {
     if (!widget) {
         ADD_FAILURE() << "no widget to press";
         return;
     }
-    pressAt(widget->window(), widget->mapToGlobal(widget->rect().center()), Qt::LeftButton, stampAfter(afterMs));
+    pressAt(widget->window(), widget->mapToGlobal(at.isNull() ? widget->rect().center() : at), Qt::LeftButton,
+            stampAfter(afterMs));
 }
 
-void Release(QWidget* widget)
+void Release(QWidget* widget, QPoint at)
 {
     if (!widget) {
         ADD_FAILURE() << "no widget to release";
         return;
     }
-    releaseAt(widget->window(), widget->mapToGlobal(widget->rect().center()), Qt::LeftButton);
+    releaseAt(widget->window(), widget->mapToGlobal(at.isNull() ? widget->rect().center() : at), Qt::LeftButton);
 }
 
 void Click(Control* control, int afterMs)

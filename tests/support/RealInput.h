@@ -39,12 +39,12 @@ void Clicks(Control* control, int count, int apartMs);
 // (`windowOnTop`), `afterMs` after the click before: the second click of a double-click when the
 // first has opened a window under the pointer.
 void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs);
-// Half a click at the widget's centre, for input whose press and release come at different
+// Half a click at `at` in the widget (its centre when null), for input whose press and release come at different
 // moments (one while a command works, the other after it): the press stamped `afterMs` after the
 // press before, the release a moment after the last press. Unlike Click, neither lets the event
 // loop run for the time between: the caller decides what runs meanwhile.
-void Press(QWidget* widget, int afterMs = kOnItsOwn);
-void Release(QWidget* widget);
+void Press(QWidget* widget, int afterMs = kOnItsOwn, QPoint at = QPoint());
+void Release(QWidget* widget, QPoint at = QPoint());
 // The window system's stamp of the last press given: tells the events of one click from another's.
 int LastPressStamp();
 // The screen point at the centre of a control, where the pointer stands while it clicks it.
