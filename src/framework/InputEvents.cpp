@@ -49,9 +49,12 @@ void TellDropped(QObject* target, const QEvent* event, commands::DropReason reas
     dropWatcher()({target, int(event->type()), key ? static_cast<const QKeyEvent*>(event)->key() : 0, reason});
 }
 
-bool IsInput(QObject* receiver, const QEvent* event)
+namespace {
+
+// The mouse's presses, releases and wheel, keys, and contextual-menu requests.
+bool isPointerOrKey(QEvent::Type type)
 {
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -59,14 +62,21 @@ bool IsInput(QObject* receiver, const QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ContextMenu:
-        return receiver->isWidgetType();
-    case QEvent::Shortcut:
         return true;
-    case QEvent::Close:
-        return dynamic_cast<WindowHost*>(receiver) != nullptr;
     default:
         return false;
     }
+}
+
+}  // namespace
+
+bool IsInput(QObject* receiver, const QEvent* event)
+{
+    if (isPointerOrKey(event->type()))
+        return receiver->isWidgetType();
+    if (event->type() == QEvent::Close)
+        return dynamic_cast<WindowHost*>(receiver) != nullptr;
+    return event->type() == QEvent::Shortcut;
 }
 
 bool IsPress(const QEvent* event)
@@ -76,18 +86,7 @@ bool IsPress(const QEvent* event)
 
 bool IsWindowInput(QObject* receiver, const QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ContextMenu:
-        return receiver->isWindowType() && WidgetOfWindow(receiver);
-    default:
-        return false;
-    }
+    return isPointerOrKey(event->type()) && receiver->isWindowType() && WidgetOfWindow(receiver);
 }
 
 QWidget* WidgetOfWindow(QObject* window)

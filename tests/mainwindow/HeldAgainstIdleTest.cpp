@@ -87,24 +87,6 @@ void MoveMainTo(frmMain* w, int position)
     RuleSettle();
 }
 
-// Where a list's row lies in its viewport, scrolled into view.
-QPoint ListRowPoint(ListBox* list, const QString& text)
-{
-    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
-    const QList<QTreeWidgetItem*> rows = tree ? tree->findItems(text, Qt::MatchExactly) : QList<QTreeWidgetItem*>();
-    EXPECT_FALSE(rows.isEmpty()) << "no row " << text.toStdString();
-    if (rows.isEmpty())
-        return {};
-    tree->scrollToItem(rows.first());
-    return tree->visualItemRect(rows.first()).center();
-}
-
-QWidget* ListViewport(ListBox* list)
-{
-    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
-    return tree ? tree->viewport() : nullptr;
-}
-
 struct Scenario {
     const char* name;
     const char* bank;

@@ -57,6 +57,38 @@ private:
     QList<commands::DropReason> reasons_;
 };
 
+// A fresh drill bank, the main window on the drill beside the hub: on the whole bank, or unlocked
+// on a chapter of its own (the whole bank cannot be unlocked).
+frmMain* BesideTheHub(bool unlocked)
+{
+    EXPECT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
+    frmMain* w = DrillTest::Launch(unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
+    if (!w)
+        return nullptr;
+    if (unlocked) {
+        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+        EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
+    }
+    frmContents::instance()->Show();
+    w->Show();
+    RuleSettle();
+    return w;
+}
+
+// A press on a chapter of the hub's list works out its statistics, which yield: the user lets the
+// button up, then gives `input`, all while they work.
+void WhileTheHubWorks(const std::function<void()>& input)
+{
+    ListBox* list = frmContents::instance()->List1;
+    const QPoint row = ListRowPoint(list, QStringLiteral("Airway"));
+    const InputAtYield atYield([&] {
+        real::Release(ListViewport(list), row);
+        input();
+    });
+    real::Press(ListViewport(list), real::kOnItsOwn, row);
+    EXPECT_TRUE(atYield.Sent()) << "the statistics yielded";
+}
+
 }  // namespace
 
 using InputRoutedTest = DrillTest;
@@ -112,25 +144,11 @@ TEST_F(InputRoutedTest, KeysHeldAfterHeldInputReachTheFocusThatInputLeft)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
-        // A chapter of its own can be unlocked; the whole bank cannot.
-        frmMain* w = Launch(row.unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
+        frmMain* w = BesideTheHub(row.unlocked);
         ASSERT_TRUE(w);
-        if (row.unlocked) {
-            w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
-            ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
-        }
-        frmContents* hub = frmContents::instance();
-        hub->Show();
-        w->Show();
-        RuleSettle();
         row.before(w);
         const QStringList counters = Counters(w);
-        {
-            const InputAtYield input([&] { row.input(w); });
-            ClickRow(hub->List1, QStringLiteral("Airway"));
-            ASSERT_TRUE(input.Sent()) << "the statistics yielded";
-        }
+        WhileTheHubWorks([&] { row.input(w); });
         RuleSettle();
         row.check(w, counters);
         RuleCloseAll();
@@ -200,28 +218,14 @@ TEST_F(InputRoutedTest, HeldInputAfterAHeldMoveActsUnlessItActsOnTheQuestion)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
-        // A chapter of its own can be unlocked; the whole bank cannot.
-        frmMain* w = Launch(row.unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
+        frmMain* w = BesideTheHub(row.unlocked);
         ASSERT_TRUE(w);
-        if (row.unlocked) {
-            w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
-            ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
-        }
-        frmContents* hub = frmContents::instance();
-        hub->Show();
-        w->Show();
-        RuleSettle();
         ASSERT_EQ(w->txtSet->Text(), QStringLiteral("1"));
         const Drops drops;
-        {
-            const InputAtYield input([&] {
-                real::Click(w->cmdNext);
-                row.after(w);
-            });
-            ClickRow(hub->List1, QStringLiteral("Airway"));
-            ASSERT_TRUE(input.Sent()) << "the statistics yielded";
-        }
+        WhileTheHubWorks([&] {
+            real::Click(w->cmdNext);
+            row.after(w);
+        });
         RuleSettle();
         row.check(w, drops);
         RuleCloseAll();

@@ -51,10 +51,7 @@ void SecondClickOfADoubleClick(Control* control)
     QTest::mouseRelease(control->widget(), Qt::LeftButton);
 }
 
-namespace {
-
-// Where the first row reading `text` is drawn in the list's viewport, scrolled into view.
-QPoint rowPoint(ListBox* list, const QString& text)
+QPoint ListRowPoint(ListBox* list, const QString& text)
 {
     auto* tree = qobject_cast<QTreeWidget*>(list->widget());
     EXPECT_TRUE(tree);
@@ -66,23 +63,21 @@ QPoint rowPoint(ListBox* list, const QString& text)
     return tree->visualItemRect(rows.first()).center();
 }
 
-QWidget* viewport(ListBox* list)
+QWidget* ListViewport(ListBox* list)
 {
     auto* tree = qobject_cast<QTreeWidget*>(list->widget());
     return tree ? tree->viewport() : list->widget();
 }
 
-}  // namespace
-
 void ClickRow(ListBox* list, const QString& text)
 {
-    QTest::mouseClick(viewport(list), Qt::LeftButton, {}, rowPoint(list, text));
+    QTest::mouseClick(ListViewport(list), Qt::LeftButton, {}, ListRowPoint(list, text));
 }
 
 void DoubleClickRow(ListBox* list, const QString& text)
 {
-    const QPoint row = rowPoint(list, text);
-    QTest::mouseClick(viewport(list), Qt::LeftButton, {}, row);
-    QTest::mouseDClick(viewport(list), Qt::LeftButton, {}, row);
-    QTest::mouseRelease(viewport(list), Qt::LeftButton, {}, row);
+    const QPoint row = ListRowPoint(list, text);
+    QTest::mouseClick(ListViewport(list), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(ListViewport(list), Qt::LeftButton, {}, row);
+    QTest::mouseRelease(ListViewport(list), Qt::LeftButton, {}, row);
 }

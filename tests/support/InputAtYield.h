@@ -8,7 +8,9 @@
 
 class Control;
 class ListBox;
+class QPoint;
 class QString;
+class QWidget;
 
 class InputAtYield {
 public:
@@ -35,6 +37,10 @@ private:
 void Click(Control* control);
 void DoubleClick(Control* control);
 void SecondClickOfADoubleClick(Control* control);
+// Where the first row reading `text` is drawn in the list's viewport, scrolled into view; and
+// that viewport, where a click on a row lands.
+QPoint ListRowPoint(ListBox* list, const QString& text);
+QWidget* ListViewport(ListBox* list);
 // A left click on the first row of a list box that reads `text`; fails the test when none does.
 void ClickRow(ListBox* list, const QString& text);
 void DoubleClickRow(ListBox* list, const QString& text);
