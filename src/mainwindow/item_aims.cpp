@@ -7,6 +7,8 @@
 // Every control of the layout tables and every item of the window's menu bar has a row: one
 // added later must be placed here (a test holds every one to it).
 
+#include "mainwindow/ItemAims.h"
+
 #include "mainwindow/frmMain.h"
 
 #include <QHash>
@@ -125,25 +127,32 @@ const AimRow kMenuItems[] = {
     {"HelpAboutTavrelon", AnyItem},
 };
 
-QHash<QString, bool> aims()
+const QHash<QString, bool>& aims()
 {
-    QHash<QString, bool> byName;
-    const auto add = [&byName](const auto& table) {
-        for (const AimRow& row : table)
-            byName.insert(QString::fromLatin1(row.name), row.aim == ShownItem);
-    };
-    add(kControls);
-    add(kMenuItems);
+    static const QHash<QString, bool> byName = [] {
+        QHash<QString, bool> table;
+        const auto add = [&table](const auto& rows) {
+            for (const AimRow& row : rows)
+                table.insert(QString::fromLatin1(row.name), row.aim == ShownItem);
+        };
+        add(kControls);
+        add(kMenuItems);
+        return table;
+    }();
     return byName;
 }
 
 }  // namespace
 
+bool mainwindow::PlacesItemAim(const QString& name)
+{
+    return aims().contains(name);
+}
+
 bool frmMain::ActsOnItem(const QString& name) const
 {
-    static const QHash<QString, bool> byName = aims();
-    const auto found = byName.constFind(name);
-    if (found != byName.constEnd())
+    const auto found = aims().constFind(name);
+    if (found != aims().constEnd())
         return *found;
     // A control nobody placed: dropping its input is the safer mistake.
     qWarning("The main window's %s is not placed in its table of what acts on the question shown", qPrintable(name));

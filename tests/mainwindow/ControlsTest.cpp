@@ -4,6 +4,7 @@
 
 #include "DesignedMain.h"
 
+#include "mainwindow/ItemAims.h"
 #include "shell/BundlePictures.h"
 
 #include <QSet>
@@ -326,4 +327,20 @@ TEST(MainWindowControls, TimersHaveTheirDesignedModesAndPeriods)
         EXPECT_EQ(t.timer->Owner(), w);
     }
     EXPECT_TRUE(w->Timer1->Running()) << "the stopwatch ticks from creation";
+}
+
+// Every control that takes input and every item of the window's menu bar says whether it acts on
+// the question shown: one added later must be placed too.
+TEST(MainWindowControls, EveryControlAndMenuItemSaysWhetherItActsOnTheQuestionShown)
+{
+    DesignedMain* w = DesignedMain::instance();
+    for (const Control* control : w->Controls()) {
+        if (!qobject_cast<const Timer*>(control))
+            EXPECT_TRUE(mainwindow::PlacesItemAim(control->Name())) << control->Name().toStdString();
+    }
+    ASSERT_NE(w->MenuBarModel(), nullptr);
+    for (const MenuItem* item : w->MenuBarModel()->AllItems()) {
+        if (!item->IsSeparator() && !item->IsMenu())
+            EXPECT_TRUE(mainwindow::PlacesItemAim(item->Name())) << item->Name().toStdString();
+    }
 }
