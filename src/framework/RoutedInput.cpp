@@ -10,8 +10,10 @@ namespace routed {
 
 namespace {
 
-QPointer<QWidget> activeForTheUser;   // what the window system says is active, while held input is delivered
-QPointer<QWidget> activatedForHeld;   // the window made active for the held input last delivered
+// While held input is delivered: the window the window system says is active, and the one made
+// active for the held input delivered last.
+QPointer<QWidget> activeForTheUser;
+QPointer<QWidget> activatedForHeld;
 bool activationsHeld = false;
 
 }  // namespace
@@ -33,6 +35,9 @@ void HandBack(QObject* window, QEvent* event)
 void ActivateAsWhenItCame(QWidget* activeThen)
 {
     if (!activeThen || !activeThen->isVisible() || activeThen == QApplication::activeWindow())
+        return;
+    // A window behind a modal dialog takes no activation: its input meets the dialog's block.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != activeThen)
         return;
     if (!activationsHeld) {
         activeForTheUser = QApplication::activeWindow();
