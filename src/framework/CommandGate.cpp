@@ -208,7 +208,7 @@ bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::functi
 // ---- Delivery
 
 // Held window input goes back to its window, which routes it as input that comes now: to what
-// lies under the pointer, to the focus the input before it left, a key to its shortcut first.
+// lies under the pointer, to the focus the input before it left.
 void deliverRouted(HeldInput& item)
 {
     QEvent* event = item.event.get();

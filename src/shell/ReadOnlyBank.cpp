@@ -5,42 +5,54 @@
 #include "framework/database/DamagedFiles.h"
 #include "shell/BankWrites.h"
 
+#include <QList>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace bank {
 
 namespace {
 
-const char* const kShowsState = "qv_showsBankReadOnly";
+// The labels windows show the state on, for as long as they live.
+QList<QPointer<Label>>& stateLabels()
+{
+    static QList<QPointer<Label>> labels;
+    return labels;
+}
 
-void show(Window& window, Label* label)
+void show(Label* label)
 {
     label->SetText(kBankReadOnly);
     label->SetBold(true);
     label->SetHelpTag(DamagedForTheRun());
     label->SetVisible(true);
-    window.setProperty(kShowsState, true);
 }
 
 }  // namespace
 
 void ShowReadOnlyState(Window& window, Label* label, std::function<bool()> damaged)
 {
+    stateLabels().append(label);
     if (damaged()) {
-        show(window, label);
+        show(label);
         return;
     }
     const QPointer<Label> shown(label);
-    damagedfiles::WhenFound(&window, [&window, shown, damaged](const QString&) {
+    damagedfiles::WhenFound(&window, [shown, damaged](const QString&) {
         if (shown && damaged())
-            show(window, shown);
+            show(shown);
     });
 }
 
 bool FrontWindowShowsReadOnly()
 {
     const Window* front = Application::FrontWindow();
-    return front && front->property(kShowsState).toBool();
+    QList<QPointer<Label>>& labels = stateLabels();
+    labels.removeAll(nullptr);
+    return front && std::any_of(labels.begin(), labels.end(), [front](const QPointer<Label>& label) {
+        return label->Owner() == front && label->Visible() && label->Text() == kBankReadOnly;
+    });
 }
 
 }  // namespace bank
