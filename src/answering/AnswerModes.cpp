@@ -33,6 +33,8 @@ void applyMode(frmMain& w, AnswerMode mode)
 // not take is not applied: the window keeps the mode it had.
 void chooseMode(frmMain& w, AnswerMode mode)
 {
+    if (bank::RefusedBeforeStoring(w.QRVL2D.get()))
+        return;
     w.rs2 = questions::SelectSettings(w.QRVL2D);
     bool stored = !(w.QRVL2D && w.QRVL2D->Error());
     if (stored && !w.rs2->EOF()) {

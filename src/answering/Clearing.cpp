@@ -75,6 +75,8 @@ bool write(frmMain& w, const Clearing& clearing)
 
 void clear(frmMain& w, const Clearing& clearing)
 {
+    if (bank::RefusedBeforeStoring(w.QRVL2D.get()))
+        return;
     // The filter "All" names no chapter; clearing every question is the entire database's command.
     if (clearing.reach == Reach::Chapter && questions::IsWholeBank(w.txtK->Text())) {
         Dialogs::MsgBox(kChooseAChapterFirst);

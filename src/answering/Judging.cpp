@@ -62,6 +62,15 @@ bool storeMemories(frmMain& w, bool right, const QString& letter)
     return false;
 }
 
+// Judging needs no writing: on a bank that takes no more writes the verdict is shown as the mode
+// shows it, and nothing is counted, since nothing was stored.
+void showVerdictOnly(frmMain& w, bool right)
+{
+    w.txtSA->SetText(right ? kCorrect : kIncorrect);
+    if (answering::ModeOf(w.txtOption->Text()) != answering::AnswerMode::UseAnswerButton)
+        answering::FinishVerdict(w, false);
+}
+
 void judge(frmMain& w, const QString& letter, RadioButton* choice)
 {
     if (!answering::QuestionShown(w)) {
@@ -72,18 +81,19 @@ void judge(frmMain& w, const QString& letter, RadioButton* choice)
 
     const bool right = text::SameText(w.txtAnswer->Text(), letter);
     const bool countable = w.lblX->Text().isEmpty();
+    if (w.QRVL2D && w.QRVL2D->WritesRefused()) {
+        showVerdictOnly(w, right);
+        return;
+    }
     if (!storeMemories(w, right, letter)) {
         const QPointer<frmMain> alive(&w);
         if (w.QRVL2D)
             bank::TellNotDone(QStringLiteral("Your answer was not stored."), *w.QRVL2D);
         if (!alive || w.IsClosed())
             return;
-        if (w.QRVL2D && w.QRVL2D->Damaged()) {
-            // Judging needs no writing: on a bank that can only be read the verdict is shown as
-            // the mode shows it, and nothing is counted, since nothing was stored.
-            w.txtSA->SetText(right ? kCorrect : kIncorrect);
-            if (answering::ModeOf(w.txtOption->Text()) != answering::AnswerMode::UseAnswerButton)
-                answering::FinishVerdict(w, false);
+        // The write that found the bank read-only: the verdict as on any later answer.
+        if (w.QRVL2D && w.QRVL2D->WritesRefused()) {
+            showVerdictOnly(w, right);
             return;
         }
         // Not stored for a reason that may pass: not shown, not counted, and the choice is taken

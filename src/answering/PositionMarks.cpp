@@ -64,7 +64,8 @@ bool frmMain::EmptyPositionMarks()
 void frmMain::StartNewPass()
 {
     // A bank whose marks cannot even be read is told once, by the opening's own check.
-    if (!EmptyPositionMarks() && QRVL2D && QRVL2D->FailedReadReason().isEmpty())
+    // A bank that takes no more writes keeps its marks, and the drill counts nothing anyway.
+    if (!EmptyPositionMarks() && QRVL2D && !QRVL2D->WritesRefused() && QRVL2D->FailedReadReason().isEmpty())
         bank::TellNotDone(kMarksNotCleared, *QRVL2D);
     // The cursor holds the marks as they were read: read them again, as far as the set reaches
     // and the questions a session may add to it.

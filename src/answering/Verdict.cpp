@@ -99,7 +99,7 @@ void frmMain::cmdAnswer2_Action()
 
     const bool countable = !text::SameText(lblX->Text(), QStringLiteral("X"));
     // A bank that can only be read takes no mark: the verdict is shown, and nothing is counted.
-    if (QRVL2D && QRVL2D->Damaged()) {
+    if (QRVL2D && QRVL2D->WritesRefused()) {
         answering::FinishVerdict(*this, false);
         return;
     }

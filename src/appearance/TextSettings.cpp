@@ -112,15 +112,18 @@ void frmMain::CallFonts()
     appearance::ApplyTextSettings(*this);
 }
 
+// The panel offers only settings that can be kept.
 bool frmMain::lblFont_MouseDown(int, int)
 {
-    openPanel(*this);
+    if (!bank::RefusedBeforeStoring(QRVL2D.get()))
+        openPanel(*this);
     return false;
 }
 
 bool frmMain::_ChangeType_Action()
 {
-    openPanel(*this);
+    if (!bank::RefusedBeforeStoring(QRVL2D.get()))
+        openPanel(*this);
     return false;
 }
 
@@ -134,6 +137,8 @@ void frmMain::cmb2_Open()
 
 void frmMain::cmb2_Change()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     txtFont->SetText(cmb2->Text());
     if (!editSettings(*this))
         return;
@@ -154,6 +159,12 @@ void frmMain::cmdOk_Action()
     if (!editSettings(*this))
         return;
     if (!storedAlready(*this)) {
+        // On a bank that takes no more writes the panel still closes, on the settings stored.
+        if (bank::RefusedBeforeStoring(QRVL2D.get())) {
+            CallFonts();
+            canFont->SetVisible(false);
+            return;
+        }
         setTypefaceAndSize(*this);
         rs2->Field(kBackColor).SetColorValue(recTextColor->FillColor());
         if (!commit(*this))
@@ -165,6 +176,8 @@ void frmMain::cmdOk_Action()
 
 void frmMain::cmdDefaults_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     // The row as last read; the printed title colour (fontColor) keeps its value.
     const QColor black(0, 0, 0);
     rs2->Edit();
@@ -190,6 +203,8 @@ bool frmMain::recTextColor_MouseDown(int, int)
 
 void frmMain::cmdColor_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     const std::optional<QColor> chosen =
         Dialogs::SelectColor(QStringLiteral("Choose a color"), recTextColor->FillColor());
     if (!chosen)

@@ -55,6 +55,8 @@ bool frmContents::Reset_MouseDown(int, int)
 
 void frmContents::cmdReset_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     const bool wholeBank = text::SameText(txtK->Text(), hub::kWholeBank);
     const QString question = (wholeBank
             ? QStringLiteral("Are you sure you want to delete the Question Memory For The Entire Database? ")

@@ -98,6 +98,9 @@ QString Destination(const frmContents* hub)
 
 void EnterMode(frmContents* hub, const QString& word)
 {
+    // No name is asked for where the tool could not store it.
+    if (bank::RefusedBeforeStoring(hub->QRVL2D.get()))
+        return;
     hub->txtRename->SetVisible(true);
     hub->txtRename->SetFocus();
     hub->lblDes->SetVisible(true);
@@ -155,6 +158,8 @@ void frmContents::cmdCancel_Action()
 
 void frmContents::cmdRename_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     const QString mode = lblSelect->Text();
     if (text::SameText(mode, QStringLiteral("Copy")))
         CallCopy();

@@ -7,6 +7,8 @@
 
 void frmContents::cmdNew_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     txtNewChapter->SetText(QString());
     txtNewChapter->SetEnabled(true);
     cmdNew->SetEnabled(false);
@@ -21,7 +23,7 @@ void frmContents::cmdSave_Action()
     // A fresh connection: the hub's work from here on runs on it. A bank that another program is
     // writing refuses it as it would refuse the row: the hub keeps its connection and goes on.
     const QString notAdded = QStringLiteral("The chapter was not added.");
-    if (!chapters::Reconnect(this, notAdded))
+    if (bank::RefusedBeforeStoring(QRVL2D.get()) || !chapters::Reconnect(this, notAdded))
         return;
 
     // Names are not kept unique: a second chapter of a name already there is the user's to make.
@@ -40,6 +42,8 @@ void frmContents::cmdSave_Action()
 
 void frmContents::cmdDelete_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     const QString chapter = chapters::SourceChapter(this);
     if (chapter.isEmpty()) {
         Dialogs::MsgBox(QStringLiteral("Please select a chapter on the list to delete."));

@@ -18,7 +18,7 @@ void frmContents::Event_Open()
     QRVL2D = bank::ConnectOrQuit();
     if (!QRVL2D)
         return;
-    bank::ShowReadOnlyState(*this, lblReadOnly, [this] { return QRVL2D && QRVL2D->Damaged(); });
+    bank::ShowReadOnlyState(*this, lblReadOnly, [this] { return QRVL2D ? QRVL2D->WhyReadOnly() : readonlyfiles::Why::None; });
 
     grpWendlorn->SetVisible(true);
     CallSettings2();

@@ -34,9 +34,10 @@ void frmContents::cmbSkin_Change()
     if (text::SameText(chosen, hub::kSkinPopupFirstRow))
         return;
 
-    // A skin the bank refused is not worn: the hub keeps the skin it has, and the popup goes
-    // back to its heading.
-    if (QRVL2D && QRVL2D->IsConnected() && !storeSkin(QRVL2D, rs2, chosen)) {
+    // A skin the bank refused, or that it could not keep, is not worn: the hub keeps the skin it
+    // has, and the popup goes back to its heading.
+    if (bank::RefusedBeforeStoring(QRVL2D.get())
+        || (QRVL2D && QRVL2D->IsConnected() && !storeSkin(QRVL2D, rs2, chosen))) {
         cmbSkin->SetListIndex(0);
         return;
     }

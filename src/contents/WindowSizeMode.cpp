@@ -40,6 +40,8 @@ bool frmContents::_mnuNormal_Action()
 
 void frmContents::applyWindowSizeMode(const QString& mode)
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     // A mode the bank refused is not worn either: the window stays as it was.
     if (!storeWindowSizeMode(mode)) {
         bank::TellNotDone(QStringLiteral("The window size was not stored."), *QRVL2D);

@@ -90,7 +90,7 @@ void frmMain::List1_Change()
 void frmMain::cmdAdd_Action()
 {
     // A question being added is not a stored one yet: "Save" it first.
-    if (mainwindow::RefusedWhileAdding(*this))
+    if (bank::RefusedBeforeStoring(QRVL2D.get()) || mainwindow::RefusedWhileAdding(*this))
         return;
     Timer2->SetMode(Timer::ModeSingle);
     showStatus(*this, kWorking, kWorkingColor);

@@ -7,6 +7,9 @@
 // session) the panel answers without "Update", straight into the shown row; and should the
 // question found after "Update" be another one, its memories are not written at all, so no
 // other question receives them.
+//
+// On a bank that takes no more writes the press judges, shows and moves on as the main answer
+// path does there, and counts and writes nothing.
 
 #include "mainwindow/frmMain.h"
 
@@ -107,11 +110,33 @@ void judge(frmMain& w, const QString& letter, bool correct)
     w.txtSnoop->SetText(letter);
 }
 
+// The verdict of the ticked choice, shown and followed as the answer mode says, with nothing
+// counted: what the main "Answer" does on a bank that takes no more writes.
+void verdictOnly(frmMain& w)
+{
+    if (!answering::QuestionShown(w))
+        return;
+    const QString letter = tickedLetter(w);
+    if (!letter.isEmpty())
+        w.txtSA->SetText(text::SameText(letter, w.txtAnswer->Text()) ? QStringLiteral("Correct")
+                                                                     : QStringLiteral("Incorrect"));
+    answering::FinishVerdict(w, false);
+}
+
+bool writesRefused(const frmMain& w)
+{
+    return w.QRVL2D && w.QRVL2D->WritesRefused();
+}
+
 }  // namespace
 
 void frmMain::cmdAnswer_Action()
 {
     Speech::Speak(QStringLiteral(" "), true);
+    if (writesRefused(*this)) {
+        verdictOnly(*this);
+        return;
+    }
     const QString markBefore = lblX->Text();
     lblX->SetText(kMarked);
 
@@ -123,8 +148,12 @@ void frmMain::cmdAnswer_Action()
         cmdSave2->SetEnabled(true);
         // A store the bank refused has been told: the press ends there, counting nothing.
         if (!editing::StoreShownQuestion(*this, editing::ShownRowColumns(*this), cmdSave2, {})) {
-            if (alive && !IsClosed())
-                lblX->SetText(markBefore);
+            if (!alive || IsClosed())
+                return;
+            lblX->SetText(markBefore);
+            // The store that found the bank read-only: the verdict as on any later press.
+            if (writesRefused(*this))
+                verdictOnly(*this);
             return;
         }
         if (!alive || IsClosed())
@@ -147,6 +176,8 @@ void frmMain::cmdAnswer_Action()
         if (!store(*this, memories)) {
             lblX->SetText(markBefore);
             bank::TellNotDone(kAnswerNotStored, *QRVL2D);
+            if (alive && !IsClosed() && writesRefused(*this))
+                verdictOnly(*this);
             return;
         }
     }

@@ -91,6 +91,8 @@ void deleteShownQuestion(frmMain& w)
 
 void frmMain::cmdDelete_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     const QPointer<frmMain> alive(this);
     const Reply reply = AskYesNo(kReallyDelete, DefaultAnswer::No);
     if (reply == Reply::Closed)

@@ -1,10 +1,12 @@
 // The edit lock of the main window: the state label and the Questions menu lock and unlock the
 // question fields, and a key typed into one of them blocks moving and leaving until the edit is
 // stored (LockStuff), which gives them back (UnlockStuff). Locking over typing not stored asks
-// before giving it up. Nothing here reads or writes the bank.
+// before giving it up. Nothing here writes the bank, but typing is offered only where it can be
+// kept: on a bank that takes no more writes, unlocking is refused.
 
 #include "mainwindow/EditState.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 using namespace mainwindow;
 
@@ -30,7 +32,8 @@ bool frmMain::lblState_MouseDown(int, int)
     if (refusedForWholeBank(*this))
         return false;
     if (InState(*this, EditState::Locked)) {
-        UnlockStep(*this);
+        if (!bank::RefusedBeforeStoring(QRVL2D.get()))
+            UnlockStep(*this);
     } else if (InState(*this, EditState::Unlocked) && GiveUpTypingIfAgreed(*this)) {
         LockStep(*this);
     }
@@ -40,7 +43,7 @@ bool frmMain::lblState_MouseDown(int, int)
 
 bool frmMain::_QuestionsUnlockQuestions_Action()
 {
-    if (refusedForWholeBank(*this) || !GiveUpTypingIfAgreed(*this))
+    if (refusedForWholeBank(*this) || bank::RefusedBeforeStoring(QRVL2D.get()) || !GiveUpTypingIfAgreed(*this))
         return false;
     UnlockStep(*this);
     return false;

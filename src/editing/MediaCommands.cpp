@@ -103,7 +103,7 @@ frmMain* mainShowing(const editing::ServedRow& row)
 void frmImage::attach(const Medium& medium)
 {
     const bool picture = medium.kind == MediaKind::Picture;
-    if (!mServed.IsSet())
+    if (!mServed.IsSet() || editing::RefusedBeforeStoring(mServed))
         return;
     // Shown again even when the dialog is then cancelled: it holds the picture it last had.
     if (picture)
@@ -140,7 +140,7 @@ void frmImage::attach(const Medium& medium)
 
 void frmImage::detach(const Medium& medium)
 {
-    if (!mServed.IsSet())
+    if (!mServed.IsSet() || editing::RefusedBeforeStoring(mServed))
         return;
     TextField* name = this->*medium.name;
     PushButton* deleteButton = this->*medium.deleteButton;

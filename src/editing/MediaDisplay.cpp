@@ -6,6 +6,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "editing/MediaFiles.h"
+#include "shell/BankWrites.h"
 
 #include <QFileInfo>
 
@@ -58,6 +59,8 @@ void frmMain::cmdVideo_Action()
 
 void frmMain::cmdImage_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     // An open media window turns to the shown question as well.
     frmImage* media = frmImage::instance();
     media->Serve(*this);

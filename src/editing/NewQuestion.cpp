@@ -8,6 +8,7 @@
 #include "mainwindow/EditState.h"
 #include "framework/database/RecordSet.h"
 #include "questions/QuestionQueries.h"
+#include "shell/BankWrites.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ QString oneMore(const QString& count)
 
 void frmMain::cmdNew_Action()
 {
-    // An edit of the shown question not stored yet would be emptied away.
-    if (mainwindow::RefusedWhileTyping(*this))
+    // A question that could not be saved is not begun; an edit of the shown question not stored
+    // yet would be emptied away.
+    if (bank::RefusedBeforeStoring(QRVL2D.get()) || mainwindow::RefusedWhileTyping(*this))
         return;
     mainwindow::SetState(*this, mainwindow::EditState::New);
     cmdTeach->SetVisible(false);

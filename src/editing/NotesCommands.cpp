@@ -6,6 +6,7 @@
 #include "mainwindow/EditState.h"
 #include "editing/StoreQuestion.h"
 #include "framework/platform/Platform.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
@@ -27,7 +28,7 @@ void frmMain::cmdCopy_Action()
     // Through the clipboard, which keeps the text afterwards. With nothing selected there is
     // nothing to copy, and the stored teaching text stays.
     const QString selected = txtNotes->SelText();
-    if (selected.isEmpty())
+    if (selected.isEmpty() || bank::RefusedBeforeStoring(QRVL2D.get()))
         return;
     Platform::SetClipboardText(selected);
     txtTeach->SetText(Platform::ClipboardText());

@@ -32,7 +32,8 @@ void tellIfRefused(frmMain& w, bool renumbered)
 
 bool frmMain::_RenumberQuestions_Action()
 {
-    if (mainwindow::RefusedWhileAdding(*this) || mainwindow::RefusedWhileTyping(*this))
+    if (bank::RefusedBeforeStoring(QRVL2D.get()) || mainwindow::RefusedWhileAdding(*this)
+        || mainwindow::RefusedWhileTyping(*this))
         return true;
     tellIfRefused(*this, renumber(*this, txtQNUM, QStringLiteral("QNUM")));
     ReloadDatabase();
@@ -42,7 +43,8 @@ bool frmMain::_RenumberQuestions_Action()
 
 bool frmMain::_RenumberDatabase_Action()
 {
-    if (mainwindow::RefusedWhileAdding(*this) || mainwindow::RefusedWhileTyping(*this))
+    if (bank::RefusedBeforeStoring(QRVL2D.get()) || mainwindow::RefusedWhileAdding(*this)
+        || mainwindow::RefusedWhileTyping(*this))
         return true;
     Application::SetWaitCursor(true);
     const bool renumbered = renumber(*this, txtCall, QStringLiteral("Call"));

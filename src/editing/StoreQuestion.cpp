@@ -92,7 +92,7 @@ QVariantList StoredValues(const ColumnFields& columns, const mainwindow::ShownRo
 
 bool StoreShownQuestion(frmMain& w, const ColumnFields& columns, PushButton* pressed, StoreOptions options)
 {
-    if (mainwindow::RefusedWhileAdding(w))
+    if (bank::RefusedBeforeStoring(w.QRVL2D.get()) || mainwindow::RefusedWhileAdding(w))
         return false;
 
     // The shown row may be a question or, while a saved session is loaded, one of its rows.

@@ -44,7 +44,7 @@ bool chapterHeld(frmMain& w)
 void frmMain::cmdSave_Action()
 {
     // Only a question begun with "New" is inserted; anything else on screen is a stored row.
-    if (!mainwindow::InState(*this, mainwindow::EditState::New))
+    if (!mainwindow::InState(*this, mainwindow::EditState::New) || bank::RefusedBeforeStoring(QRVL2D.get()))
         return;
     // Any one character passes, a blank included; only an empty letter is refused.
     if (txtAnswer->Text().isEmpty()) {

@@ -5,9 +5,12 @@
 
 #include "editing/frmTeach.h"
 #include "framework/media/Speech.h"
+#include "shell/BankWrites.h"
 
 void frmMain::cmdTeach_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     // An editor already open comes to the front and turns to the shown question: what it held
     // is replaced by that question's stored text.
     frmTeach* editor = frmTeach::instance();

@@ -45,11 +45,18 @@ bool Shows(frmMain& main, const ServedRow& row)
            && shown.table.compare(row.table, Qt::CaseInsensitive) == 0;
 }
 
+bool RefusedBeforeStoring(const ServedRow& row)
+{
+    return bank::RefusedBeforeStoring(row.bank.lock().get());
+}
+
 bool StoreText(const ServedRow& row, const QString& column, const QString& text, const QString& sentence)
 {
     const std::shared_ptr<Database> db = row.bank.lock();
     if (!row.IsSet() || !db || !db->IsConnected())
         return bank::TellNotDone(sentence, QStringLiteral("No stored question is open in the main window."));
+    if (bank::RefusedBeforeStoring(db.get()))
+        return false;
 
     // Both names are the program's own: the table of the shown set and a column of the editor.
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(row.table, column);

@@ -38,6 +38,9 @@ ServedRow ShownRow(frmMain& main);
 // Whether the main window shows that row now, so its fields mirror it.
 bool Shows(frmMain& main, const ServedRow& row);
 
+// On a bank that takes no more writes, says so in one line before anything is asked; true then.
+bool RefusedBeforeStoring(const ServedRow& row);
+
 // Writes the text into one column of the row and commits, then brings the main window's question
 // sets in step, so moving back to the row shows the text and "Update" does not write the old one
 // back. On failure the user is told `sentence` and why, nothing changes, and the result is false.

@@ -9,7 +9,7 @@ void WatchBankDamage(frmMain& w)
 {
     if (!w.QRVL2D)
         return;
-    bank::ShowReadOnlyState(w, w.lblCovemark, [&w] { return w.QRVL2D && w.QRVL2D->Damaged(); });
+    bank::ShowReadOnlyState(w, w.lblCovemark, [&w] { return w.QRVL2D ? w.QRVL2D->WhyReadOnly() : readonlyfiles::Why::None; });
 }
 
 }  // namespace mainwindow

@@ -2,24 +2,68 @@
 
 #include "data/Text.h"
 #include "framework/Keys.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 
 namespace mainwindow {
 namespace {
 
-const QString kNotSavedYet = QStringLiteral(
-    "The new question has not been saved yet.  Press Save to store it, or lock the questions to give it up.");
-const QString kNotUpdatedYet = QStringLiteral(
-    "The changes to this question have not been stored yet.  Press Update to store them, or lock the questions to "
-    "give them up.");
-const QString kGiveUpNew = QStringLiteral("Do you want to give up the new question you typed?") + text::CR + text::CR
-                           + QStringLiteral("It has not been saved yet, and what you typed will be lost.  "
-                                            "Press No, then Save, to keep it.");
-const QString kGiveUpChanges = QStringLiteral("Do you want to give up your changes to this question?") + text::CR
-                               + text::CR
-                               + QStringLiteral("They have not been stored yet, and what you typed will be lost.  "
-                                                "Press No, then Update, to keep them.");
+// What is said of typing not stored: a question being added, or an edit of the shown one.
+struct TypingWords {
+    QString notStoredYet;   // a command refused while it waits: how to keep it, or give it up
+    QString cannotStore;    // the same on a bank that takes no more writes, before the reason
+    QString lockToGiveUp;   // ... and after it
+    QString giveUp;         // asked before locking gives it up
+    QString keepBy;         // ... and how No keeps it where it can be stored
+    QString cannotKeep;     // ... or, on a bank that takes no more writes, before the reason
+    QString keepOnScreen;   // ... and after it
+};
+
+const TypingWords kNewQuestion{
+    QStringLiteral("The new question has not been saved yet.  Press Save to store it, or lock the questions to give "
+                   "it up."),
+    QStringLiteral("The new question cannot be saved: "),
+    QStringLiteral(".  Lock the questions to give it up."),
+    QStringLiteral("Do you want to give up the new question you typed?"),
+    QStringLiteral("It has not been saved yet, and what you typed will be lost.  Press No, then Save, to keep it."),
+    QStringLiteral("It cannot be saved: "),
+    QStringLiteral(".  Press No to keep it on screen."),
+};
+
+const TypingWords kEditedQuestion{
+    QStringLiteral("The changes to this question have not been stored yet.  Press Update to store them, or lock the "
+                   "questions to give them up."),
+    QStringLiteral("The changes to this question cannot be stored: "),
+    QStringLiteral(".  Lock the questions to give them up."),
+    QStringLiteral("Do you want to give up your changes to this question?"),
+    QStringLiteral("They have not been stored yet, and what you typed will be lost.  Press No, then Update, to keep "
+                   "them."),
+    QStringLiteral("They cannot be stored: "),
+    QStringLiteral(".  Press No to keep them on screen."),
+};
+
+const TypingWords& typingWords(const frmMain& w)
+{
+    return InState(w, EditState::New) ? kNewQuestion : kEditedQuestion;
+}
+
+// On a bank that takes no more writes, Save and Update cannot keep the typing: nothing advises
+// them, and the typing stays on screen only for as long as the user wants to read or copy it.
+QString typingNotStored(const frmMain& w)
+{
+    const TypingWords& words = typingWords(w);
+    const QString why = bank::WhyNothingIsStored(w.QRVL2D.get());
+    return why.isEmpty() ? words.notStoredYet : words.cannotStore + why + words.lockToGiveUp;
+}
+
+QString giveUpQuestion(const frmMain& w)
+{
+    const TypingWords& words = typingWords(w);
+    const QString why = bank::WhyNothingIsStored(w.QRVL2D.get());
+    return words.giveUp + text::CR + text::CR
+        + (why.isEmpty() ? words.keepBy : words.cannotKeep + why + words.keepOnScreen);
+}
 
 QString labelText(EditState state)
 {
@@ -167,7 +211,7 @@ bool GiveUpTypingIfAgreed(frmMain& w)
 {
     if (w.typingPending) {
         const QPointer<frmMain> alive(&w);
-        const bool agreed = w.AskYesNo(InState(w, EditState::New) ? kGiveUpNew : kGiveUpChanges, DefaultAnswer::No) == Window::Reply::Yes;
+        const bool agreed = w.AskYesNo(giveUpQuestion(w), DefaultAnswer::No) == Window::Reply::Yes;
         if (!agreed || !alive || w.IsClosed())
             return false;
     }
@@ -179,7 +223,7 @@ bool RefusedWhileAdding(frmMain& w)
 {
     if (!InState(w, EditState::New))
         return false;
-    Dialogs::MsgBox(kNotSavedYet);
+    Dialogs::MsgBox(typingNotStored(w));
     return true;
 }
 
@@ -187,7 +231,7 @@ bool RefusedWhileTyping(frmMain& w)
 {
     if (!w.typingPending)
         return false;
-    Dialogs::MsgBox(InState(w, EditState::New) ? kNotSavedYet : kNotUpdatedYet);
+    Dialogs::MsgBox(typingNotStored(w));
     return true;
 }
 

@@ -73,6 +73,8 @@ bool frmBuild::storeSettingsRow()
 bool frmBuild::storeTextSettings(const QString& typeface, const QString& screenSize,
                                  const std::optional<QString>& printSize)
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return false;
     if (!selectSettingsRow(kPrintSettingsNotStored))
         return false;
     rs->Edit();
@@ -129,6 +131,8 @@ void frmBuild::cmdTextColor_Action()
 
 void frmBuild::chooseColor(Rectangle* swatch, const QString& column)
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     if (!selectSettingsRow(kPrintSettingsNotStored))
         return;
     rs->Edit();
@@ -162,6 +166,8 @@ void frmBuild::popFont_Change()
 {
     // The screen size goes with it as the field holds it now, stored before or not; the printed
     // size does not. A typeface the bank refused leaves the field as it was.
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     const QString before = txtFont->Text();
     txtFont->SetText(popFont->Text());
     if (!storeTextSettings(txtFont->Text(), txtFontSize->Text(), std::nullopt))

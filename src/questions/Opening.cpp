@@ -2,7 +2,8 @@
 // the filter and high score taken over from the hub, the stopwatch, the question set of the
 // filter with its first question, the text settings and the stored answer mode. A chapter
 // without questions opens the editor on a new question and asks, a moment later, whether to
-// add some.
+// add some; on a bank that takes no more writes it says that none can be added, and gives way
+// to the hub.
 
 #include "mainwindow/frmMain.h"
 #include "mainwindow/DamagedBank.h"
@@ -42,8 +43,6 @@ void prepareFirstQuestion(frmMain& w)
     w.txtAnswer->SetVisible(true);
     mainwindow::SetState(w, mainwindow::EditState::Unlocked);
     w.cmdNew->Push();
-    // Asked once the opening and the launch that caused it are over.
-    w.Timer8->SetMode(Timer::ModeSingle);
 }
 
 }  // namespace
@@ -139,8 +138,13 @@ void frmMain::Event_Open()
         Close();
         return;
     }
-    if (rs->RecordCount() == 0)
-        prepareFirstQuestion(*this);
+    if (rs->RecordCount() == 0) {
+        // No question is offered for typing where none can be kept.
+        if (!QRVL2D->WritesRefused())
+            prepareFirstQuestion(*this);
+        // Asked, or told, once the opening and the launch that caused it are over.
+        Timer8->SetMode(Timer::ModeSingle);
+    }
 
     // Shown only: leaving compares with the high score the bank holds at that moment.
     txtLastScore->SetText(hub->txtLastScore->Text());
@@ -179,11 +183,17 @@ void frmMain::Timer8_Action()
     // A window left within those few milliseconds asks nothing.
     if (IsClosed())
         return;
-    // Yes leaves the window to its empty chapter, ready for "New".
-    if (AskYesNo(QStringLiteral("There are no questions in Chapter ") + txtK->Text()
-                 + QStringLiteral(", would you like to add some?"))
-        != Reply::No)
+    const QString noQuestions = QStringLiteral("There are no questions in Chapter ") + txtK->Text();
+    const QString whyNone = bank::WhyNothingIsStored(QRVL2D.get());
+    if (!whyNone.isEmpty()) {
+        const QPointer<frmMain> alive(this);
+        Dialogs::MsgBox(noQuestions + QStringLiteral(", and none can be added: ") + whyNone + QLatin1Char('.'));
+        if (!alive || IsClosed())
+            return;
+    } else if (AskYesNo(noQuestions + QStringLiteral(", would you like to add some?")) != Reply::No) {
+        // Yes leaves the window to its empty chapter, ready for "New".
         return;
+    }
     // Nothing of the session is kept; closing empties the marks.
     frmContents::instance()->Show();
     Close();

@@ -60,11 +60,12 @@ bool storeLastSession(frmMain& w)
 // The marks emptied, the last session and, through "Exit", a better score as the high score of
 // the chapter drilled (the main window's own drill, compared with the bank as it is now): all of it lands,
 // or none of it and the user is told. Tells whether the high score was raised. False keeps the
-// window open, except on a damaged bank.
+// window open.
 bool storeSession(frmMain& w, HighScore highScore, bool* raised)
 {
-    // A window that holds no drill (a report opened it) has no session to store.
-    if (!w.QRVL2D || !mainwindow::HoldsDrill(w))
+    // A window that holds no drill (a report opened it) has no session to store; on a bank that
+    // takes no more writes the way out stays open without a word, as the sign has said it all.
+    if (!w.QRVL2D || !mainwindow::HoldsDrill(w) || w.QRVL2D->WritesRefused())
         return true;
     Transaction session(w.QRVL2D);
     bool stored = session.IsActive() && w.EmptyPositionMarks() && storeLastSession(w);
@@ -77,9 +78,9 @@ bool storeSession(frmMain& w, HighScore highScore, bool* raised)
     if (!stored) {
         session.Rollback();
         bank::TellNotDone(QStringLiteral("Your session was not stored."), *w.QRVL2D);
-        // A damaged bank takes no write until the program starts again: trying again cannot
-        // help, so the way out stays open.
-        return w.QRVL2D->Damaged();
+        // A bank found read-only just now takes no write in this run: trying again cannot help,
+        // so the way out stays open.
+        return w.QRVL2D->WritesRefused();
     }
     *raised = outcome == sessions::HighScoreOutcome::Raised;
     return true;

@@ -153,6 +153,8 @@ void frmMain::cmdLoad_Action()
 
 void frmMain::cmdDelete2_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     if (!confirmed(*this, QStringLiteral("Do you really want to delete Session ID ") + txtID->Text()
                               + QStringLiteral("? "),
                    DefaultAnswer::No))
@@ -170,6 +172,8 @@ void frmMain::cmdDelete2_Action()
 
 void frmMain::cmdDeleteAll_Action()
 {
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
+        return;
     if (!confirmed(*this, QStringLiteral("Do you really want to delete all save Sessions? "), DefaultAnswer::No))
         return;
     if (!sessions::DeleteAllSessions(QRVL2D)) {

@@ -85,7 +85,8 @@ void frmMain::cmdClone_Action()
 {
     // The save ends by showing the first question afresh, which would lose a question being
     // typed or an edit not stored yet.
-    if (mainwindow::RefusedWhileAdding(*this) || mainwindow::RefusedWhileTyping(*this))
+    if (bank::RefusedBeforeStoring(QRVL2D.get()) || mainwindow::RefusedWhileAdding(*this)
+        || mainwindow::RefusedWhileTyping(*this))
         return;
     SetMouseCursor(Cursor::Wait);
     // The position shown before the save stays the seek-back target.

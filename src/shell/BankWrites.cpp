@@ -1,10 +1,8 @@
 #include "shell/BankWrites.h"
 
 #include "framework/Dialogs.h"
-#include "framework/database/DamagedFiles.h"
 #include "framework/database/Database.h"
 #include "framework/platform/Platform.h"
-#include "shell/ReadOnlyBank.h"
 
 #include <QDir>
 
@@ -12,34 +10,38 @@ namespace bank {
 
 namespace {
 
+using readonlyfiles::Why;
+
 enum class Refused { Write, Read };
 
-// The one time the user is told that the bank is damaged: what was found, what follows for the
-// run, and the two ways to a sound bank (the run script installs the sample bank only where no
-// bank is).
-QString damagedNotice(const QString& path)
+const QString kNothingWasStored = QStringLiteral("Nothing was stored.");
+
+// The one time the user is told that the bank takes no more writes: what was found, what follows
+// for the run, and the ways to a bank that does. A damaged file stays damaged, and the sample bank
+// the run script installs where no bank is starts afresh, without the student's own work.
+QString notice(Why why, const QString& path)
 {
-    const QString file = QDir::toNativeSeparators(path);
-    return DamagedForTheRun()
+    if (why != Why::Damaged)
+        return ReadOnlyForTheRun(why);
+    return ReadOnlyForTheRun(why)
         + QStringLiteral("\rTo work on a sound bank, quit, then put a copy of the file that you kept in place of %1, "
                          "or move that file away and start the program with scripts/run, which puts the sample "
-                         "bank in its place.")
-              .arg(file);
+                         "bank in its place: a new bank that holds none of your own answers, sessions or edits.")
+              .arg(QDir::toNativeSeparators(path));
 }
 
-// A damaged bank is told once, with the notice. After that a refused write says nothing more where
-// the window in front shows the bank read-only, and one line anywhere else, while a read that
-// failed is still told: what it should have shown is missing.
+// The state is told once, with the notice. After that a refused write says one line, while a read
+// that failed is still told: what it should have shown is missing.
 bool tell(const QString& sentence, const QString& reason, const QString& path, Refused refused)
 {
-    if (reason == Database::DamagedReason() && damagedfiles::Known(path)) {
-        if (damagedfiles::FirstToTell(path)) {
-            Dialogs::MsgBox(sentence + QLatin1Char('\r') + damagedNotice(path));
+    const Why why = readonlyfiles::WhyReadOnly(path);
+    if (why != Why::None && reason == Database::ReadOnlyReason(why)) {
+        if (readonlyfiles::FirstToTell(path)) {
+            Dialogs::MsgBox(sentence + QLatin1Char('\r') + notice(why, path));
             return false;
         }
         if (refused == Refused::Write) {
-            if (!FrontWindowShowsReadOnly())
-                Dialogs::MsgBox(kNothingStored);
+            Dialogs::MsgBox(NothingStored(why));
             return false;
         }
     }
@@ -47,12 +49,50 @@ bool tell(const QString& sentence, const QString& reason, const QString& path, R
     return false;
 }
 
+QString clause(Why why)
+{
+    switch (why) {
+    case Why::Damaged:
+        return QStringLiteral("the question bank file is damaged and is only read from now on");
+    case Why::Gone:
+        return QStringLiteral("the question bank file was deleted or moved away while the program was running");
+    case Why::Replaced:
+        return QStringLiteral("the question bank file was replaced by another file while the program was running");
+    case Why::None:
+        break;
+    }
+    return QString();
+}
+
 }  // namespace
 
-QString DamagedForTheRun()
+QString ReadOnlyForTheRun(Why why)
 {
-    return Database::DamagedReason()
-        + QStringLiteral(" Nothing more will be stored in it until the program is started again.");
+    if (why != Why::Damaged)
+        return Database::ReadOnlyReason(why);
+    return Database::ReadOnlyReason(why)
+        + QStringLiteral(" Nothing more will be stored in it in this run, and starting the program again does not "
+                         "mend it.");
+}
+
+QString WhyNothingIsStored(const Database* db)
+{
+    return db ? clause(db->WhyReadOnly()) : QString();
+}
+
+QString NothingStored(Why why)
+{
+    return QStringLiteral("Nothing was stored: ") + clause(why) + QLatin1Char('.');
+}
+
+bool RefusedBeforeStoring(const Database* db)
+{
+    if (!db || !db->WritesRefused())
+        return false;
+    const Why why = db->WhyReadOnly();
+    Dialogs::MsgBox(readonlyfiles::FirstToTell(db->Path()) ? kNothingWasStored + QLatin1Char('\r') + notice(why, db->Path())
+                                                           : NothingStored(why));
+    return true;
 }
 
 bool TellNotDone(const QString& sentence, const Database& db)

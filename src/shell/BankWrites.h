@@ -3,10 +3,13 @@
 // done and why, in plain words. Every write path checks its result and, on failure, shows nothing as
 // done and leaves the user's typing where it was.
 //
-// A bank found damaged takes no more writes in the run (Database::Damaged()). The first message
-// that meets the damage says so, with what the user can do; a later refused write says nothing
-// more in a window that shows the bank read-only (shell/ReadOnlyBank.h) and kNothingStored in any
-// other, and failed reads are told as before.
+// A bank that takes no more writes in the run (damaged, or gone from its path or replaced:
+// Database::WritesRefused()) is told once, with the ways out, by the first message that meets it;
+// from then on the windows where the user works show the sign "Bank read-only"
+// (shell/ReadOnlyBank.h), and a command whose work is to store is refused before it asks, invites
+// or changes anything, in one line (RefusedBeforeStoring). Failed reads are told as before.
+
+#include "framework/database/ReadOnlyFiles.h"
 
 #include <QString>
 
@@ -14,13 +17,20 @@ class Database;
 
 namespace bank {
 
-// What a damaged bank means for the run, in the user's words: told once, then kept in sight.
-QString DamagedForTheRun();
+// What a bank that takes no more writes means for the run, in the user's words: the sign's tip.
+QString ReadOnlyForTheRun(readonlyfiles::Why why);
 
-// A write refused on a damaged bank after the notice, where the window does not show the state.
-inline const QString kNothingStored =
-    QStringLiteral("Nothing was stored: the question bank is damaged and can only be read until the program is "
-                   "started again.");
+// Why nothing can be stored, as the end of a sentence ("the question bank file is damaged and is
+// only read from now on"); empty while the bank takes writes.
+QString WhyNothingIsStored(const Database* db);
+
+// The one line a refused store gives once the state has been told: "Nothing was stored: ...".
+QString NothingStored(readonlyfiles::Why why);
+
+// Asked first by every command whose work is to store: on a bank that takes no more writes, the
+// command is refused before it asks, invites or changes anything, in one line (the first time,
+// with what the state means and the ways out). True when refused.
+bool RefusedBeforeStoring(const Database* db);
 
 // Why a setting was not stored when the bank has no row to keep settings in.
 inline const QString kNoSettingsRow = QStringLiteral("The question bank has no settings row to keep it in.");

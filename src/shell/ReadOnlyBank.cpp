@@ -1,57 +1,46 @@
 #include "shell/ReadOnlyBank.h"
 
-#include "framework/Application.h"
+#include "framework/ColourContrast.h"
 #include "framework/Framework.h"
-#include "framework/database/DamagedFiles.h"
 #include "shell/BankWrites.h"
 
-#include <QList>
 #include <QPointer>
-
-#include <algorithm>
 
 namespace bank {
 
 namespace {
 
-// The labels windows show the state on, for as long as they live.
-QList<QPointer<Label>>& stateLabels()
+// Black or white, whichever reads better on the window's colour.
+QColor signColour(const Label* label)
 {
-    static QList<QPointer<Label>> labels;
-    return labels;
+    const QColor ground = label->WindowColor();
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return colours::ContrastRatio(black, ground) >= colours::ContrastRatio(white, ground) ? black : white;
 }
 
-void show(Label* label)
+void show(Label* label, readonlyfiles::Why why)
 {
     label->SetText(kBankReadOnly);
     label->SetBold(true);
-    label->SetHelpTag(DamagedForTheRun());
+    label->SetTextColor(signColour(label));
+    label->SetOpaque(true);
+    label->SetHelpTag(ReadOnlyForTheRun(why));
     label->SetVisible(true);
 }
 
 }  // namespace
 
-void ShowReadOnlyState(Window& window, Label* label, std::function<bool()> damaged)
+void ShowReadOnlyState(Window& window, Label* label, std::function<readonlyfiles::Why()> why)
 {
-    stateLabels().append(label);
-    if (damaged()) {
-        show(label);
+    if (why() != readonlyfiles::Why::None) {
+        show(label, why());
         return;
     }
     const QPointer<Label> shown(label);
-    damagedfiles::WhenFound(&window, [shown, damaged](const QString&) {
-        if (shown && damaged())
-            show(shown);
-    });
-}
-
-bool FrontWindowShowsReadOnly()
-{
-    const Window* front = Application::FrontWindow();
-    QList<QPointer<Label>>& labels = stateLabels();
-    labels.removeAll(nullptr);
-    return front && std::any_of(labels.begin(), labels.end(), [front](const QPointer<Label>& label) {
-        return label->Owner() == front && label->Visible() && label->Text() == kBankReadOnly;
+    readonlyfiles::WhenFound(&window, [shown, why](const QString&) {
+        if (shown && why() != readonlyfiles::Why::None)
+            show(shown, why());
     });
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// A window where the user works says that the bank takes no more writes once it is found damaged
-// (Database::Damaged()): a label of its own reads "Bank read-only", from the window's opening when
-// the bank already was, and from the moment it is found while the window is open. A refused write
-// in such a window needs no word of its own; anywhere else it is told (shell/BankWrites.h).
+// A window where the user works says that the bank takes no more writes in the run
+// (Database::WritesRefused()): a label of its own reads "Bank read-only", with what that means as
+// its tip, from the window's opening when the bank already was, and from the moment it is found
+// while the window is open. The sign stands on a patch of the window's colour in the colour that
+// reads best there, so it reads on every skin's picture.
+
+#include "framework/database/ReadOnlyFiles.h"
 
 #include <QString>
 
@@ -15,11 +18,8 @@ namespace bank {
 
 inline const QString kBankReadOnly = QStringLiteral("Bank read-only");
 
-// Shows the state on `label` of `window` (and the label itself) whenever `damaged` says so: now,
-// and each time a file is found damaged while the window lives.
-void ShowReadOnlyState(Window& window, Label* label, std::function<bool()> damaged);
-
-// The window in front shows the state, so a refused write there is seen coming.
-bool FrontWindowShowsReadOnly();
+// Shows the state on `label` of `window` whenever `why` names one: now, and each time a file
+// becomes read-only while the window lives.
+void ShowReadOnlyState(Window& window, Label* label, std::function<readonlyfiles::Why()> why);
 
 }  // namespace bank

@@ -30,8 +30,10 @@ bool EditableList::open(const std::function<bool()>& betweenRows)
 {
     if (!connectBank())
         return false;
-    c_.text->SetReadOnly(false);
-    c_.name->SetReadOnly(false);
+    // Typing is offered only where it can be kept.
+    const bool takesWrites = !bank_->WritesRefused();
+    c_.text->SetReadOnly(!takesWrites);
+    c_.name->SetReadOnly(!takesWrites);
 
     // betweenRows may see the window go: after a false from it, nothing here is touched again.
     const bank::ReadCheck reads(*bank_);
@@ -99,6 +101,9 @@ void EditableList::setEditButtons(bool newOn, bool saveOn, bool deleteOn)
 void EditableList::toggleLock()
 {
     const bool unlocking = text::SameText(c_.lock->Caption(), QStringLiteral("Unlock"));
+    // No typing is offered where it could not be kept.
+    if (unlocking && bank::RefusedBeforeStoring(bank_.get()))
+        return;
     c_.name->SetReadOnly(!unlocking);
     c_.text->SetReadOnly(!unlocking);
     c_.lock->SetCaption(unlocking ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
@@ -108,6 +113,8 @@ void EditableList::toggleLock()
 // The count runs one ahead from here, before anything is stored.
 void EditableList::startNew()
 {
+    if (bank::RefusedBeforeStoring(bank_.get()))
+        return;
     c_.count->SetText(text::FormatWhole(text::Val(c_.count->Text()) + 1));
     setEditButtons(false, true, false);
     c_.name->SetFocus();
@@ -122,7 +129,7 @@ void EditableList::startNew()
 // An entry the bank refused is not listed, and the window stays as it was, Update still offered.
 void EditableList::save()
 {
-    if (!bank_)
+    if (!bank_ || bank::RefusedBeforeStoring(bank_.get()))
         return;
     const QString name = text::Trim(c_.name->Text());
     const QString text = text::Trim(c_.text->Text());
@@ -151,7 +158,7 @@ void EditableList::save()
 
 void EditableList::deleteNamed(const std::function<bool(RecordSet&)>& spared)
 {
-    if (!bank_)
+    if (!bank_ || bank::RefusedBeforeStoring(bank_.get()))
         return;
     const QString question =
         QStringLiteral("Do you really want to delete definition ") + c_.name->Text() + QStringLiteral("? ");

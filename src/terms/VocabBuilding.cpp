@@ -156,7 +156,7 @@ void frmVocab::List2_Change()
 void frmVocab::List1_DoubleClick()
 {
     const int chosen = List1->ListIndex();
-    if (chosen < 0 || !QRVL2D)
+    if (chosen < 0 || !QRVL2D || bank::RefusedBeforeStoring(QRVL2D.get()))
         return;
 
     // The look-up goes by the word chosen last, which is normally the row just double-clicked.
@@ -203,7 +203,7 @@ void frmVocab::List1_DoubleClick()
 void frmVocab::List2_DoubleClick()
 {
     const int chosen = List2->ListIndex();
-    if (chosen < 0 || !QRVL2D)
+    if (chosen < 0 || !QRVL2D || bank::RefusedBeforeStoring(QRVL2D.get()))
         return;
 
     // The row goes by its own ID, so one double-click deletes exactly the copy listed, also of a
@@ -224,7 +224,8 @@ void frmVocab::List2_DoubleClick()
 // Every word at once, so the test is never left half cleared.
 void frmVocab::cmdClear_Action()
 {
-    if (AskYesNo(kClearQuestion, DefaultAnswer::No) != Reply::Yes || !QRVL2D)
+    if (bank::RefusedBeforeStoring(QRVL2D.get()) || AskYesNo(kClearQuestion, DefaultAnswer::No) != Reply::Yes
+        || !QRVL2D)
         return;
     if (!QRVL2D->SQLExecute(QStringLiteral("DELETE FROM Vocab"))) {
         bank::TellNotDone(QStringLiteral("Your vocabulary test was not cleared."), *QRVL2D);

@@ -191,24 +191,57 @@ TEST_F(RefusedWritesTest, ASessionCopyTheBankRefusesIsNotReportedDone)
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) AS n FROM Clone"), QStringLiteral("n")), QStringLiteral("0"));
 }
 
-TEST_F(RefusedWritesTest, ABankReplacedWhileTheProgramRunsIsCalledMovedNotReadOnly)
+// Another program takes the bank from its path while a drill runs: moves it away, or puts a new
+// copy in its place by a rename, as a copy tool or an editor does. What happened is said once,
+// with the first write it stops; then the sign says it, and a later store says it in one line.
+// Neither file changes. A path is known read-only for the whole run, so each case has a test
+// (and a bank path) of its own.
+void BankTakenFromItsPath(bool replaced, const QString& reason, const QString& line)
 {
-    frmMain* w = Launch(QStringLiteral("Airway"));
+    frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
     ASSERT_TRUE(w);
-    // Another program puts a new copy in place by a rename, as a copy tool or an editor does.
-    const QString copy = BankPath() + QStringLiteral(".new");
-    ASSERT_TRUE(QFile::copy(BankPath(), copy));
-    ASSERT_TRUE(QFile::remove(BankPath()));
-    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(BankPath()).constData()), 0);
-    const QStringList memories = memoriesInRow(1);
+    const QString away = BankPath() + QStringLiteral(".away");
+    ASSERT_EQ(std::rename(QFile::encodeName(BankPath()).constData(), QFile::encodeName(away).constData()), 0);
+    if (replaced)
+        ASSERT_TRUE(QFile::copy(away, BankPath()));
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(away);
+    const QByteArray inPlace = bytes(BankPath());
 
-    const QString moved = QStringLiteral("The question bank file was moved or replaced while the program was running, "
-                                         "so nothing more can be stored in it. Start the program again to open the "
-                                         "file now in its place.");
     real::Click(w->optA);
+    EXPECT_EQ(w->txtSA->Text(), QStringLiteral("Correct")) << "the choice is judged and shown all the same";
+    EXPECT_EQ(w->lblCovemark->Text(), QStringLiteral("Bank read-only"));
+    EXPECT_EQ(w->lblCovemark->HelpTag(), reason);
     real::Click(w->cmdClone);
-    EXPECT_EQ(Responder().Texts(), QStringList({QStringLiteral("Your answer was not stored.\r") + moved,
-                                                QStringLiteral("The session was not saved.\r") + moved}));
-    EXPECT_EQ(memoriesInRow(1), memories);
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) AS n FROM Clone"), QStringLiteral("n")), QStringLiteral("0"));
+    real::Click(w->optB);
+    EXPECT_EQ(Responder().Texts(), QStringList({QStringLiteral("Your answer was not stored.\r") + reason, line}));
+    real::Click(w->cmdExit);
+    EXPECT_FALSE(frmMain::exists()) << "the way out stays open";
+    EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), QStringLiteral("Bank read-only"));
+    EXPECT_EQ(Responder().Texts().size(), 2);
+    EXPECT_EQ(bytes(away), before);
+    EXPECT_EQ(bytes(BankPath()), inPlace);
+}
+
+TEST_F(RefusedWritesTest, ABankMovedAwayIsToldAsGoneOnceThenShownReadOnly)
+{
+    BankTakenFromItsPath(false,
+                         QStringLiteral("The question bank file was deleted or moved away while the program was running, "
+                                        "so nothing more can be stored in it. To go on with it, quit, put it back in "
+                                        "its place and start the program again."),
+                         QStringLiteral("Nothing was stored: the question bank file was deleted or moved away while the "
+                                        "program was running."));
+}
+
+TEST_F(RefusedWritesTest, ABankReplacedIsToldAsReplacedOnceThenShownReadOnly)
+{
+    BankTakenFromItsPath(true,
+                         QStringLiteral("The question bank file was replaced by another file while the program was "
+                                        "running, so nothing more can be stored in it. Start the program again to "
+                                        "open the file now in its place."),
+                         QStringLiteral("Nothing was stored: the question bank file was replaced by another file while "
+                                        "the program was running."));
 }

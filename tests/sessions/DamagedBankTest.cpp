@@ -19,8 +19,10 @@
 namespace {
 
 const QString kReadOnly = QStringLiteral("Bank read-only");
-const QString kDamagedNews = QStringLiteral("The question bank file is damaged. Nothing more will be stored in it until "
-                                            "the program is started again.\r");
+const QString kNothingStored =
+    QStringLiteral("Nothing was stored: the question bank file is damaged and is only read from now on.");
+const QString kDamagedNews = QStringLiteral("The question bank file is damaged. Nothing more will be stored in it in this "
+                                            "run, and starting the program again does not mend it.\r");
 
 // What the user reads the first time the damage is met, after the line on what was not done.
 QString notice()
@@ -28,7 +30,7 @@ QString notice()
     return kDamagedNews
         + QStringLiteral("To work on a sound bank, quit, then put a copy of the file that you kept in place of %1, or "
                          "move that file away and start the program with scripts/run, which puts the sample bank in "
-                         "its place.")
+                         "its place: a new bank that holds none of your own answers, sessions or edits.")
               .arg(QDir::toNativeSeparators(BankPath()));
 }
 
@@ -76,12 +78,16 @@ protected:
     // Two choices on a bank damaged from the first question, in an answer mode.
     void ChoicesAreJudgedAndShown(const QString& mode, bool pressAnswer);
 
-    // "CL", then "Exit" back to the hub: the session is saved, then stored as the last one.
+    // "CL", then "Exit" back to the hub: on a sound bank the session is saved, then stored as the
+    // last one. Here "CL" says in one line that it stores nothing, and "Exit" leaves without a word.
     static void SaveAndLeave(frmMain* w)
     {
+        const int told = Responder().Texts().size();
         real::Click(w->cmdClone);
+        EXPECT_EQ(Responder().Texts().mid(told), QStringList{kNothingStored});
         real::Click(w->cmdExit);
         EXPECT_FALSE(frmMain::exists());
+        EXPECT_EQ(Responder().Texts().size(), told + 1);
     }
 };
 
@@ -111,7 +117,6 @@ TEST_F(DamagedBankTest, NothingIsWrittenAfterTheFirstWriteThatMeetsTheDamage)
     EXPECT_EQ(Counters(w), QStringList({"10", "0", "10", "100"})) << "no later answer counts as stored";
 
     SaveAndLeave(w);
-    EXPECT_EQ(Responder().Texts().size(), 1) << Responder().Texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Responder().Texts().contains(QStringLiteral("Cloning Operation Completed")));
     EXPECT_EQ(Column(QStringLiteral("SELECT ID FROM Clone"), "ID"), QStringList()) << "no saved session";
     EXPECT_EQ(EveryRow(), beforeTheDamageIsMet);
@@ -145,7 +150,6 @@ TEST_F(DamagedBankTest, DamageMetFirstByAReadStopsEveryLaterWrite)
     EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
     SaveAndLeave(w);
 
-    EXPECT_EQ(Responder().Texts().size(), 1) << Responder().Texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(EveryRow(), rows);
     EXPECT_EQ(IntegrityCheck(), damage);
 }
@@ -215,7 +219,7 @@ TEST_F(DamagedBankTest, QuestionsThatCannotBeReadAreToldAndTheProgramGoesOn)
     EXPECT_EQ(bankBytes(), bytes);
 }
 
-TEST_F(DamagedBankTest, AfterTheNoticeARefusedCommandIsSeenWhereTheUserWorks)
+TEST_F(DamagedBankTest, AfterTheNoticeTheSignStaysAndARefusedCommandSaysSoInOneLine)
 {
     UnindexQuestions(1, 30);
     frmMain* w = Launch(QStringLiteral("Shock"));
@@ -227,8 +231,7 @@ TEST_F(DamagedBankTest, AfterTheNoticeARefusedCommandIsSeenWhereTheUserWorks)
     const QByteArray bytes = bankBytes();
     Responder().Clear();
 
-    // The hub shows the state as the main window does, so its refused chapter stays quiet there;
-    // the name stays typed.
+    // The hub shows the state as the main window does, whole, with what it means as its tip.
     frmContents* hub = frmContents::instance();
     EXPECT_TRUE(hub->lblReadOnly->Visible());
     EXPECT_EQ(hub->lblReadOnly->Text(), kReadOnly);
@@ -236,27 +239,13 @@ TEST_F(DamagedBankTest, AfterTheNoticeARefusedCommandIsSeenWhereTheUserWorks)
     const auto* shown = qobject_cast<QLabel*>(hub->lblReadOnly->widget());
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->text(), kReadOnly) << "shown whole";
-    const QStringList chapters = RowsOf(hub->List1);
-    real::Click(hub->cmdNew);
-    hub->txtNewChapter->SetText(QStringLiteral("Burns"));
-    real::Click(hub->cmdSave);
-    EXPECT_EQ(Responder().Texts(), QStringList());
-    EXPECT_EQ(RowsOf(hub->List1), chapters);
-    EXPECT_EQ(hub->txtNewChapter->Text(), QStringLiteral("Burns"));
-    EXPECT_TRUE(hub->cmdSave->Enabled());
 
-    // A window that does not show it says in one line that nothing was stored.
+    // A window that has no sign says the same one line.
     real::Click(hub->cmdTerms);
     ASSERT_TRUE(frmTerms::exists());
     frmTerms* terms = frmTerms::instance();
-    terms->cmdUnlock->Push();
-    terms->cmdNew->Push();
-    terms->txtTerm->SetText(QStringLiteral("Wheeze"));
-    terms->txtDef->SetText(QStringLiteral("A whistle."));
-    real::Click(terms->cmdSave);
-    EXPECT_EQ(Responder().Texts(), QStringList{bank::kNothingStored});
-    EXPECT_EQ(bank::kNothingStored, QStringLiteral("Nothing was stored: the question bank is damaged and can only be "
-                                                   "read until the program is started again."));
-    EXPECT_EQ(terms->txtTerm->Text(), QStringLiteral("Wheeze"));
+    real::Click(terms->cmdUnlock);
+    EXPECT_EQ(Responder().Texts(), QStringList{kNothingStored});
+    EXPECT_TRUE(terms->txtTerm->ReadOnly()) << "no typing is offered that could not be kept";
     EXPECT_EQ(bankBytes(), bytes);
 }

@@ -1,7 +1,6 @@
 #include "framework/database/Database.h"
 
 #include "framework/database/BankFile.h"
-#include "framework/database/DamagedFiles.h"
 
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
@@ -10,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSet>
@@ -167,7 +167,7 @@ QString missingFromSchema(sqlite3* db, const QString& schema, int* rc)
 QString readFailure(int code, sqlite3* db, const QString& path)
 {
     if (isDamage(code))
-        damagedfiles::Found(path);
+        readonlyfiles::Found(path, readonlyfiles::Why::Damaged);
     return openFailure(code, db);
 }
 
@@ -292,15 +292,36 @@ void Database::endWait()
     }
 }
 
-QString Database::DamagedReason()
+QString Database::ReadOnlyReason(readonlyfiles::Why why)
 {
-    return QStringLiteral("The question bank file is damaged.");
+    switch (why) {
+    case readonlyfiles::Why::Damaged:
+        return QStringLiteral("The question bank file is damaged.");
+    case readonlyfiles::Why::Gone:
+        return QStringLiteral("The question bank file was deleted or moved away while the program was running, so "
+                              "nothing more can be stored in it. To go on with it, quit, put it back in its place "
+                              "and start the program again.");
+    case readonlyfiles::Why::Replaced:
+        return QStringLiteral("The question bank file was replaced by another file while the program was running, "
+                              "so nothing more can be stored in it. Start the program again to open the file now in "
+                              "its place.");
+    case readonlyfiles::Why::None:
+        break;
+    }
+    return QString();
 }
 
-QString Database::MovedReason()
+readonlyfiles::Why Database::WhyReadOnly() const
 {
-    return QStringLiteral("The question bank file was moved or replaced while the program was running, so nothing "
-                          "more can be stored in it. Start the program again to open the file now in its place.");
+    return readonlyfiles::WhyReadOnly(m_path);
+}
+
+QString Database::ErrorReason() const
+{
+    // A file that left its path is told by what stands there now.
+    if (m_errorCode == SQLITE_READONLY_DBMOVED)
+        return ReadOnlyReason(WhyReadOnly());
+    return PlainReason(m_errorCode, m_errorMessage);
 }
 
 QString Database::PlainReason(int code, const QString& message)
@@ -312,8 +333,6 @@ QString Database::PlainReason(int code, const QString& message)
     case SQLITE_LOCKED:
         return QStringLiteral("The question bank is in use by another program. Close it there and try again.");
     case SQLITE_READONLY:
-        if (code == SQLITE_READONLY_DBMOVED)
-            return MovedReason();
         return QStringLiteral("The question bank can only be read: the file or its folder is read-only.");
     case SQLITE_PERM:
     case SQLITE_AUTH:
@@ -380,28 +399,29 @@ bool Database::fail(int code, const QString& message)
     m_errorCode = code != SQLITE_OK ? code : SQLITE_ERROR;
     m_errorMessage = message;
     if (isDamage(m_errorCode))
-        damagedfiles::Found(m_path);
+        readonlyfiles::Found(m_path, readonlyfiles::Why::Damaged);
+    else if (m_errorCode == SQLITE_READONLY_DBMOVED)
+        readonlyfiles::Found(m_path, QFileInfo::exists(m_path) ? readonlyfiles::Why::Replaced : readonlyfiles::Why::Gone);
     return false;
 }
 
-// Every statement of the connection is compiled here. Once its file is known damaged, one that
+// Every statement of the connection is compiled here. Once its file takes no more writes, one that
 // would write, or a COMMIT that would make earlier writes last, is refused before it runs.
 bool Database::prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArray* tail)
 {
     const int rc = stmt.Prepare(m_db, sql, tail);
     if (rc != SQLITE_OK)
         return failFromConnection(rc);
-    if (stmt.IsEmpty() || !Damaged())
+    if (stmt.IsEmpty())
+        return true;
+    const readonlyfiles::Why why = WhyReadOnly();
+    if (why == readonlyfiles::Why::None)
         return true;
     if (sqlite3_stmt_readonly(stmt.Handle()) && !sqltext::IsCommit(sql))
         return true;
     stmt = sqlite::Statement();
-    return fail(SQLITE_CORRUPT, QStringLiteral("Nothing more is written to a damaged file in this run."));
-}
-
-bool Database::Damaged() const
-{
-    return damagedfiles::Known(m_path);
+    return fail(why == readonlyfiles::Why::Damaged ? SQLITE_CORRUPT : SQLITE_READONLY_DBMOVED,
+                QStringLiteral("Nothing more is written to this file in this run."));
 }
 
 bool Database::failFromConnection(int code)

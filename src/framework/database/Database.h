@@ -7,6 +7,7 @@
 // run inside a Transaction so that they land all or not at all.
 
 #include "framework/database/DatabaseRecord.h"
+#include "framework/database/ReadOnlyFiles.h"
 
 #include <QHash>
 #include <QString>
@@ -77,17 +78,18 @@ public:
     int ErrorCode() const { return m_errorCode; }
     QString ErrorMessage() const { return m_errorMessage; }
     // The last error in words a user understands (the bank in use by another program, read-only, ...).
-    QString ErrorReason() const { return PlainReason(m_errorCode, m_errorMessage); }
+    QString ErrorReason() const;
     static QString PlainReason(int code, const QString& message);
-    // The plain reason for SQLITE_CORRUPT and SQLITE_NOTADB.
-    static QString DamagedReason();
-    // The plain reason for a write to a file that was renamed or deleted while this connection
-    // held it open (SQLITE_READONLY_DBMOVED).
-    static QString MovedReason();
-    // SQLite has reported this connection's file damaged in this run, on this connection or another
-    // (framework/database/DamagedFiles.h). From then on every write is refused with DamagedReason(),
-    // before it reaches the file, until the program is started again; reads go on.
-    bool Damaged() const;
+    // Why a file takes no more writes in this run, in plain words: damaged (SQLITE_CORRUPT,
+    // SQLITE_NOTADB), or deleted, moved away or replaced while a connection held it open
+    // (SQLITE_READONLY_DBMOVED).
+    static QString ReadOnlyReason(readonlyfiles::Why why);
+    static QString DamagedReason() { return ReadOnlyReason(readonlyfiles::Why::Damaged); }
+    // This connection's file takes no more writes in this run, found on this connection or another
+    // (framework/database/ReadOnlyFiles.h): every write is refused before it reaches the file, with
+    // ReadOnlyReason(WhyReadOnly()), until the program is started again; reads go on.
+    bool WritesRefused() const { return WhyReadOnly() != readonlyfiles::Why::None; }
+    readonlyfiles::Why WhyReadOnly() const;
     // Unicode upper() and lower(), as every connection of the program has them; for a connection the
     // program did not open (the benchmark's raw one), so it runs the same statements alike.
     static bool RegisterTextFunctions(sqlite3* db);

@@ -1,5 +1,6 @@
-#include "framework/database/DamagedFiles.h"
+#include "framework/database/ReadOnlyFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QObject>
@@ -10,7 +11,7 @@
 
 #include <utility>
 
-namespace damagedfiles {
+namespace readonlyfiles {
 
 namespace {
 
@@ -19,10 +20,15 @@ struct Watcher {
     std::function<void(const QString&)> call;
 };
 
-QHash<QString, bool>& damaged()  // real path -> told
+struct State {
+    Why why = Why::None;
+    bool told = false;
+};
+
+QHash<QString, State>& files()   // real path -> state
 {
-    static QHash<QString, bool> files;
-    return files;
+    static QHash<QString, State> known;
+    return known;
 }
 
 QVector<Watcher>& watchers()
@@ -38,21 +44,25 @@ QVector<Watcher>& liveWatchers()
     return list;
 }
 
+// A file that is gone has no real path of its own: its folder's, with its name.
 QString realPath(const QString& path)
 {
     const QFileInfo info(path);
     const QString real = info.canonicalFilePath();
-    return real.isEmpty() ? info.absoluteFilePath() : real;
+    if (!real.isEmpty())
+        return real;
+    const QString folder = QDir(info.absolutePath()).canonicalPath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
 }
 
 }  // namespace
 
-void Found(const QString& path)
+void Found(const QString& path, Why why)
 {
     const QString file = realPath(path);
-    if (damaged().contains(file))
+    if (why == Why::None || files().contains(file))
         return;
-    damaged().insert(file, false);
+    files().insert(file, {why, false});
     // A watcher may add another while it runs: call a copy.
     const QVector<Watcher> now = liveWatchers();
     for (const Watcher& w : now) {
@@ -61,17 +71,19 @@ void Found(const QString& path)
     }
 }
 
-bool Known(const QString& path)
+Why WhyReadOnly(const QString& path)
 {
-    return !damaged().isEmpty() && damaged().contains(realPath(path));
+    if (files().isEmpty())
+        return Why::None;
+    return files().value(realPath(path)).why;
 }
 
 bool FirstToTell(const QString& path)
 {
-    const auto found = damaged().find(realPath(path));
-    if (found == damaged().end() || found.value())
+    const auto found = files().find(realPath(path));
+    if (found == files().end() || found->told)
         return false;
-    found.value() = true;
+    found->told = true;
     return true;
 }
 
@@ -80,4 +92,4 @@ void WhenFound(QObject* owner, std::function<void(const QString& path)> call)
     liveWatchers().append({owner, std::move(call)});
 }
 
-}  // namespace damagedfiles
+}  // namespace readonlyfiles
