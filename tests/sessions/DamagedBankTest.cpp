@@ -34,12 +34,6 @@ QString notice()
               .arg(QDir::toNativeSeparators(BankPath()));
 }
 
-QByteArray bankBytes()
-{
-    QFile file(BankPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class DamagedBankTest : public DrillTest {
@@ -162,7 +156,7 @@ void DamagedBankTest::ChoicesAreJudgedAndShown(const QString& mode, bool pressAn
     UnindexQuestions(1, 30);
     frmMain* w = Launch(QStringLiteral("Shock"));
     ASSERT_TRUE(w);
-    const QByteArray bytes = bankBytes();
+    const QByteArray bytes = BankFileBytes();
     Responder().Clear();
 
     // A wrong choice, then, after the notice, a right one.
@@ -188,7 +182,7 @@ void DamagedBankTest::ChoicesAreJudgedAndShown(const QString& mode, bool pressAn
     }
     EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Your answer was not stored.\r") + notice()});
     EXPECT_EQ(w->lblCovemark->Text(), kReadOnly);
-    EXPECT_EQ(bankBytes(), bytes);
+    EXPECT_EQ(BankFileBytes(), bytes);
 }
 
 TEST_F(DamagedBankTest, AChoiceIsJudgedAndShownAtOnceAndNothingIsStored)
@@ -205,7 +199,7 @@ TEST_F(DamagedBankTest, QuestionsThatCannotBeReadAreToldAndTheProgramGoesOn)
 {
     frmContents* hub = OpenHub();
     DamageTable("Questions");
-    const QByteArray bytes = bankBytes();
+    const QByteArray bytes = BankFileBytes();
 
     real::Click(hub->cmdLoadAll);
     EXPECT_FALSE(Application::QuitRequested());
@@ -216,7 +210,7 @@ TEST_F(DamagedBankTest, QuestionsThatCannotBeReadAreToldAndTheProgramGoesOn)
     EXPECT_TRUE(hub->Visible());
     EXPECT_TRUE(hub->lblReadOnly->Visible());
     EXPECT_EQ(hub->lblReadOnly->Text(), kReadOnly);
-    EXPECT_EQ(bankBytes(), bytes);
+    EXPECT_EQ(BankFileBytes(), bytes);
 }
 
 TEST_F(DamagedBankTest, AfterTheNoticeTheSignStaysAndARefusedCommandSaysSoInOneLine)
@@ -228,7 +222,7 @@ TEST_F(DamagedBankTest, AfterTheNoticeTheSignStaysAndARefusedCommandSaysSoInOneL
     ASSERT_EQ(Responder().Texts().size(), 1);
     real::Click(w->cmdExit);
     ASSERT_FALSE(frmMain::exists());
-    const QByteArray bytes = bankBytes();
+    const QByteArray bytes = BankFileBytes();
     Responder().Clear();
 
     // The hub shows the state as the main window does, whole, with what it means as its tip.
@@ -247,5 +241,5 @@ TEST_F(DamagedBankTest, AfterTheNoticeTheSignStaysAndARefusedCommandSaysSoInOneL
     real::Click(terms->cmdUnlock);
     EXPECT_EQ(Responder().Texts(), QStringList{kNothingStored});
     EXPECT_TRUE(terms->txtTerm->ReadOnly()) << "no typing is offered that could not be kept";
-    EXPECT_EQ(bankBytes(), bytes);
+    EXPECT_EQ(BankFileBytes(), bytes);
 }

@@ -51,6 +51,12 @@ QString BankPath()
         + QStringLiteral("/Covemark Data/QRVL2D.qbk");
 }
 
+QByteArray BankFileBytes()
+{
+    QFile file(BankPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString CannotOpenMessage(const QString& reason)
 {
     return QStringLiteral("Cannot open the database.  Aborting.\r") + BankPath() + QStringLiteral(": ") + reason;

@@ -6,6 +6,9 @@
 
 // $HOME/Documents/Covemark Data/QRVL2D.qbk (Documents as QStandardPaths names it).
 QString BankPath();
+// The bank file's bytes as they are now (none when it cannot be read): compared before and after,
+// they show that nothing at all was written.
+QByteArray BankFileBytes();
 
 // What the program shows before it ends when the bank at BankPath() cannot be used for `reason`.
 QString CannotOpenMessage(const QString& reason);
