@@ -63,7 +63,6 @@ void frmMain::Event_Open()
     QRVL2D = bank::ConnectOrQuit();
     if (!QRVL2D)
         return;
-    mainwindow::WatchBankDamage(*this);
 
     txtCloneTell->SetText(QString());
     txtSet->SetText(QStringLiteral("1"));
@@ -71,6 +70,8 @@ void frmMain::Event_Open()
 
     txtSkin->SetText(hub->txtSkin->Text());
     GetColors();
+    // After the skin's colours: the sign wears colours of its own.
+    mainwindow::WatchBankDamage(*this);
 
     // The chapter list yields as it fills, a frame's worth of rows at a time; a window closed
     // meanwhile stops opening.
