@@ -6,9 +6,12 @@
 #include "framework/Window.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -165,10 +168,49 @@ QWidget* TextField::makeWidget()
     // What the user may type is limited by SetLimitText.
     edit->setMaxLength(std::numeric_limits<int>::max());
     connect(edit, &QLineEdit::textChanged, this, [this] {
+        showWholeTextIfCut();
         if (TextChange)
             TextChange();
     });
     return edit;
+}
+
+void TextField::applyFont()
+{
+    Control::applyFont();
+    showWholeTextIfCut();
+}
+
+bool TextField::textCut() const
+{
+    const QLineEdit* field = edit();
+    if (!field)
+        return false;
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    frame.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field) : 0;
+    constexpr int kLineEditMargin = 2;   // QLineEdit's own room on each side of its text
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
+    const int room = contents.marginsRemoved(field->textMargins()).width() - 2 * kLineEditMargin;
+    const QString text = field->displayText();
+    // No character is less than a pixel wide: a longer text need not be measured.
+    return text.size() > room || field->fontMetrics().horizontalAdvance(text) > room;
+}
+
+void TextField::showWholeTextIfCut()
+{
+    if (QLineEdit* field = edit())
+        showWholeTextTip(field->text(), textCut() ? QString() : field->text());
+}
+
+bool TextField::eventFilter(QObject* watched, QEvent* event)
+{
+    // Left, a field shows its beginning again, where a reader starts; a contextual menu over it
+    // is no leaving.
+    if (watched == widget() && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && textCut())
+        edit()->setCursorPosition(0);
+    return Control::eventFilter(watched, event);
 }
 
 QLineEdit* TextField::edit() const

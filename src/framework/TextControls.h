@@ -70,9 +70,16 @@ public:
 
 protected:
     QWidget* makeWidget() override;
+    void applyFont() override;
+    void boxResized() override { showWholeTextIfCut(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* edit() const;
+    // A text wider than the field is never cut or shortened: the field shows its beginning
+    // whenever it is not being typed in, and the whole text as its tip.
+    bool textCut() const;
+    void showWholeTextIfCut();
 };
 
 class TextArea : public Control {
