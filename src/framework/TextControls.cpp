@@ -367,7 +367,16 @@ QWidget* TextArea::focusWidget() const
 
 QString TextArea::Text() const
 {
-    return edit() ? text::ToStoredLines(edit()->toPlainText()) : QString();
+    // The document's own characters: its plain text would turn a line separator into a line end
+    // and a no-break space into a blank. Only the ends of its paragraphs are line ends.
+    if (!edit())
+        return QString();
+    QString raw = edit()->document()->toRawText();
+    for (QChar& c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
+            c = u'\r';
+    }
+    return raw;
 }
 
 void TextArea::SetText(const QString& text)
@@ -384,17 +393,15 @@ QString TextArea::TextOnceSet(const QString& text) const
     if (!edit())
         return QString();
     // As the document takes plain text and gives it back, in the stored form: every line end
-    // (a return, a line feed, the pair of them), paragraph or frame break and line separator
-    // reads as a return, a no-break space as a blank. Most texts have none of them.
+    // (a return, a line feed, the pair of them), paragraph or frame break reads as a return. Most
+    // texts have none of them.
     const auto changed = [](QChar c) {
         switch (c.unicode()) {
         case u'\r':
         case u'\n':
         case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
         case 0xfdd0:   // a frame's beginning
         case 0xfdd1:   // a frame's end
-        case QChar::Nbsp:
             return true;
         default:
             return false;
@@ -408,8 +415,6 @@ QString TextArea::TextOnceSet(const QString& text) const
         const QChar c = text.at(i);
         if (!changed(c)) {
             stored += c;
-        } else if (c == QChar::Nbsp) {
-            stored += u' ';
         } else {
             stored += u'\r';
             if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')

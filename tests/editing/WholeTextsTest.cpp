@@ -5,7 +5,9 @@
 #include "EditFixture.h"
 
 #include "editing/frmTeach.h"
+#include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
+#include "support/RealInput.h"
 
 #include <functional>
 
@@ -86,4 +88,27 @@ TEST_F(WholeTextsTest, ALongTeachingTextIsStoredWholeByEveryPath)
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Every character of a question comes back from "Update" as it was stored: a line separator, a
+// no-break space and a return among them, while a choice is edited beside it.
+TEST_F(WholeTextsTest, AQuestionKeepsEveryCharacterThroughUpdate)
+{
+    const QString question = QStringLiteral("First line") + QChar(QChar::LineSeparator) + QStringLiteral("second")
+                           + QChar(QChar::Nbsp) + QStringLiteral("part\rlast line?");
+    Execute(QStringLiteral("UPDATE Questions SET Question = ? WHERE ID = 1"), {question});
+    const QString choiceA = Value(QStringLiteral("SELECT A FROM Questions WHERE ID = 1"), QStringLiteral("A"));
+    frmMain* w = Launch(QStringLiteral("Cardiac"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->txtQuestion->Text(), question);
+
+    real::Click(w->lblState);   // unlock
+    real::Click(w->txtA);
+    QTest::keyClick(w->host()->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(w->host()->windowHandle(), Qt::Key_X);
+    real::Click(w->cmdSave2);
+
+    EXPECT_EQ(Responder().Texts(), QStringList());
+    EXPECT_EQ(Value(QStringLiteral("SELECT Question FROM Questions WHERE ID = 1"), QStringLiteral("Question")), question);
+    EXPECT_EQ(Value(QStringLiteral("SELECT A FROM Questions WHERE ID = 1"), QStringLiteral("A")), choiceA + "x");
 }
