@@ -9,6 +9,7 @@
 #include "kits/speller/ContextualMenu.h"
 #include "kits/speller/MagicSpeller.h"
 #include "mainwindow/EditState.h"
+#include "shell/BankWrites.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -33,6 +34,9 @@ void checkAllFields(frmMain& w)
         Dialogs::MsgBox(kLockedRefused);
         return;
     }
+    // Nor where the bank takes no more writes.
+    if (bank::RefusedBeforeStoring(w.QRVL2D.get()))
+        return;
     // In the order the dialog works through them; whatever the list still holds comes first.
     const std::initializer_list<MagicSpellerTA*> fields = {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
     QStringList before;
