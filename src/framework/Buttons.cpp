@@ -1,5 +1,6 @@
 #include "framework/Buttons.h"
 
+#include "framework/CommandGate.h"
 #include "framework/FocusRing.h"
 #include "framework/RadioGroup.h"
 #include "framework/TextFit.h"
@@ -100,6 +101,7 @@ void PushButton::Push()
     if (Owner() && Owner()->RefusesWhileHeld())
         return;
     NoteCommand();
+    const commands::Working working(widget());
     if (Action)
         Action();
 }
