@@ -1,6 +1,5 @@
 #include "framework/Buttons.h"
 
-#include "framework/CommandGate.h"
 #include "framework/FocusRing.h"
 #include "framework/RadioGroup.h"
 #include "framework/TextFit.h"
@@ -101,7 +100,6 @@ void PushButton::Push()
     if (Owner() && Owner()->RefusesWhileHeld())
         return;
     NoteCommand();
-    const commands::Working working(widget());
     if (Action)
         Action();
 }

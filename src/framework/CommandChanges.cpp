@@ -24,6 +24,12 @@ QList<QWidget*> windowsOnScreen()
     return shown;
 }
 
+// What only draws over the controls (a focus ring) takes no click: it is no control to aim at.
+bool takesClicks(const QWidget* widget)
+{
+    return !widget->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 Snapshot::ControlState stateOf(QWidget* widget, const QWidget* window)
 {
     return {widget, window, QRect(widget->mapTo(window, QPoint()), widget->size()), widget->isVisible(), widget->isEnabled()};
@@ -42,14 +48,24 @@ Snapshot Take()
     for (QWidget* top : windowsOnScreen()) {
         shot.windows.append(top);
         shot.focus.insert(top, top->focusWidget());
-        for (QWidget* child : top->findChildren<QWidget*>())
-            shot.controls.push_back(stateOf(child, top));
+        for (QWidget* child : top->findChildren<QWidget*>()) {
+            if (takesClicks(child))
+                shot.controls.push_back(stateOf(child, top));
+        }
     }
     shot.items = scene::Current();
     return shot;
 }
 
-std::shared_ptr<Record> Record::Since(const Snapshot& before)
+std::shared_ptr<Record> Record::Since(const Snapshot& before, const Snapshot* shown)
+{
+    std::shared_ptr<Record> record = diff(before);
+    if (shown)
+        record->sinceShown_ = diff(*shown);
+    return record;
+}
+
+std::shared_ptr<Record> Record::diff(const Snapshot& before)
 {
     auto record = std::make_shared<Record>();
     const QList<QWidget*> now = windowsOnScreen();
@@ -77,7 +93,7 @@ std::shared_ptr<Record> Record::Since(const Snapshot& before)
             continue;
         }
         for (QWidget* child : top->findChildren<QWidget*>()) {
-            if (!known.contains(child) && child->isVisible())
+            if (!known.contains(child) && child->isVisible() && takesClicks(child))
                 record->touched_[top] += stateOf(child, top).rect;
         }
         if (QWidget* focus = top->focusWidget(); focus != before.focus.value(top))
@@ -94,41 +110,43 @@ std::shared_ptr<Record> Record::Since(const Snapshot& before)
 
 bool Record::ShowedOrClosed(const QWidget* window) const
 {
-    return shownOrClosed_.contains(window);
+    return shownOrClosed_.contains(window) && (!sinceShown_ || sinceShown_->ShowedOrClosed(window));
 }
 
 bool Record::ClosedOrHid(const QWidget* window) const
 {
-    return closed_.contains(window);
+    return closed_.contains(window) && (!sinceShown_ || sinceShown_->ClosedOrHid(window));
 }
 
 bool Record::ShownOver(QPoint global) const
 {
     return std::any_of(shown_.begin(), shown_.end(), [global](const QPointer<QWidget>& w) {
         return w && w->isVisible() && w->frameGeometry().contains(global);
-    });
+    }) && (!sinceShown_ || sinceShown_->ShownOver(global));
 }
 
 bool Record::Touched(const QWidget* window, QPoint inWindow) const
 {
-    return touched_.value(window).contains(inWindow);
+    return touched_.value(window).contains(inWindow) && (!sinceShown_ || sinceShown_->Touched(window, inWindow));
 }
 
 bool Record::MovedFocusTo(const QWidget* widget) const
 {
     const QWidget* window = widget ? widget->window() : nullptr;
     const auto moved = focusMovedTo_.constFind(window);
-    return moved != focusMovedTo_.cend() && moved->data() == widget;
+    return moved != focusMovedTo_.cend() && moved->data() == widget && (!sinceShown_ || sinceShown_->MovedFocusTo(widget));
 }
 
 void Record::FocusMovedByInput(const QWidget* window)
 {
     focusMovedTo_.remove(window);
+    if (sinceShown_)
+        sinceShown_->FocusMovedByInput(window);
 }
 
 bool Record::MovedItemOf(const Window& window) const
 {
-    return itemsMoved_.contains(window.Serial());
+    return itemsMoved_.contains(window.Serial()) && (!sinceShown_ || sinceShown_->MovedItemOf(window));
 }
 
 }  // namespace changes

@@ -38,8 +38,10 @@ Snapshot Take();
 
 class Record {
 public:
-    // What changed from `before` to now.
-    static std::shared_ptr<Record> Since(const Snapshot& before);
+    // What changed from `before` to now; with `shown` (the screen the command's first yield
+    // showed the user), only what changed since both: what the user saw it do before giving the
+    // input was there to see.
+    static std::shared_ptr<Record> Since(const Snapshot& before, const Snapshot* shown = nullptr);
 
     // A window the command showed, or one it closed or hid.
     bool ShowedOrClosed(const QWidget* window) const;
@@ -62,6 +64,9 @@ public:
     bool PressDroppedIn(const QWidget* window) const { return droppedPressIn_.contains(window); }
 
 private:
+    static std::shared_ptr<Record> diff(const Snapshot& before);
+
+    std::shared_ptr<Record> sinceShown_;
     QSet<const QWidget*> shownOrClosed_;
     QSet<const QWidget*> closed_;
     QList<QPointer<QWidget>> shown_;

@@ -42,6 +42,7 @@ struct Deferred {
 // screen when the first of them is taken (the command's follow-ups done).
 struct HeldBatch {
     std::shared_ptr<const changes::Snapshot> atStart;
+    std::shared_ptr<const changes::Snapshot> firstShown;
     std::shared_ptr<changes::Record> record;
     int remaining = 0;
 };
@@ -55,6 +56,7 @@ struct LastPress {
 struct Gate {
     QHash<const QObject*, int> working;   // commands and yields in progress, by level
     std::shared_ptr<const changes::Snapshot> atStart;   // the screen when the outermost one began
+    std::shared_ptr<const changes::Snapshot> firstShown;   // the screen its first yield showed
     std::deque<Deferred> deferred;
     std::vector<const QObject*> draining;   // levels whose deferred work runs now
     bool deliveryPosted = false;
@@ -135,7 +137,7 @@ private:
         HeldBatch& batch = held.front();
         if (!batch.record) {
             runFollowUps(nullptr);
-            batch.record = changes::Record::Since(*batch.atStart);
+            batch.record = changes::Record::Since(*batch.atStart, batch.firstShown.get());
         }
         std::shared_ptr<changes::Record> record = batch.record;
         if (--batch.remaining == 0)
@@ -146,7 +148,7 @@ private:
 
 // The command has ended: user input waiting in Qt's queue came while it worked. What it changed
 // is kept for that input alone; input queued later is judged by the commands it waited for.
-void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
+void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart, const std::shared_ptr<const changes::Snapshot>& firstShown)
 {
     // What the window system said meanwhile that is not input (painting, activation) is taken
     // first, so that what remains is the input, in order.
@@ -155,7 +157,7 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     const std::deque<HeldBatch>& held = gate().held;
     const int covered = std::accumulate(held.begin(), held.end(), 0, [](int n, const HeldBatch& b) { return n + b.remaining; });
     if (queued > covered)
-        gate().held.push_back({atStart, nullptr, queued - covered});
+        gate().held.push_back({atStart, firstShown, nullptr, queued - covered});
 }
 
 // Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's
@@ -182,13 +184,19 @@ Verdict judge(QObject* receiver, const QEvent* event)
     const Verdict deliver;
     const auto drop = [](DropReason reason) { return Verdict{false, reason}; };
     const QEvent::Type type = event->type();
+    if (auto* widget = qobject_cast<QWidget*>(receiver); widget && !widget->window()->isVisible())
+        return drop(DropReason::WindowGone);
     if (type == QEvent::MouseButtonRelease) {
         const LastPress& press = gate().lastPress;
         if (press.target == receiver && !press.delivered)
             return drop(DropReason::ReleaseWithoutItsPress);
     }
-    if (input::IsPress(event) && gate().series.LeavesItsSeries(static_cast<const QMouseEvent&>(*event), receiver))
-        return drop(DropReason::SeriesElsewhere);
+    if (input::IsPress(event) && gate().series.GoesOn(static_cast<const QMouseEvent&>(*event), receiver)) {
+        if (gate().series.First() != receiver)
+            return drop(DropReason::SeriesElsewhere);
+        if (const Window* item = input::ItemActedOn(receiver, event); item && gate().series.ItemMovedSinceItBegan(*item))
+            return drop(DropReason::ItemMoved);
+    }
     const changes::Record* record = gate().judging.get();
     if (!record)
         return deliver;
@@ -313,8 +321,9 @@ bool endWork(const QObject* level)
         // Windows it moved on are told while it still holds input; what they do is its work too.
         scene::TellChanged(g.atStart->items, scene::Current());
         busy::CommandsEnded();
-        noteHeldInput(g.atStart);
+        noteHeldInput(g.atStart, g.firstShown);
         g.atStart.reset();
+        g.firstShown.reset();
         working = g.working.find(level);
     }
     if (--*working == 0)
@@ -403,6 +412,9 @@ Working::~Working()
 Yielding::Yielding()
     : level_(levels::Current())
 {
+    Gate& g = gate();
+    if (g.atStart && !g.firstShown)
+        g.firstShown = std::make_shared<const changes::Snapshot>(changes::Take());
     beginWork(level_);
     busy::ShowIfLong();
 }

@@ -24,9 +24,12 @@
 //
 //   | the input                                                      | is                          |
 //   |----------------------------------------------------------------|-----------------------------|
+//   | reaching a window no longer on screen (the input before it     | dropped                     |
+//   | closed it; Qt still delivers what was queued for it)           |                             |
 //   | a release whose press was dropped                              | dropped                     |
 //   | a later press of a quick series that reaches another control   | dropped (held or not)       |
-//   | than its first (the first closed its window)                   |                             |
+//   | than its first (the first closed its window), or acts on an    |                             |
+//   | item the series moved on (a choice clicked twice answers once) |                             |
 //   | held, in a window the command showed, closed or hid, or at a   | dropped                     |
 //   | point a window it showed now covers                            |                             |
 //   | held, a press, wheel turn or contextual click on a spot where  | dropped                     |
@@ -71,6 +74,7 @@ bool CommandWorking();
 
 // Why the gate dropped a piece of input, as the rule above names it. Only tests watch this.
 enum class DropReason {
+    WindowGone,               // its window is no longer on screen
     ReleaseWithoutItsPress,   // its press was dropped
     SeriesElsewhere,          // a later press of a quick series reached another control
     WindowShownOrClosed,      // the command showed, closed or hid its window, or covered its spot

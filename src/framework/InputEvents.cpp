@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QContextMenuEvent>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -36,6 +37,8 @@ std::function<void(const commands::Dropped&)>& dropWatcher()
 
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason)
 {
+    if (qEnvironmentVariableIsSet("QV_DEBUG_DROPS"))
+        qWarning() << "DROP" << target << event->type() << int(reason);
     if (!dropWatcher())
         return;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;

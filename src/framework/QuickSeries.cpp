@@ -1,10 +1,14 @@
 #include "framework/QuickSeries.h"
 
+#include "framework/Window.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
 
-bool QuickSeries::LeavesItsSeries(const QMouseEvent& press, QObject* target)
+#include <algorithm>
+
+bool QuickSeries::GoesOn(const QMouseEvent& press, QObject* target)
 {
     const QStyleHints* hints = QGuiApplication::styleHints();
     const QPointF moved = press.globalPosition() - globalPosition_;
@@ -16,7 +20,15 @@ bool QuickSeries::LeavesItsSeries(const QMouseEvent& press, QObject* target)
     timestamp_ = press.timestamp();
     globalPosition_ = press.globalPosition();
     button_ = press.button();
-    if (!goesOn)
+    if (!goesOn) {
         first_ = target;
-    return goesOn && first_ != target;
+        seen_ = scene::Current();
+    }
+    return goesOn;
+}
+
+bool QuickSeries::ItemMovedSinceItBegan(const Window& window) const
+{
+    const auto was = std::find_if(seen_.begin(), seen_.end(), [&window](const scene::ShownWindow& s) { return s.window == window.Serial(); });
+    return was != seen_.end() && was->key != window.SceneKey();
 }

@@ -70,7 +70,7 @@ const AimRow kControls[] = {
     // Hidden fields: the question's own, and the window's bookkeeping.
     {"txtN", AnyItem}, {"txtTimer", AnyItem}, {"txtSnoop2", AnyItem}, {"txtInput", AnyItem},
     {"txtImage", ShownItem}, {"txtCloneNum", AnyItem}, {"txtKey", ShownItem}, {"txtAnswer", ShownItem},
-    {"txtSA", ShownItem}, {"txtP", ShownItem}, {"txtE", ShownItem}, {"txtLastClone", AnyItem},
+    {"txtSA", ShownItem}, {"txtP", AnyItem}, {"txtE", ShownItem}, {"txtLastClone", AnyItem},
     {"txtTemp", AnyItem}, {"txtSkin", AnyItem}, {"txtTeach", ShownItem}, {"txtChapterLook", AnyItem},
     {"txtK", AnyItem}, {"txtVideo", ShownItem}, {"txtQNUMLook", AnyItem}, {"txtLastScore", AnyItem},
     {"txtCloneTell", AnyItem},

@@ -122,10 +122,13 @@ void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QStrin
         ADD_FAILURE() << "no window to type to";
         return;
     }
+    // A printable key without Ctrl or Alt types its character, as a keyboard does.
+    const bool printable = key >= 0x20 && key <= 0x7e && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    const QString typed = !text.isEmpty() || !printable ? text : QString(QChar(key)).toLower();
     static ulong stamp = 0;
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         stamp = qMax<ulong>(stamp + 1, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, text);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, typed);
     }
     Pump();
 }
