@@ -186,7 +186,8 @@ Verdict judge(QObject* receiver, const QEvent* event)
     const QEvent::Type type = event->type();
     if (auto* widget = qobject_cast<QWidget*>(receiver); widget && !widget->window()->isVisible())
         return drop(DropReason::WindowGone);
-    if (type == QEvent::MouseButtonRelease) {
+    if (type == QEvent::MouseButtonRelease || type == QEvent::ContextMenu) {
+        // Nor does the contextual-menu request Qt makes of a dropped right press come.
         const LastPress& press = gate().lastPress;
         if (press.target == receiver && !press.delivered)
             return drop(DropReason::ReleaseWithoutItsPress);

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QContextMenuEvent>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -37,8 +36,6 @@ std::function<void(const commands::Dropped&)>& dropWatcher()
 
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason)
 {
-    if (qEnvironmentVariableIsSet("QV_DEBUG_DROPS"))
-        qWarning() << "DROP" << target << event->type() << int(reason);
     if (!dropWatcher())
         return;
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
@@ -115,7 +112,8 @@ QWidget* TopOf(QObject* target)
 void KeepPressedThroughTheHold(QObject* target, const QEvent* event)
 {
     auto* button = qobject_cast<QAbstractButton*>(target);
-    if (button && !button->isDown() && event->type() == QEvent::MouseButtonRelease
+    // A button that no longer takes input (disabled meanwhile) would be left drawn down.
+    if (button && !button->isDown() && button->isEnabled() && button->isVisible() && event->type() == QEvent::MouseButtonRelease
         && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
         button->setDown(true);
 }

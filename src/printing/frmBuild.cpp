@@ -4,7 +4,6 @@
 #include "printing/frmBuild.h"
 
 #include "mainwindow/frmMain.h"
-
 #include "printing/PrintingTexts.h"
 #include "shell/BundlePictures.h"
 
