@@ -37,6 +37,10 @@ LoopState& state()
 void Application::Initialize(int& argc, char** argv)
 {
     KeepFreedMemoryForReuse();
+    // Input that waits in Qt's queue while a command yields is taken up by Qt's own dispatcher
+    // as soon as the command is over; GLib's waits for the window system's next event.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     if (!QApplication::instance())
         commands::CreateApplication(argc, argv);
     // Windows are hidden and shown as the user moves between them; only Quit ends the program.
@@ -92,12 +96,12 @@ void Application::ResetQuitState()
 
 void Application::Yield()
 {
-    // Input that comes now waits until the command that yields has returned.
+    // The user's input waits in Qt's queue until the command that yields has returned.
     const commands::Yielding yielding;
     ++state().yieldDepth;
     if (const std::function<void()> hook = state().yieldHook)
         hook();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     --state().yieldDepth;
 }
 

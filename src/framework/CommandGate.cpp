@@ -1,11 +1,11 @@
 #include "framework/CommandGate.h"
 
 #include "framework/BusyPointer.h"
+#include "framework/CommandChanges.h"
 #include "framework/FollowUps.h"
-#include "framework/InputAim.h"
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
-#include "framework/RoutedInput.h"
+#include "framework/QuickSeries.h"
 #include "framework/Scene.h"
 
 #include <QAbstractButton>
@@ -16,33 +16,35 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
 #include <deque>
 #include <memory>
 #include <numeric>
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace commands {
 
 namespace {
 
-using aim::Aim;
+// A single timer's work that came due while a command of its level worked.
+struct Deferred {
+    QPointer<QObject> target;
+    bool targeted = false;   // false: meant for the program's windows in general
+    std::function<void()> run;
+};
 
-struct HeldInput {
-    QPointer<QObject> target;       // a control, or a window whose input Qt routes when delivered
-    bool targeted = false;          // false: meant for the program's windows in general
-    std::unique_ptr<QEvent> event;  // input to deliver to the target, or
-    std::function<void()> run;      // deferred work to run
-    Aim aim;
-    bool reachable = false;         // whether its control could take it when it came
-    // Window input: what Qt would have routed it to when it came, and, once the command it waited
-    // for has ended, whether that command changed it.
-    QPointer<QObject> routedThen;
-    QPointer<QWidget> activeThen = QApplication::activeWindow();
-    bool settled = true;
-    std::optional<DropReason> changedByCommand;
+// User input the window system queued while a command worked: the next `remaining` pieces Qt
+// takes from its queue, held to what that command changed, from the screen at its start to the
+// screen when the first of them is taken (the command's follow-ups done).
+struct HeldBatch {
+    std::shared_ptr<const changes::Snapshot> atStart;
+    std::shared_ptr<const changes::Snapshot> firstShown;
+    std::shared_ptr<changes::Record> record;
+    int remaining = 0;
 };
 
 // The last press judged: its release follows it.
@@ -51,23 +53,17 @@ struct LastPress {
     bool delivered = false;
 };
 
-// A level where commands work: how many commands and yields are in progress there, and what the
-// user saw when the first of them began.
-struct Level {
-    int commands = 0;
-    scene::Scene atStart;
-};
-
 struct Gate {
-    QHash<const QObject*, Level> working;
-    std::deque<HeldInput> held;
-    std::vector<const QObject*> draining;   // levels whose held input is being delivered now
+    QHash<const QObject*, int> working;   // commands and yields in progress, by level
+    std::shared_ptr<const changes::Snapshot> atStart;   // the screen when the outermost one began
+    std::shared_ptr<const changes::Snapshot> firstShown;   // the screen its first yield showed
+    std::deque<Deferred> deferred;
+    std::vector<const QObject*> draining;   // levels whose deferred work runs now
     bool deliveryPosted = false;
-    const QEvent* delivering = nullptr;  // held input being delivered now
-    HeldInput* routing = nullptr;        // held window input Qt is routing now
-    quint64 windowsChanged = 0;
-    QPointer<QWidget> lastShown;
-    aim::Series series;
+    std::deque<HeldBatch> held;
+    bool deliveringHeld = false;
+    std::shared_ptr<changes::Record> judging;   // what the input Qt delivers now is held to
+    QuickSeries series;
     LastPress lastPress;
 };
 
@@ -79,8 +75,8 @@ Gate& gate()
 
 int workInProgress()
 {
-    const QHash<const QObject*, Level>& working = gate().working;
-    return std::accumulate(working.cbegin(), working.cend(), 0, [](int n, const Level& l) { return n + l.commands; });
+    const QHash<const QObject*, int>& working = gate().working;
+    return std::accumulate(working.cbegin(), working.cend(), 0);
 }
 
 bool commandHolds(const QObject* level)
@@ -94,15 +90,8 @@ bool draining(const QObject* level)
     return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
-// Input meant for `level` waits behind what is held for it already, in the order it came.
-bool heldFor(const QObject* level)
-{
-    const std::deque<HeldInput>& held = gate().held;
-    return std::any_of(held.begin(), held.end(), [level](const HeldInput& h) { return h.event && levels::Of(h.target) == level; });
-}
-
-// While held input of a level is delivered, what that input runs delivers none of it: the loop
-// that delivers goes on with the next once the one it delivers has returned.
+// While deferred work of a level runs, what it runs starts none of it: the loop that runs it
+// goes on with the next once the one it runs has returned.
 class Draining {
 public:
     explicit Draining(const QObject* level) { gate().draining.push_back(level); }
@@ -112,7 +101,7 @@ public:
 };
 
 // Runs now what the commands of the level left to run just after them: input that comes after a
-// command meets it done. What they end delivers nothing meanwhile.
+// command meets it done.
 void runFollowUps(const QObject* level)
 {
     if (!followups::AnyDue(level))
@@ -121,294 +110,256 @@ void runFollowUps(const QObject* level)
     followups::FireDue(level);
 }
 
-// ---- What input is and what it is aimed at
+// ---- Input the window system queued while a command worked
 
-// Counts the windows shown and closed: input given before one came or went was not aimed at what
-// it covers or uncovers.
-void noteIfWindowShownOrClosed(QObject* receiver, const QEvent* event)
+// Qt hands every event of its window-system queue through here: user input that waited for a
+// command is delivered held to what that command changed.
+class HeldInputWatch : public QWindowSystemEventHandler {
+public:
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
+    {
+        if (!(event->type & QWindowSystemInterfacePrivate::UserInputEvent))
+            return QWindowSystemEventHandler::sendEvent(event);
+        std::shared_ptr<changes::Record> record = takeHeld();
+        std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
+        const bool accepted = QWindowSystemEventHandler::sendEvent(event);
+        gate().judging = std::move(outer);
+        return accepted;
+    }
+
+private:
+    // The record the next piece of input is held to, if it waited for a command.
+    static std::shared_ptr<changes::Record> takeHeld()
+    {
+        std::deque<HeldBatch>& held = gate().held;
+        if (held.empty())
+            return nullptr;
+        HeldBatch& batch = held.front();
+        if (!batch.record) {
+            runFollowUps(nullptr);
+            batch.record = changes::Record::Since(*batch.atStart, batch.firstShown.get());
+        }
+        std::shared_ptr<changes::Record> record = batch.record;
+        if (--batch.remaining == 0)
+            held.pop_front();
+        return record;
+    }
+};
+
+// The command has ended: user input waiting in Qt's queue came while it worked. What it changed
+// is kept for that input alone; input queued later is judged by the commands it waited for.
+void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart, const std::shared_ptr<const changes::Snapshot>& firstShown)
 {
-    if (!input::IsWindowShownOrClosed(receiver, event))
+    // What the window system said meanwhile that is not input (painting, activation) is taken
+    // first, so that what remains is the input, in order.
+    QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+    const int queued = QWindowSystemInterfacePrivate::windowSystemEventsQueued();
+    const std::deque<HeldBatch>& held = gate().held;
+    const int covered = std::accumulate(held.begin(), held.end(), 0, [](int n, const HeldBatch& b) { return n + b.remaining; });
+    if (queued > covered)
+        gate().held.push_back({atStart, firstShown, nullptr, queued - covered});
+}
+
+// Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's
+// command leaves waiting is taken by this same pass.
+void deliverHeldInput()
+{
+    Gate& g = gate();
+    if (g.held.empty() || g.deliveringHeld)
         return;
-    ++gate().windowsChanged;
-    gate().lastShown = event->type() == QEvent::Show ? static_cast<QWidget*>(receiver) : nullptr;
-}
-
-// What the user has before them at a level: while commands work there, the items shown when the
-// first of them began (a walk shows its rows in passing); else what is on screen now.
-Aim aimAt(const QObject* level)
-{
-    const auto working = gate().working.constFind(level);
-    return {gate().windowsChanged, working != gate().working.cend() ? working->atStart : scene::Current(), {}, false};
-}
-
-// A press goes on with a series or begins one; a release is aimed where its press was: a click
-// never acts on what changed between the two.
-Aim aimOf(const QEvent* event, const QObject* level)
-{
-    if (input::IsPress(event))
-        return gate().series.OfPress(static_cast<const QMouseEvent&>(*event), aimAt(level));
-    if (event->type() == QEvent::MouseButtonRelease)
-        return gate().series.OfRelease();
-    return aimAt(level);
+    g.deliveringHeld = true;
+    QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+    g.deliveringHeld = false;
 }
 
 // ---- The rule
 
-enum class Fate { Deliver, Drop, DropBringingForward };
 struct Verdict {
-    Fate fate = Fate::Deliver;
-    DropReason reason = DropReason::ControlCannotTake;
+    bool deliver = true;
+    DropReason reason = DropReason::ItemMoved;
 };
 
-Verdict judge(QObject* target, const QEvent* event, const Aim& aim, bool held, bool reachable)
+Verdict judge(QObject* receiver, const QEvent* event)
 {
     const Verdict deliver;
-    const auto drop = [](DropReason reason) { return Verdict{Fate::Drop, reason}; };
-    if (event->type() == QEvent::Close)
-        return deliver;
-    if (event->type() == QEvent::MouseButtonRelease) {
+    const auto drop = [](DropReason reason) { return Verdict{false, reason}; };
+    const QEvent::Type type = event->type();
+    if (auto* widget = qobject_cast<QWidget*>(receiver); widget && !widget->window()->isVisible())
+        return drop(DropReason::WindowGone);
+    if (type == QEvent::MouseButtonRelease || type == QEvent::ContextMenu) {
+        // Nor does the contextual-menu request Qt makes of a dropped right press come.
         const LastPress& press = gate().lastPress;
-        // While a popup is up, Qt gives it the release of the press that opened it.
-        if (press.target != target && input::InPopup(target))
-            return deliver;
-        if (press.target != target || !press.delivered)
+        if (press.target == receiver && !press.delivered)
             return drop(DropReason::ReleaseWithoutItsPress);
-        if (!input::StillTakes(target, event, held))
-            return drop(DropReason::ControlCannotTake);
-    } else if (held && !(reachable && input::Takes(target, event))) {
-        return drop(DropReason::ControlCannotTake);
     }
-    if (input::IsPress(event) && aim::LeavesItsSeries(target, aim))
-        return drop(DropReason::SeriesElsewhere);
-    if (gate().windowsChanged != aim.windowsChanged)
-        return {input::IsPress(event) ? Fate::DropBringingForward : Fate::Drop, DropReason::WindowShownOrClosed};
-    if (input::ItsItemMovedOn(target, aim.seen) && input::ActsOnItem(target, event))
+    if (input::IsPress(event) && gate().series.GoesOn(static_cast<const QMouseEvent&>(*event), receiver)) {
+        if (gate().series.First() != receiver)
+            return drop(DropReason::SeriesElsewhere);
+        if (const Window* item = input::ItemActedOn(receiver, event); item && gate().series.ItemMovedSinceItBegan(*item))
+            return drop(DropReason::ItemMoved);
+    }
+    const changes::Record* record = gate().judging.get();
+    if (!record)
+        return deliver;
+    QWidget* top = input::TopOf(receiver);
+    if (type == QEvent::Close)
+        return record->ClosedOrHid(top) ? drop(DropReason::WindowShownOrClosed) : deliver;
+    if (top && record->ShowedOrClosed(top))
+        return drop(DropReason::WindowShownOrClosed);
+    if (input::IsPointed(event) && type != QEvent::MouseButtonRelease) {
+        const QPoint global = input::GlobalPoint(event);
+        if (record->ShownOver(global))
+            return drop(DropReason::WindowShownOrClosed);
+        if (top && record->Touched(top, top->mapFromGlobal(global)))
+            return drop(DropReason::CommandMovedControl);
+    }
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
+    if (key && record->PressDroppedIn(top))
+        return drop(DropReason::BehindDroppedPress);
+    if (key && record->MovedFocusTo(qobject_cast<QWidget*>(receiver)))
+        return drop(DropReason::CommandMovedFocus);
+    if (const Window* item = input::ItemActedOn(receiver, event); item && record->MovedItemOf(*item))
         return drop(DropReason::ItemMoved);
     return deliver;
 }
 
-// Acts on the verdict: a press's fate is kept for its release; input dropped leaves no button
-// down, and the window a dropped press's series opened comes back to the front, over the one the
-// window manager raised for the press.
-bool carryOut(Verdict verdict, QObject* target, QEvent* event, const std::function<bool()>& deliver)
+// Acts on the verdict: a press's fate is kept for its release, and for the keys typed after it;
+// input dropped leaves no button down.
+bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::function<bool()>& deliverNow)
 {
-    if (input::IsPress(event))
-        gate().lastPress = {target, verdict.fate == Fate::Deliver};
-    if (verdict.fate == Fate::Deliver)
-        return deliver();
-    input::TellDropped(target, event, verdict.reason);
-    if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isDown())
+    changes::Record* record = gate().judging.get();
+    QWidget* top = record ? input::TopOf(receiver) : nullptr;
+    if (input::IsPress(event)) {
+        gate().lastPress = {receiver, verdict.deliver};
+        if (record && verdict.deliver) {
+            record->PressDeliveredIn(top);
+            record->FocusMovedByInput(top);
+        } else if (record) {
+            record->PressDroppedIn(top);
+        }
+    }
+    if (verdict.deliver) {
+        if (event->type() == QEvent::MouseButtonRelease && gate().lastPress.target == receiver)
+            input::KeepPressedThroughTheHold(receiver, event);
+        return deliverNow();
+    }
+    input::TellDropped(receiver, event, verdict.reason);
+    if (auto* button = qobject_cast<QAbstractButton*>(receiver); button && button->isDown())
         button->setDown(false);
-    if (verdict.fate == Fate::DropBringingForward)
-        input::BringForward(gate().lastShown);
     event->accept();
     return true;
 }
 
-// ---- Delivery
-
-// Held window input goes back to its window, which routes it as input that comes now: to what
-// lies under the pointer, to the focus the input before it left.
-void deliverRouted(HeldInput& item)
+// A focus that input delivered since the command moved is the user's.
+void noteFocusIn(QObject* receiver)
 {
-    QEvent* event = item.event.get();
-    if (input::IsPress(event))
-        gate().lastPress = {};
-    QWidget* top = input::WidgetOfWindow(item.target);
-    // What could not take it when it came (a held window's controls) takes nothing of it later.
-    const bool release = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease;
-    const std::optional<DropReason> drop = top && top->isVisible() && (item.reachable || release)
-        ? item.changedByCommand : DropReason::ControlCannotTake;
-    if (drop) {
-        input::TellDropped(item.routedThen ? item.routedThen.data() : item.target.data(), event, *drop);
-        return;
-    }
-    Gate& g = gate();
-    HeldInput* outer = g.routing;
-    g.routing = &item;
-    routed::HandBack(item.target, event);
-    g.routing = outer;
+    changes::Record* record = gate().judging.get();
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (record && widget && !record->MovedFocusTo(widget))
+        record->FocusMovedByInput(widget->window());
 }
 
-void deliverHeld(HeldInput& item)
-{
-    QEvent* event = item.event.get();
-    routed::ActivateAsWhenItCame(item.activeThen);
-    if (item.target && item.target->isWindowType()) {
-        deliverRouted(item);
-        return;
-    }
-    const Verdict verdict = judge(item.target, event, item.aim, true, item.reachable);
-    carryOut(verdict, item.target, event, [&item, event] {
-        input::KeepPressedThroughTheHold(item.target, event);
-        Gate& g = gate();
-        const QEvent* outer = g.delivering;
-        g.delivering = event;
-        QCoreApplication::instance()->notify(item.target, event);
-        g.delivering = outer;
-        return true;
-    });
-}
+// ---- Deferred work
 
-// Delivers what waits, earliest first, as long as something may run: its level holds nothing and
-// is not being delivered to further out. Input to a level above (a dialog opened meanwhile) may
-// pass what waits below it. Follow-ups of the level run before each.
-void deliverWaiting()
+// Runs what waits, earliest first, as long as its level holds no command and none of its
+// deferred work runs further out.
+void runDeferred()
 {
-    std::deque<HeldInput>& held = gate().held;
+    std::deque<Deferred>& deferred = gate().deferred;
     for (;;) {
-        const auto next = std::find_if(held.begin(), held.end(), [](const HeldInput& h) {
-            if (h.targeted && !h.target)
+        const auto next = std::find_if(deferred.begin(), deferred.end(), [](const Deferred& d) {
+            if (d.targeted && !d.target)
                 return true;
-            const QObject* level = levels::Of(h.target);
+            const QObject* level = levels::Of(d.target);
             return !commandHolds(level) && !draining(level);
         });
-        if (next == held.end()) {
-            if (gate().draining.empty())   // the outermost delivery is over
-                routed::EndActivationsOfTheHeld();
+        if (next == deferred.end())
             return;
-        }
-        HeldInput item = std::move(*next);
-        held.erase(next);
+        Deferred item = std::move(*next);
+        deferred.erase(next);
         if (item.targeted && !item.target)
             continue;   // its window has gone
         const QObject* level = levels::Of(item.target);
         runFollowUps(level);
-        const Draining delivering(level);
-        if (item.event)
-            deliverHeld(item);
-        else if (item.run)
-            item.run();
+        const Draining running(level);
+        item.run();
     }
 }
 
-void postDelivery()
+void postRunDeferred()
 {
     Gate& g = gate();
-    if (g.held.empty() || g.deliveryPosted)
+    if (g.deferred.empty() || g.deliveryPosted)
         return;
     g.deliveryPosted = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         gate().deliveryPosted = false;
-        deliverWaiting();
+        runDeferred();
     });
 }
 
-void settle(const QObject* level)
-{
-    for (HeldInput& h : gate().held) {
-        if (!h.settled && h.event && levels::Of(h.target) == level) {
-            h.settled = true;
-            h.changedByCommand = routed::ChangedByCommand(h.target, h.event.get(), h.routedThen);
-        }
-    }
-}
+// ---- Commands
 
 void beginWork(const QObject* level)
 {
     Gate& g = gate();
-    if (workInProgress() == 0)
+    if (workInProgress() == 0) {
         busy::CommandsBegan();
-    Level& working = g.working[level];
-    if (working.commands++ == 0)
-        working.atStart = scene::Current();
+        g.atStart = std::make_shared<const changes::Snapshot>(changes::Take());
+    }
+    ++g.working[level];
 }
 
-void endWork(const QObject* level)
+// True when the outermost command has ended.
+bool endWork(const QObject* level)
 {
     Gate& g = gate();
     auto working = g.working.find(level);
     if (working == g.working.end())
-        return;
-    if (working->commands == 1 && workInProgress() == 1) {
-        // The outermost command ends: windows it moved on are told while it still holds input.
-        const scene::Scene atStart = working->atStart;
-        scene::TellChanged(atStart, scene::Current());
+        return false;
+    const bool outermost = *working == 1 && workInProgress() == 1;
+    if (outermost && g.atStart) {
+        // Windows it moved on are told while it still holds input; what they do is its work too.
+        scene::TellChanged(g.atStart->items, scene::Current());
         busy::CommandsEnded();
+        noteHeldInput(g.atStart, g.firstShown);
+        g.atStart.reset();
+        g.firstShown.reset();
         working = g.working.find(level);
     }
-    if (--working->commands > 0)
-        return;
-    g.working.erase(working);
-    settle(level);
+    if (--*working == 0)
+        g.working.erase(working);
+    return outermost;
 }
 
 class GatedApplication : public QApplication {
 public:
-    using QApplication::QApplication;
+    GatedApplication(int& argc, char** argv)
+        : QApplication(argc, argv)
+    {
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&watch_);
+    }
+    ~GatedApplication() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(&watch_); }
 
     bool notify(QObject* receiver, QEvent* event) override
     {
         if (!receiver || !event)
             return QApplication::notify(receiver, event);
-        noteIfWindowShownOrClosed(receiver, event);
-        if (input::IsWindowInput(receiver, event))
-            return notifyWindow(receiver, event);
+        if (event->type() == QEvent::FocusIn)
+            noteFocusIn(receiver);
         if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
-        const auto deliverNow = [this, receiver, event] {
+        const QObject* level = levels::Of(receiver);
+        if (!commandHolds(level))
+            runFollowUps(level);
+        return carryOut(judge(receiver, event), receiver, event, [this, receiver, event] {
             const Working working(receiver);
             return QApplication::notify(receiver, event);
-        };
-        if (event == gate().delivering || input::ActsAtOnce(receiver))
-            return deliverNow();
-        if (HeldInput* routed = gate().routing) {
-            // Held window input reaches the control Qt routed it to: judged as it was aimed.
-            gate().routing = nullptr;
-            const bool done = carryOut(judge(receiver, event, routed->aim, true, routed->reachable), receiver, event, [&] {
-                input::KeepPressedThroughTheHold(receiver, event);
-                return deliverNow();
-            });
-            gate().routing = routed;
-            return done;
-        }
-        const QObject* level = levels::Of(receiver);
-        const bool mustWait = commandHolds(level) || draining(level) || heldFor(level);
-        if (!mustWait)
-            runFollowUps(level);
-        Aim aim = aimOf(event, level);
-        if (mustWait) {
-            hold(receiver, event, std::move(aim));
-            return true;
-        }
-        return carryOut(judge(receiver, event, aim, false, true), receiver, event, [&] {
-            input::KeepPressedThroughTheHold(receiver, event);
-            return deliverNow();
         });
     }
 
 private:
-    // Input the window system hands to a window waits there whole, while its level must wait, and
-    // is routed when delivered.
-    bool notifyWindow(QObject* window, QEvent* event)
-    {
-        if (gate().routing)
-            return QApplication::notify(window, event);
-        const QObject* level = levels::Of(window);
-        const bool mustWait = commandHolds(level) || draining(level) || heldFor(level);
-        QObject* routedNow = mustWait ? input::RoutedReceiver(window, event) : nullptr;
-        if (!mustWait || input::ActsAtOnce(routedNow))
-            return QApplication::notify(window, event);
-        event->accept();
-        gate().held.push_back({window, true, std::unique_ptr<QEvent>(event->clone()), {}, aimOf(event, level),
-                               input::Takes(routedNow, event), routedNow, QApplication::activeWindow(), !commandHolds(level)});
-        if (!commandHolds(level))
-            postDelivery();
-        return true;
-    }
-
-    static void hold(QObject* receiver, QEvent* event, Aim aim)
-    {
-        gate().held.push_back({receiver, true, std::unique_ptr<QEvent>(event->clone()), {}, std::move(aim),
-                               input::Takes(receiver, event)});
-        if (!commandHolds(levels::Of(receiver)))
-            postDelivery();
-        // A close request that waits keeps its window on screen until it is delivered.
-        if (event->type() == QEvent::Close)
-            event->ignore();
-        else
-            event->accept();
-    }
+    HeldInputWatch watch_;
 };
 
 }  // namespace
@@ -425,7 +376,7 @@ bool MustWait(QObject* target)
 
 void Defer(QObject* target, std::function<void()> run)
 {
-    gate().held.push_back({target, target != nullptr, nullptr, std::move(run), {}, true});
+    gate().deferred.push_back({target, target != nullptr, std::move(run)});
 }
 
 void ExpectFollowUp(const QObject* timer, QObject* target, std::function<void()> fire)
@@ -443,11 +394,6 @@ bool CommandWorking()
     return workInProgress() > 0;
 }
 
-void SetActsAtOnce(QObject* widget, bool on)
-{
-    input::MarkActsAtOnce(widget, on);
-}
-
 Working::Working(QObject* target)
     : level_(levels::OfCommand(target))
 {
@@ -456,14 +402,20 @@ Working::Working(QObject* target)
 
 Working::~Working()
 {
-    endWork(level_);
+    // The input a command's work delivers (a box it waits in) is the user's answer, not held.
+    const bool outermost = endWork(level_);
     if (!commandHolds(level_))
-        deliverWaiting();
+        runDeferred();
+    if (outermost)
+        deliverHeldInput();
 }
 
 Yielding::Yielding()
     : level_(levels::Current())
 {
+    Gate& g = gate();
+    if (g.atStart && !g.firstShown)
+        g.firstShown = std::make_shared<const changes::Snapshot>(changes::Take());
     beginWork(level_);
     busy::ShowIfLong();
 }
@@ -474,7 +426,7 @@ Yielding::~Yielding()
     // A yield inside a command delivers nothing: the command's end does. One outside any
     // command (while a window opens at start-up) leaves it to the next pass of the loop.
     if (!commandHolds(level_))
-        postDelivery();
+        postRunDeferred();
 }
 
 }  // namespace commands

@@ -6,57 +6,43 @@
 // above the program's windows; a command chosen in a popup menu works at the level below, as the
 // menu closes before it runs.
 //
-// Holding. Input to a level where a command works (above all while it yields between the rows it
-// walks) is held and delivered in the order it came once the last command of that level has
-// returned, as a busy desktop program takes it; so are single timers. Painting and repeating
-// timers go on. Input to a level above (a box the command waits in) is the user's scene: it is not
-// held. A single timer a command arms for work just after it (a follow-up) runs before the next
-// held input of its level, and delivers nothing from inside itself.
+// Holding. A command's yields (Application::Yield) paint and fire repeating timers but leave the
+// user's input (presses, moves, releases, wheel, keys, close requests, the pointer entering and
+// leaving) in Qt's own window-system queue. Qt delivers it, in order, once the command is over,
+// with all of its own handling as it stands then: routing under the pointer, the focus, shortcuts,
+// popups and their keys, modal blocking, double-clicks, drags. A box the command waits in takes
+// its own input; keys typed before a box that the user's own held click opens meet its modal
+// block, as on any desktop. Single timers that come due while a command works wait for it; a
+// single timer a command arms for work just after it (a follow-up) runs before the next input.
 //
-// Routing. Input the window system hands to a window is held there and handed back there when it
-// is delivered: Qt routes it then as input that comes then, a click to what lies under it (a menu
-// the held click before it opened takes it), a key to the focus the input before it left, Return
-// and Escape to the default and cancel buttons. A shortcut is matched as it is typed, in the window
-// it is typed to, and held as its menu item's. Input given straight to a control keeps that control.
+// What the window system reports outside that queue acts at once: a window the user activates
+// is active while the command still works.
 //
-// What input is aimed at, taken when it begins: how many windows had been shown or closed, the
-// item each window showed (Window::SceneKey(); while a command works at its level, the item shown
-// when that command began: a walk shows its rows in passing), and what Qt would have routed it to.
-// A press begins with its series (presses of one button at one spot, each within the double-click
-// time of the one before; the second press of a double-click reaches its control as a
-// double-click, and its release is aimed as the press was); other input begins when it comes.
-//
-// The rule, decided at the moment the input would act (at once, or when delivered after a hold),
-// first row that applies:
+// Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
+// changed between its start and its end, and to nothing else: not to what the user's own held
+// input changed before it, nor to a judgment made when it came. First row that applies:
 //
 //   | the input                                                      | is                          |
 //   |----------------------------------------------------------------|-----------------------------|
-//   | a close request to a window still open                         | delivered (the window may   |
-//   |                                                                | still refuse it)            |
-//   | a release whose press was dropped or went to another control   | dropped; a button left down |
-//   | (a popup takes the release of the press that opened it), or    | comes up                    |
-//   | whose control no longer takes input                            |                             |
-//   | held, and its window is gone, or what it was aimed at could    | dropped                     |
-//   | not take it when it came or cannot now (hidden, disabled)      |                             |
-//   | held, and the command it waited for put another control under  | dropped                     |
-//   | the click, or moved the focus the key was typed to             |                             |
-//   | a later press of a series that reaches another control or      | dropped                     |
-//   | window than its first                                          |                             |
-//   | a window was shown or closed since it began (counted: one that | dropped; for a press, a     |
-//   | came and went counts; a box answered unseen and a popup menu   | window shown comes back to  |
-//   | are none)                                                      | the front                   |
-//   | its own window shows another item, and what it presses acts on | dropped                     |
-//   | that item (Window::ActsOnItem)                                 |                             |
+//   | reaching a window no longer on screen (the input before it     | dropped                     |
+//   | closed it; Qt still delivers what was queued for it)           |                             |
+//   | a release whose press was dropped                              | dropped                     |
+//   | a later press of a quick series that reaches another control   | dropped (held or not)       |
+//   | than its first (the first closed its window), or acts on an    |                             |
+//   | item the series moved on (a choice clicked twice answers once) |                             |
+//   | held, in a window the command showed, closed or hid, or at a   | dropped                     |
+//   | point a window it showed now covers                            |                             |
+//   | held, a press, wheel turn or contextual click on a spot where  | dropped                     |
+//   | the command moved, hid, disabled, showed or put a control      |                             |
+//   | held, a key typed to a window after a press there was dropped  | dropped                     |
+//   | held, a key reaching the focus the command moved (a click or   | dropped                     |
+//   | Tab delivered since gives the focus back to the user)          |                             |
+//   | held, and what it presses acts on an item the command moved on | dropped                     |
+//   | (Window::ItemActedOn: a control, Return's default button,      |                             |
+//   | Escape's cancel button, a shortcut's or a chosen menu item)    |                             |
 //   | otherwise                                                      | delivered                   |
 //
-// So a double-click on a launcher opens one window wherever its second press lands, the second
-// press of a double-click on a button that closed its window acts on nothing it uncovered, a
-// choice clicked twice answers the question shown when the series began, every click of a quick
-// series on ">Next>" moves on from where the one before left, and "Exit" after a held ">Next>"
-// leaves. A press and its release are never separated or reordered, and no button stays drawn
-// down once the mouse is up. A close request is lost only with its window. A control marked to act
-// at once (one that only silences speech) is never held. While a command holds input for longer
-// than a moment, the pointer shows that the program is busy.
+// Every piece of input, held or not, that reaches a control runs as a command of its own.
 
 #include "framework/BusyPointer.h"
 
@@ -75,7 +61,7 @@ QApplication* CreateApplication(int& argc, char** argv);
 // must wait now: a command of its level is working.
 bool MustWait(QObject* target);
 
-// Runs `run` as soon as nothing keeps `target`'s input waiting, after what waits before it.
+// Runs `run` as soon as nothing keeps `target`'s level waiting, after what waits before it.
 void Defer(QObject* target, std::function<void()> run);
 
 // A single timer a command starts for work just after it (due within this many milliseconds)
@@ -88,13 +74,14 @@ bool CommandWorking();
 
 // Why the gate dropped a piece of input, as the rule above names it. Only tests watch this.
 enum class DropReason {
-    ReleaseWithoutItsPress,   // its press was dropped or went to another control
-    ControlCannotTake,        // its control is gone, hidden or disabled
-    WindowShownOrClosed,      // a window was shown or closed since it began
-    CommandMovedFocus,        // the command moved the focus the key was typed to
-    CommandMovedControl,      // the command put another control under the click
-    ItemMoved,                // its control acts on the item its window shows, which moved on
-    SeriesElsewhere,          // a later press of a quick series reached another control or window
+    WindowGone,               // its window is no longer on screen
+    ReleaseWithoutItsPress,   // its press was dropped
+    SeriesElsewhere,          // a later press of a quick series reached another control
+    WindowShownOrClosed,      // the command showed, closed or hid its window, or covered its spot
+    CommandMovedControl,      // the command changed a control at the spot
+    BehindDroppedPress,       // typed to a window after a press there was dropped
+    CommandMovedFocus,        // the command moved the focus the key reaches
+    ItemMoved,                // it acts on an item the command moved on
 };
 struct Dropped {
     QObject* target;       // the control (or menu item's action) the input reached
@@ -104,11 +91,7 @@ struct Dropped {
 };
 void WatchDrops(std::function<void(const Dropped&)> watcher);
 
-// Marks a widget whose input is never held: its handler only stops speech or playback.
-void SetActsAtOnce(QObject* widget, bool on);
-
-// Marks a command working for the level of `target` for as long as it lives; when the last one
-// of that level ends, what waited is delivered.
+// Marks a command working for the level of `target` for as long as it lives.
 class Working {
 public:
     explicit Working(QObject* target);
@@ -120,7 +103,7 @@ private:
     const QObject* level_;
 };
 
-// A yield in progress: whatever comes meanwhile waits for the command that yields.
+// A yield in progress: what comes meanwhile waits for the command that yields.
 class Yielding {
 public:
     Yielding();

@@ -102,11 +102,6 @@ void Control::SetEnabled(bool on)
         widget_->setEnabled(on);
 }
 
-void Control::SetActsAtOnce(bool on)
-{
-    commands::SetActsAtOnce(widget_, on);
-}
-
 void Control::SetHelpTag(const QString& tip)
 {
     helpTag_ = tip;

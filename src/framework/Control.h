@@ -49,9 +49,6 @@ public:
     virtual void SetVisible(bool on);
     bool Enabled() const { return enabled_; }
     virtual void SetEnabled(bool on);
-    // A control whose only effect is to silence speech or playback: it acts at once, even while
-    // a command works and holds other input.
-    void SetActsAtOnce(bool on);
     QString HelpTag() const { return helpTag_; }
     void SetHelpTag(const QString& tip);
 

@@ -26,8 +26,6 @@ namespace input {
 
 namespace {
 
-const char* const kActsAtOnce = "qvActsAtOnce";
-
 std::function<void(const commands::Dropped&)>& dropWatcher()
 {
     static std::function<void(const commands::Dropped&)> watcher;
@@ -84,66 +82,17 @@ bool IsPress(const QEvent* event)
     return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
 }
 
-bool IsWindowInput(QObject* receiver, const QEvent* event)
+bool IsPointed(const QEvent* event)
 {
-    return isPointerOrKey(event->type()) && receiver->isWindowType() && WidgetOfWindow(receiver);
+    return IsPress(event) || event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Wheel
+        || event->type() == QEvent::ContextMenu;
 }
 
-QWidget* WidgetOfWindow(QObject* window)
+QPoint GlobalPoint(const QEvent* event)
 {
-    if (!window || !window->isWindowType())
-        return nullptr;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    const auto found = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return w->windowHandle() == window; });
-    return found != tops.end() ? *found : nullptr;
-}
-
-QObject* RoutedReceiver(QObject* window, const QEvent* event)
-{
-    QWidget* top = WidgetOfWindow(window);
-    if (!top)
-        return nullptr;
-    QWidget* popup = QApplication::activePopupWidget();
-    const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-        if (QWidget* grabber = QWidget::keyboardGrabber())
-            return grabber;
-        if (popup)
-            return popup->focusWidget() ? popup->focusWidget() : popup;
-        return top->focusWidget() ? top->focusWidget() : top;
-    }
-    const QPoint global = type == QEvent::ContextMenu ? static_cast<const QContextMenuEvent*>(event)->globalPos()
-                                                      : static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint();
-    QWidget* in = popup ? popup : top;
-    const QPoint at = in->mapFromGlobal(global);
-    QWidget* child = in->childAt(at);
-    return child ? child : in;
-}
-
-bool IsWindowShownOrClosed(QObject* receiver, const QEvent* event)
-{
-    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || event->spontaneous() || !receiver->isWidgetType())
-        return false;
-    auto* widget = static_cast<QWidget*>(receiver);
-    const Qt::WindowType type = widget->windowType();
-    return widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip && !widget->testAttribute(Qt::WA_DontShowOnScreen);
-}
-
-bool Takes(QObject* target, const QEvent* event)
-{
-    if (auto* widget = qobject_cast<QWidget*>(target))
-        return widget->isVisible() && (widget->isEnabled() || event->type() == QEvent::Close);
-    if (auto* action = qobject_cast<QAction*>(target))
-        return action->isEnabled();
-    return target != nullptr;
-}
-
-bool StillTakes(QObject* target, const QEvent* event, bool held)
-{
-    if (held)
-        return Takes(target, event);
-    auto* widget = qobject_cast<QWidget*>(target);
-    return !widget || widget->isEnabled();
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent*>(event)->globalPos();
+    return static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint();
 }
 
 bool InPopup(QObject* target)
@@ -152,25 +101,28 @@ bool InPopup(QObject* target)
     return widget && widget->window()->windowType() == Qt::Popup;
 }
 
+QWidget* TopOf(QObject* target)
+{
+    if (auto* widget = qobject_cast<QWidget*>(target))
+        return widget->window();
+    Window* front = qobject_cast<QAction*>(target) ? Application::FrontWindow() : nullptr;
+    return front && front->host() ? front->host()->window() : nullptr;
+}
+
 void KeepPressedThroughTheHold(QObject* target, const QEvent* event)
 {
     auto* button = qobject_cast<QAbstractButton*>(target);
-    if (button && !button->isDown() && event->type() == QEvent::MouseButtonRelease
+    // A button that no longer takes input (disabled meanwhile) would be left drawn down.
+    if (button && !button->isDown() && button->isEnabled() && button->isVisible() && event->type() == QEvent::MouseButtonRelease
         && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
         button->setDown(true);
 }
 
-void BringForward(QWidget* shown)
-{
-    if (!shown || !shown->isVisible())
-        return;
-    if (Window* window = Window::FromWidget(shown))
-        window->Show();
-    else
-        shown->activateWindow();
-}
+namespace {
 
-Window* OwnWindow(QObject* target)
+// The program's window the control lies in (for a menu item, the front window, whose handler it
+// runs); null for a dialog.
+Window* ownWindow(QObject* target)
 {
     if (qobject_cast<QAction*>(target) || qobject_cast<QMenu*>(target))
         return Application::FrontWindow();
@@ -180,14 +132,7 @@ Window* OwnWindow(QObject* target)
     return object ? Window::FromWidget(static_cast<QWidget*>(object)) : nullptr;
 }
 
-bool ItsItemMovedOn(QObject* target, const scene::Scene& seen)
-{
-    Window* own = OwnWindow(target);
-    if (!own)
-        return false;
-    const auto was = std::find_if(seen.begin(), seen.end(), [own](const scene::ShownWindow& s) { return s.window == own->Serial(); });
-    return was != seen.end() && was->key != own->SceneKey();
-}
+}  // namespace
 
 namespace {
 
@@ -209,6 +154,11 @@ QString menuItemName(QAction* action)
     return item ? item->Name() : QString();
 }
 
+bool chooses(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+}
+
 // What a key presses: a focused push button or a text area takes Return itself; from any other
 // control it presses the window's default button, as Escape presses its cancel button (or nothing:
 // the window takes it). Tab and Shift+Tab only move the focus on.
@@ -228,41 +178,27 @@ QWidget* pressedByKey(const Window& own, QWidget* focus, const QKeyEvent& key)
 
 }  // namespace
 
-bool ActsOnItem(QObject* target, const QEvent* event)
+const Window* ItemActedOn(QObject* target, const QEvent* event)
 {
-    Window* own = OwnWindow(target);
+    Window* own = ownWindow(target);
     if (!own)
-        return false;
+        return nullptr;
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    const auto* keyEvent = key ? static_cast<const QKeyEvent*>(event) : nullptr;
     QString name;
     if (auto* action = qobject_cast<QAction*>(target)) {
         name = menuItemName(action);
     } else if (auto* menu = qobject_cast<QMenu*>(target)) {
-        const auto* pointer = event->isPointerEvent() ? static_cast<const QSinglePointEvent*>(event) : nullptr;
-        name = menuItemName(pointer ? menu->actionAt(pointer->position().toPoint()) : menu->activeAction());
+        // In an open menu only choosing an item acts: a click on it, or Return on the one lit.
+        if (event->isPointerEvent())
+            name = menuItemName(menu->actionAt(static_cast<const QSinglePointEvent*>(event)->position().toPoint()));
+        else if (keyEvent && chooses(*keyEvent))
+            name = menuItemName(menu->activeAction());
     } else if (auto* widget = qobject_cast<QWidget*>(target)) {
-        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        const auto* keyEvent = key ? static_cast<const QKeyEvent*>(event) : nullptr;
         name = controlName(*own, keyEvent ? pressedByKey(*own, widget, *keyEvent) : widget);
     }
     // The background and the menu titles act on no item.
-    return !name.isEmpty() && own->ActsOnItem(name);
-}
-
-void MarkActsAtOnce(QObject* widget, bool on)
-{
-    if (widget)
-        widget->setProperty(kActsAtOnce, on);
-}
-
-bool ActsAtOnce(QObject* receiver)
-{
-    for (auto* widget = qobject_cast<QWidget*>(receiver); widget; widget = widget->parentWidget()) {
-        if (widget->property(kActsAtOnce).toBool())
-            return true;
-        if (widget->isWindow())
-            break;
-    }
-    return false;
+    return name.isEmpty() ? nullptr : own->ItemActedOn(name);
 }
 
 }  // namespace input

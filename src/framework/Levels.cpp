@@ -1,7 +1,5 @@
 #include "framework/Levels.h"
 
-#include "framework/InputEvents.h"
-
 #include <QApplication>
 #include <QWidget>
 
@@ -17,7 +15,7 @@ QWidget* Current()
 const QObject* Of(QObject* target)
 {
     QWidget* level = Current();
-    QWidget* widget = target && target->isWindowType() ? input::WidgetOfWindow(target) : qobject_cast<QWidget*>(target);
+    auto* widget = qobject_cast<QWidget*>(target);
     return level && widget && (widget == level || level->isAncestorOf(widget)) ? level : nullptr;
 }
 

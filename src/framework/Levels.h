@@ -11,7 +11,7 @@ namespace levels {
 // when neither is up.
 QWidget* Current();
 
-// The level `target` (a widget, or a window of the window system) belongs to: the level up when it
+// The level `target` (a widget) belongs to: the level up when it
 // lies in it, else the program's windows. Whether a window behind a modal dialog takes input at
 // all is the window system's business; here only a command working on that level keeps it waiting.
 const QObject* Of(QObject* target);

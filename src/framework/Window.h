@@ -95,12 +95,12 @@ public:
     // another.
     virtual QString SceneKey() const { return {}; }
     quint64 Serial() const { return serial_; }
-    // Whether the control or menu item of that name acts on the item the window shows (a choice,
-    // a field of the question), so that input given while another item was shown is dropped;
-    // one that acts on no item ("Exit", the moves) acts whatever is shown. A window showing items
-    // places every control and menu item in one table; the background and the menu titles act on
-    // no item.
-    virtual bool ActsOnItem(const QString& /*name*/) const { return false; }
+    // The window whose item (SceneKey) the control or menu item of that name acts on: this one
+    // (a choice, a field of the question shown), another (a title taken from the question another
+    // window shows), or none ("Exit", the moves act whatever is shown). Input given while one item
+    // was shown and delivered after a command moved it on is dropped where it acts on that item.
+    // A window whose controls act on an item places each in one table beside its control list.
+    virtual const Window* ItemActedOn(const QString& /*name*/) const { return nullptr; }
 
     // Window record.
     QString Title() const;

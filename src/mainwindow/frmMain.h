@@ -334,7 +334,7 @@ public:
     void Event_Resizing() override;                // appearance
     void Event_Close() override;                   // answering: empties the position marks
     QString SceneKey() const override;             // questions: the question shown
-    bool ActsOnItem(const QString& name) const override;    // mainwindow/item_aims.cpp
+    const Window* ItemActedOn(const QString& name) const override;   // mainwindow/item_aims.cpp
     void Event_SceneChanged() override;            // questions: a question shown anew has no choice
 
     // ---- The window's own menu handler: Select All is claimed and does nothing.

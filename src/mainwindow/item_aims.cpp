@@ -34,7 +34,7 @@ const AimRow kControls[] = {
     {"GroupBox12", AnyItem}, {"cmdAnswer2", ShownItem}, {"cmdRead", ShownItem}, {"cmdStop", AnyItem},
     {"chkSpeak", AnyItem}, {"lblSpeak", AnyItem}, {"cmdPicture", ShownItem}, {"cmdVideo", ShownItem},
     {"cmdTeach2", ShownItem}, {"cmdImage", ShownItem}, {"cmdSpell", ShownItem}, {"cmdTeach", ShownItem},
-    {"Canvas4", AnyItem}, {"mov1", ShownItem}, {"cmdCheat", ShownItem},
+    {"Canvas4", AnyItem}, {"mov1", ShownItem}, {"cmdCheat", AnyItem},
     // The tool bar: launchers, sessions and search act on no question.
     {"GroupBox11", AnyItem}, {"cmdTerms", AnyItem}, {"cmdBuild", AnyItem}, {"cmdExit", AnyItem},
     {"cmdNotes", AnyItem}, {"cmdTransfer", AnyItem}, {"cmdRecall", AnyItem}, {"cmdSearch", AnyItem},
@@ -70,7 +70,7 @@ const AimRow kControls[] = {
     // Hidden fields: the question's own, and the window's bookkeeping.
     {"txtN", AnyItem}, {"txtTimer", AnyItem}, {"txtSnoop2", AnyItem}, {"txtInput", AnyItem},
     {"txtImage", ShownItem}, {"txtCloneNum", AnyItem}, {"txtKey", ShownItem}, {"txtAnswer", ShownItem},
-    {"txtSA", ShownItem}, {"txtP", ShownItem}, {"txtE", ShownItem}, {"txtLastClone", AnyItem},
+    {"txtSA", ShownItem}, {"txtP", AnyItem}, {"txtE", ShownItem}, {"txtLastClone", AnyItem},
     {"txtTemp", AnyItem}, {"txtSkin", AnyItem}, {"txtTeach", ShownItem}, {"txtChapterLook", AnyItem},
     {"txtK", AnyItem}, {"txtVideo", ShownItem}, {"txtQNUMLook", AnyItem}, {"txtLastScore", AnyItem},
     {"txtCloneTell", AnyItem},
@@ -149,12 +149,12 @@ bool mainwindow::PlacesItemAim(const QString& name)
     return aims().contains(name);
 }
 
-bool frmMain::ActsOnItem(const QString& name) const
+const Window* frmMain::ItemActedOn(const QString& name) const
 {
     const auto found = aims().constFind(name);
     if (found != aims().constEnd())
-        return *found;
+        return *found ? this : nullptr;
     // A control nobody placed: dropping its input is the safer mistake.
     qWarning("The main window's %s is not placed in its table of what acts on the question shown", qPrintable(name));
-    return true;
+    return this;
 }

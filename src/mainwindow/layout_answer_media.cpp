@@ -41,7 +41,6 @@ void frmMain::BindAnswerMedia()
     QV_BIND(cmdAnswer2, Action);
     QV_BIND(cmdRead, Action);
     QV_BIND(cmdStop, Action);
-    cmdStop->SetActsAtOnce(true);   // it only silences speech
     QV_BIND(lblSpeak, MouseDown);
     QV_BIND(cmdPicture, Action);
     QV_BIND(cmdVideo, Action);

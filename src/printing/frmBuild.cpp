@@ -3,6 +3,7 @@
 
 #include "printing/frmBuild.h"
 
+#include "mainwindow/frmMain.h"
 #include "printing/PrintingTexts.h"
 #include "shell/BundlePictures.h"
 
@@ -193,4 +194,11 @@ void frmBuild::Event_Resized()
 void frmBuild::Event_Resizing()
 {
     Refresh();
+}
+
+const Window* frmBuild::ItemActedOn(const QString& name) const
+{
+    if (name == QLatin1String("optDefaultTitle") && frmMain::exists())
+        return frmMain::instance();
+    return nullptr;
 }

@@ -103,6 +103,9 @@ public:
 
     // ---- Window events
     void Event_Open() override;
+    // "Use Default Title" takes the chapter of the question the main window shows; the rest act
+    // on this window's own settings.
+    const Window* ItemActedOn(const QString& name) const override;
     void Event_Paint(Graphics& g) override;
     void Event_Resized() override;
     void Event_Resizing() override;

@@ -61,7 +61,6 @@ void frmRead::CreateControls()
     QV_BIND(cmdRead, Action);
     QV_BIND(cmdPrint, Action);
     QV_BIND(cmdStop, Action);
-    cmdStop->SetActsAtOnce(true);   // it only silences speech
     QV_BIND(cmdExit, Action);
     QV_BIND(cmdNo, Action);
     QV_BIND(cmdYes, Action);

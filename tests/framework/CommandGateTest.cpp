@@ -115,7 +115,7 @@ TEST(OneCommandAtATime, InputDuringAYieldWaitsAndComesAfterInOrder)
         {"two clicks, kept in order",
          [](frmBusy* w) {
              Click(w->cmdNext);
-             QTest::keyClick(w->txtTyped->widget(), Qt::Key_X);
+             real::Key(w->txtTyped->widget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
              Click(w->cmdNext);
          },
          kOneWalk + QStringList{"next", "next"}},
@@ -123,11 +123,11 @@ TEST(OneCommandAtATime, InputDuringAYieldWaitsAndComesAfterInOrder)
         {"a double-click on the same button: two more walks, one after the other",
          [](frmBusy* w) { DoubleClick(w->cmdWalk); }, kOneWalk + kOneWalk + kOneWalk},
         {"a key typed into a field: not there until the walk is over",
-         [](frmBusy* w) { QTest::keyClick(w->txtTyped->widget(), Qt::Key_X); }, kOneWalk},
-        {"a request to close the window", [](frmBusy* w) {
-             QCloseEvent request;
-             QCoreApplication::sendEvent(w->host(), &request);
-         }, kOneWalk + QStringList{"close"}},
+         [](frmBusy* w) {
+             real::Click(w->txtTyped);
+             real::Key(w->txtTyped->widget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+         }, kOneWalk},
+        {"a request to close the window", [](frmBusy* w) { real::CloseBox(w); }, kOneWalk + QStringList{"close"}},
         {"a click on a disabled button: lost, as always", [](frmBusy* w) { Click(w->cmdOff); }, kOneWalk},
     };
     for (const Case& c : cases) {
@@ -148,7 +148,10 @@ TEST(OneCommandAtATime, InputDuringAYieldWaitsAndComesAfterInOrder)
     }
     frmBusy* w = frmBusy::instance();
     {
-        const InputAtYield input([&] { QTest::keyClick(w->txtTyped->widget(), Qt::Key_X); });
+        const InputAtYield input([&] {
+            real::Click(w->txtTyped);
+            real::Key(w->txtTyped->widget(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        });
         Click(w->cmdWalk);
     }
     EXPECT_EQ(w->txtTyped->Text(), QStringLiteral("x")) << "typed once the walk was over";
@@ -159,9 +162,13 @@ TEST(OneCommandAtATime, ASingleTimerWaitsForTheCommandARepeatingOneTicksOn)
     frmBusy* w = frmBusy::instance();
     for (Timer* timer : {w->Timer1, w->Timer2})
         timer->SetPeriod(0);
-    w->Timer1->SetMode(Timer::ModeSingle);
-    w->Timer2->SetMode(Timer::ModeMultiple);
-    Click(w->cmdWalk);
+    {
+        const InputAtYield armed([&] {
+            w->Timer1->SetMode(Timer::ModeSingle);
+            w->Timer2->SetMode(Timer::ModeMultiple);
+        });
+        Click(w->cmdWalk);
+    }
     w->Timer2->SetMode(Timer::ModeOff);
     const qsizetype walked = w->log.indexOf(QStringLiteral("walked, typed ''"));
     ASSERT_GE(walked, 0);
@@ -207,23 +214,10 @@ TEST(OneCommandAtATime, ALongCommandShowsTheBusyPointerExceptOverItsDialogs)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A control marked to act at once is never held; other input still waits.
-TEST(OneCommandAtATime, AControlThatActsAtOnceIsNeverHeld)
-{
-    frmBusy* w = frmBusy::instance();
-    w->cmdNext->SetActsAtOnce(true);
-    {
-        const InputAtYield input([&] { Click(w->cmdNext); });
-        Click(w->cmdWalk);
-    }
-    EXPECT_EQ(w->log, QStringList({"walk", "next", "row 1", "row 2", "row 3", "walked, typed ''"}));
-    w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // A box a command waits in is the user's: a click on it acts at once, though the command moved its
-// window on before it asked. Input for the window behind it still waits for the command.
-TEST(OneCommandAtATime, ABoxTheCommandWaitsInTakesItsClickTheWindowBehindWaits)
+// window on before it asked. A close request to the window behind it meets the box's modal block,
+// as on any desktop.
+TEST(OneCommandAtATime, ABoxTheCommandWaitsInTakesItsClickTheWindowBehindIsBlocked)
 {
     frmBusy* w = frmBusy::instance();
     w->keepOpen = true;
@@ -241,7 +235,8 @@ TEST(OneCommandAtATime, ABoxTheCommandWaitsInTakesItsClickTheWindowBehindWaits)
     }
     EXPECT_TRUE(closedOnClick);
     EXPECT_EQ(logWhileAsking.join(", ").toStdString(), "");
-    EXPECT_EQ(w->log.join(", ").toStdString(), "answered, close") << "the close request came once the command was over";
+    EXPECT_EQ(w->log.join(", ").toStdString(), "answered") << "the close request met the box's block";
+    EXPECT_FALSE(w->IsClosed());
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -10,6 +10,7 @@
 #include "framework/media/SpeechRecorder.h"
 #include "questions/DrillFixture.h"
 #include "support/InputAtYield.h"
+#include "support/RealInput.h"
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
 
@@ -207,7 +208,7 @@ TEST_F(HeldInputTest, TheSecondPressOfADoubleClickNeverPressesAControlOfTheWindo
     ASSERT_TRUE(frmTerms::exists());
     frmTerms* glossary = frmTerms::instance();
     // The window system sends the second press where the pointer is: on the glossary just opened.
-    SecondClickOfADoubleClick(glossary->cmdCreate);
+    real::ClickAtScreen(glossary->host(), real::CentreOnScreen(w->cmdTerms), 100);
     Settle();
     EXPECT_FALSE(frmVocab::exists()) << "the vocabulary builder stays closed";
     EXPECT_TRUE(frmTerms::exists());
@@ -273,20 +274,38 @@ TEST_F(HeldInputTest, AQuestionShownAnewStartsWithNoChoice)
     EXPECT_EQ(HeldChoicesOn(w), QList<bool>({false, false, false, true}));
 }
 
-TEST_F(HeldInputTest, StopSilencesSpeechAtOnceEvenWhileACommandWorks)
+// "Stop" waits its turn like the rest: clicked while "CL" saves, it silences once the save is
+// over, and after "Read" clicked before it, not before that reading has begun.
+TEST_F(HeldInputTest, StopWaitsItsTurnAndSilencesWhatWasClickedBeforeIt)
 {
-    frmMain* w = Launch(QStringLiteral("Airway"));
-    ASSERT_TRUE(w);
-    Click(w->cmdRead);
-    ASSERT_TRUE(SpokenTexts().Speaking());
-    bool speakingAfterStop = true;
-    {
-        const InputAtYield input([&] {
-            Click(w->cmdStop);
-            speakingAfterStop = SpokenTexts().Speaking();
-        });
-        Click(w->cmdClone);
-        ASSERT_TRUE(input.Sent());
+    const struct {
+        const char* name;
+        bool readFirst;
+    } rows[] = {{"Stop alone", false}, {"Read, then Stop", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        ASSERT_TRUE(w);
+        Click(w->cmdRead);
+        ASSERT_TRUE(SpokenTexts().Speaking());
+        const qsizetype startedBefore = SpokenTexts().Started().size();
+        bool speakingWhileSaving = false;
+        {
+            const InputAtYield input([&] {
+                if (row.readFirst)
+                    Click(w->cmdRead);
+                Click(w->cmdStop);
+                speakingWhileSaving = SpokenTexts().Speaking();
+            });
+            Click(w->cmdClone);
+            ASSERT_TRUE(input.Sent());
+        }
+        Settle();
+        EXPECT_TRUE(speakingWhileSaving) << "the click waited for the save";
+        EXPECT_FALSE(SpokenTexts().Speaking()) << "silent once it came";
+        EXPECT_EQ(SpokenTexts().Started().size() > startedBefore, row.readFirst) << "the reading before it began first";
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Responder().Clear();
     }
-    EXPECT_FALSE(speakingAfterStop);
 }

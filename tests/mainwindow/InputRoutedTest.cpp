@@ -3,8 +3,7 @@
 // changed, or input aimed at a question the student no longer sees, is dropped. The input is real:
 // clicks through the window system's entry, keys typed to the window.
 //   K. Keys typed after a held click into a field, or after a held Tab, reach that field or button.
-//   X. A control that acts on no question acts after a held ">Next>"; a shortcut that acts on the
-//      question shown is dropped after it.
+//   X. What follows a held ">Next>" acts on the question it moved to, as right after it.
 //   S. The second press of a double-click on a button that closed its window acts on nothing the
 //      closing uncovered.
 
@@ -25,20 +24,14 @@
 
 namespace {
 
-QWindow* WindowOf(Window* w)
-{
-    return w->host()->windowHandle();
-}
-
 void Type(Window* w, const QString& text)
 {
-    for (const QChar c : text)
-        QTest::keyClick(WindowOf(w), c.toLatin1());
+    real::Type(w->host(), text);
 }
 
 void Key(Window* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(WindowOf(w), key, modifiers);
+    real::Key(w->host(), key, modifiers);
 }
 
 // Every drop the gate makes while it lives, with its reason.
@@ -176,9 +169,8 @@ TEST_F(InputRoutedTest, LettersTypedAfterAHeldSearchClickFillTheSearchField)
     EXPECT_EQ(Responder().Texts().count(QStringLiteral("Cloning Operation Completed")), 1);
 }
 
-// X. While the hub works: ">Next>", then a control of the main window. One that acts on no
-// question acts on the question ">Next>" moved to; a shortcut that acts on the question shown is
-// dropped, as the student gave it over the question before.
+// X. While the hub works: ">Next>", then a control of the main window. Each acts on the question
+// ">Next>" moved to, as it would right after: the student's own move drops nothing.
 TEST_F(InputRoutedTest, HeldInputAfterAHeldMoveActsUnlessItActsOnTheQuestion)
 {
     const struct {
@@ -207,13 +199,12 @@ TEST_F(InputRoutedTest, HeldInputAfterAHeldMoveActsUnlessItActsOnTheQuestion)
                  menu->close();
              EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
          }},
+        // The student moved on themselves: Spell Check meets the question they moved to, as it
+        // would right after.
         {"Spell Check's shortcut", true, [](frmMain* w) { Key(w, Qt::Key_K, Qt::ControlModifier); },
          [](frmMain* w, const Drops& drops) {
              EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
-             EXPECT_TRUE(drops.Reasons().contains(commands::DropReason::ItemMoved)) << "the shortcut was dropped";
-             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-             for (Window* open : Window::OpenWindows())
-                 EXPECT_TRUE(open == w || open == frmContents::instance()) << open->Title().toStdString() << " opened";
+             EXPECT_TRUE(drops.Reasons().isEmpty()) << "nothing dropped";
          }},
     };
     for (const auto& row : rows) {

@@ -8,6 +8,7 @@
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
 #include "support/InputAtYield.h"
+#include "support/RealInput.h"
 
 #include <QSet>
 
@@ -203,9 +204,12 @@ TEST_F(OneCommandAtATimeTest, AChoiceClickedDuringADrillStepIsTakenOnTheQuestion
     // The hub's pick of a wrongly answered question, then C: the answer is the picked one's.
     frmContents* hub = frmContents::instance();
     const QString picked = Value(QStringLiteral("SELECT Question FROM Questions WHERE ID = 5"), "Question");
+    const QPoint row = ListRowPoint(hub->List2, picked);
+    real::Click(ListViewport(hub->List2), real::kOnItsOwn, row);
     {
+        // C comes while the double-click's pick works, not in the pause between its clicks.
         InputAtYield input([w] { Click(w->optC); });
-        DoubleClickRow(hub->List2, picked);
+        real::Click(ListViewport(hub->List2), 100, row);
         input.SendIfNoYieldCame();
     }
     RunTimers();

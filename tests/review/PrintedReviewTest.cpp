@@ -7,6 +7,7 @@
 #include "printing/CorrectAnswerBody.h"
 #include "printing/PrintWalk.h"
 #include "review/frmRead.h"
+#include "support/RealInput.h"
 
 #include <QPointer>
 #include <QWindow>
@@ -73,7 +74,7 @@ TEST_F(PrintedReviewTest, ALongQuestionYieldsAtEveryPageItTurnsAndPrintsTheSameP
         if (main->txtN->Text() != QStringLiteral("1"))
             return;
         if (pagesAtYields.isEmpty())
-            review->host()->windowHandle()->close();
+            real::CloseBox(review);
         pagesAtYields << main->txtP->Text();
     });
     const QString yielding = QueuePdf(QStringLiteral("yielding.pdf"));

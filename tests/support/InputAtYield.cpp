@@ -3,6 +3,7 @@
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/Lists.h"
+#include "support/RealInput.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -34,9 +35,16 @@ InputAtYield::~InputAtYield()
     Application::SetYieldHook(nullptr);
 }
 
+namespace {
+
+// From the first press of a double-click to its second.
+constexpr int kSecondClickMs = 100;
+
+}  // namespace
+
 void Click(Control* control)
 {
-    QTest::mouseClick(control->widget(), Qt::LeftButton);
+    real::Click(control);
 }
 
 void DoubleClick(Control* control)
@@ -47,8 +55,7 @@ void DoubleClick(Control* control)
 
 void SecondClickOfADoubleClick(Control* control)
 {
-    QTest::mouseDClick(control->widget(), Qt::LeftButton);
-    QTest::mouseRelease(control->widget(), Qt::LeftButton);
+    real::Click(control, kSecondClickMs);
 }
 
 QPoint ListRowPoint(ListBox* list, const QString& text)
@@ -71,13 +78,12 @@ QWidget* ListViewport(ListBox* list)
 
 void ClickRow(ListBox* list, const QString& text)
 {
-    QTest::mouseClick(ListViewport(list), Qt::LeftButton, {}, ListRowPoint(list, text));
+    real::Click(ListViewport(list), real::kOnItsOwn, ListRowPoint(list, text));
 }
 
 void DoubleClickRow(ListBox* list, const QString& text)
 {
     const QPoint row = ListRowPoint(list, text);
-    QTest::mouseClick(ListViewport(list), Qt::LeftButton, {}, row);
-    QTest::mouseDClick(ListViewport(list), Qt::LeftButton, {}, row);
-    QTest::mouseRelease(ListViewport(list), Qt::LeftButton, {}, row);
+    real::Click(ListViewport(list), real::kOnItsOwn, row);
+    real::Click(ListViewport(list), kSecondClickMs, row);
 }

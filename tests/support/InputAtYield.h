@@ -1,7 +1,7 @@
 #pragma once
 // Input that lands while a command is working: sent at the command's n-th yield to the event
 // loop (the first by default), as a click or key of a user comes while the program is busy. The
-// input is given as the user gives it (QTest clicks and keys on the widgets); without a yield
+// input is given as the user gives it (queued where the window system's input enters); without a yield
 // there is no such moment, and Sent() stays false.
 
 #include <functional>

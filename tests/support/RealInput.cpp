@@ -1,6 +1,7 @@
 #include "support/RealInput.h"
 
 #include "framework/Control.h"
+#include "framework/LoopDepth.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
@@ -16,14 +17,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
-
-// The window system's entry for mouse input, which QTest's QWindow functions use (qtestmouse.h).
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-QT_END_NAMESPACE
 
 namespace real {
 
@@ -39,7 +34,7 @@ void activateAsAWindowManagerDoes(QWidget* top)
     if (top->windowType() == Qt::Popup || top->isActiveWindow())
         return;
     top->activateWindow();
-    QCoreApplication::processEvents();
+    Pump();
 }
 
 void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, QEvent::Type type, int stamp)
@@ -48,8 +43,9 @@ void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, Q
     if (!window || !top->isVisible())
         return;   // the click before closed or hid it: the window system has nothing to send to
     const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, down, button, type, Qt::NoModifier, stamp);
-    QCoreApplication::processEvents();
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, ulong(stamp), window->mapFromGlobal(global), global, down, button, type, Qt::NoModifier);
+    Pump();
 }
 
 // The stamp of a press `afterMs` after the press before; one on its own comes after QTest's clicks too.
@@ -82,9 +78,9 @@ void clickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs, Qt::MouseBu
     }
     const int stamp = stampAfter(afterMs);
     if (afterMs >= kOnItsOwn)
-        QCoreApplication::processEvents();
+        Pump();
     else
-        QTest::qWait(afterMs);
+        Wait(afterMs);
     if (!top)
         return;
     pressAt(top, global, button, stamp);
@@ -103,6 +99,47 @@ void clickIn(QWidget* widget, int afterMs, QPoint at, Qt::MouseButton button)
 }
 
 }  // namespace
+
+void Pump()
+{
+    QCoreApplication::processEvents(loop::Yielding() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
+void Wait(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    do {
+        Pump();
+        QTest::qSleep(qMin<qint64>(5, qMax<qint64>(0, deadline.remainingTime())));
+    } while (!deadline.hasExpired());
+    Pump();
+}
+
+void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWindow* window = widget && widget->window() ? widget->window()->windowHandle() : nullptr;
+    if (!window) {
+        ADD_FAILURE() << "no window to type to";
+        return;
+    }
+    // A printable key without Ctrl or Alt types its character, as a keyboard does.
+    const bool printable = key >= 0x20 && key <= 0x7e && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    const QString typed = !text.isEmpty() || !printable ? text : QString(QChar(key)).toLower();
+    static ulong stamp = 0;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        stamp = qMax<ulong>(stamp + 1, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, typed);
+    }
+    Pump();
+}
+
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        const int key = c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : c == u' ' ? int(Qt::Key_Space) : int(c.unicode());
+        Key(widget, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    }
+}
 
 void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)
 {
@@ -197,7 +234,8 @@ void CloseBox(Window* window)
         ADD_FAILURE() << "no window to close";
         return;
     }
-    handle->close();
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(handle);
+    Pump();
 }
 
 ClickInDialog::ClickInDialog(Pick pick)

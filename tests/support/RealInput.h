@@ -1,6 +1,6 @@
 #pragma once
-// Clicks as the window system gives them. Each press and release enters Qt where the window
-// system's events enter (the window's QPA entry, which QTest's QWindow functions use too), on the
+// Clicks as the window system gives them. Each press and release is queued where the window
+// system's events enter Qt (the window's QPA entry, delivered asynchronously, as a desktop gives them), on the
 // window under the pointer, stamped with the time the user gives it; Qt then tells a double-click
 // from those stamps as it does on a desktop (a second press at one spot within the double-click
 // time), and the command gate sees the stamps the window system would give. Between the clicks of
@@ -12,6 +12,7 @@
 // its clicks ever make a double-click: it cannot give a quick series.
 
 #include <QPoint>
+#include <Qt>
 #include <QString>
 
 #include <functional>
@@ -23,6 +24,18 @@ class QWidget;
 class Window;
 
 namespace real {
+
+// Lets the program take what is pending, as its loop does: inside a command's yield, the
+// user's input stays in the window system's queue, as it does for the program.
+void Pump();
+// Lets the program run for `ms` milliseconds, pumping as Pump does.
+void Wait(int ms);
+
+// A key pressed and released, queued where the window system's keys enter, to the window of
+// `widget` (which gives it to its focus, its shortcuts, its menus as a desktop does).
+void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString());
+// Characters typed to the widget's window, one key each.
+void Type(QWidget* widget, const QString& text);
 
 // From the press of one click to the press of the next, for a click on its own: past any
 // double-click time, so it starts a series of its own.

@@ -88,12 +88,29 @@ bool passedOnFromAChild(const QWidget* widget, const QMouseEvent* event)
         && std::find(last.parents.begin(), last.parents.end(), widget) != last.parents.end();
 }
 
+// A popup that a press opened (a menu dropping from its title) takes that press's release: Qt
+// gives it every input while it is up.
+bool takenByThePopupItsPressOpened(QWidget* widget, Qt::MouseButton button)
+{
+    if (widget->window()->windowType() != Qt::Popup)
+        return false;
+    for (auto p = pressedOn().begin(); p != pressedOn().end(); ++p) {
+        if (p->alive && p->alive != widget && (p->buttons & button)) {
+            p->buttons &= ~button;
+            if (!p->buttons)
+                pressedOn().erase(p);
+            return true;
+        }
+    }
+    return false;
+}
+
 void released(QWidget* widget, const QMouseEvent* event)
 {
     const Qt::MouseButton button = event->button();
     const auto p = pressedOn().find(widget);
     if (p == pressedOn().end() || p->alive != widget || !(p->buttons & button)) {
-        if (passedOnFromAChild(widget, event))
+        if (passedOnFromAChild(widget, event) || takenByThePopupItsPressOpened(widget, button))
             return;
         EndSession(ReleaseWithoutPress, QStringLiteral("FAILED: a release of the %1 button reached %2, which its press did not reach")
                                             .arg(buttonName(button), Described(widget)));
@@ -109,8 +126,7 @@ void released(QWidget* widget, const QMouseEvent* event)
 
 // Sees each input event as it reaches a widget, after the gate and before the widget. The trial's
 // releases go to the widget of their press (sent there, or routed there by Qt from the window),
-// and the presses it sends through the window never aim at what opens a popup (which would take
-// the release of the press that opened it), so no such case is let pass.
+// and a popup a press opened takes that press's release.
 void see(QWidget* widget, QEvent* event)
 {
     switch (event->type()) {

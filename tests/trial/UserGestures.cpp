@@ -1,5 +1,8 @@
 #include "trial/UserGestures.h"
 
+#include "framework/LoopDepth.h"
+#include "trial/WindowSystem.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -52,55 +55,52 @@ bool HandBusy()
 
 void LetPendingRun()
 {
-    QCoreApplication::processEvents();
+    // Inside a command's yield the user's input stays in the window system's queue.
+    QCoreApplication::processEvents(loop::Yielding() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button)
 {
-    const QPointer<QWidget> target(widget);
+    if (!widget)
+        return;
+    const QPointer<QWidget> top(widget->window());
+    const QPoint global = widget->mapToGlobal(at);
+    const int stamp = StampAfter(kOnItsOwn);
     const HandDown hand;
-    QTest::mousePress(target, button, {}, at);
-    if (target)
-        QTest::mouseRelease(target, button, {}, at);
+    PressAt(top, global, stamp, button);
+    ReleaseAt(top, global, stamp + kHeldDownMs, button);
 }
 
 void DoubleClick(QWidget* widget, QPoint at)
 {
-    const QPointer<QWidget> target(widget);
-    Click(target, at);
+    if (!widget)
+        return;
+    const QPointer<QWidget> top(widget->window());
+    const QPoint global = widget->mapToGlobal(at);
+    const int stamp = StampAfter(kOnItsOwn);
     const HandDown hand;
-    if (target)
-        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-    if (target)
-        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    PressAt(top, global, stamp);
+    ReleaseAt(top, global, stamp + kHeldDownMs);
+    PressAt(top, global, stamp + 2 * kHeldDownMs);
+    ReleaseAt(top, global, stamp + 3 * kHeldDownMs);
 }
 
 void ContextClick(QWidget* widget, QPoint at)
 {
-    const QPointer<QWidget> target(widget);
-    Click(target, at, Qt::RightButton);
-    if (!target)
-        return;
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QCoreApplication::sendEvent(target, &request);
+    // Qt makes the contextual-menu request of the right press, as on the desktop.
+    Click(widget, at, Qt::RightButton);
 }
 
 void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    const QPointer<QWidget> target(widget);
-    const HandDown hand;
-    QTest::keyPress(target, key, modifiers);
-    if (target)
-        QTest::keyRelease(target, key, modifiers);
+    if (widget)
+        KeyTo(widget->window(), key, modifiers);
 }
 
 void TypeCharacter(QWidget* widget, char character)
 {
-    const QPointer<QWidget> target(widget);
-    const HandDown hand;
-    QTest::keyPress(target, character);
-    if (target)
-        QTest::keyRelease(target, character);
+    if (widget)
+        TypeTo(widget->window(), QChar::fromLatin1(character));
 }
 
 QWidget* WidgetAt(QWidget* widget, QPoint at, QPoint* local)

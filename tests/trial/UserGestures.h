@@ -1,7 +1,7 @@
 #pragma once
-// Mouse and key gestures sent as real input (QTest events through the application), each step
-// only while its widget still exists: a press can run a command that closes the window, and
-// then the release has nothing left to go to.
+// Mouse and key gestures sent as real input, queued where the window system's input enters Qt
+// (to the widget's window, at the widget's spot; keys to the window, which gives them to its
+// focus), each step only while its window is still on screen.
 
 #include <QPoint>
 #include <Qt>

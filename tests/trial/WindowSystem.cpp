@@ -9,18 +9,10 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <vector>
-
-// The window system's entries for mouse and key input, which QTest's QWindow functions use.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
-                                    const QString& text, bool autorep, ushort count);
-QT_END_NAMESPACE
 
 namespace trial {
 
@@ -33,13 +25,25 @@ QWindow* handleOf(QWidget* top)
     return top && top->isVisible() ? top->windowHandle() : nullptr;
 }
 
-void sendMouse(QWidget* top, QPoint global, QEvent::Type type, int stamp)
+// Queued where the window system's input enters Qt: while a command works, it waits there.
+void sendMouse(QWidget* top, QPoint global, QEvent::Type type, int stamp, Qt::MouseButton button = Qt::LeftButton)
 {
     QWindow* window = handleOf(top);
     if (!window)
         return;   // the input before closed or hid it: the window system has nothing to send to
-    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, down, Qt::LeftButton, type, Qt::NoModifier, stamp);
+    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, ulong(stamp), window->mapFromGlobal(global), global, down, button, type, Qt::NoModifier);
+    LetPendingRun();
+}
+
+void sendKey(QWidget* top, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    static ulong stamp = 0;
+    stamp = qMax<ulong>(stamp + 1, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
+    if (QWindow* window = handleOf(top))
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, text);
+    LetPendingRun();
 }
 
 Qt::Key keyOf(QChar c)
@@ -88,16 +92,16 @@ void Activate(QWidget* top)
     }
 }
 
-void PressAt(QWidget* top, QPoint global, int stamp)
+void PressAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button)
 {
     lastPressStamp = stamp;
     const HandDown hand;
-    sendMouse(top, global, QEvent::MouseButtonPress, stamp);
+    sendMouse(top, global, QEvent::MouseButtonPress, stamp, button);
 }
 
-void ReleaseAt(QWidget* top, QPoint global, int stamp)
+void ReleaseAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button)
 {
-    sendMouse(top, global, QEvent::MouseButtonRelease, stamp);
+    sendMouse(top, global, QEvent::MouseButtonRelease, stamp, button);
     // QTest's own clicks come after, never as the second of a double-click with this one.
     QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + QTest::mouseDoubleClickInterval);
 }
@@ -107,10 +111,16 @@ void TypeTo(QWidget* top, QChar character)
     const QPointer<QWidget> window(top);
     const HandDown hand;
     const QString text(character);
-    if (QWindow* handle = handleOf(window))
-        qt_handleKeyEvent(handle, QEvent::KeyPress, keyOf(character), Qt::NoModifier, text, false, 1);
-    if (QWindow* handle = handleOf(window))
-        qt_handleKeyEvent(handle, QEvent::KeyRelease, keyOf(character), Qt::NoModifier, text, false, 1);
+    sendKey(window, QEvent::KeyPress, keyOf(character), Qt::NoModifier, text);
+    sendKey(window, QEvent::KeyRelease, keyOf(character), Qt::NoModifier, text);
+}
+
+void KeyTo(QWidget* top, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    const QPointer<QWidget> window(top);
+    const HandDown hand;
+    sendKey(window, QEvent::KeyPress, key, modifiers, text);
+    sendKey(window, QEvent::KeyRelease, key, modifiers, text);
 }
 
 void WatchStacking()

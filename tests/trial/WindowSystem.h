@@ -23,11 +23,14 @@ void Activate(QWidget* top);
 // A press at `global` to the window `top`, and its release, stamped kHeldDownMs later. Nothing
 // is sent when the window is gone or hidden.
 constexpr int kHeldDownMs = 30;
-void PressAt(QWidget* top, QPoint global, int stamp);
-void ReleaseAt(QWidget* top, QPoint global, int stamp);
+void PressAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button = Qt::LeftButton);
+void ReleaseAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button = Qt::LeftButton);
 
 // Letters and digits typed to the window, each a press and a release, with nothing run between.
 void TypeTo(QWidget* top, QChar character);
+// A key pressed and released in the window: it reaches what Qt gives it to (the focus, a
+// shortcut, an open menu).
+void KeyTo(QWidget* top, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString());
 
 // Watches the order in which windows came to the front (shown or activated), as a window manager
 // stacks them; once, before the program starts.

@@ -1,12 +1,14 @@
-#include "framework/InputAim.h"
+#include "framework/QuickSeries.h"
+
+#include "framework/Window.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
 
-namespace aim {
+#include <algorithm>
 
-Aim Series::OfPress(const QMouseEvent& press, const Aim& fresh)
+bool QuickSeries::GoesOn(const QMouseEvent& press, QObject* target)
 {
     const QStyleHints* hints = QGuiApplication::styleHints();
     const QPointF moved = press.globalPosition() - globalPosition_;
@@ -14,36 +16,19 @@ Aim Series::OfPress(const QMouseEvent& press, const Aim& fresh)
         && (press.type() == QEvent::MouseButtonDblClick
             || (press.timestamp() != 0 && press.timestamp() - timestamp_ <= quint64(hints->mouseDoubleClickInterval())
                 && qAbs(moved.x()) + qAbs(moved.y()) <= hints->mouseDoubleClickDistance()));
-    if (!goesOn) {
-        aim_ = fresh;
-        aim_.series = std::make_shared<SeriesStart>();
-    }
     valid_ = true;
     timestamp_ = press.timestamp();
     globalPosition_ = press.globalPosition();
     button_ = press.button();
-    Aim aim = aim_;
-    aim.goesOn = goesOn;
-    return aim;
-}
-
-Aim Series::OfRelease() const
-{
-    Aim aim = aim_;
-    aim.series.reset();
-    return aim;
-}
-
-bool LeavesItsSeries(QObject* target, const Aim& aim)
-{
-    if (!aim.series)
-        return false;
-    SeriesStart& start = *aim.series;
-    if (!start.reached) {
-        start = {target, true};
-        return false;
+    if (!goesOn) {
+        first_ = target;
+        seen_ = scene::Current();
     }
-    return aim.goesOn && start.control != target;
+    return goesOn;
 }
 
-}  // namespace aim
+bool QuickSeries::ItemMovedSinceItBegan(const Window& window) const
+{
+    const auto was = std::find_if(seen_.begin(), seen_.end(), [&window](const scene::ShownWindow& s) { return s.window == window.Serial(); });
+    return was != seen_.end() && was->key != window.SceneKey();
+}

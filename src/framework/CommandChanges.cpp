@@ -1,0 +1,152 @@
+#include "framework/CommandChanges.h"
+
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace changes {
+
+namespace {
+
+// The program's windows a user can see and aim at: not popup menus and tips, which come and go
+// with the pointer, nor a widget drawn off screen to be printed.
+QList<QWidget*> windowsOnScreen()
+{
+    QList<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        if (top->isVisible() && type != Qt::Popup && type != Qt::ToolTip && !top->testAttribute(Qt::WA_DontShowOnScreen))
+            shown.append(top);
+    }
+    return shown;
+}
+
+// What only draws over the controls (a focus ring) takes no click: it is no control to aim at.
+bool takesClicks(const QWidget* widget)
+{
+    return !widget->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Snapshot::ControlState stateOf(QWidget* widget, const QWidget* window)
+{
+    return {widget, window, QRect(widget->mapTo(window, QPoint()), widget->size()), widget->isVisible(), widget->isEnabled()};
+}
+
+bool sameState(const Snapshot::ControlState& a, const Snapshot::ControlState& b)
+{
+    return a.window == b.window && a.rect == b.rect && a.visible == b.visible && a.enabled == b.enabled;
+}
+
+}  // namespace
+
+Snapshot Take()
+{
+    Snapshot shot;
+    for (QWidget* top : windowsOnScreen()) {
+        shot.windows.append(top);
+        shot.focus.insert(top, top->focusWidget());
+        for (QWidget* child : top->findChildren<QWidget*>()) {
+            if (takesClicks(child))
+                shot.controls.push_back(stateOf(child, top));
+        }
+    }
+    shot.items = scene::Current();
+    return shot;
+}
+
+std::shared_ptr<Record> Record::Since(const Snapshot& before, const Snapshot* shown)
+{
+    std::shared_ptr<Record> record = diff(before);
+    if (shown)
+        record->sinceShown_ = diff(*shown);
+    return record;
+}
+
+std::shared_ptr<Record> Record::diff(const Snapshot& before)
+{
+    auto record = std::make_shared<Record>();
+    const QList<QWidget*> now = windowsOnScreen();
+    for (const QPointer<QWidget>& was : before.windows) {
+        if (!was || !now.contains(was.data())) {
+            record->shownOrClosed_.insert(was.data());
+            record->closed_.insert(was.data());
+        }
+    }
+    QSet<const QWidget*> known;
+    for (const Snapshot::ControlState& then : before.controls) {
+        known.insert(then.widget.data());
+        const bool gone = !then.widget || !now.contains(then.widget->window());
+        if (!gone && sameState(then, stateOf(then.widget, then.widget->window())))
+            continue;
+        if (then.visible)
+            record->touched_[then.window] += then.rect;
+        if (!gone && then.widget->isVisible())
+            record->touched_[then.widget->window()] += stateOf(then.widget, then.widget->window()).rect;
+    }
+    for (QWidget* top : now) {
+        if (!before.windows.contains(top)) {
+            record->shownOrClosed_.insert(top);
+            record->shown_.append(top);
+            continue;
+        }
+        for (QWidget* child : top->findChildren<QWidget*>()) {
+            if (!known.contains(child) && child->isVisible() && takesClicks(child))
+                record->touched_[top] += stateOf(child, top).rect;
+        }
+        if (QWidget* focus = top->focusWidget(); focus != before.focus.value(top))
+            record->focusMovedTo_.insert(top, focus);
+    }
+    const scene::Scene items = scene::Current();
+    for (const scene::ShownWindow& then : before.items) {
+        const auto is = std::find_if(items.begin(), items.end(), [&then](const scene::ShownWindow& s) { return s.window == then.window; });
+        if (is != items.end() && is->key != then.key)
+            record->itemsMoved_.insert(then.window);
+    }
+    return record;
+}
+
+bool Record::ShowedOrClosed(const QWidget* window) const
+{
+    return shownOrClosed_.contains(window) && (!sinceShown_ || sinceShown_->ShowedOrClosed(window));
+}
+
+bool Record::ClosedOrHid(const QWidget* window) const
+{
+    return closed_.contains(window) && (!sinceShown_ || sinceShown_->ClosedOrHid(window));
+}
+
+bool Record::ShownOver(QPoint global) const
+{
+    return std::any_of(shown_.begin(), shown_.end(), [global](const QPointer<QWidget>& w) {
+        return w && w->isVisible() && w->frameGeometry().contains(global);
+    }) && (!sinceShown_ || sinceShown_->ShownOver(global));
+}
+
+bool Record::Touched(const QWidget* window, QPoint inWindow) const
+{
+    return touched_.value(window).contains(inWindow) && (!sinceShown_ || sinceShown_->Touched(window, inWindow));
+}
+
+bool Record::MovedFocusTo(const QWidget* widget) const
+{
+    const QWidget* window = widget ? widget->window() : nullptr;
+    const auto moved = focusMovedTo_.constFind(window);
+    return moved != focusMovedTo_.cend() && moved->data() == widget && (!sinceShown_ || sinceShown_->MovedFocusTo(widget));
+}
+
+void Record::FocusMovedByInput(const QWidget* window)
+{
+    focusMovedTo_.remove(window);
+    if (sinceShown_)
+        sinceShown_->FocusMovedByInput(window);
+}
+
+bool Record::MovedItemOf(const Window& window) const
+{
+    return itemsMoved_.contains(window.Serial()) && (!sinceShown_ || sinceShown_->MovedItemOf(window));
+}
+
+}  // namespace changes

@@ -1,0 +1,79 @@
+#pragma once
+// Framework use only: what a command changed on screen between its start and its end, which input
+// the user gave meanwhile is held to when Qt delivers it afterwards. Only the command's own work
+// counts: what the held input itself changes later is that input's due.
+
+#include "framework/Scene.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+#include <QSet>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+class Window;
+
+namespace changes {
+
+// The screen as the user had it when a command began.
+struct Snapshot {
+    struct ControlState {
+        QPointer<QWidget> widget;
+        const QWidget* window = nullptr;
+        QRect rect;                  // in its window's coordinates
+        bool visible = false;
+        bool enabled = false;
+    };
+    QList<QPointer<QWidget>> windows;                     // on screen
+    QHash<const QWidget*, QPointer<QWidget>> focus;       // each window's focus
+    std::vector<ControlState> controls;
+    scene::Scene items;
+};
+
+Snapshot Take();
+
+class Record {
+public:
+    // What changed from `before` to now; with `shown` (the screen the command's first yield
+    // showed the user), only what changed since both: what the user saw it do before giving the
+    // input was there to see.
+    static std::shared_ptr<Record> Since(const Snapshot& before, const Snapshot* shown = nullptr);
+
+    // A window the command showed, or one it closed or hid.
+    bool ShowedOrClosed(const QWidget* window) const;
+    bool ClosedOrHid(const QWidget* window) const;
+    // A window the command showed lies over that point of the screen.
+    bool ShownOver(QPoint global) const;
+    // A control the command moved, hid, disabled, showed or put there covers that point of the
+    // window, now or at the command's start.
+    bool Touched(const QWidget* window, QPoint inWindow) const;
+    // The command moved its window's focus to that widget, and no input delivered since moved it.
+    bool MovedFocusTo(const QWidget* widget) const;
+    // The window's focus was moved by input after the command (a click, Tab): the user's own.
+    void FocusMovedByInput(const QWidget* window);
+    // The window shows another item than when the command began.
+    bool MovedItemOf(const Window& window) const;
+
+    // Held input of a window whose press was dropped: keys typed after it go with it.
+    void PressDroppedIn(const QWidget* window) { droppedPressIn_.insert(window); }
+    void PressDeliveredIn(const QWidget* window) { droppedPressIn_.remove(window); }
+    bool PressDroppedIn(const QWidget* window) const { return droppedPressIn_.contains(window); }
+
+private:
+    static std::shared_ptr<Record> diff(const Snapshot& before);
+
+    std::shared_ptr<Record> sinceShown_;
+    QSet<const QWidget*> shownOrClosed_;
+    QSet<const QWidget*> closed_;
+    QList<QPointer<QWidget>> shown_;
+    QHash<const QWidget*, QRegion> touched_;
+    QHash<const QWidget*, QPointer<QWidget>> focusMovedTo_;
+    QSet<quint64> itemsMoved_;
+    QSet<const QWidget*> droppedPressIn_;
+};
+
+}  // namespace changes

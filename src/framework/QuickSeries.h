@@ -1,0 +1,32 @@
+#pragma once
+// Framework use only: the presses of one quick series (a double-click, a triple click): each of
+// one button at one spot within the double-click time of the one before. The series belongs to
+// the control its first press reached and to the items the windows showed then: a later press
+// that reaches another control (the first closed its window, uncovering another), or acts on an
+// item the first press moved on, is not what the user aimed at.
+
+#include "framework/Scene.h"
+
+#include <QPointF>
+#include <QPointer>
+
+class QMouseEvent;
+class QObject;
+class Window;
+
+class QuickSeries {
+public:
+    // Notes a press reaching `target`; true when it goes on with the series before it.
+    bool GoesOn(const QMouseEvent& press, QObject* target);
+    QObject* First() const { return first_; }
+    // Whether the window shows another item than when the series began.
+    bool ItemMovedSinceItBegan(const Window& window) const;
+
+private:
+    bool valid_ = false;
+    quint64 timestamp_ = 0;   // of its last press
+    QPointF globalPosition_;
+    Qt::MouseButton button_ = Qt::NoButton;
+    QPointer<QObject> first_;
+    scene::Scene seen_;
+};
