@@ -29,6 +29,13 @@ Snapshot::ControlState stateOf(QWidget* widget, const QWidget* window)
     return {widget, window, QRect(widget->mapTo(window, QPoint()), widget->size()), widget->isVisible(), widget->isEnabled()};
 }
 
+// A widget the pointer passes through (a focus ring) is no control a press could meet; it follows
+// the focus, which the user's own activation moves while a command works.
+bool takesPresses(const QWidget* widget)
+{
+    return !widget->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 bool sameState(const Snapshot::ControlState& a, const Snapshot::ControlState& b)
 {
     return a.window == b.window && a.rect == b.rect && a.visible == b.visible && a.enabled == b.enabled;
@@ -42,8 +49,10 @@ Snapshot Take()
     for (QWidget* top : windowsOnScreen()) {
         shot.windows.append(top);
         shot.focus.insert(top, top->focusWidget());
-        for (QWidget* child : top->findChildren<QWidget*>())
-            shot.controls.push_back(stateOf(child, top));
+        for (QWidget* child : top->findChildren<QWidget*>()) {
+            if (takesPresses(child))
+                shot.controls.push_back(stateOf(child, top));
+        }
     }
     shot.items = scene::Current();
     return shot;
@@ -77,7 +86,7 @@ std::shared_ptr<Record> Record::Since(const Snapshot& before)
             continue;
         }
         for (QWidget* child : top->findChildren<QWidget*>()) {
-            if (!known.contains(child) && child->isVisible())
+            if (!known.contains(child) && child->isVisible() && takesPresses(child))
                 record->touched_[top] += stateOf(child, top).rect;
         }
         if (QWidget* focus = top->focusWidget(); focus != before.focus.value(top))
