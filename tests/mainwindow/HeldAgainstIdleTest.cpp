@@ -18,6 +18,7 @@
 #include "ScreenChange.h"
 
 #include "framework/Application.h"
+#include "framework/CommandGate.h"
 #include "framework/media/SpeechRecorder.h"
 #include "support/InputAtYield.h"
 
@@ -201,7 +202,15 @@ QString Describe(const std::vector<Step>& steps, const std::vector<Spot>& spots,
 Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int seed)
 {
     const screen::Change& change = CommandChange(scenario);
+    // QV_HELD_DROPS=1 prints what the gate says it dropped: to find a fault, never to judge.
+    if (qEnvironmentVariableIsSet("QV_HELD_DROPS")) {
+        commands::WatchDrops([](const commands::Dropped& drop) {
+            std::printf("  the gate dropped event %d (key %x) at %s, reason %d\n", drop.eventType, drop.key,
+                        qPrintable(script::PathOf(drop.target)), int(drop.reason));
+        });
+    }
     const HeldRun held = RunHeld(scenario, steps);
+    commands::WatchDrops(nullptr);
     if (!held.yielded)
         return {QStringLiteral("other"), QStringLiteral("the command did not yield")};
     std::vector<bool> leftOut(steps.size(), false);

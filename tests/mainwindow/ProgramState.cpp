@@ -114,19 +114,45 @@ QStringList Now()
     return state;
 }
 
+namespace {
+
+// What a line is about: a row, a field, the focus, before its value.
+QString SubjectOf(const QString& line)
+{
+    const int colon = line.indexOf(QStringLiteral(": "));
+    const int equals = line.indexOf(QStringLiteral(" = "));
+    const int end = equals >= 0 && (colon < 0 || equals < colon) ? equals : colon;
+    return line.left(end);
+}
+
+}  // namespace
+
 QStringList Differences(const QStringList& held, const QStringList& idle, const char* heldName, const char* idleName)
 {
     const QSet<QString> inIdle(idle.begin(), idle.end());
     const QSet<QString> inHeld(held.begin(), held.end());
-    QStringList differences;
-    for (const QString& line : held) {
-        if (!inIdle.contains(line))
-            differences << QString::fromLatin1(heldName) + QStringLiteral(": ") + line;
-    }
+    QStringList idleOnly;
     for (const QString& line : idle) {
         if (!inHeld.contains(line))
-            differences << QString::fromLatin1(idleName) + QStringLiteral(": ") + line;
+            idleOnly << line;
     }
+    // Each line of one run beside the other's line on the same subject.
+    QStringList differences;
+    for (const QString& line : held) {
+        if (inIdle.contains(line))
+            continue;
+        differences << QString::fromLatin1(heldName) + QStringLiteral(": ") + line;
+        const QString subject = SubjectOf(line);
+        for (auto other = idleOnly.begin(); other != idleOnly.end(); ++other) {
+            if (SubjectOf(*other) == subject) {
+                differences << QString::fromLatin1(idleName) + QStringLiteral(": ") + *other;
+                idleOnly.erase(other);
+                break;
+            }
+        }
+    }
+    for (const QString& line : idleOnly)
+        differences << QString::fromLatin1(idleName) + QStringLiteral(": ") + line;
     return differences;
 }
 

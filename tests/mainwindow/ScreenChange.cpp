@@ -22,8 +22,11 @@ Shot Take()
         window.focus = script::PathOf(top->focusWidget());
         if (Window* w = Window::FromWidget(top))
             window.sceneKey = w->SceneKey();
-        for (QWidget* child : top->findChildren<QWidget*>())
-            window.controls.push_back({child, QRect(child->mapTo(top, QPoint()), child->size()), child->isVisible(), child->isEnabled()});
+        // A focus ring takes no press: the pointer meets the control below it.
+        for (QWidget* child : top->findChildren<QWidget*>()) {
+            if (!child->testAttribute(Qt::WA_TransparentForMouseEvents))
+                window.controls.push_back({child, QRect(child->mapTo(top, QPoint()), child->size()), child->isVisible(), child->isEnabled()});
+        }
     }
     return shot;
 }
