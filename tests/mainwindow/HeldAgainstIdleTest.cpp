@@ -296,6 +296,7 @@ void RunSeeds(int first, int count)
             continue;
         }
         std::printf("%s", qPrintable(verdict.report));
+        std::fflush(stdout);   // a script that hangs still leaves the ones before it told
         auto& [times, firstSeed] = byClass.try_emplace(verdict.cls, 0, seed).first->second;
         ++times;
     }

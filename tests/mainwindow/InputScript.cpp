@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
@@ -246,6 +247,12 @@ Step KeyStep(int key, int modifiers = 0)
     return step;
 }
 
+bool IsField(const Vocabulary& vocabulary, const Step& step)
+{
+    return std::any_of(vocabulary.fields.begin(), vocabulary.fields.end(),
+                       [&step](const Step& field) { return field.window == step.window && field.control == step.control; });
+}
+
 }  // namespace
 
 std::vector<Step> RandomSteps(const Vocabulary& vocabulary, std::mt19937& random, int length)
@@ -261,7 +268,8 @@ std::vector<Step> RandomSteps(const Vocabulary& vocabulary, std::mt19937& random
                 if (pick(2) == 0)
                     step = steps.back();
                 step.afterMs = pick(2) == 0 ? 120 : 300;
-            } else if (pick(8) == 0) {
+            } else if (pick(8) == 0 && !IsField(vocabulary, step)) {
+                // Not a text field: its spelling menu runs a loop of its own until it is answered.
                 step.kind = Kind::RightClick;
             }
             steps.push_back(step);
