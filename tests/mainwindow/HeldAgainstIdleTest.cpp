@@ -24,6 +24,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QTimer>
 
 #include <cstdio>
 #include <map>
@@ -77,6 +79,23 @@ private:
     QEvent::Type starts_;
     bool taken_ = false;
     screen::Shot shot_;
+};
+
+// A text field's spelling menu runs a loop of its own until it is answered: once up, the user
+// dismisses it at once, in every run alike. The menus of the menu bar are named; it is not.
+class SpellingMenusDismissed : public QObject {
+public:
+    SpellingMenusDismissed() { qApp->installEventFilter(this); }
+    ~SpellingMenusDismissed() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && event->type() == QEvent::Show && menu->objectName().isEmpty())
+            QTimer::singleShot(0, menu, &QMenu::close);
+        return false;
+    }
 };
 
 // What the command changes by itself, from its start to its end: the same for every script of
@@ -283,6 +302,7 @@ void RunSeeds(int first, int count)
     }
     std::map<QString, std::pair<int, int>> byClass;   // count, first seed
     int notComparable = 0;
+    const SpellingMenusDismissed dismissed;
     for (int seed = first; seed < first + count; ++seed) {
         const std::vector<HeldScenario>& scenarios = HeldScenarios();
         const HeldScenario& scenario = scenarios[std::size_t(seed) % scenarios.size()];
