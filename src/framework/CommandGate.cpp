@@ -216,7 +216,9 @@ Verdict judge(QObject* receiver, const QEvent* event)
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
     if (key && record->PressDroppedIn(top))
         return drop(DropReason::BehindDroppedPress);
-    if (key && record->MovedFocusTo(qobject_cast<QWidget*>(receiver)))
+    // A shortcut's key reached the focus first, which could have taken it (Ctrl+A in a field).
+    QWidget* keyFocus = type == QEvent::Shortcut ? QApplication::focusWidget() : qobject_cast<QWidget*>(receiver);
+    if (key && record->MovedFocusTo(keyFocus))
         return drop(DropReason::CommandMovedFocus);
     if (const Window* item = input::ItemActedOn(receiver, event); item && record->MovedItemOf(*item))
         return drop(DropReason::ItemMoved);

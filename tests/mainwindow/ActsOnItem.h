@@ -26,11 +26,20 @@ inline bool ActsOnShownQuestion(const QString& control)
         QStringLiteral("cmdAnswer2"), QStringLiteral("cmdRead"), QStringLiteral("cmdPicture"),
         QStringLiteral("cmdVideo"), QStringLiteral("cmdTeach2"), QStringLiteral("cmdSpell"), QStringLiteral("cmdTeach"),
         QStringLiteral("cmdImage"), QStringLiteral("cmdSave"), QStringLiteral("cmdSave2"), QStringLiteral("cmdDelete"),
-        QStringLiteral("cmdCheat"), QStringLiteral("cmdCopy"), QStringLiteral("mov1"), QStringLiteral("cmdAdd"),
+        QStringLiteral("cmdCopy"), QStringLiteral("mov1"), QStringLiteral("cmdAdd"),
         QStringLiteral("cmdAnswer"), QStringLiteral("cmdUpdateDatabase"), QStringLiteral("cmdUpdate"),
         // menu items on the fields of the question
         QStringLiteral("SpellCheck"), QStringLiteral("EditCut"), QStringLiteral("EditCopy"), QStringLiteral("EditPaste"),
         QStringLiteral("EditClear"), QStringLiteral("EditUndo"),
     };
     return controls.contains(control);
+}
+
+// Controls of other windows that read the main window's question: the printing centre's
+// default title is made of the shown question's chapter.
+inline bool ActsOnTheMainQuestion(const QString& window, const QString& control)
+{
+    if (window == QStringLiteral("frmMain"))
+        return ActsOnShownQuestion(control);
+    return window == QStringLiteral("frmBuild") && control == QStringLiteral("optDefaultTitle");
 }

@@ -7,15 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QTest>
 #include <QWidget>
-#include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
@@ -31,7 +29,14 @@ QString KindOf(const Window* window)
     return kind;
 }
 
-namespace {
+QString KindOfTop(const QWidget* top)
+{
+    if (!top)
+        return QStringLiteral("none");
+    if (Window* window = Window::FromWidget(const_cast<QWidget*>(top)))
+        return KindOf(window);
+    return QString::fromLatin1(top->metaObject()->className()) + QLatin1Char('#') + top->objectName();
+}
 
 Window* OpenWindowOf(const QString& kind)
 {
@@ -42,13 +47,33 @@ Window* OpenWindowOf(const QString& kind)
     return nullptr;
 }
 
+namespace {
+
+// The window keys were typed to: the one on screen, else the same window hidden or closed
+// since, which the window system still gives them to.
+QWidget* TypedTo(const QString& kind)
+{
+    if (Window* window = OpenWindowOf(kind))
+        return window->host();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowType() != Qt::Popup && KindOfTop(top) == kind)
+            return top;
+    }
+    return nullptr;
+}
+
 QMenu* MenuOf(QMenuBar* bar, const QString& title)
 {
     return bar ? bar->findChild<QMenu*>(title) : nullptr;
 }
 
-// Where the control lies on the screen now; a null point when it is not there to be clicked.
-QPoint Aim(const Step& step)
+QWidget* ControlWidget(Window* window, const QString& name)
+{
+    return window ? window->host()->findChild<QWidget*>(name) : nullptr;
+}
+
+// Where a pointer step lands on the screen now; a null point when its control is not there.
+QPoint Aim(const Step& step, QPoint* end)
 {
     Window* window = OpenWindowOf(step.window);
     if (!window)
@@ -68,60 +93,76 @@ QPoint Aim(const Step& step)
         // The menu drops down below its title, where the user has seen it before.
         MenuItem* item = window->MenuBarModel() ? window->MenuBarModel()->Item(names.value(1)) : nullptr;
         if (!item || !item->action()->isVisible())
-            return {};   // a hidden item is not there to be clicked
-        // A menu never shown yet has laid out no item: lay it out as it will drop down.
+            return {};
         if (menu->actionGeometry(item->action()).isEmpty())
-            menu->adjustSize();
+            menu->adjustSize();   // never dropped down yet: laid out as it will be
         return bar->mapToGlobal(title.bottomLeft() + QPoint(0, 1)) + menu->actionGeometry(item->action()).center();
     }
-    auto* widget = top->findChild<QWidget*>(step.control);
-    return widget ? widget->mapToGlobal(widget->rect().center()) : QPoint();
+    QWidget* widget = ControlWidget(window, step.control);
+    if (!widget || !widget->isVisible())
+        return {};
+    if (step.kind == Kind::Drag) {
+        // Across the first characters of the text, as a user selects a word or two.
+        const int y = qMin(widget->height() / 2, 9);
+        *end = widget->mapToGlobal(QPoint(qMin(widget->width() - 4, 70), y));
+        return widget->mapToGlobal(QPoint(qMin(widget->width() / 3, 14), y));
+    }
+    return widget->mapToGlobal(widget->rect().center());
 }
 
-// The window the window system gives a click at `global`: an open popup takes every click, else
-// the window the step is aimed at, else whatever window lies there.
-QWidget* WindowTaking(const Step& step, QPoint global)
+QString TextOf(int key, int modifiers)
 {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
-    if (Window* window = OpenWindowOf(step.window); window && window->host()->geometry().contains(global))
-        return window->host();
-    return QApplication::topLevelAt(global);
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return {};
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar letter(char16_t(key - Qt::Key_A + 'a'));
+        return (modifiers & Qt::ShiftModifier) ? QString(letter.toUpper()) : QString(letter);
+    }
+    switch (key) {
+    case Qt::Key_Space: return QStringLiteral(" ");
+    case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QStringLiteral("\t");
+    default: return {};
+    }
 }
 
 }  // namespace
 
-void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot)
+QWidget* WindowAt(const Step& step, QPoint global)
 {
-    if (!step.IsMouse() || spot.global.isNull())
-        return;
-    QWidget* top = WindowTaking(step, spot.global);
-    if (!top || top->windowType() == Qt::Popup || top->isActiveWindow())
-        return;
-    top->activateWindow();
-    QCoreApplication::processEvents();
+    if (Window* window = OpenWindowOf(step.window); window && window->host()->frameGeometry().contains(global))
+        return window->host();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowType() != Qt::Popup && top->frameGeometry().contains(global))
+            return top;
+    }
+    return nullptr;
 }
 
-QWidget* WidgetTaking(const Step& step, QPoint global)
+void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot)
 {
-    QWidget* top = WindowTaking(step, global);
-    if (!top)
-        return nullptr;
-    QWidget* child = top->childAt(top->mapFromGlobal(global));
-    return child ? child : top;
+    if (!step.IsPress() || !spot.sent)
+        return;
+    QWidget* top = WindowAt(step, spot.global);
+    if (!top || top->isActiveWindow())
+        return;
+    top->activateWindow();
+    real::Pump();
 }
 
 QString Step::Describe() const
 {
+    const QString at = window + QLatin1Char('/') + control;
+    const QString quick = afterMs < real::kOnItsOwn ? QStringLiteral(" +%1ms").arg(afterMs) : QString();
     switch (kind) {
-    case Kind::Click:
-    case Kind::RightClick: {
-        const QString what = (kind == Kind::RightClick ? QStringLiteral("right-click ") : QStringLiteral("click "))
-            + window + QLatin1Char('/') + control;
-        return afterMs < real::kOnItsOwn ? what + QStringLiteral(" +") + QString::number(afterMs) + QStringLiteral("ms") : what;
-    }
-    case Kind::Key:
-        return QStringLiteral("key ") + QKeySequence(key | modifiers).toString();
+    case Kind::Click: return QStringLiteral("click ") + at + quick;
+    case Kind::RightClick: return QStringLiteral("right-click ") + at + quick;
+    case Kind::Drag: return QStringLiteral("drag across ") + at + quick;
+    case Kind::Wheel: return QStringLiteral("wheel over ") + at;
+    case Kind::Key: return QStringLiteral("key ") + QKeySequence(key | modifiers).toString();
+    case Kind::Close: return QStringLiteral("close box of ") + window;
     }
     return {};
 }
@@ -129,42 +170,52 @@ QString Step::Describe() const
 void Give(const Step& step, Spot& spot, bool first)
 {
     if (step.kind == Kind::Key) {
-        QWindow* window = QGuiApplication::focusWindow();
-        if (!window || !window->isVisible()) {
-            // A popup that just closed gives the activation back a moment later.
-            QCoreApplication::processEvents();
-            window = QGuiApplication::focusWindow();
+        if (first) {
+            spot.window = KindOfTop(QApplication::activeWindow());
+            spot.sent = QApplication::activeWindow() != nullptr;
         }
-        if ((!window || !window->isVisible()) && QApplication::activeWindow())
-            window = QApplication::activeWindow()->windowHandle();
-        spot.sent = window != nullptr;
+        QWidget* window = spot.sent ? TypedTo(spot.window) : nullptr;
         if (window)
-            QTest::keyClick(window, Qt::Key(step.key), Qt::KeyboardModifiers(step.modifiers));
+            real::Key(window, step.key, Qt::KeyboardModifiers(step.modifiers), TextOf(step.key, step.modifiers));
+        return;
+    }
+    if (step.kind == Kind::Close) {
+        Window* window = OpenWindowOf(step.window);
+        if (first) {
+            spot.sent = window != nullptr;
+            spot.window = step.window;
+        }
+        if (spot.sent && window)
+            real::CloseBox(window);
         return;
     }
     if (first) {
-        spot.global = Aim(step);
+        spot.global = Aim(step, &spot.end);
         spot.sent = !spot.global.isNull();
+        QWidget* top = spot.sent ? WindowAt(step, spot.global) : nullptr;
+        spot.window = KindOfTop(top);
+        spot.local = top ? top->mapFromGlobal(spot.global) : QPoint();
     }
-    if (!spot.sent)
-        return;
-    QWidget* top = WindowTaking(step, spot.global);
+    QWidget* top = spot.sent ? WindowAt(step, spot.global) : nullptr;
     if (!top)
         return;
     const QPoint at = top->mapFromGlobal(spot.global);
-    if (step.kind == Kind::RightClick)
-        real::RightClick(top, step.afterMs, at);
-    else
-        real::Click(top, step.afterMs, at);
-    spot.pressStamp = real::LastPressStamp();
+    switch (step.kind) {
+    case Kind::RightClick: real::RightClick(top, step.afterMs, at); break;
+    case Kind::Drag: real::Drag(top, at, top->mapFromGlobal(spot.end), step.afterMs); break;
+    case Kind::Wheel: real::Wheel(top, -1, at); break;
+    default: real::Click(top, step.afterMs, at); break;
+    }
 }
 
 QString PathOf(const QObject* object)
 {
     if (!object)
         return QStringLiteral("none");
-    if (auto* action = qobject_cast<const QAction*>(object))
-        return QStringLiteral("action:") + (action->objectName().isEmpty() ? action->text() : action->objectName());
+    if (auto* action = qobject_cast<const QAction*>(object)) {
+        auto* item = qobject_cast<MenuItem*>(action->parent());
+        return QStringLiteral("action:") + (item ? item->Name() : action->objectName().isEmpty() ? action->text() : action->objectName());
+    }
     auto* widget = qobject_cast<const QWidget*>(object);
     if (!widget)
         return QString::fromLatin1(object->metaObject()->className());
@@ -177,10 +228,7 @@ QString PathOf(const QObject* object)
         if (w->isWindow())
             break;
     }
-    Window* window = Window::FromWidget(const_cast<QWidget*>(widget));
-    const QString top = window ? KindOf(window)
-                               : QString::fromLatin1(widget->window()->metaObject()->className());
-    return top + QLatin1Char('/') + name;
+    return KindOfTop(widget->window()) + QLatin1Char('/') + name;
 }
 
 QString ControlOf(const QString& path)
@@ -188,28 +236,63 @@ QString ControlOf(const QString& path)
     return path.mid(path.lastIndexOf(QRegularExpression(QStringLiteral("[/:]"))) + 1);
 }
 
-QString FocusPath()
+namespace {
+
+Step KeyStep(int key, int modifiers = 0)
 {
-    return PathOf(QApplication::focusWidget());
+    Step step;
+    step.kind = Kind::Key;
+    step.key = key;
+    step.modifiers = modifiers;
+    return step;
 }
+
+bool IsField(const Vocabulary& vocabulary, const Step& step)
+{
+    return std::any_of(vocabulary.fields.begin(), vocabulary.fields.end(),
+                       [&step](const Step& field) { return field.window == step.window && field.control == step.control; });
+}
+
+}  // namespace
 
 std::vector<Step> RandomSteps(const Vocabulary& vocabulary, std::mt19937& random, int length)
 {
-    const auto pick = [&random](auto n) { return int(random() % std::max<std::size_t>(1, n)); };
+    const auto pick = [&random](auto n) { return int(random() % std::max<std::size_t>(1, std::size_t(n))); };
     std::vector<Step> steps;
     while (int(steps.size()) < length) {
         const int roll = pick(100);
-        if (roll < 50 && !vocabulary.clicks.empty()) {
+        if (roll < 36 && !vocabulary.clicks.empty()) {
             Step step = vocabulary.clicks[pick(vocabulary.clicks.size())];
-            // A quick series: a second press on the same control (a double-click) or on another.
-            if (!steps.empty() && steps.back().IsMouse() && pick(3) == 0) {
+            // A quick series: a second press on the same control (a double-click) or another.
+            if (!steps.empty() && steps.back().kind == Kind::Click && pick(3) == 0) {
                 if (pick(2) == 0)
                     step = steps.back();
                 step.afterMs = pick(2) == 0 ? 120 : 300;
+            } else if (pick(8) == 0 && !IsField(vocabulary, step)) {
+                // Not a text field: its spelling menu runs a loop of its own until it is answered.
+                step.kind = Kind::RightClick;
             }
             steps.push_back(step);
-        } else if (roll < 62 && !vocabulary.menus.empty()) {
-            const Step& title = vocabulary.menus[pick(vocabulary.menus.size())];
+        } else if (roll < 46 && !vocabulary.fields.empty()) {
+            // Across text in a field, then often a word typed over it.
+            Step step = vocabulary.fields[pick(vocabulary.fields.size())];
+            step.kind = Kind::Drag;
+            steps.push_back(step);
+            if (pick(2) == 0) {
+                for (const int letter : {Qt::Key_X, Qt::Key_Y, Qt::Key_Z})
+                    steps.push_back(KeyStep(letter));
+            }
+        } else if (roll < 50 && !vocabulary.fields.empty()) {
+            Step step = vocabulary.fields[pick(vocabulary.fields.size())];
+            step.kind = Kind::Wheel;
+            steps.push_back(step);
+        } else if (roll < 60 && !vocabulary.menus.empty()) {
+            std::vector<Step> titles;
+            for (const Step& s : vocabulary.menus) {
+                if (s.control.startsWith(QStringLiteral("menu:")))
+                    titles.push_back(s);
+            }
+            const Step& title = titles[pick(titles.size())];
             steps.push_back(title);
             std::vector<Step> items;
             const QString prefix = QStringLiteral("item:") + title.control.mid(5) + QLatin1Char('/');
@@ -219,13 +302,23 @@ std::vector<Step> RandomSteps(const Vocabulary& vocabulary, std::mt19937& random
             }
             if (!items.empty() && pick(4) != 0)
                 steps.push_back(items[pick(items.size())]);
+        } else if (roll < 66 && !vocabulary.menuLetters.empty()) {
+            // Alt+letter drops a menu down; arrows walk it; Return chooses, Escape leaves.
+            steps.push_back(KeyStep(vocabulary.menuLetters[pick(vocabulary.menuLetters.size())], Qt::AltModifier));
+            for (int down = pick(3); down > 0; --down)
+                steps.push_back(KeyStep(Qt::Key_Down));
+            steps.push_back(KeyStep(pick(3) == 0 ? Qt::Key_Escape : Qt::Key_Return));
+        } else if (roll < 69 && !vocabulary.closable.empty()) {
+            Step step;
+            step.kind = Kind::Close;
+            step.window = vocabulary.closable[pick(vocabulary.closable.size())];
+            steps.push_back(step);
+        } else if (roll < 74) {
+            for (const int letter : {Qt::Key_A, Qt::Key_B, Qt::Key_C})
+                steps.push_back(KeyStep(letter));
         } else if (!vocabulary.keys.empty()) {
             const auto& [key, modifiers] = vocabulary.keys[pick(vocabulary.keys.size())];
-            Step step;
-            step.kind = Kind::Key;
-            step.key = key;
-            step.modifiers = modifiers;
-            steps.push_back(step);
+            steps.push_back(KeyStep(key, modifiers));
         }
     }
     steps.resize(length);

@@ -1,13 +1,15 @@
 #pragma once
-// A user's input as a script of steps that can be given twice: once while a command works, once
-// after it. A click is aimed where its control lies when it is first given, and the second run
-// clicks the same spot of the screen, whatever lies there then; a key goes to the window that has
-// the focus when it is given. Every step goes through the window system's entry.
+// A user's input as a script of steps that can be given more than once: while a command works,
+// and after it. A pointer step is aimed where its control lies when it is first given, and later
+// runs give it at the same spot of the screen, whatever lies there then; a key is typed to the
+// window that was active when it was first given. Every step goes through the window system's
+// entry.
 
 #include <QPoint>
 #include <QString>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -16,50 +18,56 @@ class Window;
 
 namespace script {
 
-enum class Kind { Click, RightClick, Key };
+enum class Kind { Click, RightClick, Drag, Wheel, Key, Close };
 
 struct Step {
     Kind kind = Kind::Click;
-    QString window;    // the window class a click is aimed at
-    QString control;   // a control's name, "#background", "menu:TITLE" or "item:TITLE/ITEM"
+    QString window;      // the window class a pointer step or close request is aimed at
+    QString control;     // a control's name, "#background", "menu:TITLE" or "item:TITLE/ITEM"
     int key = 0;
     int modifiers = 0;   // Qt::KeyboardModifiers
     int afterMs = 1000;  // from the press of the click before
     QString Describe() const;
-    bool IsMouse() const { return kind != Kind::Key; }
+    bool IsPointer() const { return kind != Kind::Key && kind != Kind::Close; }
+    bool IsPress() const { return kind == Kind::Click || kind == Kind::RightClick || kind == Kind::Drag; }
 };
 
 // Where a step went when it was first given.
 struct Spot {
     bool sent = false;
-    QPoint global;
-    int pressStamp = 0;   // the window system's stamp of its press (clicks)
+    QString window;   // the class of the window it was given to (typed to, for a key)
+    QPoint global;    // where the pointer stood; where a drag began
+    QPoint local;     // the same in the window's coordinates
+    QPoint end;       // where a drag ended
 };
 
-// Gives the step; `first` aims a click at its control now, else at the spot it was first given.
+// Gives the step; `first` aims it now, else it goes where it went the first time.
 void Give(const Step& step, Spot& spot, bool first);
 
-// What the window manager does of a click at the spot before the program sees it: activates the
-// window under it.
+// What the window manager does with a pointer step before the program sees it: activates the
+// window under it. For a step a run leaves out.
 void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot);
 
-// The widget a click at the spot reaches in the window the step is given to.
-QWidget* WidgetTaking(const Step& step, QPoint global);
+// The program's window (not a popup) lying at the spot, as the step is given to it.
+QWidget* WindowAt(const Step& step, QPoint global);
 
 // A control or menu item, as "frmMain/cmdNext" or "action:SpellCheck": names that hold between
 // runs, whose windows are built afresh.
 QString PathOf(const QObject* object);
 // The control's own name in a path.
 QString ControlOf(const QString& path);
-// The window's class, which names it in a script.
+// The window's class, which names it in a script; a dialog's class and name.
 QString KindOf(const Window* window);
-// The widget that has the keyboard focus, as a path.
-QString FocusPath();
+QString KindOfTop(const QWidget* top);
+Window* OpenWindowOf(const QString& kind);
 
-// The steps a random user of these targets gives, `length` of them.
+// What a random user of a scenario's windows aims at.
 struct Vocabulary {
-    std::vector<Step> clicks;       // controls to click, in the windows of the scenario
-    std::vector<Step> menus;        // a menu title, then its items (title first in each pair)
+    std::vector<Step> clicks;       // controls to click (a few to right-click), in the windows of the scenario
+    std::vector<Step> fields;       // text fields, to drag across and turn the wheel over
+    std::vector<Step> menus;        // menu titles and their items
+    std::vector<int> menuLetters;   // Alt+letter opens one of the menus
+    std::vector<QString> closable;  // windows the user may close with the close box
     std::vector<std::pair<int, int>> keys;   // key and modifiers, shortcuts included
 };
 std::vector<Step> RandomSteps(const Vocabulary& vocabulary, std::mt19937& random, int length);

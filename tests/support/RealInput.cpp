@@ -42,7 +42,9 @@ void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, Q
     QWindow* window = top ? top->windowHandle() : nullptr;
     if (!window || !top->isVisible())
         return;   // the click before closed or hid it: the window system has nothing to send to
-    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    const Qt::MouseButtons down = type == QEvent::MouseButtonRelease ? Qt::MouseButtons(Qt::NoButton) : Qt::MouseButtons(button);
+    if (type == QEvent::MouseMove)
+        button = Qt::NoButton;
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
         window, ulong(stamp), window->mapFromGlobal(global), global, down, button, type, Qt::NoModifier);
     Pump();
@@ -52,6 +54,17 @@ void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, Q
 int stampAfter(int afterMs)
 {
     return afterMs >= kOnItsOwn ? qMax(lastPressStamp, QTest::lastMouseTimestamp) + afterMs : lastPressStamp + afterMs;
+}
+
+// The stamp of a press `afterMs` after the press before, once the time between has gone by.
+int waitForPressAfter(int afterMs)
+{
+    const int stamp = stampAfter(afterMs);
+    if (afterMs >= kOnItsOwn)
+        Pump();
+    else
+        Wait(afterMs);
+    return stamp;
 }
 
 void pressAt(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, int stamp)
@@ -76,11 +89,7 @@ void clickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs, Qt::MouseBu
         ADD_FAILURE() << "no window to click";
         return;
     }
-    const int stamp = stampAfter(afterMs);
-    if (afterMs >= kOnItsOwn)
-        Pump();
-    else
-        Wait(afterMs);
+    const int stamp = waitForPressAfter(afterMs);
     if (!top)
         return;
     pressAt(top, global, button, stamp);
@@ -139,6 +148,40 @@ void Type(QWidget* widget, const QString& text)
         const int key = c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : c == u' ' ? int(Qt::Key_Space) : int(c.unicode());
         Key(widget, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
     }
+}
+
+void Drag(QWidget* widget, QPoint from, QPoint to, int afterMs)
+{
+    if (!widget) {
+        ADD_FAILURE() << "no widget to drag across";
+        return;
+    }
+    const QPointer<QWidget> top(widget->window());
+    const QPoint start = widget->mapToGlobal(from);
+    const QPoint end = widget->mapToGlobal(to);
+    const int stamp = waitForPressAfter(afterMs);
+    if (!top)
+        return;
+    pressAt(top, start, Qt::LeftButton, stamp);
+    constexpr int kMoves = 4;
+    for (int move = 1; move <= kMoves; ++move)
+        send(top, start + (end - start) * move / kMoves, Qt::LeftButton, QEvent::MouseMove, stamp + move * kHeldDown / kMoves);
+    releaseAt(top, end, Qt::LeftButton);
+}
+
+void Wheel(QWidget* widget, int notches, QPoint at)
+{
+    QWindow* window = widget && widget->window() ? widget->window()->windowHandle() : nullptr;
+    if (!window) {
+        ADD_FAILURE() << "no window to turn the wheel over";
+        return;
+    }
+    const QPoint global = widget->mapToGlobal(at.isNull() ? widget->rect().center() : at);
+    const int stamp = qMax(lastPressStamp, QTest::lastMouseTimestamp) + kHeldDown;
+    // Queued as every wheel turn is: Qt's default delivery is asynchronous.
+    QWindowSystemInterface::handleWheelEvent(
+        window, ulong(stamp), window->mapFromGlobal(global), global, QPoint(), QPoint(0, notches * 120));
+    Pump();
 }
 
 void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs)

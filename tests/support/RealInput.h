@@ -67,6 +67,14 @@ QPoint CentreOnScreen(Control* control);
 // the click before, as Click gives a left one; the window system's contextual-menu request
 // follows its press.
 void RightClick(QWidget* widget, int afterMs = kOnItsOwn, QPoint at = QPoint());
+// A drag with the left button: pressed at `from`, the pointer moved in a few steps to `to` with
+// the button down, and let up there (both in the widget), the press `afterMs` after the press
+// before, as Click gives it.
+void Drag(QWidget* widget, QPoint from, QPoint to, int afterMs = kOnItsOwn);
+// One notch of the wheel at `at` in the widget (its centre when null): away from the user for a
+// positive `notches`.
+void Wheel(QWidget* widget, int notches, QPoint at = QPoint());
+
 // A point of the window's background, where no control lies, in its frame's coordinates.
 QPoint BackgroundOf(Window* window);
 

@@ -1,0 +1,341 @@
+// Held input against the idle program. A seeded script of real input is given while a command
+// works (at its first yield) and, from the same state on a fresh copy of the bank, after the
+// command has ended. The answer comes from the idle program alone: where no step of the script
+// meets what the command itself changed (measured by the test from the command run with no
+// input), the held run ends where the idle program ends given the whole script; where some steps
+// meet it, where the idle program ends given the script without them. Input lost without cause
+// (a modal block, a menu, a focus taken) shows as a difference.
+//
+// QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n.
+// Disagreements are counted by class: the reason the first touched step was touched (K keys, X
+// items, M pointer, W windows), or for a script nothing touched, what differs first.
+
+#include "HeldOracle.h"
+#include "HeldScenarios.h"
+#include "InputRule.h"
+#include "InputScript.h"
+#include "ProgramState.h"
+#include "ScreenChange.h"
+
+#include "framework/Application.h"
+#include "framework/CommandGate.h"
+#include "framework/media/SpeechRecorder.h"
+#include "support/InputAtYield.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTimer>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+
+namespace {
+
+using script::Step;
+using script::Spot;
+
+void Prepare(const HeldScenario& scenario)
+{
+    Application::ResetQuitState();
+    EXPECT_FALSE(InstallFixtureBank(QString::fromLatin1(scenario.bank)).isEmpty());
+    scenario.open();
+    Responder().Clear();
+    SpokenTexts().Clear();
+    QGuiApplication::clipboard()->clear();
+}
+
+void CloseEverything()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    RuleCloseAll();
+}
+
+// The screen when the event that starts the command reaches its control.
+class ShotAtStart : public QObject {
+public:
+    explicit ShotAtStart(QEvent::Type starts)
+        : starts_(starts)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShotAtStart() override { qApp->removeEventFilter(this); }
+    const screen::Shot& Shot() const { return shot_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!taken_ && event->type() == starts_ && watched->isWidgetType()) {
+            taken_ = true;
+            shot_ = screen::Take();
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type starts_;
+    bool taken_ = false;
+    screen::Shot shot_;
+};
+
+// A text field's spelling menu runs a loop of its own until it is answered: once up, the user
+// dismisses it at once, in every run alike. The menus of the menu bar are named; it is not.
+class SpellingMenusDismissed : public QObject {
+public:
+    SpellingMenusDismissed() { qApp->installEventFilter(this); }
+    ~SpellingMenusDismissed() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu && event->type() == QEvent::Show && menu->objectName().isEmpty())
+            QTimer::singleShot(0, menu, &QMenu::close);
+        return false;
+    }
+};
+
+// What the command changes by itself, from its start to its end: the same for every script of
+// the scenario.
+const screen::Change& CommandChange(const HeldScenario& scenario)
+{
+    static std::map<const HeldScenario*, screen::Change> measured;
+    if (const auto known = measured.find(&scenario); known != measured.end())
+        return known->second;
+    Prepare(scenario);
+    screen::Change change;
+    {
+        const ShotAtStart start(scenario.startsOn);
+        scenario.command();
+        change = screen::Between(start.Shot(), screen::Take());
+    }
+    scenario.release();
+    RuleSettle();
+    CloseEverything();
+    return measured.emplace(&scenario, change).first->second;
+}
+
+struct HeldRun {
+    QStringList state;
+    std::vector<Spot> spots;
+    bool yielded = false;
+};
+
+HeldRun RunHeld(const HeldScenario& scenario, const std::vector<Step>& steps)
+{
+    HeldRun run;
+    run.spots.resize(steps.size());
+    Prepare(scenario);
+    {
+        const InputAtYield input([&] {
+            scenario.release();
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                script::Give(steps[i], run.spots[i], true);
+        });
+        scenario.command();
+        run.yielded = input.Sent();
+    }
+    RuleSettle();
+    run.state = program_state::Now();
+    CloseEverything();
+    return run;
+}
+
+struct IdleRun {
+    QStringList state;
+    std::vector<oracle::Delivery> deliveries;
+};
+
+// The script given to the idle program, without the steps left out; the window manager still
+// activates the window a left-out press was aimed at.
+IdleRun RunIdle(const HeldScenario& scenario, const std::vector<Step>& steps, const std::vector<Spot>& spots,
+                const std::vector<bool>& leftOut)
+{
+    IdleRun run;
+    Prepare(scenario);
+    scenario.command();
+    scenario.release();
+    RuleSettle();
+    {
+        oracle::DeliveryWatch watch(steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (leftOut[i]) {
+                script::ActivateAsTheWindowManagerDoes(steps[i], spots[i]);
+                continue;
+            }
+            if (!spots[i].sent)
+                continue;
+            watch.Giving(int(i), steps[i], spots[i]);
+            Spot spot = spots[i];
+            script::Give(steps[i], spot, false);
+        }
+        RuleSettle();
+        run.deliveries = watch.Deliveries();
+    }
+    run.state = program_state::Now();
+    CloseEverything();
+    return run;
+}
+
+struct Verdict {
+    QString cls;   // empty when the runs agree
+    QString report;
+};
+
+QString ClassOfDifference(const QStringList& differences)
+{
+    const QString first = differences.value(0);
+    if (first.contains(QStringLiteral(" focus: ")))
+        return QStringLiteral("K");
+    if (first.contains(QStringLiteral("main question: ")))
+        return QStringLiteral("X");
+    if (first.contains(QStringLiteral("windows: ")))
+        return QStringLiteral("W");
+    if (first.contains(QStringLiteral("menu dropped down: ")))
+        return QStringLiteral("M");
+    return QStringLiteral("other");
+}
+
+QString Describe(const std::vector<Step>& steps, const std::vector<Spot>& spots, const std::vector<oracle::Touch>& touched)
+{
+    QString text;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        text += QStringLiteral("    %1. %2").arg(i + 1).arg(steps[i].Describe());
+        if (!spots[i].sent)
+            text += QStringLiteral(" (nothing there: not given)");
+        else if (steps[i].kind == script::Kind::Key)
+            text += QStringLiteral(" (to ") + spots[i].window + QLatin1Char(')');
+        if (touched[i] != oracle::Touch::None)
+            text += QStringLiteral(" [touched: %1]").arg(QLatin1Char(oracle::ClassLetter(touched[i])));
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Gives the script held and idle, the idle program without the steps the command's change
+// touches. Which steps those are depends on where they go (a menu dropped down, the control a
+// key reaches), read from the idle run, so the idle run is given again until it settles.
+Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int seed)
+{
+    const screen::Change& change = CommandChange(scenario);
+    // QV_HELD_DROPS=1 prints what the gate says it dropped: to find a fault, never to judge.
+    if (qEnvironmentVariableIsSet("QV_HELD_DROPS")) {
+        commands::WatchDrops([](const commands::Dropped& drop) {
+            std::printf("  the gate dropped event %d (key %x) at %s, reason %d\n", drop.eventType, drop.key,
+                        qPrintable(script::PathOf(drop.target)), int(drop.reason));
+        });
+    }
+    const HeldRun held = RunHeld(scenario, steps);
+    commands::WatchDrops(nullptr);
+    if (!held.yielded)
+        return {QStringLiteral("other"), QStringLiteral("the command did not yield")};
+    std::vector<bool> leftOut(steps.size(), false);
+    std::vector<oracle::Delivery> deliveries(steps.size());
+    std::vector<oracle::Touch> touched;
+    IdleRun idle;
+    for (int round = 0; round < 4; ++round) {
+        idle = RunIdle(scenario, steps, held.spots, leftOut);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (!leftOut[i])
+                deliveries[i] = idle.deliveries[i];   // a step left out keeps where it went before
+        }
+        touched = oracle::Touched(change, steps, held.spots, deliveries);
+        std::vector<bool> touchedNow(steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            touchedNow[i] = touched[i] != oracle::Touch::None;
+        if (touchedNow == leftOut)
+            break;
+        leftOut = touchedNow;
+    }
+    const QStringList differences = program_state::Differences(held.state, idle.state, "held", "idle");
+    if (differences.isEmpty())
+        return {};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!leftOut[i] && deliveries[i].typedToAClosedWindow)
+            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1)};
+    }
+    QString cls;
+    for (const oracle::Touch touch : touched) {
+        if (cls.isEmpty() && touch != oracle::Touch::None)
+            cls = QString(QLatin1Char(oracle::ClassLetter(touch)));
+    }
+    if (cls.isEmpty())
+        cls = ClassOfDifference(differences);
+    const QString report = QStringLiteral("seed %1, %2 (the command changed: %3): class %4\n%5    first difference: %6\n")
+                               .arg(seed)
+                               .arg(QString::fromLatin1(scenario.name), change.Describe(), cls,
+                                    Describe(steps, held.spots, touched), differences.mid(0, 6).join(QStringLiteral("\n      ")));
+    return {cls, report};
+}
+
+int EnvironmentNumber(const char* name, int otherwise)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : otherwise;
+}
+
+std::vector<Step> ScriptOf(int seed, const HeldScenario& scenario)
+{
+    std::mt19937 random(std::uint32_t(seed) * 7919u + 1u);
+    std::vector<Step> steps = script::RandomSteps(scenario.vocabulary, random, 3 + int(random() % 6));
+    // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.
+    if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size()))
+        steps.resize(std::size_t(first));
+    return steps;
+}
+
+// Runs `count` scripts from `first`; every disagreement is printed, and the count by class.
+void RunSeeds(int first, int count)
+{
+    const int one = EnvironmentNumber("QV_HELD_SEED", -1);
+    const int many = EnvironmentNumber("QV_HELD_SEQUENCES", -1);
+    if (one >= 0 || many >= 0) {
+        // Seeds of one's own choosing run in the first part alone.
+        if (first != 0)
+            GTEST_SKIP() << "QV_HELD_SEED or QV_HELD_SEQUENCES runs its seeds in the first part";
+        first = one >= 0 ? one : first;
+        count = many >= 0 ? many : 1;
+    }
+    std::map<QString, std::pair<int, int>> byClass;   // count, first seed
+    int notComparable = 0;
+    const SpellingMenusDismissed dismissed;
+    for (int seed = first; seed < first + count; ++seed) {
+        const std::vector<HeldScenario>& scenarios = HeldScenarios();
+        const HeldScenario& scenario = scenarios[std::size_t(seed) % scenarios.size()];
+        const Verdict verdict = Judge(scenario, ScriptOf(seed, scenario), seed);
+        if (one >= 0 && count == 1 && verdict.cls.isEmpty())
+            std::printf("seed %d, %s: agree\n", seed, scenario.name);
+        if (verdict.cls.isEmpty())
+            continue;
+        if (verdict.cls == QStringLiteral("not comparable")) {
+            ++notComparable;
+            continue;
+        }
+        std::printf("%s", qPrintable(verdict.report));
+        std::fflush(stdout);   // a script that hangs still leaves the ones before it told
+        auto& [times, firstSeed] = byClass.try_emplace(verdict.cls, 0, seed).first->second;
+        ++times;
+    }
+    QString summary = QStringLiteral("%1 scripts from seed %2 (%3 differing only where the script's own input closed the window "
+                                     "its keys went to)").arg(count).arg(first).arg(notComparable);
+    for (const auto& [cls, counted] : byClass)
+        summary += QStringLiteral(", %1: %2 (first seed %3)").arg(cls).arg(counted.first).arg(counted.second);
+    std::printf("%s\n", qPrintable(summary));
+    std::fflush(stdout);
+    EXPECT_TRUE(byClass.empty()) << summary.toStdString();
+}
+
+}  // namespace
+
+using HeldAgainstIdleTest = DrillTest;
+
+// Five parts of a hundred scripts each, so that they run side by side.
+TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts0To99) { RunSeeds(0, 100); }
+TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts100To199) { RunSeeds(100, 100); }
+TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts200To299) { RunSeeds(200, 100); }
+TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts300To399) { RunSeeds(300, 100); }
+TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts400To499) { RunSeeds(400, 100); }

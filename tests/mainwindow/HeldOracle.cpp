@@ -1,0 +1,177 @@
+#include "HeldOracle.h"
+
+#include "ActsOnItem.h"
+
+#include "framework/Buttons.h"
+#include "framework/Window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace oracle {
+
+namespace {
+
+// What a key presses, as a user reads the window: Return the default button and Escape the
+// cancel button, unless the focus takes them itself; Tab and the arrows press nothing.
+QObject* PressedByKey(QWidget* focus, const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        return nullptr;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const bool escape = key.key() == Qt::Key_Escape;
+    if (!enter && !escape)
+        return focus;
+    const bool takesItself = qobject_cast<QPushButton*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+    if (enter && takesItself)
+        return focus;
+    Window* window = Window::FromWidget(focus->window());
+    PushButton* button = !window ? nullptr : enter ? window->DefaultButton() : window->CancelButton();
+    return button ? button->widget() : (escape ? nullptr : focus);
+}
+
+}  // namespace
+
+DeliveryWatch::DeliveryWatch(std::size_t steps)
+    : deliveries_(steps)
+{
+    qApp->installEventFilter(this);
+}
+
+DeliveryWatch::~DeliveryWatch()
+{
+    qApp->removeEventFilter(this);
+}
+
+void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spot& where)
+{
+    step_ = step;
+    pressed_ = false;
+    keyed_ = false;
+    Delivery& delivery = deliveries_[std::size_t(step)];
+    delivery.inPopup = QApplication::activePopupWidget() != nullptr;
+    delivery.typedToAClosedWindow = what.kind == script::Kind::Key && !script::OpenWindowOf(where.window);
+}
+
+bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (step_ < 0 || (!watched->isWidgetType() && event->type() != QEvent::Shortcut))
+        return false;
+    Delivery& delivery = deliveries_[std::size_t(step_)];
+    auto* menu = qobject_cast<QMenu*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (!pressed_ && !menu)
+            delivery.actsOn = script::PathOf(watched);
+        pressed_ = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        // In a menu, the release on an item chooses it.
+        if (menu) {
+            if (QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                delivery.actsOn = script::PathOf(item);
+        }
+        break;
+    case QEvent::KeyPress: {
+        if (keyed_)
+            break;
+        keyed_ = true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (menu) {
+            const bool chooses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+            delivery.actsOn = chooses && menu->activeAction() ? script::PathOf(menu->activeAction()) : QString();
+        } else {
+            delivery.actsOn = script::PathOf(PressedByKey(static_cast<QWidget*>(watched), *key));
+        }
+        break;
+    }
+    case QEvent::Shortcut:
+        keyed_ = true;
+        delivery.actsOn = script::PathOf(watched);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+char ClassLetter(Touch touch)
+{
+    switch (touch) {
+    case Touch::Keys: return 'K';
+    case Touch::Item: return 'X';
+    case Touch::Pointer: return 'M';
+    case Touch::Window: return 'W';
+    case Touch::None: break;
+    }
+    return '-';
+}
+
+namespace {
+
+// The window a menu item acts through: the one whose menu bar holds it, which is the window the
+// step was given to.
+bool ActsOnMovedItem(const screen::Change& change, const QString& window, const QString& actsOn)
+{
+    const bool action = actsOn.startsWith(QStringLiteral("action:"));
+    const QString owner = action ? window : actsOn.section(QLatin1Char('/'), 0, 0);
+    const QString control = script::ControlOf(actsOn);
+    // Only the main window shows an item; other windows' controls may read its question.
+    return change.itemMoved.contains(QStringLiteral("frmMain")) && ActsOnTheMainQuestion(owner, control);
+}
+
+}  // namespace
+
+std::vector<Touch> Touched(const screen::Change& change, const std::vector<script::Step>& steps,
+                           const std::vector<script::Spot>& spots, const std::vector<Delivery>& deliveries)
+{
+    std::vector<Touch> touched(steps.size(), Touch::None);
+    QSet<QString> focusMoved = change.focusMoved;   // until a press of the user's own in that window
+    QSet<QString> pressTouchedIn;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const script::Step& step = steps[i];
+        const script::Spot& spot = spots[i];
+        const Delivery& delivery = deliveries[i];
+        if (!spot.sent)
+            continue;
+        const QString& window = spot.window;
+        Touch touch = Touch::None;
+        if (step.kind == script::Kind::Close) {
+            if (change.closed.contains(step.window))
+                touch = Touch::Window;
+        } else if (delivery.inPopup) {
+            // A dropped-down menu takes it, whatever lies below: only what it chooses counts.
+        } else if (step.IsPointer()) {
+            bool covered = false;
+            for (auto it = change.shownFrames.begin(); it != change.shownFrames.end(); ++it)
+                covered = covered || (it.key() != window && it->contains(spot.global));
+            if (change.shown.contains(window) || change.closed.contains(window) || covered)
+                touch = Touch::Window;
+            else if (change.touched.value(window).contains(spot.local))
+                touch = Touch::Pointer;
+        } else if (focusMoved.contains(window) || pressTouchedIn.contains(window)) {
+            touch = Touch::Keys;
+        }
+        if (touch == Touch::None && ActsOnMovedItem(change, window, delivery.actsOn))
+            touch = Touch::Item;
+        if (step.IsPress() && !delivery.inPopup) {
+            if (touch == Touch::None) {
+                pressTouchedIn.remove(window);
+                focusMoved.remove(window);
+            } else {
+                pressTouchedIn.insert(window);
+            }
+        }
+        touched[i] = touch;
+    }
+    return touched;
+}
+
+}  // namespace oracle

@@ -1,0 +1,52 @@
+#pragma once
+// Which steps of a script the command's own change touches, judged by the test alone: from
+// what the command changed when it ran with no input (screen::Change) and from where each step
+// went in a run of the idle program. A touched step may rightly be lost while the command works;
+// the held run must end where the idle program ends given the script without those steps.
+
+#include "InputScript.h"
+#include "ScreenChange.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace oracle {
+
+// Where a step went in a run of the idle program.
+struct Delivery {
+    bool inPopup = false;   // a dropped-down menu took it
+    QString actsOn;         // the control or menu item it pressed, as script::PathOf names it
+    // A key typed to a window the script's own input had closed by then: the held run typed it
+    // while the window was up, so the two runs give it to different windows.
+    bool typedToAClosedWindow = false;
+};
+
+// Records, while each step is given to the idle program, where it went.
+class DeliveryWatch : public QObject {
+public:
+    explicit DeliveryWatch(std::size_t steps);
+    ~DeliveryWatch() override;
+    void Giving(int step, const script::Step& what, const script::Spot& where);
+    const std::vector<Delivery>& Deliveries() const { return deliveries_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<Delivery> deliveries_;
+    int step_ = -1;
+    bool pressed_ = false;
+    bool keyed_ = false;
+};
+
+// Why the command's change touches a step: K the focus its key meets (or a touched press before
+// it in its window), X the item it acts on, M the control at its spot, W its window.
+enum class Touch { None, Keys, Item, Pointer, Window };
+char ClassLetter(Touch touch);
+
+std::vector<Touch> Touched(const screen::Change& change, const std::vector<script::Step>& steps,
+                           const std::vector<script::Spot>& spots, const std::vector<Delivery>& deliveries);
+
+}  // namespace oracle

@@ -1,0 +1,25 @@
+#pragma once
+// The commands held input is given during, each from a state of its windows: the program's
+// windows open on a fixture bank, a command started with a real click, and what a user may aim
+// at while it works.
+
+#include "InputScript.h"
+
+#include <QEvent>
+
+#include <functional>
+#include <vector>
+
+struct HeldScenario {
+    const char* name;
+    const char* bank;
+    std::function<void()> open;      // the windows, in the state the command starts from
+    std::function<void()> command;   // the real input that starts it; it yields
+    QEvent::Type startsOn;           // the event of that input whose delivery starts the command
+    script::Vocabulary vocabulary;
+    // The rest of the click that started the command, where its press starts it: the user lets
+    // the button up before anything else, so it comes first of what is held.
+    std::function<void()> release = [] {};
+};
+
+const std::vector<HeldScenario>& HeldScenarios();
