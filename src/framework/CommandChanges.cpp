@@ -57,15 +57,7 @@ Snapshot Take()
     return shot;
 }
 
-std::shared_ptr<Record> Record::Since(const Snapshot& before, const Snapshot* shown)
-{
-    std::shared_ptr<Record> record = diff(before);
-    if (shown)
-        record->sinceShown_ = diff(*shown);
-    return record;
-}
-
-std::shared_ptr<Record> Record::diff(const Snapshot& before)
+std::shared_ptr<Record> Record::Since(const Snapshot& before)
 {
     auto record = std::make_shared<Record>();
     const QList<QWidget*> now = windowsOnScreen();
@@ -110,43 +102,41 @@ std::shared_ptr<Record> Record::diff(const Snapshot& before)
 
 bool Record::ShowedOrClosed(const QWidget* window) const
 {
-    return shownOrClosed_.contains(window) && (!sinceShown_ || sinceShown_->ShowedOrClosed(window));
+    return shownOrClosed_.contains(window);
 }
 
 bool Record::ClosedOrHid(const QWidget* window) const
 {
-    return closed_.contains(window) && (!sinceShown_ || sinceShown_->ClosedOrHid(window));
+    return closed_.contains(window);
 }
 
 bool Record::ShownOver(QPoint global) const
 {
     return std::any_of(shown_.begin(), shown_.end(), [global](const QPointer<QWidget>& w) {
         return w && w->isVisible() && w->frameGeometry().contains(global);
-    }) && (!sinceShown_ || sinceShown_->ShownOver(global));
+    });
 }
 
 bool Record::Touched(const QWidget* window, QPoint inWindow) const
 {
-    return touched_.value(window).contains(inWindow) && (!sinceShown_ || sinceShown_->Touched(window, inWindow));
+    return touched_.value(window).contains(inWindow);
 }
 
 bool Record::MovedFocusTo(const QWidget* widget) const
 {
     const QWidget* window = widget ? widget->window() : nullptr;
     const auto moved = focusMovedTo_.constFind(window);
-    return moved != focusMovedTo_.cend() && moved->data() == widget && (!sinceShown_ || sinceShown_->MovedFocusTo(widget));
+    return moved != focusMovedTo_.cend() && moved->data() == widget;
 }
 
 void Record::FocusMovedByInput(const QWidget* window)
 {
     focusMovedTo_.remove(window);
-    if (sinceShown_)
-        sinceShown_->FocusMovedByInput(window);
 }
 
 bool Record::MovedItemOf(const Window& window) const
 {
-    return itemsMoved_.contains(window.Serial()) && (!sinceShown_ || sinceShown_->MovedItemOf(window));
+    return itemsMoved_.contains(window.Serial());
 }
 
 }  // namespace changes

@@ -38,10 +38,8 @@ Snapshot Take();
 
 class Record {
 public:
-    // What changed from `before` to now; with `shown` (the screen the command's first yield
-    // showed the user), only what changed since both: what the user saw it do before giving the
-    // input was there to see.
-    static std::shared_ptr<Record> Since(const Snapshot& before, const Snapshot* shown = nullptr);
+    // What changed from `before` to now.
+    static std::shared_ptr<Record> Since(const Snapshot& before);
 
     // A window the command showed, or one it closed or hid.
     bool ShowedOrClosed(const QWidget* window) const;
@@ -53,6 +51,8 @@ public:
     bool Touched(const QWidget* window, QPoint inWindow) const;
     // The command moved its window's focus to that widget, and no input delivered since moved it.
     bool MovedFocusTo(const QWidget* widget) const;
+    // The command moved the window's focus, and no input delivered since moved it.
+    bool MovedFocusIn(const QWidget* window) const { return focusMovedTo_.contains(window); }
     // The window's focus was moved by input after the command (a click, Tab): the user's own.
     void FocusMovedByInput(const QWidget* window);
     // The window shows another item than when the command began.
@@ -64,9 +64,6 @@ public:
     bool PressDroppedIn(const QWidget* window) const { return droppedPressIn_.contains(window); }
 
 private:
-    static std::shared_ptr<Record> diff(const Snapshot& before);
-
-    std::shared_ptr<Record> sinceShown_;
     QSet<const QWidget*> shownOrClosed_;
     QSet<const QWidget*> closed_;
     QList<QPointer<QWidget>> shown_;

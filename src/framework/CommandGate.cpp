@@ -3,6 +3,7 @@
 #include "framework/BusyPointer.h"
 #include "framework/CommandChanges.h"
 #include "framework/FollowUps.h"
+#include "framework/HeldActivations.h"
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
 #include "framework/QuickSeries.h"
@@ -42,7 +43,6 @@ struct Deferred {
 // screen when the first of them is taken (the command's follow-ups done).
 struct HeldBatch {
     std::shared_ptr<const changes::Snapshot> atStart;
-    std::shared_ptr<const changes::Snapshot> firstShown;
     std::shared_ptr<changes::Record> record;
     int remaining = 0;
 };
@@ -56,13 +56,13 @@ struct LastPress {
 struct Gate {
     QHash<const QObject*, int> working;   // commands and yields in progress, by level
     std::shared_ptr<const changes::Snapshot> atStart;   // the screen when the outermost one began
-    std::shared_ptr<const changes::Snapshot> firstShown;   // the screen its first yield showed
     std::deque<Deferred> deferred;
     std::vector<const QObject*> draining;   // levels whose deferred work runs now
     bool deliveryPosted = false;
     std::deque<HeldBatch> held;
     bool deliveringHeld = false;
     std::shared_ptr<changes::Record> judging;   // what the input Qt delivers now is held to
+    QPointer<QWidget> typedTo;   // the window the key Qt delivers now was typed to
     QuickSeries series;
     LastPress lastPress;
 };
@@ -118,16 +118,33 @@ class HeldInputWatch : public QWindowSystemEventHandler {
 public:
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
+        if (activations::HoldIfYielding(event))
+            return true;
         if (!(event->type & QWindowSystemInterfacePrivate::UserInputEvent))
             return QWindowSystemEventHandler::sendEvent(event);
+        activations::BeforeInput();
         std::shared_ptr<changes::Record> record = takeHeld();
         std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
+        const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
         gate().judging = std::move(outer);
+        gate().typedTo = outerTypedTo;
         return accepted;
     }
 
 private:
+    // A key is typed to a window, which gives it to its focus, or to a shortcut of whichever
+    // window is active when it comes.
+    static QWidget* typedTo(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        if (event->type != QWindowSystemInterfacePrivate::Key)
+            return nullptr;
+        const QWindow* window = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event)->window;
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto top = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return window && w->windowHandle() == window; });
+        return top != tops.end() ? *top : nullptr;
+    }
+
     // The record the next piece of input is held to, if it waited for a command.
     static std::shared_ptr<changes::Record> takeHeld()
     {
@@ -137,7 +154,7 @@ private:
         HeldBatch& batch = held.front();
         if (!batch.record) {
             runFollowUps(nullptr);
-            batch.record = changes::Record::Since(*batch.atStart, batch.firstShown.get());
+            batch.record = changes::Record::Since(*batch.atStart);
         }
         std::shared_ptr<changes::Record> record = batch.record;
         if (--batch.remaining == 0)
@@ -148,7 +165,7 @@ private:
 
 // The command has ended: user input waiting in Qt's queue came while it worked. What it changed
 // is kept for that input alone; input queued later is judged by the commands it waited for.
-void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart, const std::shared_ptr<const changes::Snapshot>& firstShown)
+void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
 {
     // What the window system said meanwhile that is not input (painting, activation) is taken
     // first, so that what remains is the input, in order.
@@ -157,7 +174,7 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart, cons
     const std::deque<HeldBatch>& held = gate().held;
     const int covered = std::accumulate(held.begin(), held.end(), 0, [](int n, const HeldBatch& b) { return n + b.remaining; });
     if (queued > covered)
-        gate().held.push_back({atStart, firstShown, nullptr, queued - covered});
+        gate().held.push_back({atStart, nullptr, queued - covered});
 }
 
 // Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's
@@ -165,10 +182,13 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart, cons
 void deliverHeldInput()
 {
     Gate& g = gate();
-    if (g.held.empty() || g.deliveringHeld)
+    if (g.deliveringHeld)
         return;
     g.deliveringHeld = true;
-    QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+    if (!g.held.empty())
+        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+        activations::MakeAll();
     g.deliveringHeld = false;
 }
 
@@ -213,12 +233,12 @@ Verdict judge(QObject* receiver, const QEvent* event)
         if (top && record->Touched(top, top->mapFromGlobal(global)))
             return drop(DropReason::CommandMovedControl);
     }
+    // A key is judged by the window it was typed to, wherever Qt then gives it.
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
-    if (key && record->PressDroppedIn(top))
+    const QWidget* typedTo = gate().typedTo ? gate().typedTo.data() : top;
+    if (key && record->PressDroppedIn(typedTo))
         return drop(DropReason::BehindDroppedPress);
-    // A shortcut's key reached the focus first, which could have taken it (Ctrl+A in a field).
-    QWidget* keyFocus = type == QEvent::Shortcut ? QApplication::focusWidget() : qobject_cast<QWidget*>(receiver);
-    if (key && record->MovedFocusTo(keyFocus))
+    if (key && record->MovedFocusIn(typedTo))
         return drop(DropReason::CommandMovedFocus);
     if (const Window* item = input::ItemActedOn(receiver, event); item && record->MovedItemOf(*item))
         return drop(DropReason::ItemMoved);
@@ -324,9 +344,8 @@ bool endWork(const QObject* level)
         // Windows it moved on are told while it still holds input; what they do is its work too.
         scene::TellChanged(g.atStart->items, scene::Current());
         busy::CommandsEnded();
-        noteHeldInput(g.atStart, g.firstShown);
+        noteHeldInput(g.atStart);
         g.atStart.reset();
-        g.firstShown.reset();
         working = g.working.find(level);
     }
     if (--*working == 0)
@@ -415,9 +434,6 @@ Working::~Working()
 Yielding::Yielding()
     : level_(levels::Current())
 {
-    Gate& g = gate();
-    if (g.atStart && !g.firstShown)
-        g.firstShown = std::make_shared<const changes::Snapshot>(changes::Take());
     beginWork(level_);
     busy::ShowIfLong();
 }
@@ -429,6 +445,8 @@ Yielding::~Yielding()
     // command (while a window opens at start-up) leaves it to the next pass of the loop.
     if (!commandHolds(level_))
         postRunDeferred();
+    if (!CommandWorking() && QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+        activations::MakeAll();
 }
 
 }  // namespace commands

@@ -2,6 +2,7 @@
 
 #include "ActsOnItem.h"
 
+#include "framework/Application.h"
 #include "framework/Buttons.h"
 #include "framework/Window.h"
 
@@ -59,6 +60,17 @@ void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spo
     delivery.typedToAClosedWindow = what.kind == script::Kind::Key && !script::OpenWindowOf(where.window);
 }
 
+namespace {
+
+// A menu item runs the handler of the front window, whichever window its key was typed to.
+QString frontKind()
+{
+    Window* front = Application::FrontWindow();
+    return front ? script::KindOf(front) : QString();
+}
+
+}  // namespace
+
 bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (step_ < 0 || (!watched->isWidgetType() && event->type() != QEvent::Shortcut))
@@ -75,8 +87,10 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         // In a menu, the release on an item chooses it.
         if (menu) {
-            if (QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            if (QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 delivery.actsOn = script::PathOf(item);
+                delivery.through = frontKind();
+            }
         }
         break;
     case QEvent::KeyPress: {
@@ -87,6 +101,7 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
         if (menu) {
             const bool chooses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
             delivery.actsOn = chooses && menu->activeAction() ? script::PathOf(menu->activeAction()) : QString();
+            delivery.through = frontKind();
         } else {
             delivery.actsOn = script::PathOf(PressedByKey(static_cast<QWidget*>(watched), *key));
         }
@@ -95,6 +110,7 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Shortcut:
         keyed_ = true;
         delivery.actsOn = script::PathOf(watched);
+        delivery.through = frontKind();
         break;
     default:
         break;
@@ -159,7 +175,7 @@ std::vector<Touch> Touched(const screen::Change& change, const std::vector<scrip
         } else if (focusMoved.contains(window) || pressTouchedIn.contains(window)) {
             touch = Touch::Keys;
         }
-        if (touch == Touch::None && ActsOnMovedItem(change, window, delivery.actsOn))
+        if (touch == Touch::None && ActsOnMovedItem(change, delivery.through.isEmpty() ? window : delivery.through, delivery.actsOn))
             touch = Touch::Item;
         if (step.IsPress() && !delivery.inPopup) {
             if (touch == Touch::None) {

@@ -18,6 +18,7 @@ namespace oracle {
 struct Delivery {
     bool inPopup = false;   // a dropped-down menu took it
     QString actsOn;         // the control or menu item it pressed, as script::PathOf names it
+    QString through;        // for a menu item, the window whose handler it ran: the front one
     // A key typed to a window the script's own input had closed by then: the held run typed it
     // while the window was up, so the two runs give it to different windows.
     bool typedToAClosedWindow = false;

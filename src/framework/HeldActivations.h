@@ -1,0 +1,19 @@
+#pragma once
+// Framework use only: the window system reports which window the user activated outside its
+// input queue, at once. While a command yields, such a report waits in its place among the
+// user's input that waits in Qt's queue: the keys typed before it still go to, and are matched
+// against the shortcuts of, the window that was active when they were typed.
+
+#include <qpa/qwindowsysteminterface_p.h>
+
+namespace activations {
+
+// Holds an activation that comes while a command yields; true when it was held.
+bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event);
+// A piece of the user's input is about to be delivered: the activations that came before it are
+// made first.
+void BeforeInput();
+// Nothing of the user's is left waiting: every activation held is made, in order.
+void MakeAll();
+
+}  // namespace activations
