@@ -40,11 +40,20 @@ bool sameState(const Snapshot::ControlState& a, const Snapshot::ControlState& b)
     return a.window == b.window && a.rect == b.rect && a.visible == b.visible && a.enabled == b.enabled;
 }
 
+// Qt gives the focus to what a press reaches (or the control around it) as the press comes: that
+// is the user's doing, not the command's the press started.
+bool takenByThePress(const Snapshot& before, const QWidget* focus)
+{
+    const QWidget* pressed = before.pressed;
+    return pressed && focus && (focus == pressed || focus->isAncestorOf(pressed) || pressed->isAncestorOf(focus));
+}
+
 }  // namespace
 
-Snapshot Take()
+Snapshot Take(QWidget* pressed)
 {
     Snapshot shot;
+    shot.pressed = pressed;
     for (QWidget* top : windowsOnScreen()) {
         shot.windows.append(top);
         shot.focus.insert(top, top->focusWidget());
@@ -88,7 +97,7 @@ std::shared_ptr<Record> Record::Since(const Snapshot& before)
             if (!known.contains(child) && child->isVisible() && takesClicks(child))
                 record->touched_[top] += stateOf(child, top).rect;
         }
-        if (QWidget* focus = top->focusWidget(); focus != before.focus.value(top))
+        if (QWidget* focus = top->focusWidget(); focus != before.focus.value(top) && !takenByThePress(before, focus))
             record->focusMovedTo_.insert(top, focus);
     }
     const scene::Scene items = scene::Current();

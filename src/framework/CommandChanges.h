@@ -29,12 +29,13 @@ struct Snapshot {
         bool enabled = false;
     };
     QList<QPointer<QWidget>> windows;                     // on screen
+    QPointer<QWidget> pressed;   // the control whose press started the command: its focus is the user's
     QHash<const QWidget*, QPointer<QWidget>> focus;       // each window's focus
     std::vector<ControlState> controls;
     scene::Scene items;
 };
 
-Snapshot Take();
+Snapshot Take(QWidget* pressed = nullptr);
 
 class Record {
 public:

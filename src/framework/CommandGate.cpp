@@ -63,6 +63,7 @@ struct Gate {
     bool deliveringHeld = false;
     std::shared_ptr<changes::Record> judging;   // what the input Qt delivers now is held to
     QPointer<QWidget> typedTo;   // the window the key Qt delivers now was typed to
+    QPointer<QWidget> pressing;  // the control a press that starts a command reaches
     QuickSeries series;
     LastPress lastPress;
 };
@@ -236,9 +237,12 @@ Verdict judge(QObject* receiver, const QEvent* event)
     // A key is judged by the window it was typed to, wherever Qt then gives it.
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
     const QWidget* typedTo = gate().typedTo ? gate().typedTo.data() : top;
-    if (key && record->PressDroppedIn(typedTo))
+    // An open menu takes every key, whatever window it was typed to: only choosing counts there.
+    if (key && input::InPopup(receiver))
+        typedTo = nullptr;
+    if (key && typedTo && record->PressDroppedIn(typedTo))
         return drop(DropReason::BehindDroppedPress);
-    if (key && record->MovedFocusIn(typedTo))
+    if (key && typedTo && record->MovedFocusIn(typedTo))
         return drop(DropReason::CommandMovedFocus);
     if (const Window* item = input::ItemActedOn(receiver, event); item && record->MovedItemOf(*item))
         return drop(DropReason::ItemMoved);
@@ -327,7 +331,7 @@ void beginWork(const QObject* level)
     Gate& g = gate();
     if (workInProgress() == 0) {
         busy::CommandsBegan();
-        g.atStart = std::make_shared<const changes::Snapshot>(changes::Take());
+        g.atStart = std::make_shared<const changes::Snapshot>(changes::Take(g.pressing));
     }
     ++g.working[level];
 }
@@ -374,7 +378,9 @@ public:
         if (!commandHolds(level))
             runFollowUps(level);
         return carryOut(judge(receiver, event), receiver, event, [this, receiver, event] {
+            gate().pressing = input::IsPress(event) ? qobject_cast<QWidget*>(receiver) : nullptr;
             const Working working(receiver);
+            gate().pressing = nullptr;
             return QApplication::notify(receiver, event);
         });
     }

@@ -31,8 +31,13 @@ int lastPressStamp = 0;
 
 void activateAsAWindowManagerDoes(QWidget* top)
 {
-    if (top->windowType() == Qt::Popup || top->isActiveWindow())
+    // While a command yields, the program hears of activations only once the input before them
+    // is taken: the window manager goes by what it activated itself.
+    static QPointer<QWidget> activatedLast;
+    const bool active = loop::Yielding() ? activatedLast == top : top->isActiveWindow();
+    if (top->windowType() == Qt::Popup || active)
         return;
+    activatedLast = top;
     top->activateWindow();
     Pump();
 }

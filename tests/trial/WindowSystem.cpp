@@ -1,5 +1,6 @@
 #include "trial/WindowSystem.h"
 
+#include "framework/LoopDepth.h"
 #include "trial/UserGestures.h"
 #include "trial/WidgetEvents.h"
 
@@ -86,7 +87,12 @@ int StampAfter(int afterMs)
 
 void Activate(QWidget* top)
 {
-    if (top && top->isVisible() && top->windowType() != Qt::Popup && !top->isActiveWindow()) {
+    // While a command yields, the program hears of activations only once the input before them
+    // is taken: the window manager goes by what it activated itself.
+    static QPointer<QWidget> activatedLast;
+    const bool active = top && (loop::Yielding() ? activatedLast == top : top->isActiveWindow());
+    if (top && top->isVisible() && top->windowType() != Qt::Popup && !active) {
+        activatedLast = top;
         top->activateWindow();
         LetPendingRun();
     }
