@@ -130,6 +130,7 @@ public:
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
         gate().judging = std::move(outer);
         gate().typedTo = outerTypedTo;
+        activations::AfterInput();
         return accepted;
     }
 

@@ -38,6 +38,18 @@ void make(const Held& activation)
     s.making = false;
 }
 
+// Pointer, wheel, keys, close requests: what the user gave (the pointer entering a window that
+// shows is Qt's own).
+bool userInputQueued()
+{
+    using P = QWindowSystemInterfacePrivate;
+    for (const P::EventType type : {P::Mouse, P::Wheel, P::Key, P::Touch, P::Close, P::ContextMenu}) {
+        if (P::peekWindowSystemEvent(type))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
@@ -50,11 +62,15 @@ bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
     auto* activated = static_cast<QWindowSystemInterfacePrivate::ActivatedWindowEvent*>(event);
     const auto queued = quint64(QWindowSystemInterfacePrivate::windowSystemEventsQueued());
+    if (!userInputQueued() && s.held.empty())
+        return false;   // nothing the user gave waits before it: it comes in its turn now
     s.held.push_back({activated->activated, activated->reason, s.inputTaken + queued});
     return true;
 }
 
-void BeforeInput()
+namespace {
+
+void makeDue()
 {
     State& s = state();
     while (!s.held.empty() && s.held.front().after <= s.inputTaken) {
@@ -62,7 +78,19 @@ void BeforeInput()
         s.held.pop_front();
         make(next);
     }
-    ++s.inputTaken;
+}
+
+}  // namespace
+
+void BeforeInput()
+{
+    makeDue();
+}
+
+void AfterInput()
+{
+    ++state().inputTaken;
+    makeDue();
 }
 
 void MakeAll()

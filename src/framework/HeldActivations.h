@@ -13,6 +13,8 @@ bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event);
 // A piece of the user's input is about to be delivered: the activations that came before it are
 // made first.
 void BeforeInput();
+// It has been delivered: the activations that came right after it are made.
+void AfterInput();
 // Nothing of the user's is left waiting: every activation held is made, in order.
 void MakeAll();
 
