@@ -7,6 +7,7 @@
 #include "framework/database/Database.h"
 #include "kits/speller/ContextualMenu.h"
 #include "shell/frmAbout.h"
+#include "support/RealInput.h"
 #include "support/TestBank.h"
 
 #include <QAction>
@@ -241,8 +242,13 @@ TEST_F(MainWindow, CtrlAIsTheRandomTestOfTheWholeBankOutsideTextFields)
     // A focused text area being edited keeps Ctrl+A for selecting its text.
     w->txtQuestion->SetReadOnly(false);
     w->txtQuestion->SetText(QStringLiteral("Which vessel carries blood away from the heart?"));
+    // The random test asks for its count in a modal window: the student cancels it first.
+    QWidget* count = QApplication::activeModalWidget();
+    ASSERT_TRUE(count);
+    real::Key(count, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     w->txtQuestion->SetFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    real::Key(w->host(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(randomAll.count(), 1);
     EXPECT_EQ(w->txtQuestion->SelText(), w->txtQuestion->Text());
 }

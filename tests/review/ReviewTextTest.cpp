@@ -157,7 +157,11 @@ TEST_F(ReviewTextTest, AModeButtonPressedWhileATextIsBuiltTakesOverOnceItIsDone)
     frmRead* r = OpenReview(w);
     ASSERT_TRUE(r);
 
-    // "Number" is clicked while "Show Me All Answers" is walking, after its first entry.
+    // "Don't Number" first, so that "Number" is offered before "Show Me All Answers" as after it;
+    // "Number" is then clicked while "Show Me All Answers" is walking, after its first entry.
+    Click(r->cmdNo);
+    ASSERT_TRUE(r->cmdYes->Visible());
+    SpokenTexts().Clear();
     {
         const InputAtYield input([r] { Click(r->cmdYes); });
         Click(r->PushButton1);
