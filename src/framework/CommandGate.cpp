@@ -265,11 +265,8 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
             record->PressDroppedIn(top);
         }
     }
-    if (verdict.deliver) {
-        if (event->type() == QEvent::MouseButtonRelease && gate().lastPress.target == receiver)
-            input::KeepPressedThroughTheHold(receiver, event);
+    if (verdict.deliver)
         return deliverNow();
-    }
     input::TellDropped(receiver, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(receiver); button && button->isDown())
         button->setDown(false);

@@ -209,7 +209,8 @@ TEST_F(OneCommandAtATimeTest, AChoiceClickedDuringADrillStepIsTakenOnTheQuestion
     {
         // C comes while the double-click's pick works, not in the pause between its clicks.
         InputAtYield input([w] { Click(w->optC); });
-        real::Click(ListViewport(hub->List2), 100, row);
+        real::Press(ListViewport(hub->List2), 100, row);
+        real::Release(ListViewport(hub->List2), row);
         input.SendIfNoYieldCame();
     }
     RunTimers();

@@ -88,21 +88,21 @@ bool passedOnFromAChild(const QWidget* widget, const QMouseEvent* event)
         && std::find(last.parents.begin(), last.parents.end(), widget) != last.parents.end();
 }
 
-// A popup that a press opened (a menu dropping from its title) takes that press's release: Qt
-// gives it every input while it is up.
-bool takenByThePopupItsPressOpened(QWidget* widget, Qt::MouseButton button)
+// A popup takes every press and release while it is up (the release of the press that opened
+// it among them), whatever its press reached.
+bool takenByAPopup(QWidget* widget, Qt::MouseButton button)
 {
     if (widget->window()->windowType() != Qt::Popup)
         return false;
     for (auto p = pressedOn().begin(); p != pressedOn().end(); ++p) {
-        if (p->alive && p->alive != widget && (p->buttons & button)) {
+        if (p->alive != widget && (p->buttons & button)) {
             p->buttons &= ~button;
             if (!p->buttons)
                 pressedOn().erase(p);
-            return true;
+            break;
         }
     }
-    return false;
+    return true;
 }
 
 void released(QWidget* widget, const QMouseEvent* event)
@@ -110,7 +110,7 @@ void released(QWidget* widget, const QMouseEvent* event)
     const Qt::MouseButton button = event->button();
     const auto p = pressedOn().find(widget);
     if (p == pressedOn().end() || p->alive != widget || !(p->buttons & button)) {
-        if (passedOnFromAChild(widget, event) || takenByThePopupItsPressOpened(widget, button))
+        if (passedOnFromAChild(widget, event) || takenByAPopup(widget, button))
             return;
         EndSession(ReleaseWithoutPress, QStringLiteral("FAILED: a release of the %1 button reached %2, which its press did not reach")
                                             .arg(buttonName(button), Described(widget)));
