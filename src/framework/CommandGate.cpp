@@ -51,6 +51,7 @@ struct HeldBatch {
 struct LastPress {
     QPointer<QObject> target;
     bool delivered = false;
+    quint64 timestamp = 0;
 };
 
 struct Gate {
@@ -64,6 +65,7 @@ struct Gate {
     std::shared_ptr<changes::Record> judging;   // what the input Qt delivers now is held to
     QPointer<QWidget> typedTo;   // the window the key Qt delivers now was typed to
     QPointer<QWidget> pressing;  // the control a press that starts a command reaches
+    quint64 lastSystemPress = 0; // the stamp of the last press the window system gave
     QuickSeries series;
     LastPress lastPress;
 };
@@ -123,6 +125,11 @@ public:
             return true;
         if (!(event->type & QWindowSystemInterfacePrivate::UserInputEvent))
             return QWindowSystemEventHandler::sendEvent(event);
+        if (event->type == QWindowSystemInterfacePrivate::Mouse) {
+            const auto* mouse = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(event);
+            if (mouse->buttonType == QEvent::MouseButtonPress)
+                gate().lastSystemPress = mouse->timestamp;
+        }
         activations::BeforeInput();
         std::shared_ptr<changes::Record> record = takeHeld();
         std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
@@ -257,7 +264,7 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
     changes::Record* record = gate().judging.get();
     QWidget* top = record ? input::TopOf(receiver) : nullptr;
     if (input::IsPress(event)) {
-        gate().lastPress = {receiver, verdict.deliver};
+        gate().lastPress = {receiver, verdict.deliver, static_cast<const QInputEvent*>(event)->timestamp()};
         if (record && verdict.deliver) {
             record->PressDeliveredIn(top);
             record->FocusMovedByInput(top);
@@ -265,8 +272,13 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
             record->PressDroppedIn(top);
         }
     }
-    if (verdict.deliver)
+    if (verdict.deliver) {
+        // Unless a later press of the window system's met a modal block on its way.
+        const LastPress& press = gate().lastPress;
+        if (event->type() == QEvent::MouseButtonRelease && press.target == receiver && press.timestamp >= gate().lastSystemPress)
+            input::KeepPressedThroughTheHold(receiver, event);
         return deliverNow();
+    }
     input::TellDropped(receiver, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(receiver); button && button->isDown())
         button->setDown(false);

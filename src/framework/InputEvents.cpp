@@ -109,6 +109,15 @@ QWidget* TopOf(QObject* target)
     return front && front->host() ? front->host()->window() : nullptr;
 }
 
+void KeepPressedThroughTheHold(QObject* target, const QEvent* event)
+{
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    // A button that no longer takes input (disabled meanwhile) would be left drawn down.
+    if (button && !button->isDown() && button->isEnabled() && button->isVisible() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
+        button->setDown(true);
+}
+
 namespace {
 
 // The program's window the control lies in (for a menu item, the front window, whose handler it

@@ -21,6 +21,9 @@ QPoint GlobalPoint(const QEvent* event);
 bool InPopup(QObject* target);
 // The top-level widget the input lands in; for a menu item's shortcut, the front window's.
 QWidget* TopOf(QObject* target);
+// A window activated between a press and its release has let the button up: the release still
+// makes the click that press and release make.
+void KeepPressedThroughTheHold(QObject* target, const QEvent* event);
 
 // The window whose item the input acts on (its control or menu item says; Return presses the
 // default button, Escape the cancel button, and in a menu only choosing an item acts), or null.
