@@ -295,6 +295,16 @@ void noteFocusIn(QObject* receiver)
         record->FocusMovedByInput(widget->window());
 }
 
+// A window that hides while a button of it is pressed gets no release: the window system sends it
+// to no window that is gone, so the button would stay drawn down when it shows again.
+void letUpWhatItsPressLeftDown(QObject* hidden)
+{
+    auto* button = qobject_cast<QAbstractButton*>(gate().lastPress.target.data());
+    auto* window = qobject_cast<QWidget*>(hidden);
+    if (button && button->isDown() && window && window->isWindow() && window->isAncestorOf(button))
+        button->setDown(false);
+}
+
 // ---- Deferred work
 
 // Runs what waits, earliest first, as long as its level holds no command and none of its
@@ -382,6 +392,8 @@ public:
             return QApplication::notify(receiver, event);
         if (event->type() == QEvent::FocusIn)
             noteFocusIn(receiver);
+        if (event->type() == QEvent::Hide)
+            letUpWhatItsPressLeftDown(receiver);
         if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
         const QObject* level = levels::Of(receiver);

@@ -136,8 +136,12 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     const Windows before = windowsOnScreen(first);
     Activate(first);
     const int stamp = StampAfter(kOnItsOwn);
-    PressAt(first, global, stamp);
-    ReleaseAt(first, global, stamp + kHeldDownMs);
+    {
+        // The program runs between the press and its release: the button is held meanwhile.
+        const HandDown hand;
+        PressAt(first, global, stamp);
+        ReleaseAt(first, global, stamp + kHeldDownMs);
+    }
     LetPendingRun();
 
     const bool closed = !first || !first->isVisible();
@@ -164,6 +168,7 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     Activate(top);
     {
         const ClickedBeneath watch(a.beneath);
+        const HandDown hand;
         PressAt(top, global, a.pressStamp);
         ReleaseAt(top, global, a.releaseStamp);
     }

@@ -66,6 +66,8 @@ void Click(QWidget* widget, QPoint at, Qt::MouseButton button)
     const QPointer<QWidget> top(widget->window());
     const QPoint global = widget->mapToGlobal(at);
     const int stamp = StampAfter(kOnItsOwn);
+    // The program runs between the two halves: no other input comes in the middle.
+    const OneGesture gesture;
     const HandDown hand;
     PressAt(top, global, stamp, button);
     ReleaseAt(top, global, stamp + kHeldDownMs, button);
@@ -78,6 +80,7 @@ void DoubleClick(QWidget* widget, QPoint at)
     const QPointer<QWidget> top(widget->window());
     const QPoint global = widget->mapToGlobal(at);
     const int stamp = StampAfter(kOnItsOwn);
+    const OneGesture gesture;
     const HandDown hand;
     PressAt(top, global, stamp);
     ReleaseAt(top, global, stamp + kHeldDownMs);
