@@ -59,33 +59,35 @@ void LetPendingRun()
     QCoreApplication::processEvents(loop::Yielding() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
 
-void Click(QWidget* widget, QPoint at, Qt::MouseButton button)
+namespace {
+
+// `clicks` clicks of one button at one spot of the widget, a press and a release each, as one
+// gesture: the program runs between them, and no other input comes in the middle.
+void clicksAt(QWidget* widget, QPoint at, Qt::MouseButton button, int clicks)
 {
     if (!widget)
         return;
     const QPointer<QWidget> top(widget->window());
     const QPoint global = widget->mapToGlobal(at);
     const int stamp = StampAfter(kOnItsOwn);
-    // The program runs between the two halves: no other input comes in the middle.
     const OneGesture gesture;
     const HandDown hand;
-    PressAt(top, global, stamp, button);
-    ReleaseAt(top, global, stamp + kHeldDownMs, button);
+    for (int click = 0; click < clicks; ++click) {
+        PressAt(top, global, stamp + 2 * click * kHeldDownMs, button);
+        ReleaseAt(top, global, stamp + (2 * click + 1) * kHeldDownMs, button);
+    }
+}
+
+}  // namespace
+
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button)
+{
+    clicksAt(widget, at, button, 1);
 }
 
 void DoubleClick(QWidget* widget, QPoint at)
 {
-    if (!widget)
-        return;
-    const QPointer<QWidget> top(widget->window());
-    const QPoint global = widget->mapToGlobal(at);
-    const int stamp = StampAfter(kOnItsOwn);
-    const OneGesture gesture;
-    const HandDown hand;
-    PressAt(top, global, stamp);
-    ReleaseAt(top, global, stamp + kHeldDownMs);
-    PressAt(top, global, stamp + 2 * kHeldDownMs);
-    ReleaseAt(top, global, stamp + 3 * kHeldDownMs);
+    clicksAt(widget, at, Qt::LeftButton, 2);
 }
 
 void ContextClick(QWidget* widget, QPoint at)
