@@ -203,6 +203,7 @@ TEST_F(OneCommandAtATimeTest, AChoiceClickedDuringADrillStepIsTakenOnTheQuestion
 
     // The hub's pick of a wrongly answered question, then C: the answer is the picked one's.
     frmContents* hub = frmContents::instance();
+    hub->Show();   // as the launchers that leave it behind the main window do
     const QString picked = Value(QStringLiteral("SELECT Question FROM Questions WHERE ID = 5"), "Question");
     const QPoint row = ListRowPoint(hub->List2, picked);
     real::Click(ListViewport(hub->List2), real::kOnItsOwn, row);
