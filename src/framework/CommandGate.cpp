@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -47,6 +48,13 @@ struct HeldBatch {
     int remaining = 0;
 };
 
+// The item an open menu had highlighted before the pointer came to press in it: the window system
+// moves the pointer there first, and a press dropped takes its move with it.
+struct HoverBefore {
+    QPointer<QMenu> menu;
+    QPointer<QAction> item;
+};
+
 // The last press judged: its release follows it.
 struct LastPress {
     QPointer<QObject> target;
@@ -68,6 +76,7 @@ struct Gate {
     quint64 lastSystemPress = 0; // the stamp of the last press the window system gave
     QuickSeries series;
     LastPress lastPress;
+    HoverBefore hoverBefore;   // while the held piece that moved the pointer is delivered
 };
 
 Gate& gate()
@@ -132,9 +141,14 @@ public:
         }
         activations::BeforeInput();
         std::shared_ptr<changes::Record> record = takeHeld();
+        const bool heldGiven = record && activations::GivenByTheUser(event->type);
         std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
         const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
+        gate().hoverBefore = {};
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
+        // The next piece meets what this one posted done, as when each comes on a pass of its own.
+        if (heldGiven)
+            QCoreApplication::sendPostedEvents();
         gate().judging = std::move(outer);
         gate().typedTo = outerTypedTo;
         activations::AfterInput();
@@ -282,6 +296,8 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
     input::TellDropped(receiver, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(receiver); button && button->isDown())
         button->setDown(false);
+    if (const HoverBefore& hover = gate().hoverBefore; input::IsPress(event) && hover.menu && hover.menu == receiver)
+        hover.menu->setActiveAction(hover.item);
     event->accept();
     return true;
 }
@@ -394,6 +410,8 @@ public:
             noteFocusIn(receiver);
         if (event->type() == QEvent::Hide)
             letUpWhatItsPressLeftDown(receiver);
+        if (auto* menu = qobject_cast<QMenu*>(receiver); menu && event->type() == QEvent::MouseMove && gate().judging)
+            gate().hoverBefore = {menu, menu->activeAction()};
         if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
         const QObject* level = levels::Of(receiver);

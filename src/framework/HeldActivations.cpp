@@ -6,7 +6,9 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 
 namespace activations {
 
@@ -38,19 +40,24 @@ void make(const Held& activation)
     s.making = false;
 }
 
-// Pointer, wheel, keys, close requests: what the user gave (the pointer entering a window that
-// shows is Qt's own).
+constexpr QWindowSystemInterfacePrivate::EventType kGiven[] = {
+    QWindowSystemInterfacePrivate::Mouse, QWindowSystemInterfacePrivate::Wheel,
+    QWindowSystemInterfacePrivate::Key,   QWindowSystemInterfacePrivate::Touch,
+    QWindowSystemInterfacePrivate::Close, QWindowSystemInterfacePrivate::ContextMenu,
+};
+
 bool userInputQueued()
 {
-    using P = QWindowSystemInterfacePrivate;
-    for (const P::EventType type : {P::Mouse, P::Wheel, P::Key, P::Touch, P::Close, P::ContextMenu}) {
-        if (P::peekWindowSystemEvent(type))
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(kGiven), std::end(kGiven),
+                       [](auto type) { return QWindowSystemInterfacePrivate::peekWindowSystemEvent(type) != nullptr; });
 }
 
 }  // namespace
+
+bool GivenByTheUser(QWindowSystemInterfacePrivate::EventType type)
+{
+    return std::find(std::begin(kGiven), std::end(kGiven), type) != std::end(kGiven);
+}
 
 bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
 {

@@ -8,6 +8,10 @@
 
 namespace activations {
 
+// Pointer, wheel, keys, close requests: what the user gave (the pointer entering a window that
+// shows is Qt's own).
+bool GivenByTheUser(QWindowSystemInterfacePrivate::EventType type);
+
 // Holds an activation that comes while a command yields; true when it was held.
 bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event);
 // A piece of the user's input is about to be delivered: the activations that came before it are

@@ -163,6 +163,7 @@ IdleRun RunIdle(const HeldScenario& scenario, const std::vector<Step>& steps, co
         oracle::DeliveryWatch watch(steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i) {
             if (leftOut[i]) {
+                watch.LeftOut(int(i), steps[i], spots[i]);
                 script::ActivateAsTheWindowManagerDoes(steps[i], spots[i]);
                 continue;
             }
@@ -239,8 +240,9 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
     for (int round = 0; round < 4; ++round) {
         idle = RunIdle(scenario, steps, held.spots, leftOut);
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (!leftOut[i])
-                deliveries[i] = idle.deliveries[i];   // a step left out keeps where it went before
+            // A step left out keeps where it went before, unless a menu up would take it now.
+            if (idle.deliveries[i].known)
+                deliveries[i] = idle.deliveries[i];
         }
         touched = oracle::Touched(change, steps, held.spots, deliveries);
         std::vector<bool> touchedNow(steps.size());

@@ -37,6 +37,18 @@ QObject* PressedByKey(QWidget* focus, const QKeyEvent& key)
     return button ? button->widget() : (escape ? nullptr : focus);
 }
 
+// A menu item runs the handler of the front window, whichever window its key was typed to.
+QString frontKind()
+{
+    Window* front = Application::FrontWindow();
+    return front ? script::KindOf(front) : QString();
+}
+
+bool Chooses(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 }  // namespace
 
 DeliveryWatch::DeliveryWatch(std::size_t steps)
@@ -56,20 +68,29 @@ void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spo
     pressed_ = false;
     keyed_ = false;
     Delivery& delivery = deliveries_[std::size_t(step)];
+    delivery = Delivery{};
+    delivery.known = true;
     delivery.inPopup = QApplication::activePopupWidget() != nullptr;
     delivery.typedToAClosedWindow = what.kind == script::Kind::Key && !script::OpenWindowOf(where.window);
 }
 
-namespace {
-
-// A menu item runs the handler of the front window, whichever window its key was typed to.
-QString frontKind()
+void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Spot& where)
 {
-    Window* front = Application::FrontWindow();
-    return front ? script::KindOf(front) : QString();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return;
+    Delivery& delivery = deliveries_[std::size_t(step)];
+    delivery = Delivery{};
+    delivery.known = true;
+    delivery.inPopup = true;
+    QAction* item = what.IsPointer() ? menu->actionAt(menu->mapFromGlobal(where.global))
+                    : Chooses(what.key) ? menu->activeAction() : nullptr;
+    if (item) {
+        delivery.actsOn = script::PathOf(item);
+        delivery.through = frontKind();
+    }
 }
 
-}  // namespace
 
 bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
 {
@@ -99,8 +120,7 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
         keyed_ = true;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (menu) {
-            const bool chooses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-            delivery.actsOn = chooses && menu->activeAction() ? script::PathOf(menu->activeAction()) : QString();
+            delivery.actsOn = Chooses(key->key()) && menu->activeAction() ? script::PathOf(menu->activeAction()) : QString();
             delivery.through = frontKind();
         } else {
             delivery.actsOn = script::PathOf(PressedByKey(static_cast<QWidget*>(watched), *key));

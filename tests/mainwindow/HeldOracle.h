@@ -22,6 +22,7 @@ struct Delivery {
     // A key typed to a window the script's own input had closed by then: the held run typed it
     // while the window was up, so the two runs give it to different windows.
     bool typedToAClosedWindow = false;
+    bool known = false;     // given, or left out while a dropped-down menu would have taken it
 };
 
 // Records, while each step is given to the idle program, where it went.
@@ -30,6 +31,9 @@ public:
     explicit DeliveryWatch(std::size_t steps);
     ~DeliveryWatch() override;
     void Giving(int step, const script::Step& what, const script::Spot& where);
+    // A step left out where it is given: a dropped-down menu up then would have taken it, whatever
+    // it met in the run it was given in.
+    void LeftOut(int step, const script::Step& what, const script::Spot& where);
     const std::vector<Delivery>& Deliveries() const { return deliveries_; }
 
 protected:

@@ -196,7 +196,10 @@ void Give(const Step& step, Spot& spot, bool first)
         spot.window = KindOfTop(top);
         spot.local = top ? top->mapFromGlobal(spot.global) : QPoint();
     }
-    QWidget* top = spot.sent ? WindowAt(step, spot.global) : nullptr;
+    // A window system gives a click to the window on top where it was given: one the script's own
+    // input has closed since takes nothing.
+    QWidget* aimedAt = spot.sent ? TypedTo(spot.window) : nullptr;
+    QWidget* top = aimedAt && aimedAt->isVisible() ? WindowAt(step, spot.global) : nullptr;
     if (!top)
         return;
     const QPoint at = top->mapFromGlobal(spot.global);

@@ -35,7 +35,8 @@ void activateAsAWindowManagerDoes(QWidget* top)
     // is taken: the window manager goes by what it activated itself.
     static QPointer<QWidget> activatedLast;
     const bool active = loop::Yielding() ? activatedLast == top : top->isActiveWindow();
-    if (top->windowType() == Qt::Popup || active)
+    // Nor does it activate a window that is no longer on screen.
+    if (top->windowType() == Qt::Popup || active || !top->isVisible())
         return;
     activatedLast = top;
     top->activateWindow();
