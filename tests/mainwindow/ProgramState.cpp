@@ -20,10 +20,12 @@ namespace program_state {
 
 namespace {
 
-// Columns the clock writes: the same input a second later stores another time.
+// Columns the clock writes: the same input a second later stores another time. The last
+// session's drill time is kept in "balloon".
 bool WrittenByTheClock(const QString& column)
 {
-    return column.startsWith(QStringLiteral("Date"), Qt::CaseInsensitive) || column.startsWith(QStringLiteral("Time"), Qt::CaseInsensitive);
+    return column.startsWith(QStringLiteral("Date"), Qt::CaseInsensitive) || column.startsWith(QStringLiteral("Time"), Qt::CaseInsensitive)
+        || column.compare(QStringLiteral("balloon"), Qt::CaseInsensitive) == 0;
 }
 
 bool ChangesWithTheClock(const QString& name)
