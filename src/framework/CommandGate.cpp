@@ -220,6 +220,7 @@ void deliverHeldInput()
 struct Verdict {
     bool deliver = true;
     DropReason reason = DropReason::ItemMoved;
+    bool byTheCommand = false;   // dropped for what the command it waited for changed
 };
 
 Verdict judge(QObject* receiver, const QEvent* event)
@@ -244,17 +245,18 @@ Verdict judge(QObject* receiver, const QEvent* event)
     const changes::Record* record = gate().judging.get();
     if (!record)
         return deliver;
+    const auto dropFor = [](DropReason reason) { return Verdict{false, reason, true}; };
     QWidget* top = input::TopOf(receiver);
     if (type == QEvent::Close)
-        return record->ClosedOrHid(top) ? drop(DropReason::WindowShownOrClosed) : deliver;
+        return record->ClosedOrHid(top) ? dropFor(DropReason::WindowShownOrClosed) : deliver;
     if (top && record->ShowedOrClosed(top))
-        return drop(DropReason::WindowShownOrClosed);
+        return dropFor(DropReason::WindowShownOrClosed);
     if (input::IsPointed(event) && type != QEvent::MouseButtonRelease) {
         const QPoint global = input::GlobalPoint(event);
         if (record->ShownOver(global))
-            return drop(DropReason::WindowShownOrClosed);
+            return dropFor(DropReason::WindowShownOrClosed);
         if (top && record->Touched(top, top->mapFromGlobal(global)))
-            return drop(DropReason::CommandMovedControl);
+            return dropFor(DropReason::CommandMovedControl);
     }
     // A key is judged by the window it was typed to, wherever Qt then gives it.
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
@@ -263,11 +265,11 @@ Verdict judge(QObject* receiver, const QEvent* event)
     if (key && input::InPopup(receiver))
         typedTo = nullptr;
     if (key && typedTo && record->PressDroppedIn(typedTo))
-        return drop(DropReason::BehindDroppedPress);
+        return dropFor(DropReason::BehindDroppedPress);
     if (key && typedTo && record->MovedFocusIn(typedTo))
-        return drop(DropReason::CommandMovedFocus);
+        return dropFor(DropReason::CommandMovedFocus);
     if (const Window* item = input::ItemActedOn(receiver, event); item && record->MovedItemOf(*item))
-        return drop(DropReason::ItemMoved);
+        return dropFor(DropReason::ItemMoved);
     return deliver;
 }
 
@@ -282,7 +284,7 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
         if (record && verdict.deliver) {
             record->PressDeliveredIn(top);
             record->FocusMovedByInput(top);
-        } else if (record) {
+        } else if (record && verdict.byTheCommand) {
             record->PressDroppedIn(top);
         }
     }

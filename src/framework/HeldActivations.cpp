@@ -15,7 +15,8 @@ namespace activations {
 namespace {
 
 struct Held {
-    QPointer<QWindow> window;
+    QPointer<QWindow> window;   // none: every window was deactivated
+    bool ofAWindow;
     Qt::FocusReason reason;
     quint64 after;   // made once this many pieces of input have been delivered
 };
@@ -34,6 +35,10 @@ State& state()
 
 void make(const Held& activation)
 {
+    // A window the input before it closed can no longer be made active: the window system gave
+    // the focus back to a window still on screen.
+    if (activation.ofAWindow && (!activation.window || !activation.window->isVisible()))
+        return;
     State& s = state();
     s.making = true;
     QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(activation.window, activation.reason);
@@ -71,7 +76,7 @@ bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     const auto queued = quint64(QWindowSystemInterfacePrivate::windowSystemEventsQueued());
     if (!userInputQueued() && s.held.empty())
         return false;   // nothing the user gave waits before it: it comes in its turn now
-    s.held.push_back({activated->activated, activated->reason, s.inputTaken + queued});
+    s.held.push_back({activated->activated, activated->activated != nullptr, activated->reason, s.inputTaken + queued});
     return true;
 }
 

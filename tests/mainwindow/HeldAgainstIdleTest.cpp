@@ -24,7 +24,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -94,6 +96,32 @@ protected:
         auto* menu = qobject_cast<QMenu*>(watched);
         if (menu && event->type() == QEvent::Show && menu->objectName().isEmpty())
             QTimer::singleShot(0, menu, &QMenu::close);
+        return false;
+    }
+};
+
+// QV_HELD_TRACE=1 prints the input each run delivers, where it goes: to find a fault, never to judge.
+class InputTrace : public QObject {
+public:
+    InputTrace()
+    {
+        if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
+            qApp->installEventFilter(this);
+    }
+    ~InputTrace() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        static const QSet<int> traced = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                         QEvent::KeyPress, QEvent::Shortcut, QEvent::Wheel, QEvent::Close,
+                                         QEvent::ContextMenu, QEvent::Show, QEvent::Hide, QEvent::WindowActivate};
+        const bool window = event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::WindowActivate;
+        if (traced.contains(event->type()) && (!window || (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()))) {
+            const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+            std::printf("    input %d (key %x) at %s (active %s)\n", int(event->type()), key, qPrintable(script::PathOf(watched)),
+                        qPrintable(script::PathOf(QApplication::activeWindow())));
+        }
         return false;
     }
 };
@@ -229,7 +257,10 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
                         qPrintable(script::PathOf(drop.target)), int(drop.reason));
         });
     }
+    const InputTrace trace;
     const HeldRun held = RunHeld(scenario, steps);
+    if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
+        std::printf("  ---- the idle runs\n");
     commands::WatchDrops(nullptr);
     if (!held.yielded)
         return {QStringLiteral("other"), QStringLiteral("the command did not yield")};

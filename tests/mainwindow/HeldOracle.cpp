@@ -77,8 +77,15 @@ void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spo
 void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Spot& where)
 {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
+    if (!menu && what.IsPointer()) {
+        // What lies at its spot now, had it been given.
+        QWidget* top = script::WindowAt(what, where.global);
+        QWidget* under = top ? top->childAt(top->mapFromGlobal(where.global)) : nullptr;
+        deliveries_[std::size_t(step)] = Delivery{false, script::PathOf(under ? under : top), {}, false, true};
         return;
+    }
+    if (!menu)
+        return;   // a key: where it would go is known from the run it was given in
     Delivery& delivery = deliveries_[std::size_t(step)];
     delivery = Delivery{};
     delivery.known = true;
