@@ -289,6 +289,8 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!leftOut[i] && deliveries[i].typedToAClosedWindow)
             return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1)};
+        if (!leftOut[i] && deliveries[i].aimedAtAMovedWindow)
+            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was aimed at a window an earlier step moved or resized\n").arg(seed).arg(i + 1)};
     }
     QString cls;
     for (const oracle::Touch touch : touched) {
@@ -354,7 +356,7 @@ void RunSeeds(int first, int count)
         ++times;
     }
     QString summary = QStringLiteral("%1 scripts from seed %2 (%3 differing only where the script's own input closed the window "
-                                     "its keys went to)").arg(count).arg(first).arg(notComparable);
+                                     "its keys went to, or moved the window a press was aimed at)").arg(count).arg(first).arg(notComparable);
     for (const auto& [cls, counted] : byClass)
         summary += QStringLiteral(", %1: %2 (first seed %3)").arg(cls).arg(counted.first).arg(counted.second);
     std::printf("%s\n", qPrintable(summary));

@@ -72,6 +72,8 @@ void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spo
     delivery.known = true;
     delivery.inPopup = QApplication::activePopupWidget() != nullptr;
     delivery.typedToAClosedWindow = what.kind == script::Kind::Key && !script::OpenWindowOf(where.window);
+    const QWidget* top = what.IsPointer() ? script::WindowAt(what, where.global) : nullptr;
+    delivery.aimedAtAMovedWindow = top && top->frameGeometry() != where.frame;
 }
 
 void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Spot& where)

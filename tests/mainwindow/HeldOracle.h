@@ -22,6 +22,9 @@ struct Delivery {
     // A key typed to a window the script's own input had closed by then: the held run typed it
     // while the window was up, so the two runs give it to different windows.
     bool typedToAClosedWindow = false;
+    // A press given where its window no longer stands as it stood, moved or resized by the
+    // script's own input: the same spot of the screen meets another part of the window.
+    bool aimedAtAMovedWindow = false;
     bool known = false;     // given, or left out while a dropped-down menu would have taken it
 };
 

@@ -195,6 +195,7 @@ void Give(const Step& step, Spot& spot, bool first)
         QWidget* top = spot.sent ? WindowAt(step, spot.global) : nullptr;
         spot.window = KindOfTop(top);
         spot.local = top ? top->mapFromGlobal(spot.global) : QPoint();
+        spot.frame = top ? top->frameGeometry() : QRect();
     }
     // A window system gives a click to the window on top where it was given: one the script's own
     // input has closed since takes nothing.

@@ -6,6 +6,7 @@
 // entry.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <random>
@@ -39,6 +40,7 @@ struct Spot {
     QPoint global;    // where the pointer stood; where a drag began
     QPoint local;     // the same in the window's coordinates
     QPoint end;       // where a drag ended
+    QRect frame;      // where the window it was given to stood, and its size
 };
 
 // Gives the step; `first` aims it now, else it goes where it went the first time.
