@@ -77,6 +77,7 @@ struct Gate {
     QuickSeries series;
     LastPress lastPress;
     HoverBefore hoverBefore;   // while the held piece that moved the pointer is delivered
+    int inFollowUps = 0;
 };
 
 Gate& gate()
@@ -119,7 +120,11 @@ void runFollowUps(const QObject* level)
     if (!followups::AnyDue(level))
         return;
     const Draining quiet(level);
+    // They belong to the command before: the input that has them run came after it, and what is
+    // queued behind that input comes in its turn, not as input held by them.
+    ++gate().inFollowUps;
     followups::FireDue(level);
+    --gate().inFollowUps;
 }
 
 // ---- Input the window system queued while a command worked
@@ -386,7 +391,8 @@ bool endWork(const QObject* level)
         // Windows it moved on are told while it still holds input; what they do is its work too.
         scene::TellChanged(g.atStart->items, scene::Current());
         busy::CommandsEnded();
-        noteHeldInput(g.atStart);
+        if (g.inFollowUps == 0)
+            noteHeldInput(g.atStart);
         g.atStart.reset();
         working = g.working.find(level);
     }
@@ -475,7 +481,7 @@ Working::~Working()
     const bool outermost = endWork(level_);
     if (!commandHolds(level_))
         runDeferred();
-    if (outermost)
+    if (outermost && gate().inFollowUps == 0)
         deliverHeldInput();
 }
 

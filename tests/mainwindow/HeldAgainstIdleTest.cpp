@@ -268,7 +268,7 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
     std::vector<oracle::Delivery> deliveries(steps.size());
     std::vector<oracle::Touch> touched;
     IdleRun idle;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 8; ++round) {
         idle = RunIdle(scenario, steps, held.spots, leftOut);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             // A step left out keeps where it went before, unless a menu up would take it now.
