@@ -8,6 +8,7 @@
 #include "framework/Levels.h"
 #include "framework/QuickSeries.h"
 #include "framework/Scene.h"
+#include "framework/WindowSystemClock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <deque>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,12 +42,14 @@ struct Deferred {
 };
 
 // User input the window system queued while a command worked: the next `remaining` pieces Qt
-// takes from its queue, held to what that command changed, from the screen at its start to the
-// screen when the first of them is taken (the command's follow-ups done).
+// takes from its queue (where the window system keeps its own queue, every piece given up to the
+// window system's time `givenUntil`), held to what that command changed, from the screen at its
+// start to the screen when the first of them is taken (the command's follow-ups done).
 struct HeldBatch {
     std::shared_ptr<const changes::Snapshot> atStart;
     std::shared_ptr<changes::Record> record;
     int remaining = 0;
+    std::optional<unsigned long> givenUntil;
 };
 
 // The item an open menu had highlighted before the pointer came to press in it: the window system
@@ -144,16 +148,23 @@ public:
             if (mouse->buttonType == QEvent::MouseButtonPress)
                 gate().lastSystemPress = mouse->timestamp;
         }
+        const std::optional<unsigned long> stamp = windowclock::StampOf(event);
+        if (stamp)
+            windowclock::Saw(*stamp);
         activations::BeforeInput();
-        std::shared_ptr<changes::Record> record = takeHeld();
+        std::shared_ptr<changes::Record> record = takeHeld(stamp);
         const bool heldGiven = record && activations::GivenByTheUser(event->type);
         std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
         const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
         gate().hoverBefore = {};
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
-        // The next piece meets what this one posted done, as when each comes on a pass of its own.
-        if (heldGiven)
-            QCoreApplication::sendPostedEvents();
+        // The next piece meets what this one left to be done just after it (queued calls, layout),
+        // as when each comes on a pass of its own. What it deleted later goes on waiting for the
+        // loop: the command that delivers held input is still on the stack.
+        if (heldGiven) {
+            for (const QEvent::Type posted : {QEvent::MetaCall, QEvent::LayoutRequest})
+                QCoreApplication::sendPostedEvents(nullptr, posted);
+        }
         gate().judging = std::move(outer);
         gate().typedTo = outerTypedTo;
         activations::AfterInput();
@@ -174,9 +185,15 @@ private:
     }
 
     // The record the next piece of input is held to, if it waited for a command.
-    static std::shared_ptr<changes::Record> takeHeld()
+    static std::shared_ptr<changes::Record> takeHeld(std::optional<unsigned long> stamp)
     {
         std::deque<HeldBatch>& held = gate().held;
+        // Input told by its time: a command is held to no piece given after it ended. A piece
+        // without a stamp goes with a command that ended a moment ago.
+        const std::optional<unsigned long> now = windowclock::Now();
+        while (!held.empty() && held.front().givenUntil
+               && (stamp ? *stamp > *held.front().givenUntil : now && *now > *held.front().givenUntil + kStaleMs))
+            held.pop_front();
         if (held.empty())
             return nullptr;
         HeldBatch& batch = held.front();
@@ -185,16 +202,29 @@ private:
             batch.record = changes::Record::Since(*batch.atStart);
         }
         std::shared_ptr<changes::Record> record = batch.record;
-        if (--batch.remaining == 0)
+        if (!batch.givenUntil && --batch.remaining == 0)
             held.pop_front();
         return record;
     }
+
+    static constexpr unsigned long kStaleMs = 500;
 };
 
 // The command has ended: user input waiting in Qt's queue came while it worked. What it changed
 // is kept for that input alone; input queued later is judged by the commands it waited for.
 void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
 {
+    // X11 keeps it in a queue of its own, to be taken after the command: it is told by its time.
+    if (windowclock::KeepsItsOwnQueue()) {
+        std::deque<HeldBatch>& held = gate().held;
+        if (const std::optional<unsigned long> now = windowclock::Now())
+            held.push_back({atStart, nullptr, 0, now});
+        // Commands that no input followed (single timers) keep no screen of theirs for long.
+        constexpr std::size_t kKept = 64;
+        while (held.size() > kKept)
+            held.pop_front();
+        return;
+    }
     // What the window system said meanwhile that is not input (painting, activation) is taken
     // first, so that what remains is the input, in order.
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
@@ -202,7 +232,7 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     const std::deque<HeldBatch>& held = gate().held;
     const int covered = std::accumulate(held.begin(), held.end(), 0, [](int n, const HeldBatch& b) { return n + b.remaining; });
     if (queued > covered)
-        gate().held.push_back({atStart, nullptr, queued - covered});
+        gate().held.push_back({atStart, nullptr, queued - covered, std::nullopt});
 }
 
 // Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's
