@@ -52,6 +52,10 @@ QString Gesture::Describe() const
         return QStringLiteral("closing double-click %1 at %2").arg(target, point(at));
     case DialogDoubleClick:
         return QStringLiteral("double-click dialog %1 button \"%2\"").arg(target, text);
+    case FieldDrag:
+        return QStringLiteral("drag %1 from %2 to %3").arg(target, point(at), point(to));
+    case FieldShortcut:
+        return QStringLiteral("click and key %1 -> %2 at %3").arg(text, target, point(at));
     }
     return {};
 }
@@ -71,6 +75,10 @@ QString Gesture::Aim() const
         return QStringLiteral("click and type -> %1").arg(target);
     case ClosingDoubleClick:
         return QStringLiteral("closing double-click %1").arg(target);
+    case FieldDrag:
+        return QStringLiteral("drag %1").arg(target);
+    case FieldShortcut:
+        return QStringLiteral("click and key %1 -> %2").arg(text, target);
     default:
         return Describe();
     }
@@ -84,6 +92,8 @@ std::optional<Gesture> Gesture::Parse(const QString& text)
     };
     static const Form forms[] = {
         {FieldTyping, "^click and type \"(\\w+)\" -> (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {FieldShortcut, "^click and key (Ctrl\\+[A-Z]) -> (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {FieldDrag, "^drag (\\S+) from \\((-?\\d+),(-?\\d+)\\) to \\((-?\\d+),(-?\\d+)\\)$"},
         {ClosingDoubleClick, "^closing double-click (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
         {DialogDoubleClick, "^double-click dialog (\\S+) button \"(.*)\"$"},
         {DialogButton, "^click dialog (\\S+) button \"(.*)\"$"},
@@ -124,9 +134,15 @@ std::optional<Gesture> Gesture::Parse(const QString& text)
             g.text = m.captured(2);
             break;
         case FieldTyping:
+        case FieldShortcut:
             g.text = m.captured(1);
             g.target = m.captured(2);
             g.at = QPoint(m.captured(3).toInt(), m.captured(4).toInt());
+            break;
+        case FieldDrag:
+            g.target = m.captured(1);
+            g.at = QPoint(m.captured(2).toInt(), m.captured(3).toInt());
+            g.to = QPoint(m.captured(4).toInt(), m.captured(5).toInt());
             break;
         case Key:
         case Character:

@@ -25,11 +25,14 @@ struct Gesture {
         FieldTyping,          // a click into a text field and characters typed at once
         ClosingDoubleClick,   // a double-click on a button that closes its window
         DialogDoubleClick,    // a double-click on a closing button of a dialog shown for real
+        FieldDrag,            // a drag across a text field, from `at` to `to`
+        FieldShortcut,        // a click into a text field, then a Ctrl+letter typed at once
     };
 
     Kind kind = Click;
     QString target;
     QPoint at;
+    QPoint to;   // where a drag ends
     QString text;
     // The target's widget when the trial chose it; a replay finds it again by the name.
     QPointer<QWidget> widget;

@@ -37,7 +37,7 @@ constexpr Weighted kWeights[] = {
     {Gesture::Click, 38},       {Gesture::DoubleClick, 12},  {Gesture::ContextClick, 3},
     {Gesture::Key, 26},         {Gesture::MenuTitle, 7},     {Gesture::CloseRequest, 3},
     {Gesture::BringToFront, 4}, {Gesture::SpeechEnds, 7},     {Gesture::FieldTyping, 8},
-    {Gesture::ClosingDoubleClick, 8},
+    {Gesture::ClosingDoubleClick, 8}, {Gesture::FieldDrag, 3},  {Gesture::FieldShortcut, 3},
 };
 
 Gesture::Kind drawKind(Rng& rng)
@@ -195,12 +195,14 @@ std::optional<Gesture> RandomInput::draw()
             return std::nullopt;
         return aimedAt(Gesture::SpeechEnds, nullptr);
     case Gesture::FieldTyping:
+    case Gesture::FieldDrag:
+    case Gesture::FieldShortcut:
         // Mostly into the front window, where a user's eyes are.
         if (Window* front = Application::FrontWindow(); windows.contains(front)) {
-            if (std::optional<Gesture> g = fieldTyping(front))
+            if (std::optional<Gesture> g = fieldGesture(front, kind))
                 return g;
         }
-        return fieldTyping(window);
+        return fieldGesture(window, kind);
     case Gesture::ClosingDoubleClick:
         return closingDoubleClick(window);
     default:
@@ -258,8 +260,9 @@ std::optional<Gesture> RandomInput::click(Window* window, int kind)
     return g;
 }
 
-// Characters a user types into a field: letters and digits, a few at a time.
-std::optional<Gesture> RandomInput::fieldTyping(Window* window)
+// Into a field: characters a user types (letters and digits, a few at a time), a drag across it,
+// or a shortcut of a field (select all, copy, cut, paste, undo) typed after a click into it.
+std::optional<Gesture> RandomInput::fieldGesture(Window* window, Gesture::Kind kind)
 {
     // Mostly one that takes typing; now and then a read-only one.
     QList<QWidget*> fields;
@@ -275,9 +278,18 @@ std::optional<Gesture> RandomInput::fieldTyping(Window* window)
         fields = editable;
     if (fields.isEmpty())
         return std::nullopt;
-    static const char kCharacters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    Gesture g = aimedAt(Gesture::FieldTyping, rng_.Pick(fields));
+    Gesture g = aimedAt(kind, rng_.Pick(fields));
     g.at = randomPoint(rng_, g.widget);
+    if (kind == Gesture::FieldDrag) {
+        g.to = randomPoint(rng_, g.widget);
+        return g;
+    }
+    if (kind == Gesture::FieldShortcut) {
+        static const char kShortcuts[] = "ACVXZ";
+        g.text = QStringLiteral("Ctrl+") + QLatin1Char(kShortcuts[rng_.Below(int(sizeof kShortcuts) - 1)]);
+        return g;
+    }
+    static const char kCharacters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int i = 1 + rng_.Below(4); i > 0; --i)
         g.text += QLatin1Char(kCharacters[rng_.Below(int(sizeof kCharacters) - 1)]);
     return g;

@@ -14,6 +14,7 @@
 // command's yield. Each is logged before it is sent. Inputs aimed as a `shunned` one is are mostly
 // drawn again: a seed that lingers passes the inputs that ended its earlier sessions.
 
+#include "trial/Gesture.h"
 #include "trial/InputSource.h"
 
 #include <QElapsedTimer>
@@ -45,7 +46,7 @@ private:
     Gesture forDialog(QWidget* dialog);
     std::optional<Gesture> click(Window* window, int kind);
     Gesture key(Window* window);
-    std::optional<Gesture> fieldTyping(Window* window);
+    std::optional<Gesture> fieldGesture(Window* window, Gesture::Kind kind);
     std::optional<Gesture> closingDoubleClick(Window* window);
     std::optional<Gesture> menuTitle(Window* window);
 

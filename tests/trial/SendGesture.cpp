@@ -19,6 +19,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
+
 namespace trial {
 
 namespace {
@@ -37,10 +39,18 @@ constexpr NamedKey kKeys[] = {
     {"PageDown", Qt::Key_PageDown},
 };
 
+// The letter of a "Ctrl+A" to "Ctrl+Z"; none for another name.
+std::optional<Qt::Key> ctrlLetter(const QString& name)
+{
+    if (name.startsWith(QLatin1String("Ctrl+")) && name.size() == 6 && name.at(5).isUpper())
+        return Qt::Key(Qt::Key_A + (name.at(5).unicode() - 'A'));
+    return std::nullopt;
+}
+
 void pressNamedKey(QWidget* target, const QString& name)
 {
-    if (name.startsWith(QLatin1String("Ctrl+")) && name.size() == 6 && name.at(5).isUpper()) {
-        PressKey(target, Qt::Key(Qt::Key_A + (name.at(5).unicode() - 'A')), Qt::ControlModifier);
+    if (const std::optional<Qt::Key> letter = ctrlLetter(name)) {
+        PressKey(target, *letter, Qt::ControlModifier);
         return;
     }
     for (const NamedKey& k : kKeys) {
@@ -237,6 +247,21 @@ Sending Prepare(const Gesture& g, SpeechRecorder& speech)
             return [g, field = QPointer<QWidget>(field)] {
                 if (field)
                     ClickAndType(field, g.at, g.text);
+            };
+        }
+        return {};
+    case Gesture::FieldDrag:
+    case Gesture::FieldShortcut:
+        if (QWidget* field = g.widget ? g.widget.data() : WidgetNamed(g.target); field && EditorIn(field)) {
+            return [g, field = QPointer<QWidget>(field)] {
+                if (!field)
+                    return;
+                QPoint local;
+                QWidget* inner = WidgetAt(field, g.at, &local);   // a text area's viewport takes the press
+                if (g.kind == Gesture::FieldDrag)
+                    Drag(inner, local, inner->mapFrom(field, g.to));
+                else if (const std::optional<Qt::Key> letter = ctrlLetter(g.text))
+                    ClickThenKey(inner, local, *letter, Qt::ControlModifier);
             };
         }
         return {};

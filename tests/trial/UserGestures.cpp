@@ -90,6 +90,34 @@ void DoubleClick(QWidget* widget, QPoint at)
     clicksAt(widget, at, Qt::LeftButton, 2);
 }
 
+void Drag(QWidget* widget, QPoint from, QPoint to)
+{
+    if (!widget)
+        return;
+    const QPointer<QWidget> top(widget->window());
+    const QPoint start = widget->mapToGlobal(from);
+    const QPoint end = widget->mapToGlobal(to);
+    const int stamp = StampAfter(kOnItsOwn);
+    const OneGesture gesture;
+    const HandDown hand;
+    PressAt(top, start, stamp);
+    constexpr int kMoves = 4;
+    for (int move = 1; move <= kMoves; ++move)
+        MoveHeldTo(top, start + (end - start) * move / kMoves, stamp + move * kHeldDownMs);
+    ReleaseAt(top, end, stamp + (kMoves + 1) * kHeldDownMs);
+}
+
+void ClickThenKey(QWidget* widget, QPoint at, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!widget)
+        return;
+    const QPointer<QWidget> top(widget->window());
+    const OneGesture gesture;
+    Click(widget, at);
+    if (top)
+        KeyTo(top, key, modifiers);
+}
+
 void ContextClick(QWidget* widget, QPoint at)
 {
     // Qt makes the contextual-menu request of the right press, as on the desktop.

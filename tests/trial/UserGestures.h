@@ -13,6 +13,10 @@ namespace trial {
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 // Press, release, double-click, release, as the window system sends a double-click.
 void DoubleClick(QWidget* widget, QPoint at);
+// A press at `from`, the pointer moved with the button down and let up at `to`, as one gesture.
+void Drag(QWidget* widget, QPoint from, QPoint to);
+// A click, then a key (with its modifiers) typed at once to the window, as one gesture.
+void ClickThenKey(QWidget* widget, QPoint at, Qt::Key key, Qt::KeyboardModifiers modifiers);
 // A right click, then the request for a contextual menu that the window system sends with it.
 void ContextClick(QWidget* widget, QPoint at);
 void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

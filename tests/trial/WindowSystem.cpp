@@ -32,9 +32,10 @@ void sendMouse(QWidget* top, QPoint global, QEvent::Type type, int stamp, Qt::Mo
     QWindow* window = handleOf(top);
     if (!window)
         return;   // the input before closed or hid it: the window system has nothing to send to
-    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    const Qt::MouseButtons down = type == QEvent::MouseButtonRelease ? Qt::MouseButtons(Qt::NoButton) : Qt::MouseButtons(button);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window, ulong(stamp), window->mapFromGlobal(global), global, down, button, type, Qt::NoModifier);
+        window, ulong(stamp), window->mapFromGlobal(global), global, down, type == QEvent::MouseMove ? Qt::NoButton : button,
+        type, Qt::NoModifier);
     LetPendingRun();
 }
 
@@ -110,6 +111,11 @@ void ReleaseAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button)
     sendMouse(top, global, QEvent::MouseButtonRelease, stamp, button);
     // QTest's own clicks come after, never as the second of a double-click with this one.
     QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + QTest::mouseDoubleClickInterval);
+}
+
+void MoveHeldTo(QWidget* top, QPoint global, int stamp)
+{
+    sendMouse(top, global, QEvent::MouseMove, stamp);
 }
 
 void TypeTo(QWidget* top, QChar character)

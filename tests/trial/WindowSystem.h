@@ -25,6 +25,8 @@ void Activate(QWidget* top);
 constexpr int kHeldDownMs = 30;
 void PressAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button = Qt::LeftButton);
 void ReleaseAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button = Qt::LeftButton);
+// The pointer moved to `global` with the left button held down, as in a drag.
+void MoveHeldTo(QWidget* top, QPoint global, int stamp);
 
 // Letters and digits typed to the window, each a press and a release, with nothing run between.
 void TypeTo(QWidget* top, QChar character);
