@@ -41,14 +41,14 @@ struct Deferred {
     std::function<void()> run;
 };
 
-// User input the window system queued while a command worked: the next `remaining` pieces Qt
-// takes from its queue (where the window system keeps its own queue, every piece given up to the
-// window system's time `givenUntil`), held to what that command changed, from the screen at its
-// start to the screen when the first of them is taken (the command's follow-ups done).
+// User input the window system queued while a command worked: the pieces Qt takes from its queue
+// before the mark `end` put behind them (where the window system keeps its own queue, every piece
+// given up to the window system's time `givenUntil`), held to what that command changed, from the
+// screen at its start to the screen when the first of them is taken (its follow-ups done).
 struct HeldBatch {
     std::shared_ptr<const changes::Snapshot> atStart;
     std::shared_ptr<changes::Record> record;
-    int remaining = 0;
+    const void* end = nullptr;
     std::optional<unsigned long> givenUntil;
 };
 
@@ -139,6 +139,11 @@ class HeldInputWatch : public QWindowSystemEventHandler {
 public:
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
+        if (endsHeldInput(event)) {
+            activations::BeforeInput();   // it took a place among the input
+            activations::AfterInput();
+            return true;
+        }
         if (activations::HoldIfYielding(event))
             return true;
         if (!(event->type & QWindowSystemInterfacePrivate::UserInputEvent))
@@ -184,6 +189,17 @@ private:
         return top != tops.end() ? *top : nullptr;
     }
 
+    // The mark put behind the input a command held: what comes after it waited for no command.
+    static bool endsHeldInput(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        std::deque<HeldBatch>& held = gate().held;
+        const auto batch = std::find_if(held.begin(), held.end(), [event](const HeldBatch& b) { return b.end == event; });
+        if (batch == held.end())
+            return false;
+        held.erase(held.begin(), batch + 1);
+        return true;
+    }
+
     // The record the next piece of input is held to, if it waited for a command.
     static std::shared_ptr<changes::Record> takeHeld(std::optional<unsigned long> stamp)
     {
@@ -201,10 +217,7 @@ private:
             runFollowUps(nullptr);
             batch.record = changes::Record::Since(*batch.atStart);
         }
-        std::shared_ptr<changes::Record> record = batch.record;
-        if (!batch.givenUntil && --batch.remaining == 0)
-            held.pop_front();
-        return record;
+        return batch.record;
     }
 
     static constexpr unsigned long kStaleMs = 500;
@@ -218,7 +231,7 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     if (windowclock::KeepsItsOwnQueue()) {
         std::deque<HeldBatch>& held = gate().held;
         if (const std::optional<unsigned long> now = windowclock::Now())
-            held.push_back({atStart, nullptr, 0, now});
+            held.push_back({atStart, nullptr, nullptr, now});
         // Commands that no input followed (single timers) keep no screen of theirs for long.
         constexpr std::size_t kKept = 64;
         while (held.size() > kKept)
@@ -228,11 +241,13 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     // What the window system said meanwhile that is not input (painting, activation) is taken
     // first, so that what remains is the input, in order.
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
-    const int queued = QWindowSystemInterfacePrivate::windowSystemEventsQueued();
-    const std::deque<HeldBatch>& held = gate().held;
-    const int covered = std::accumulate(held.begin(), held.end(), 0, [](int n, const HeldBatch& b) { return n + b.remaining; });
-    if (queued > covered)
-        gate().held.push_back({atStart, nullptr, queued - covered, std::nullopt});
+    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+        return;
+    // A mark behind it, in its place among the input: the pointer leaving no window, which no
+    // window system sends.
+    auto* end = new QWindowSystemInterfacePrivate::LeaveEvent(nullptr);
+    QWindowSystemInterfacePrivate::windowSystemEventQueue.append(end);
+    gate().held.push_back({atStart, nullptr, end, std::nullopt});
 }
 
 // Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's

@@ -83,11 +83,26 @@ void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Sp
         // What lies at its spot now, had it been given.
         QWidget* top = script::WindowAt(what, where.global);
         QWidget* under = top ? top->childAt(top->mapFromGlobal(where.global)) : nullptr;
-        deliveries_[std::size_t(step)] = Delivery{false, script::PathOf(under ? under : top), {}, false, true};
+        Delivery& delivery = deliveries_[std::size_t(step)];
+        delivery = Delivery{};
+        delivery.known = true;
+        delivery.actsOn = script::PathOf(under ? under : top);
         return;
     }
-    if (!menu)
-        return;   // a key: where it would go is known from the run it was given in
+    if (!menu) {
+        // A plain key goes to the focus of the window it was typed to, as it stands now; where a
+        // shortcut goes is known from the run it was given in.
+        Window* window = script::OpenWindowOf(where.window);
+        QWidget* focus = window && window->host() ? window->host()->focusWidget() : nullptr;
+        if (!focus || (what.modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+            return;
+        const QKeyEvent key(QEvent::KeyPress, what.key, Qt::KeyboardModifiers(what.modifiers));
+        Delivery& delivery = deliveries_[std::size_t(step)];
+        delivery = Delivery{};
+        delivery.known = true;
+        delivery.actsOn = script::PathOf(PressedByKey(focus, key));
+        return;
+    }
     Delivery& delivery = deliveries_[std::size_t(step)];
     delivery = Delivery{};
     delivery.known = true;

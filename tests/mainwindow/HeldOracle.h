@@ -34,8 +34,9 @@ public:
     explicit DeliveryWatch(std::size_t steps);
     ~DeliveryWatch() override;
     void Giving(int step, const script::Step& what, const script::Spot& where);
-    // A step left out where it is given: a press goes to what lies at its spot then, and a key to
-    // a dropped-down menu up then, whatever either met in the run it was given in.
+    // A step left out where it is given: a press goes to what lies at its spot then, a key to a
+    // dropped-down menu up then or else a plain key to the focus of its window then, whatever each
+    // met in the run it was given in.
     void LeftOut(int step, const script::Step& what, const script::Spot& where);
     const std::vector<Delivery>& Deliveries() const { return deliveries_; }
 
