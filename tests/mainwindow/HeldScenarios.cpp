@@ -126,6 +126,25 @@ const std::vector<HeldScenario>& HeldScenarios()
          },
          [] { real::Click(frmRead::instance()->cmdNo); }, QEvent::MouseButtonRelease,
          Vocabulary({{"frmRead", {"cmdYes", "cmdNo", "cmdStop", "cmdExit"}, {"txtRead", "txtV"}}}, {QStringLiteral("frmRead")})},
+        {"\"CL\" beside the glossary", "session_bank",
+         [] {
+             frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
+             MoveMainTo(w, 2);
+             real::Click(w->cmdTerms);
+             RuleSettle();
+         },
+         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
+         Vocabulary({{"frmTerms", {"List1", "cmdRead", "cmdNew", "cmdExit"}, {"txtSearch"}}}, {QStringLiteral("frmTerms")})},
+        {"\"CL\" beside the teaching-text editor", "session_bank",
+         [] {
+             frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
+             MoveMainTo(w, 2);
+             w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+             real::Click(w->cmdTeach);
+             RuleSettle();
+         },
+         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
+         Vocabulary({{"frmTeach", {"cmdRead", "cmdCancel"}, {"txtTeach"}}}, {QStringLiteral("frmTeach")})},
     };
     return scenarios;
 }
