@@ -8,6 +8,7 @@
 #include "support/InputAtYield.h"
 #include "support/PrintedJob.h"
 #include "support/RealInput.h"
+#include "terms/frmTerms.h"
 
 namespace {
 
@@ -145,6 +146,27 @@ const std::vector<HeldScenario>& HeldScenarios()
          },
          [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
          Vocabulary({{"frmTeach", {"cmdRead", "cmdCancel"}, {"txtTeach"}}}, {QStringLiteral("frmTeach")})},
+        {"\"CL\" beside the vocabulary builder", "session_bank",
+         [] {
+             frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
+             MoveMainTo(w, 2);
+             real::Click(w->cmdTerms);
+             RuleSettle();
+             real::Click(frmTerms::instance()->cmdCreate);
+             RuleSettle();
+         },
+         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
+         Vocabulary({{"frmVocab", {"List1", "List2", "cmdClear", "cmdExit"}, {"txtCount"}}}, {QStringLiteral("frmVocab")})},
+        {"\"CL\" beside the media window", "session_bank",
+         [] {
+             frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
+             MoveMainTo(w, 2);
+             w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+             real::Click(w->cmdImage);
+             RuleSettle();
+         },
+         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
+         Vocabulary({{"frmImage", {"cmdRead", "cmdExit"}, {"txtImage", "txtVideo"}}}, {QStringLiteral("frmImage")})},
     };
     return scenarios;
 }
