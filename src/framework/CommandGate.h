@@ -15,8 +15,11 @@
 // block, as on any desktop. Single timers that come due while a command works wait for it; a
 // single timer a command arms for work just after it (a follow-up) runs before the next input.
 //
-// What the window system reports outside that queue acts at once: a window the user activates
-// is active while the command still works.
+// Each piece that waited meets what the one before it queued and laid out done, as when each
+// comes on a pass of its own. A window the user activates while the command works is reported
+// outside that queue: the report waits in its place among the input given before it (X11 makes
+// it at once). X11 keeps the input in a queue of its own, out of Qt's sight until the command is
+// over: there the pieces given while it worked are told by the window system's time.
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held
@@ -35,12 +38,16 @@
 //   | held, a press, wheel turn or contextual click on a spot where  | dropped                     |
 //   | the command moved, hid, disabled, showed or put a control      |                             |
 //   | held, a key typed to a window after a press there was dropped  | dropped                     |
+//   | for one of the rows above                                      |                             |
 //   | held, a key reaching the focus the command moved (a click or   | dropped                     |
 //   | Tab delivered since gives the focus back to the user)          |                             |
 //   | held, and what it presses acts on an item the command moved on | dropped                     |
 //   | (Window::ItemActedOn: a control, Return's default button,      |                             |
 //   | Escape's cancel button, a shortcut's or a chosen menu item)    |                             |
 //   | otherwise                                                      | delivered                   |
+//
+// A press dropped in an open menu leaves highlighted the item that was before the pointer came to
+// press there: the window system moves the pointer first, and the move goes with its press.
 //
 // Every piece of input, held or not, that reaches a control runs as a command of its own.
 
