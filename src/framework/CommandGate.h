@@ -38,7 +38,7 @@
 //   | held, a press, wheel turn or contextual click on a spot where  | dropped                     |
 //   | the command moved, hid, disabled, showed or put a control      |                             |
 //   | held, a key typed to a window after a press there was dropped  | dropped                     |
-//   | for one of the rows above                                      |                             |
+//   | for what the command changed                                   |                             |
 //   | held, a key reaching the focus the command moved (a click or   | dropped                     |
 //   | Tab delivered since gives the focus back to the user)          |                             |
 //   | held, and what it presses acts on an item the command moved on | dropped                     |
