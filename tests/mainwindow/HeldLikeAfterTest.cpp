@@ -1,0 +1,206 @@
+// Input given while a command works waits in Qt's queue and acts, once the command is over, as the
+// same input given right after it would. Each case runs twice on a fresh bank, held behind the
+// hub's statistics and given after them, and the program must end alike both times; only input
+// whose target the command itself changed is dropped.
+
+#include "InputRule.h"
+
+#include "mainwindow/EditState.h"
+#include "questions/frmInput.h"
+#include "support/InputAtYield.h"
+#include "support/RealInput.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTextEdit>
+
+#include <functional>
+
+// Both ways of giving the input share these; as members they stay apart from the other tests'
+// helpers compiled beside them.
+class HeldLikeAfterTest : public DrillTest {
+public:
+    static void Type(Window* w, const QString& text)
+    {
+        real::Type(w->host(), text);
+    }
+
+    static void Key(Window* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        real::Key(w->host(), key, modifiers);
+    }
+
+    // A fresh drill bank, the main window on the drill beside the hub: on the whole bank, or
+    // unlocked on a chapter of its own (the whole bank cannot be unlocked).
+    static frmMain* BesideTheHub(bool unlocked)
+    {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
+        frmMain* w = DrillTest::Launch(unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
+        if (!w)
+            return nullptr;
+        if (unlocked) {
+            w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+            EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
+        }
+        frmContents::instance()->Show();
+        w->Show();
+        RuleSettle();
+        return w;
+    }
+
+    enum class When { WhileTheHubWorks, RightAfter };
+
+    static const char* Name(When when)
+    {
+        return when == When::WhileTheHubWorks ? "held while the hub works" : "given right after";
+    }
+
+    // A press on a chapter of the hub's list works out its statistics, which yield. The user lets
+    // the button up and gives `input` while they work, or once they are done.
+    static void Give(When when, const std::function<void()>& input)
+    {
+        ListBox* list = frmContents::instance()->List1;
+        const QPoint row = ListRowPoint(list, QStringLiteral("Airway"));
+        if (when == When::RightAfter) {
+            real::Click(ListViewport(list), real::kOnItsOwn, row);
+            RuleSettle();
+            input();
+            return;
+        }
+        const InputAtYield atYield([&] {
+            real::Release(ListViewport(list), row);
+            input();
+        });
+        real::Press(ListViewport(list), real::kOnItsOwn, row);
+        EXPECT_TRUE(atYield.Sent()) << "the statistics yielded";
+    }
+
+    static QTextEdit* EditorOf(Control* control)
+    {
+        auto* edit = qobject_cast<QTextEdit*>(control->widget());
+        return edit ? edit : control->widget()->findChild<QTextEdit*>();
+    }
+
+    // Where a click puts the caret before the character at `position`, in the editor's viewport.
+    static QPoint BeforeCharacter(QTextEdit* edit, int position)
+    {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(position);
+        return edit->cursorRect(cursor).center();
+    }
+
+    // A drag across the characters from `from` up to `to` of a text area.
+    static void DragAcross(Control* area, int from, int to)
+    {
+        QTextEdit* edit = EditorOf(area);
+        ASSERT_TRUE(edit);
+        real::Drag(edit->viewport(), BeforeCharacter(edit, from), BeforeCharacter(edit, to));
+    }
+
+    static QStringList VisibleWindows()
+    {
+        QStringList names;
+        for (Window* window : Window::OpenWindows()) {
+            if (window->Visible())
+                names << window->Title();
+        }
+        names.sort();
+        return names;
+    }
+
+    static QString Yes(bool on)
+    {
+        return on ? QStringLiteral("yes") : QStringLiteral("no");
+    }
+};
+
+// What the student does in the main window beside the hub: the same whether it waited for the
+// hub's statistics or came after them.
+TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
+{
+    const struct {
+        const char* name;
+        bool unlocked;
+        std::function<void(frmMain*)> before;   // when nothing works
+        std::function<void(frmMain*)> input;
+        // What the student sees afterwards, compared between the two runs.
+        std::function<QStringList(frmMain*)> outcome;
+        std::function<void(frmMain*, const QString& questionBefore)> check;   // the held run
+    } rows[] = {
+        {"a drag across the unlocked question, then letters", true, [](frmMain*) {},
+         [](frmMain* w) {
+             DragAcross(w->txtQuestion, 2, 6);
+             Type(w, QStringLiteral("xyz"));
+         },
+         [](frmMain* w) { return QStringList{w->txtQuestion->Text(), w->txtSet->Text()}; },
+         [](frmMain* w, const QString& before) {
+             EXPECT_EQ(w->txtQuestion->Text(), before.left(2) + QStringLiteral("xyz") + before.mid(6));
+         }},
+        {"Search, letters, then Ctrl+A and a letter", false, [](frmMain*) {},
+         [](frmMain* w) {
+             real::Click(w->cmdSearch);
+             Type(w, QStringLiteral("abc"));
+             Key(w, Qt::Key_A, Qt::ControlModifier);
+             Type(w, QStringLiteral("q"));
+         },
+         [](frmMain* w) { return QStringList{w->txtInput->Text(), VisibleWindows().join(QLatin1Char(','))}; },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtInput->Text(), QStringLiteral("q")) << "Ctrl+A selected the field's text";
+             EXPECT_FALSE(frmInput::exists() && frmInput::instance()->Visible())
+                 << "no count window for a random test";
+             EXPECT_EQ(VisibleWindows().size(), 2);
+         }},
+        {">Next>, then Cheat", false, [](frmMain*) { Responder().QueueYes(); },
+         [](frmMain* w) {
+             real::Click(w->cmdNext);
+             real::Click(w->cmdCheat, 150);
+         },
+         [](frmMain* w) {
+             return QStringList{w->txtSet->Text(), Yes(w->grp1->Visible()), w->cmdCheat->Caption()};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+             EXPECT_TRUE(w->grp1->Visible()) << "the score shows";
+         }},
+        {">Next>, a drag across the question, then Alt+E, Down, Down, Return", false,
+         [](frmMain*) { QApplication::clipboard()->setText(QStringLiteral("untouched")); },
+         [](frmMain* w) {
+             real::Click(w->cmdNext);
+             DragAcross(w->txtQuestion, 0, 5);
+             Key(w, Qt::Key_E, Qt::AltModifier);
+             Key(w, Qt::Key_Down);
+             Key(w, Qt::Key_Down);
+             Key(w, Qt::Key_Return);
+         },
+         [](frmMain* w) {
+             return QStringList{w->txtSet->Text(), w->txtQuestion->Text(), QApplication::clipboard()->text(),
+                                Yes(QApplication::activePopupWidget() != nullptr)};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+             EXPECT_EQ(QApplication::clipboard()->text(), w->txtQuestion->Text().left(5))
+                 << "Copy took the dragged span";
+             EXPECT_FALSE(QApplication::activePopupWidget()) << "the menu closed";
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList outcomes[2];
+        for (When when : {When::RightAfter, When::WhileTheHubWorks}) {
+            SCOPED_TRACE(Name(when));
+            frmMain* w = BesideTheHub(row.unlocked);
+            ASSERT_TRUE(w);
+            row.before(w);
+            const QString questionBefore = w->txtQuestion->Text();
+            Give(when, [&] { row.input(w); });
+            RuleSettle();
+            outcomes[int(when)] = row.outcome(w);
+            if (when == When::WhileTheHubWorks)
+                row.check(w, questionBefore);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[int(When::WhileTheHubWorks)], outcomes[int(When::RightAfter)]);
+    }
+}
