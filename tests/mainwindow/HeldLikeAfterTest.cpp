@@ -7,6 +7,7 @@
 
 #include "mainwindow/EditState.h"
 #include "questions/frmInput.h"
+#include "terms/frmTerms.h"
 #include "support/InputAtYield.h"
 #include "support/RealInput.h"
 
@@ -108,6 +109,24 @@ public:
         return names;
     }
 
+    // "Don't Tell Me How I'm Doing": the score hides and "Cheat" shows it on request.
+    static void HideTheScore(frmMain* w)
+    {
+        w->ChooseMenuItem(QStringLiteral("OptionsDontTell"));
+        RuleSettle();
+        EXPECT_TRUE(w->cmdCheat->Visible());
+        EXPECT_FALSE(w->grp1->Visible());
+    }
+
+    static bool GlossaryShown() { return frmTerms::exists() && frmTerms::instance()->Visible(); }
+
+    static void OpenTheGlossary(frmMain* w)
+    {
+        real::Click(w->cmdTerms);
+        RuleSettle();
+        EXPECT_TRUE(GlossaryShown());
+    }
+
     static QString Yes(bool on)
     {
         return on ? QStringLiteral("yes") : QStringLiteral("no");
@@ -150,7 +169,11 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
                  << "no count window for a random test";
              EXPECT_EQ(VisibleWindows().size(), 2);
          }},
-        {">Next>, then Cheat", false, [](frmMain*) { Responder().QueueYes(); },
+        {">Next>, then Cheat", false,
+         [](frmMain* w) {
+             HideTheScore(w);
+             Responder().QueueYes();
+         },
          [](frmMain* w) {
              real::Click(w->cmdNext);
              real::Click(w->cmdCheat, 150);
@@ -161,6 +184,66 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
          [](frmMain* w, const QString&) {
              EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
              EXPECT_TRUE(w->grp1->Visible()) << "the score shows";
+         }},
+        {">Next>, then Cheat on the score shown", false,
+         [](frmMain* w) {
+             HideTheScore(w);
+             Responder().QueueYes();
+             real::Click(w->cmdCheat);
+             RuleSettle();
+             ASSERT_TRUE(w->grp1->Visible());
+         },
+         [](frmMain* w) {
+             real::Click(w->cmdNext);
+             real::Click(w->cmdCheat, 150);
+         },
+         [](frmMain* w) {
+             return QStringList{w->txtSet->Text(), Yes(w->grp1->Visible()), w->cmdCheat->Caption()};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+             EXPECT_FALSE(w->grp1->Visible()) << "the score hides";
+         }},
+        {"the glossary's close box, then >Next>", false,
+         OpenTheGlossary,
+         [](frmMain* w) {
+             real::CloseBox(frmTerms::instance());
+             real::Click(w->cmdNext, 150);
+         },
+         [](frmMain* w) { return QStringList{w->txtSet->Text(), Yes(GlossaryShown())}; },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << ">Next> moved on by one";
+             EXPECT_FALSE(GlossaryShown());
+         }},
+        {"the glossary's Exit, then >Next>", false,
+         OpenTheGlossary,
+         [](frmMain* w) {
+             real::Click(frmTerms::instance()->cmdExit);
+             real::Click(w->cmdNext, 150);
+         },
+         [](frmMain* w) { return QStringList{w->txtSet->Text(), Yes(GlossaryShown())}; },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << ">Next> moved on by one";
+             EXPECT_FALSE(GlossaryShown());
+         }},
+        {"a click in the main window, then the hub's chapter field, letters and Ctrl+M", false,
+         [](frmMain*) {},
+         [](frmMain* w) {
+             frmContents* hub = frmContents::instance();
+             real::Click(w->host(), real::kOnItsOwn, real::BackgroundOf(w));
+             real::Click(hub->txtChapter);
+             Type(hub, QStringLiteral("ab"));
+             Key(hub, Qt::Key_M, Qt::ControlModifier);
+         },
+         [](frmMain* w) {
+             frmContents* hub = frmContents::instance();
+             return QStringList{Yes(QApplication::activeWindow() == hub->host()), hub->txtChapter->Text(),
+                                Yes(w->canChapters->Visible()), w->txtSet->Text()};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(QApplication::activeWindow(), frmContents::instance()->host())
+                 << "the hub is in front";
+             EXPECT_FALSE(w->canChapters->Visible()) << "no random-test panel in the main window";
          }},
         {">Next>, a drag across the question, then Alt+E, Down, Down, Return", false,
          [](frmMain*) { QApplication::clipboard()->setText(QStringLiteral("untouched")); },
