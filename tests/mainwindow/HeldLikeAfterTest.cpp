@@ -6,6 +6,7 @@
 #include "InputRule.h"
 
 #include "mainwindow/EditState.h"
+#include "printing/PrintCentreFixture.h"
 #include "questions/frmInput.h"
 #include "terms/frmTerms.h"
 #include "support/InputAtYield.h"
@@ -286,4 +287,48 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
         }
         EXPECT_EQ(outcomes[int(When::WhileTheHubWorks)], outcomes[int(When::RightAfter)]);
     }
+}
+
+// The printing centre: what the student chooses while a print runs is printed after it, as if
+// chosen right after.
+class HeldLikeAfterPrintTest : public PrintCentreTest {
+protected:
+    void SetUp() override {}   // each run installs a fresh print bank of its own
+};
+
+TEST_F(HeldLikeAfterPrintTest, AnswersAndBuildTestChosenDuringAPrintPrintAsRightAfterIt)
+{
+    QString printed[2];   // given right after the first print, held while it runs
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held while the first print runs" : "given right after it");
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+        frmBuild* centre = OpenCentre(QStringLiteral("Grid"));
+        ASSERT_TRUE(centre);
+        real::Click(centre->optNoAnswers);   // the first print: questions alone
+        const int jobs = PrintJobs::FinishedCount();
+        const QString first = QueuePdf(QStringLiteral("first.pdf"));
+        const QString second = QueuePdf(QStringLiteral("second.pdf"));
+        const auto choose = [centre] {
+            real::Click(centre->optAnswers);
+            real::Click(centre->cmdBuild, 300);
+        };
+        if (held) {
+            const InputAtYield input(choose);
+            real::Click(centre->cmdBuild);
+            ASSERT_TRUE(input.Sent()) << "the print yielded";
+        } else {
+            real::Click(centre->cmdBuild);
+            RuleSettle();
+            choose();
+        }
+        RuleSettle();
+        EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 2) << "both prints ran";
+        EXPECT_TRUE(centre->optAnswers->Value());
+        EXPECT_EQ(Responder().Texts(DialogKind::Message), QStringList{}) << "nothing refused";
+        printed[held] = PdfText(second);
+        EXPECT_NE(printed[held], PdfText(first)) << "the second print has the answers";
+        RuleCloseAll();
+    }
+    EXPECT_FALSE(printed[false].isEmpty());
+    EXPECT_EQ(printed[true], printed[false]);
 }
