@@ -332,3 +332,58 @@ TEST_F(HeldLikeAfterPrintTest, AnswersAndBuildTestChosenDuringAPrintPrintAsRight
     EXPECT_FALSE(printed[false].isEmpty());
     EXPECT_EQ(printed[true], printed[false]);
 }
+
+// A print walks the unlocked chapter's questions and leaves the main window on another one: a
+// click into a choice's text given meanwhile was aimed at a question no longer shown and is
+// dropped, and the keys behind it neither reach the text nor press ">Next>", which had the focus.
+TEST_F(HeldLikeAfterPrintTest, AClickIntoAChoiceWhileAPrintWalksTheUnlockedChapterIsDropped)
+{
+    // The question number the print leaves, and choice A's text there: after the print alone, and
+    // after the print with the held input.
+    QString left[2];
+    QString choice[2];
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "a click and keys while the print walks" : "the print alone");
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+        frmMain* w = Launch(QStringLiteral("Grid"));
+        ASSERT_TRUE(w);
+        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+        ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
+        real::Click(w->cmdNext);
+        RuleSettle();
+        const QString shownBefore = w->txtSet->Text();
+        real::Click(w->cmdBuild);
+        RuleSettle();
+        ASSERT_TRUE(frmBuild::exists());
+        frmBuild* centre = frmBuild::instance();
+        w->cmdNext->SetFocus();   // where the main window's keys go
+        real::Click(centre->optNoAnswers);
+        QueuePdf();
+        const int jobs = PrintJobs::FinishedCount();
+        if (held) {
+            const InputAtYield input([w] {
+                real::Click(w->txtA);
+                real::Type(w->host(), QStringLiteral("x"));
+                real::Key(w->host(), Qt::Key_Space);
+            });
+            real::Click(centre->cmdBuild);
+            ASSERT_TRUE(input.Sent()) << "the print yielded";
+        } else {
+            real::Click(centre->cmdBuild);
+        }
+        RuleSettle();
+        EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 1);
+        left[held] = w->txtSet->Text();
+        choice[held] = w->txtA->Text();
+        if (!held) {
+            EXPECT_NE(left[held], shownBefore) << "the print moved the question";
+            // Given once the print is over, the same Space presses ">Next>".
+            real::Key(w->host(), Qt::Key_Space);
+            RuleSettle();
+            EXPECT_EQ(w->txtSet->Text().toInt(), left[held].toInt() + 1);
+        }
+        RuleCloseAll();
+    }
+    EXPECT_EQ(left[true], left[false]) << "no key pressed >Next>";
+    EXPECT_EQ(choice[true], choice[false]) << "no key reached choice A's text";
+}
