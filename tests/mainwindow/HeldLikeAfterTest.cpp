@@ -1,16 +1,16 @@
 // Input given while a command works waits in Qt's queue and acts, once the command is over, as the
-// same input given right after it would. Each case runs twice on a fresh bank, held behind the
-// hub's statistics and given after them, and the program must end alike both times; only input
-// whose target the command itself changed is dropped.
+// same input given right after it would. Each case runs twice on a fresh bank, held behind a
+// command (the hub's statistics, a print) and given after it, and the program must end alike both
+// times; only input whose target the command itself changed is dropped.
 
 #include "InputRule.h"
 
 #include "mainwindow/EditState.h"
 #include "printing/PrintCentreFixture.h"
 #include "questions/frmInput.h"
-#include "terms/frmTerms.h"
 #include "support/InputAtYield.h"
 #include "support/RealInput.h"
+#include "terms/frmTerms.h"
 
 #include <QApplication>
 #include <QClipboard>
