@@ -1,0 +1,389 @@
+// Input given while a command works waits in Qt's queue and acts, once the command is over, as the
+// same input given right after it would. Each case runs twice on a fresh bank, held behind a
+// command (the hub's statistics, a print) and given after it, and the program must end alike both
+// times; only input whose target the command itself changed is dropped.
+
+#include "InputRule.h"
+
+#include "mainwindow/EditState.h"
+#include "printing/PrintCentreFixture.h"
+#include "questions/frmInput.h"
+#include "support/InputAtYield.h"
+#include "support/RealInput.h"
+#include "terms/frmTerms.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTextEdit>
+
+#include <functional>
+
+// Both ways of giving the input share these; as members they stay apart from the other tests'
+// helpers compiled beside them.
+class HeldLikeAfterTest : public DrillTest {
+public:
+    static void Type(Window* w, const QString& text)
+    {
+        real::Type(w->host(), text);
+    }
+
+    static void Key(Window* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        real::Key(w->host(), key, modifiers);
+    }
+
+    // A fresh drill bank, the main window on the drill beside the hub: on the whole bank, or
+    // unlocked on a chapter of its own (the whole bank cannot be unlocked).
+    static frmMain* BesideTheHub(bool unlocked)
+    {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
+        frmMain* w = DrillTest::Launch(unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
+        if (!w)
+            return nullptr;
+        if (unlocked) {
+            w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+            EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
+        }
+        frmContents::instance()->Show();
+        w->Show();
+        RuleSettle();
+        return w;
+    }
+
+    enum class When { WhileTheHubWorks, RightAfter };
+
+    static const char* Name(When when)
+    {
+        return when == When::WhileTheHubWorks ? "held while the hub works" : "given right after";
+    }
+
+    // A press on a chapter of the hub's list works out its statistics, which yield. The user lets
+    // the button up and gives `input` while they work, or once they are done.
+    static void Give(When when, const std::function<void()>& input)
+    {
+        ListBox* list = frmContents::instance()->List1;
+        const QPoint row = ListRowPoint(list, QStringLiteral("Airway"));
+        if (when == When::RightAfter) {
+            real::Click(ListViewport(list), real::kOnItsOwn, row);
+            RuleSettle();
+            input();
+            return;
+        }
+        const InputAtYield atYield([&] {
+            real::Release(ListViewport(list), row);
+            input();
+        });
+        real::Press(ListViewport(list), real::kOnItsOwn, row);
+        EXPECT_TRUE(atYield.Sent()) << "the statistics yielded";
+    }
+
+    static QTextEdit* EditorOf(Control* control)
+    {
+        auto* edit = qobject_cast<QTextEdit*>(control->widget());
+        return edit ? edit : control->widget()->findChild<QTextEdit*>();
+    }
+
+    // Where a click puts the caret before the character at `position`, in the editor's viewport.
+    static QPoint BeforeCharacter(QTextEdit* edit, int position)
+    {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(position);
+        return edit->cursorRect(cursor).center();
+    }
+
+    // A drag across the characters from `from` up to `to` of a text area.
+    static void DragAcross(Control* area, int from, int to)
+    {
+        QTextEdit* edit = EditorOf(area);
+        ASSERT_TRUE(edit);
+        real::Drag(edit->viewport(), BeforeCharacter(edit, from), BeforeCharacter(edit, to));
+    }
+
+    static QStringList VisibleWindows()
+    {
+        QStringList names;
+        for (Window* window : Window::OpenWindows()) {
+            if (window->Visible())
+                names << window->Title();
+        }
+        names.sort();
+        return names;
+    }
+
+    // "Don't Tell Me How I'm Doing": the score hides and "Cheat" shows it on request.
+    static void HideTheScore(frmMain* w)
+    {
+        w->ChooseMenuItem(QStringLiteral("OptionsDontTell"));
+        RuleSettle();
+        EXPECT_TRUE(w->cmdCheat->Visible());
+        EXPECT_FALSE(w->grp1->Visible());
+    }
+
+    static bool GlossaryShown() { return frmTerms::exists() && frmTerms::instance()->Visible(); }
+
+    static void OpenTheGlossary(frmMain* w)
+    {
+        real::Click(w->cmdTerms);
+        RuleSettle();
+        EXPECT_TRUE(GlossaryShown());
+    }
+
+    static QString Yes(bool on)
+    {
+        return on ? QStringLiteral("yes") : QStringLiteral("no");
+    }
+};
+
+// What the student does in the main window beside the hub: the same whether it waited for the
+// hub's statistics or came after them.
+TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
+{
+    const struct {
+        const char* name;
+        bool unlocked;
+        std::function<void(frmMain*)> before;   // when nothing works
+        std::function<void(frmMain*)> input;
+        // What the student sees afterwards, compared between the two runs.
+        std::function<QStringList(frmMain*)> outcome;
+        std::function<void(frmMain*, const QString& questionBefore)> check;   // the held run
+    } rows[] = {
+        {"a drag across the unlocked question, then letters", true, [](frmMain*) {},
+         [](frmMain* w) {
+             DragAcross(w->txtQuestion, 2, 6);
+             Type(w, QStringLiteral("xyz"));
+         },
+         [](frmMain* w) { return QStringList{w->txtQuestion->Text(), w->txtSet->Text()}; },
+         [](frmMain* w, const QString& before) {
+             EXPECT_EQ(w->txtQuestion->Text(), before.left(2) + QStringLiteral("xyz") + before.mid(6));
+         }},
+        {"Search, letters, then Ctrl+A and a letter", false, [](frmMain*) {},
+         [](frmMain* w) {
+             real::Click(w->cmdSearch);
+             Type(w, QStringLiteral("abc"));
+             Key(w, Qt::Key_A, Qt::ControlModifier);
+             Type(w, QStringLiteral("q"));
+         },
+         [](frmMain* w) { return QStringList{w->txtInput->Text(), VisibleWindows().join(QLatin1Char(','))}; },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtInput->Text(), QStringLiteral("q")) << "Ctrl+A selected the field's text";
+             EXPECT_FALSE(frmInput::exists() && frmInput::instance()->Visible())
+                 << "no count window for a random test";
+             EXPECT_EQ(VisibleWindows().size(), 2);
+         }},
+        {">Next>, then Cheat", false,
+         [](frmMain* w) {
+             HideTheScore(w);
+             Responder().QueueYes();
+         },
+         [](frmMain* w) {
+             real::Click(w->cmdNext);
+             real::Click(w->cmdCheat, 150);
+         },
+         [](frmMain* w) {
+             return QStringList{w->txtSet->Text(), Yes(w->grp1->Visible()), w->cmdCheat->Caption()};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+             EXPECT_TRUE(w->grp1->Visible()) << "the score shows";
+         }},
+        {">Next>, then Cheat on the score shown", false,
+         [](frmMain* w) {
+             HideTheScore(w);
+             Responder().QueueYes();
+             real::Click(w->cmdCheat);
+             RuleSettle();
+             ASSERT_TRUE(w->grp1->Visible());
+         },
+         [](frmMain* w) {
+             real::Click(w->cmdNext);
+             real::Click(w->cmdCheat, 150);
+         },
+         [](frmMain* w) {
+             return QStringList{w->txtSet->Text(), Yes(w->grp1->Visible()), w->cmdCheat->Caption()};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+             EXPECT_FALSE(w->grp1->Visible()) << "the score hides";
+         }},
+        {"the glossary's close box, then >Next>", false,
+         OpenTheGlossary,
+         [](frmMain* w) {
+             real::CloseBox(frmTerms::instance());
+             real::Click(w->cmdNext, 150);
+         },
+         [](frmMain* w) { return QStringList{w->txtSet->Text(), Yes(GlossaryShown())}; },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << ">Next> moved on by one";
+             EXPECT_FALSE(GlossaryShown());
+         }},
+        {"the glossary's Exit, then >Next>", false,
+         OpenTheGlossary,
+         [](frmMain* w) {
+             real::Click(frmTerms::instance()->cmdExit);
+             real::Click(w->cmdNext, 150);
+         },
+         [](frmMain* w) { return QStringList{w->txtSet->Text(), Yes(GlossaryShown())}; },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << ">Next> moved on by one";
+             EXPECT_FALSE(GlossaryShown());
+         }},
+        {"a click in the main window, then the hub's chapter field, letters and Ctrl+M", false,
+         [](frmMain*) {},
+         [](frmMain* w) {
+             frmContents* hub = frmContents::instance();
+             real::Click(w->host(), real::kOnItsOwn, real::BackgroundOf(w));
+             real::Click(hub->txtChapter);
+             Type(hub, QStringLiteral("ab"));
+             Key(hub, Qt::Key_M, Qt::ControlModifier);
+         },
+         [](frmMain* w) {
+             frmContents* hub = frmContents::instance();
+             return QStringList{Yes(QApplication::activeWindow() == hub->host()), hub->txtChapter->Text(),
+                                Yes(w->canChapters->Visible()), w->txtSet->Text()};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(QApplication::activeWindow(), frmContents::instance()->host())
+                 << "the hub is in front";
+             EXPECT_FALSE(w->canChapters->Visible()) << "no random-test panel in the main window";
+         }},
+        {">Next>, a drag across the question, then Alt+E, Down, Down, Return", false,
+         [](frmMain*) { QApplication::clipboard()->setText(QStringLiteral("untouched")); },
+         [](frmMain* w) {
+             real::Click(w->cmdNext);
+             DragAcross(w->txtQuestion, 0, 5);
+             Key(w, Qt::Key_E, Qt::AltModifier);
+             Key(w, Qt::Key_Down);
+             Key(w, Qt::Key_Down);
+             Key(w, Qt::Key_Return);
+         },
+         [](frmMain* w) {
+             return QStringList{w->txtSet->Text(), w->txtQuestion->Text(), QApplication::clipboard()->text(),
+                                Yes(QApplication::activePopupWidget() != nullptr)};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+             EXPECT_EQ(QApplication::clipboard()->text(), w->txtQuestion->Text().left(5))
+                 << "Copy took the dragged span";
+             EXPECT_FALSE(QApplication::activePopupWidget()) << "the menu closed";
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList outcomes[2];
+        for (When when : {When::RightAfter, When::WhileTheHubWorks}) {
+            SCOPED_TRACE(Name(when));
+            frmMain* w = BesideTheHub(row.unlocked);
+            ASSERT_TRUE(w);
+            row.before(w);
+            const QString questionBefore = w->txtQuestion->Text();
+            Give(when, [&] { row.input(w); });
+            RuleSettle();
+            outcomes[int(when)] = row.outcome(w);
+            if (when == When::WhileTheHubWorks)
+                row.check(w, questionBefore);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[int(When::WhileTheHubWorks)], outcomes[int(When::RightAfter)]);
+    }
+}
+
+// The printing centre: what the student chooses while a print runs is printed after it, as if
+// chosen right after.
+class HeldLikeAfterPrintTest : public PrintCentreTest {
+protected:
+    void SetUp() override {}   // each run installs a fresh print bank of its own
+};
+
+TEST_F(HeldLikeAfterPrintTest, AnswersAndBuildTestChosenDuringAPrintPrintAsRightAfterIt)
+{
+    QString printed[2];   // given right after the first print, held while it runs
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held while the first print runs" : "given right after it");
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+        frmBuild* centre = OpenCentre(QStringLiteral("Grid"));
+        ASSERT_TRUE(centre);
+        real::Click(centre->optNoAnswers);   // the first print: questions alone
+        const int jobs = PrintJobs::FinishedCount();
+        const QString first = QueuePdf(QStringLiteral("first.pdf"));
+        const QString second = QueuePdf(QStringLiteral("second.pdf"));
+        const auto choose = [centre] {
+            real::Click(centre->optAnswers);
+            real::Click(centre->cmdBuild, 300);
+        };
+        if (held) {
+            const InputAtYield input(choose);
+            real::Click(centre->cmdBuild);
+            ASSERT_TRUE(input.Sent()) << "the print yielded";
+        } else {
+            real::Click(centre->cmdBuild);
+            RuleSettle();
+            choose();
+        }
+        RuleSettle();
+        EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 2) << "both prints ran";
+        EXPECT_TRUE(centre->optAnswers->Value());
+        EXPECT_EQ(Responder().Texts(DialogKind::Message), QStringList{}) << "nothing refused";
+        printed[held] = PdfText(second);
+        EXPECT_NE(printed[held], PdfText(first)) << "the second print has the answers";
+        RuleCloseAll();
+    }
+    EXPECT_FALSE(printed[false].isEmpty());
+    EXPECT_EQ(printed[true], printed[false]);
+}
+
+// A print walks the unlocked chapter's questions and leaves the main window on another one: a
+// click into a choice's text given meanwhile was aimed at a question no longer shown and is
+// dropped, and the keys behind it neither reach the text nor press ">Next>", which had the focus.
+TEST_F(HeldLikeAfterPrintTest, AClickIntoAChoiceWhileAPrintWalksTheUnlockedChapterIsDropped)
+{
+    // The question number the print leaves, and choice A's text there: after the print alone, and
+    // after the print with the held input.
+    QString left[2];
+    QString choice[2];
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "a click and keys while the print walks" : "the print alone");
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+        frmMain* w = Launch(QStringLiteral("Grid"));
+        ASSERT_TRUE(w);
+        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+        ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
+        real::Click(w->cmdNext);
+        RuleSettle();
+        const QString shownBefore = w->txtSet->Text();
+        real::Click(w->cmdBuild);
+        RuleSettle();
+        ASSERT_TRUE(frmBuild::exists());
+        frmBuild* centre = frmBuild::instance();
+        w->cmdNext->SetFocus();   // where the main window's keys go
+        real::Click(centre->optNoAnswers);
+        QueuePdf();
+        const int jobs = PrintJobs::FinishedCount();
+        if (held) {
+            const InputAtYield input([w] {
+                real::Click(w->txtA);
+                real::Type(w->host(), QStringLiteral("x"));
+                real::Key(w->host(), Qt::Key_Space);
+            });
+            real::Click(centre->cmdBuild);
+            ASSERT_TRUE(input.Sent()) << "the print yielded";
+        } else {
+            real::Click(centre->cmdBuild);
+        }
+        RuleSettle();
+        EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 1);
+        left[held] = w->txtSet->Text();
+        choice[held] = w->txtA->Text();
+        if (!held) {
+            EXPECT_NE(left[held], shownBefore) << "the print moved the question";
+            // Given once the print is over, the same Space presses ">Next>".
+            real::Key(w->host(), Qt::Key_Space);
+            RuleSettle();
+            EXPECT_EQ(w->txtSet->Text().toInt(), left[held].toInt() + 1);
+        }
+        RuleCloseAll();
+    }
+    EXPECT_EQ(left[true], left[false]) << "no key pressed >Next>";
+    EXPECT_EQ(choice[true], choice[false]) << "no key reached choice A's text";
+}
