@@ -56,6 +56,8 @@ QString Gesture::Describe() const
         return QStringLiteral("drag %1 from %2 to %3").arg(target, point(at), point(to));
     case FieldShortcut:
         return QStringLiteral("click and key %1 -> %2 at %3").arg(text, target, point(at));
+    case TwoWindowClicks:
+        return QStringLiteral("click %1 at %2 then %3 at %4").arg(target, point(at), text, point(to));
     }
     return {};
 }
@@ -79,6 +81,8 @@ QString Gesture::Aim() const
         return QStringLiteral("drag %1").arg(target);
     case FieldShortcut:
         return QStringLiteral("click and key %1 -> %2").arg(text, target);
+    case TwoWindowClicks:
+        return QStringLiteral("click %1 then %2").arg(target, text);
     default:
         return Describe();
     }
@@ -93,6 +97,7 @@ std::optional<Gesture> Gesture::Parse(const QString& text)
     static const Form forms[] = {
         {FieldTyping, "^click and type \"(\\w+)\" -> (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
         {FieldShortcut, "^click and key (Ctrl\\+[A-Z]) -> (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
+        {TwoWindowClicks, "^click (\\S+) at \\((-?\\d+),(-?\\d+)\\) then (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
         {FieldDrag, "^drag (\\S+) from \\((-?\\d+),(-?\\d+)\\) to \\((-?\\d+),(-?\\d+)\\)$"},
         {ClosingDoubleClick, "^closing double-click (\\S+) at \\((-?\\d+),(-?\\d+)\\)$"},
         {DialogDoubleClick, "^double-click dialog (\\S+) button \"(.*)\"$"},
@@ -138,6 +143,12 @@ std::optional<Gesture> Gesture::Parse(const QString& text)
             g.text = m.captured(1);
             g.target = m.captured(2);
             g.at = QPoint(m.captured(3).toInt(), m.captured(4).toInt());
+            break;
+        case TwoWindowClicks:
+            g.target = m.captured(1);
+            g.at = QPoint(m.captured(2).toInt(), m.captured(3).toInt());
+            g.text = m.captured(4);
+            g.to = QPoint(m.captured(5).toInt(), m.captured(6).toInt());
             break;
         case FieldDrag:
             g.target = m.captured(1);

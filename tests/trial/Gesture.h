@@ -27,6 +27,7 @@ struct Gesture {
         DialogDoubleClick,    // a double-click on a closing button of a dialog shown for real
         FieldDrag,            // a drag across a text field, from `at` to `to`
         FieldShortcut,        // a click into a text field, then a Ctrl+letter typed at once
+        TwoWindowClicks,      // a click in one window, then at once one in another (`text`, at `to`)
     };
 
     Kind kind = Click;

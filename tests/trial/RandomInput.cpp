@@ -38,6 +38,7 @@ constexpr Weighted kWeights[] = {
     {Gesture::Key, 26},         {Gesture::MenuTitle, 7},     {Gesture::CloseRequest, 3},
     {Gesture::BringToFront, 4}, {Gesture::SpeechEnds, 7},     {Gesture::FieldTyping, 8},
     {Gesture::ClosingDoubleClick, 8}, {Gesture::FieldDrag, 3},  {Gesture::FieldShortcut, 3},
+    {Gesture::TwoWindowClicks, 3},
 };
 
 Gesture::Kind drawKind(Rng& rng)
@@ -205,6 +206,8 @@ std::optional<Gesture> RandomInput::draw()
         return fieldGesture(window, kind);
     case Gesture::ClosingDoubleClick:
         return closingDoubleClick(window);
+    case Gesture::TwoWindowClicks:
+        return twoWindowClicks(window, windows);
     default:
         return std::nullopt;
     }
@@ -293,6 +296,23 @@ std::optional<Gesture> RandomInput::fieldGesture(Window* window, Gesture::Kind k
     for (int i = 1 + rng_.Below(4); i > 0; --i)
         g.text += QLatin1Char(kCharacters[rng_.Below(int(sizeof kCharacters) - 1)]);
     return g;
+}
+
+// A control clicked in one window and at once one in another, as a user goes from window to window.
+std::optional<Gesture> RandomInput::twoWindowClicks(Window* window, const QList<Window*>& windows)
+{
+    QList<Window*> others = windows;
+    others.removeAll(window);
+    if (others.isEmpty())
+        return std::nullopt;
+    std::optional<Gesture> first = click(window, Gesture::Click);
+    std::optional<Gesture> second = click(rng_.Pick(others), Gesture::Click);
+    if (!first || !second)
+        return std::nullopt;
+    first->kind = Gesture::TwoWindowClicks;
+    first->text = second->target;
+    first->to = second->at;
+    return first;
 }
 
 // A button that closes its window, where another window lies beneath it to be uncovered.

@@ -47,6 +47,7 @@ private:
     std::optional<Gesture> click(Window* window, int kind);
     Gesture key(Window* window);
     std::optional<Gesture> fieldGesture(Window* window, Gesture::Kind kind);
+    std::optional<Gesture> twoWindowClicks(Window* window, const QList<Window*>& windows);
     std::optional<Gesture> closingDoubleClick(Window* window);
     std::optional<Gesture> menuTitle(Window* window);
 

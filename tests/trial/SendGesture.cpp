@@ -250,6 +250,18 @@ Sending Prepare(const Gesture& g, SpeechRecorder& speech)
             };
         }
         return {};
+    case Gesture::TwoWindowClicks:
+        if (QWidget* first = g.widget ? g.widget.data() : WidgetNamed(g.target); first && WidgetNamed(g.text)) {
+            return [g, first = QPointer<QWidget>(first)] {
+                const OneGesture gesture;
+                QPoint local;
+                if (first)
+                    Click(WidgetAt(first, g.at, &local), local);
+                if (QWidget* second = WidgetNamed(g.text))   // found again: the first click may have changed it
+                    Click(WidgetAt(second, g.to, &local), local);
+            };
+        }
+        return {};
     case Gesture::FieldDrag:
     case Gesture::FieldShortcut:
         if (QWidget* field = g.widget ? g.widget.data() : WidgetNamed(g.target); field && EditorIn(field)) {
