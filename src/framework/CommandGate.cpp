@@ -76,6 +76,7 @@ struct Gate {
     bool deliveringHeld = false;
     std::shared_ptr<changes::Record> judging;   // what the input Qt delivers now is held to
     QPointer<QWidget> typedTo;   // the window the key Qt delivers now was typed to
+    bool givenToAWindowGone = false;   // the window system gave it to a window since closed or hidden
     QPointer<QWidget> pressing;  // the control a press that starts a command reaches
     quint64 lastSystemPress = 0; // the stamp of the last press the window system gave
     QuickSeries series;
@@ -161,6 +162,7 @@ public:
         const bool heldGiven = record && activations::GivenByTheUser(event->type);
         std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
         const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
+        const bool outerGone = std::exchange(gate().givenToAWindowGone, givenToAWindowGone(event));
         gate().hoverBefore = {};
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
         // The next piece meets what this one left to be done just after it (queued calls, layout),
@@ -172,6 +174,7 @@ public:
         }
         gate().judging = std::move(outer);
         gate().typedTo = outerTypedTo;
+        gate().givenToAWindowGone = outerGone;
         activations::AfterInput();
         return accepted;
     }
@@ -179,6 +182,17 @@ public:
 private:
     // A key is typed to a window, which gives it to its focus, or to a shortcut of whichever
     // window is active when it comes.
+    // A press or key the window system gave to a window that has closed or hidden since: Qt would
+    // give it to whatever stands there now, or to an open menu.
+    static bool givenToAWindowGone(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        using P = QWindowSystemInterfacePrivate;
+        if (event->type != P::Mouse && event->type != P::Key && event->type != P::Wheel)
+            return false;
+        const QWindow* window = static_cast<const P::UserEvent*>(event)->window;
+        return window ? !window->isVisible() : !(event->flags & P::WindowSystemEvent::NullWindow);
+    }
+
     static QWidget* typedTo(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     {
         if (event->type != QWindowSystemInterfacePrivate::Key)
@@ -278,7 +292,7 @@ Verdict judge(QObject* receiver, const QEvent* event)
     const Verdict deliver;
     const auto drop = [](DropReason reason) { return Verdict{false, reason}; };
     const QEvent::Type type = event->type();
-    if (auto* widget = qobject_cast<QWidget*>(receiver); widget && !widget->window()->isVisible())
+    if (auto* widget = qobject_cast<QWidget*>(receiver); gate().givenToAWindowGone || (widget && !widget->window()->isVisible()))
         return drop(DropReason::WindowGone);
     if (type == QEvent::MouseButtonRelease || type == QEvent::ContextMenu) {
         // Nor does the contextual-menu request Qt makes of a dropped right press come.
