@@ -287,9 +287,41 @@ struct Verdict {
     bool byTheCommand = false;   // dropped for what the command it waited for changed
 };
 
+// What the command the input waited for changed, and it meets: the rows of the rule that hold
+// input to that command.
+std::optional<Verdict> judgeByTheCommand(const changes::Record& record, QObject* receiver, const QEvent* event)
+{
+    const auto drop = [](DropReason reason) { return Verdict{false, reason, true}; };
+    const QEvent::Type type = event->type();
+    QWidget* top = input::TopOf(receiver);
+    if (type == QEvent::Close)
+        return record.ClosedOrHid(top) ? std::optional<Verdict>(drop(DropReason::WindowShownOrClosed)) : Verdict{};
+    if (top && record.ShowedOrClosed(top))
+        return drop(DropReason::WindowShownOrClosed);
+    if (input::IsPointed(event) && type != QEvent::MouseButtonRelease) {
+        const QPoint global = input::GlobalPoint(event);
+        if (record.ShownOver(global))
+            return drop(DropReason::WindowShownOrClosed);
+        if (top && record.Touched(top, top->mapFromGlobal(global)))
+            return drop(DropReason::CommandMovedControl);
+    }
+    // A key is judged by the window it was typed to, wherever Qt then gives it.
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
+    const QWidget* typedTo = gate().typedTo ? gate().typedTo.data() : top;
+    // An open menu takes every key, whatever window it was typed to: only choosing counts there.
+    if (key && input::InPopup(receiver))
+        typedTo = nullptr;
+    if (key && typedTo && record.PressDroppedIn(typedTo))
+        return drop(DropReason::BehindDroppedPress);
+    if (key && typedTo && record.MovedFocusIn(typedTo))
+        return drop(DropReason::CommandMovedFocus);
+    if (const Window* item = input::ItemActedOn(receiver, event); item && record.MovedItemOf(*item))
+        return drop(DropReason::ItemMoved);
+    return std::nullopt;
+}
+
 Verdict judge(QObject* receiver, const QEvent* event)
 {
-    const Verdict deliver;
     const auto drop = [](DropReason reason) { return Verdict{false, reason}; };
     const QEvent::Type type = event->type();
     if (auto* widget = qobject_cast<QWidget*>(receiver); gate().givenToAWindowGone || (widget && !widget->window()->isVisible()))
@@ -300,41 +332,17 @@ Verdict judge(QObject* receiver, const QEvent* event)
         if (press.target == receiver && !press.delivered)
             return drop(DropReason::ReleaseWithoutItsPress);
     }
+    if (const changes::Record* record = gate().judging.get()) {
+        if (const std::optional<Verdict> verdict = judgeByTheCommand(*record, receiver, event))
+            return *verdict;
+    }
     if (input::IsPress(event) && gate().series.GoesOn(static_cast<const QMouseEvent&>(*event), receiver)) {
         if (gate().series.First() != receiver)
             return drop(DropReason::SeriesElsewhere);
         if (const Window* item = input::ItemActedOn(receiver, event); item && gate().series.ItemMovedSinceItBegan(*item))
             return drop(DropReason::ItemMoved);
     }
-    const changes::Record* record = gate().judging.get();
-    if (!record)
-        return deliver;
-    const auto dropFor = [](DropReason reason) { return Verdict{false, reason, true}; };
-    QWidget* top = input::TopOf(receiver);
-    if (type == QEvent::Close)
-        return record->ClosedOrHid(top) ? dropFor(DropReason::WindowShownOrClosed) : deliver;
-    if (top && record->ShowedOrClosed(top))
-        return dropFor(DropReason::WindowShownOrClosed);
-    if (input::IsPointed(event) && type != QEvent::MouseButtonRelease) {
-        const QPoint global = input::GlobalPoint(event);
-        if (record->ShownOver(global))
-            return dropFor(DropReason::WindowShownOrClosed);
-        if (top && record->Touched(top, top->mapFromGlobal(global)))
-            return dropFor(DropReason::CommandMovedControl);
-    }
-    // A key is judged by the window it was typed to, wherever Qt then gives it.
-    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
-    const QWidget* typedTo = gate().typedTo ? gate().typedTo.data() : top;
-    // An open menu takes every key, whatever window it was typed to: only choosing counts there.
-    if (key && input::InPopup(receiver))
-        typedTo = nullptr;
-    if (key && typedTo && record->PressDroppedIn(typedTo))
-        return dropFor(DropReason::BehindDroppedPress);
-    if (key && typedTo && record->MovedFocusIn(typedTo))
-        return dropFor(DropReason::CommandMovedFocus);
-    if (const Window* item = input::ItemActedOn(receiver, event); item && record->MovedItemOf(*item))
-        return dropFor(DropReason::ItemMoved);
-    return deliver;
+    return {};
 }
 
 // Acts on the verdict: a press's fate is kept for its release, and for the keys typed after it;

@@ -27,12 +27,9 @@
 //
 //   | the input                                                      | is                          |
 //   |----------------------------------------------------------------|-----------------------------|
-//   | reaching a window no longer on screen (the input before it     | dropped                     |
-//   | closed it; Qt still delivers what was queued for it)           |                             |
+//   | given to, or reaching, a window no longer on screen (the input | dropped                     |
+//   | before it closed it; Qt still delivers what was queued for it) |                             |
 //   | a release whose press was dropped                              | dropped                     |
-//   | a later press of a quick series that reaches another control   | dropped (held or not)       |
-//   | than its first (the first closed its window), or acts on an    |                             |
-//   | item the series moved on (a choice clicked twice answers once) |                             |
 //   | held, in a window the command showed, closed or hid, or at a   | dropped                     |
 //   | point a window it showed now covers                            |                             |
 //   | held, a press, wheel turn or contextual click on a spot where  | dropped                     |
@@ -44,6 +41,9 @@
 //   | held, and what it presses acts on an item the command moved on | dropped                     |
 //   | (Window::ItemActedOn: a control, Return's default button,      |                             |
 //   | Escape's cancel button, a shortcut's or a chosen menu item)    |                             |
+//   | a later press of a quick series that reaches another control   | dropped (held or not)       |
+//   | than its first (the first closed its window), or acts on an    |                             |
+//   | item the series moved on (a choice clicked twice answers once) |                             |
 //   | otherwise                                                      | delivered                   |
 //
 // A press dropped in an open menu leaves highlighted the item that was before the pointer came to
