@@ -32,22 +32,16 @@ public:
         real::Key(w->host(), key, modifiers);
     }
 
-    // A fresh drill bank, the main window on the drill beside the hub: on the whole bank, or
-    // unlocked on a chapter of its own (the whole bank cannot be unlocked).
-    static frmMain* BesideTheHub(bool unlocked)
+    // ">Next>", then "Cheat" right after it; and what the two leave on screen.
+    static void NextThenCheat(frmMain* w)
     {
-        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
-        frmMain* w = DrillTest::Launch(unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
-        if (!w)
-            return nullptr;
-        if (unlocked) {
-            w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
-            EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
-        }
-        frmContents::instance()->Show();
-        w->Show();
-        RuleSettle();
-        return w;
+        real::Click(w->cmdNext);
+        real::Click(w->cmdCheat, 150);
+    }
+
+    static QStringList CheatState(frmMain* w)
+    {
+        return {w->txtSet->Text(), Yes(w->grp1->Visible()), w->cmdCheat->Caption()};
     }
 
     enum class When { WhileTheHubWorks, RightAfter };
@@ -175,13 +169,7 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
              HideTheScore(w);
              Responder().QueueYes();
          },
-         [](frmMain* w) {
-             real::Click(w->cmdNext);
-             real::Click(w->cmdCheat, 150);
-         },
-         [](frmMain* w) {
-             return QStringList{w->txtSet->Text(), Yes(w->grp1->Visible()), w->cmdCheat->Caption()};
-         },
+         NextThenCheat, CheatState,
          [](frmMain* w, const QString&) {
              EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
              EXPECT_TRUE(w->grp1->Visible()) << "the score shows";
@@ -194,13 +182,7 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
              RuleSettle();
              ASSERT_TRUE(w->grp1->Visible());
          },
-         [](frmMain* w) {
-             real::Click(w->cmdNext);
-             real::Click(w->cmdCheat, 150);
-         },
-         [](frmMain* w) {
-             return QStringList{w->txtSet->Text(), Yes(w->grp1->Visible()), w->cmdCheat->Caption()};
-         },
+         NextThenCheat, CheatState,
          [](frmMain* w, const QString&) {
              EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
              EXPECT_FALSE(w->grp1->Visible()) << "the score hides";
@@ -272,7 +254,7 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
         QStringList outcomes[2];
         for (When when : {When::RightAfter, When::WhileTheHubWorks}) {
             SCOPED_TRACE(Name(when));
-            frmMain* w = BesideTheHub(row.unlocked);
+            frmMain* w = DrillBesideTheHub(row.unlocked);
             ASSERT_TRUE(w);
             row.before(w);
             const QString questionBefore = w->txtQuestion->Text();

@@ -50,24 +50,6 @@ private:
     QList<commands::DropReason> reasons_;
 };
 
-// A fresh drill bank, the main window on the drill beside the hub: on the whole bank, or unlocked
-// on a chapter of its own (the whole bank cannot be unlocked).
-frmMain* BesideTheHub(bool unlocked)
-{
-    EXPECT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
-    frmMain* w = DrillTest::Launch(unlocked ? QStringLiteral("Trauma") : QStringLiteral("All"));
-    if (!w)
-        return nullptr;
-    if (unlocked) {
-        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
-        EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
-    }
-    frmContents::instance()->Show();
-    w->Show();
-    RuleSettle();
-    return w;
-}
-
 // A press on a chapter of the hub's list works out its statistics, which yield: the user lets the
 // button up, then gives `input`, all while they work.
 void WhileTheHubWorks(const std::function<void()>& input)
@@ -137,7 +119,7 @@ TEST_F(InputRoutedTest, KeysHeldAfterHeldInputReachTheFocusThatInputLeft)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        frmMain* w = BesideTheHub(row.unlocked);
+        frmMain* w = DrillBesideTheHub(row.unlocked);
         ASSERT_TRUE(w);
         row.before(w);
         const QStringList counters = Counters(w);
@@ -209,7 +191,7 @@ TEST_F(InputRoutedTest, HeldInputAfterAHeldMoveActsUnlessItActsOnTheQuestion)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        frmMain* w = BesideTheHub(row.unlocked);
+        frmMain* w = DrillBesideTheHub(row.unlocked);
         ASSERT_TRUE(w);
         ASSERT_EQ(w->txtSet->Text(), QStringLiteral("1"));
         const Drops drops;
