@@ -369,3 +369,47 @@ TEST_F(HeldLikeAfterPrintTest, AClickIntoAChoiceWhileAPrintWalksTheUnlockedChapt
     EXPECT_EQ(left[true], left[false]) << "no key pressed >Next>";
     EXPECT_EQ(choice[true], choice[false]) << "no key reached choice A's text";
 }
+
+// "Use Default Title" takes the chapter of the question the main window shows. Clicked while a
+// print walks the whole bank and leaves the main window on its first question, in another chapter
+// than the one the student saw, it is dropped; clicked once the print is over, it takes the
+// chapter shown then.
+TEST_F(HeldLikeAfterPrintTest, UseDefaultTitleWhileAPrintMovesTheMainWindowIsDropped)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held while the print walks" : "given right after it");
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+        frmMain* w = Launch(QStringLiteral("All"));
+        ASSERT_TRUE(w);
+        real::Click(w->cmdLast);
+        RuleSettle();
+        const QString seen = w->txtChapter->Text();
+        real::Click(w->cmdBuild);
+        RuleSettle();
+        ASSERT_TRUE(frmBuild::exists());
+        frmBuild* centre = frmBuild::instance();
+        real::Click(centre->optCustomTitle);
+        real::Click(centre->optNoAnswers);
+        QueuePdf();
+        if (held) {
+            const InputAtYield input([centre] { real::Click(centre->optDefaultTitle); });
+            real::Click(centre->cmdBuild);
+            ASSERT_TRUE(input.Sent()) << "the print yielded";
+        } else {
+            real::Click(centre->cmdBuild);
+            RuleSettle();
+            real::Click(centre->optDefaultTitle);
+        }
+        RuleSettle();
+        const QString shown = w->txtChapter->Text();
+        ASSERT_NE(shown, seen) << "the print left the main window in another chapter";
+        if (held) {
+            EXPECT_FALSE(centre->optDefaultTitle->Value());
+            EXPECT_EQ(centre->txtTestTitle->Text(), QString()) << "no title of a chapter never seen";
+        } else {
+            EXPECT_TRUE(centre->optDefaultTitle->Value());
+            EXPECT_EQ(centre->txtTestTitle->Text(), shown);
+        }
+        RuleCloseAll();
+    }
+}
