@@ -165,11 +165,11 @@ public:
         const bool outerGone = std::exchange(gate().givenToAWindowGone, givenToAWindowGone(event));
         gate().hoverBefore = {};
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
-        // The next piece meets what this one left to be done just after it (queued calls, layout),
-        // as when each comes on a pass of its own. What it deleted later goes on waiting for the
+        // The next piece meets what this one left to be done just after it (queued calls, layout,
+        // painting: a field lays its text out as it paints), as when each comes on a pass of its own. What it deleted later goes on waiting for the
         // loop: the command that delivers held input is still on the stack.
         if (heldGiven) {
-            for (const QEvent::Type posted : {QEvent::MetaCall, QEvent::LayoutRequest})
+            for (const QEvent::Type posted : {QEvent::MetaCall, QEvent::LayoutRequest, QEvent::UpdateRequest})
                 QCoreApplication::sendPostedEvents(nullptr, posted);
         }
         gate().judging = std::move(outer);

@@ -15,11 +15,11 @@
 // block, as on any desktop. Single timers that come due while a command works wait for it; a
 // single timer a command arms for work just after it (a follow-up) runs before the next input.
 //
-// Each piece that waited meets what the one before it queued and laid out done, as when each
-// comes on a pass of its own. A window the user activates while the command works is reported
-// outside that queue: the report waits in its place among the input given before it (X11 makes
-// it at once). X11 keeps the input in a queue of its own, out of Qt's sight until the command is
-// over: there the pieces given while it worked are told by the window system's time.
+// Each piece that waited meets what the one before it queued, laid out and painted done, as when
+// each comes on a pass of its own. A window the user activates while the command works is
+// reported outside that queue: the report waits in its place among the input given before it
+// (X11 makes it at once). X11 keeps the input in a queue of its own, out of Qt's sight until the
+// command is over: there the pieces given while it worked are told by the window system's time.
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held

@@ -200,6 +200,7 @@ IdleRun RunIdle(const HeldScenario& scenario, const std::vector<Step>& steps, co
             watch.Giving(int(i), steps[i], spots[i]);
             Spot spot = spots[i];
             script::Give(steps[i], spot, false);
+            watch.Given(int(i), steps[i], spots[i]);
         }
         RuleSettle();
         run.deliveries = watch.Deliveries();

@@ -76,6 +76,17 @@ void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spo
     delivery.aimedAtAMovedWindow = top && top->frameGeometry() != where.frame;
 }
 
+void DeliveryWatch::Given(int step, const script::Step& what, const script::Spot& where)
+{
+    Delivery& delivery = deliveries_[std::size_t(step)];
+    if (!what.IsPress() || pressed_ || delivery.inPopup || !delivery.actsOn.isEmpty())
+        return;
+    QWidget* top = script::WindowAt(what, where.global);
+    QWidget* under = top ? top->childAt(top->mapFromGlobal(where.global)) : nullptr;
+    if (top)
+        delivery.actsOn = script::PathOf(under ? under : top);
+}
+
 void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Spot& where)
 {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

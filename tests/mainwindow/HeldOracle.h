@@ -34,6 +34,9 @@ public:
     explicit DeliveryWatch(std::size_t steps);
     ~DeliveryWatch() override;
     void Giving(int step, const script::Step& what, const script::Spot& where);
+    // The step has been given: a press the program dropped on its way (the second press of a
+    // quick series) was still aimed at what lies at its spot.
+    void Given(int step, const script::Step& what, const script::Spot& where);
     // A step left out where it is given: a press goes to what lies at its spot then, a key to a
     // dropped-down menu up then or else a plain key to the focus of its window then, whatever each
     // met in the run it was given in.
