@@ -148,8 +148,11 @@ QString controlName(const Window& own, QWidget* widget)
     return {};
 }
 
+// The item a menu entry is; none for a separator or a greyed entry, which choose nothing.
 QString menuItemName(QAction* action)
 {
+    if (action && (action->isSeparator() || !action->isEnabled()))
+        return {};
     auto* item = action ? qobject_cast<MenuItem*>(action->parent()) : nullptr;
     return item ? item->Name() : QString();
 }
