@@ -226,12 +226,18 @@ private:
             held.pop_front();
         if (held.empty())
             return nullptr;
-        HeldBatch& batch = held.front();
-        if (!batch.record) {
-            runFollowUps(nullptr);
-            batch.record = changes::Record::Since(*batch.atStart);
-        }
-        return batch.record;
+        if (held.front().record)
+            return held.front().record;
+        // The command's follow-ups first: the input meets its work done. A box one of them waits
+        // in takes input of its own, which may take the batch's end mark with it.
+        const std::shared_ptr<const changes::Snapshot> atStart = held.front().atStart;
+        runFollowUps(nullptr);
+        const auto batch = std::find_if(held.begin(), held.end(), [&atStart](const HeldBatch& b) { return b.atStart == atStart; });
+        if (batch == held.end())
+            return nullptr;
+        if (!batch->record)
+            batch->record = changes::Record::Since(*atStart);
+        return batch->record;
     }
 
     static constexpr unsigned long kStaleMs = 500;
