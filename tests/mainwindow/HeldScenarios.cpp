@@ -74,6 +74,21 @@ void MoveMainTo(frmMain* w, int position)
     RuleSettle();
 }
 
+// "CL" on the main window, with a window the student opened from it beside it, where the input
+// goes. The window's controls live as long as the expression that builds the scenarios.
+HeldScenario CloneBeside(const char* name, std::function<void(frmMain*)> openBeside, const Beside& beside)
+{
+    return {name, "session_bank",
+            [openBeside] {
+                frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
+                MoveMainTo(w, 2);
+                openBeside(w);
+                RuleSettle();
+            },
+            [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
+            Vocabulary({beside}, {QString::fromLatin1(beside.window)})};
+}
+
 QPoint AirwayRow()
 {
     return ListRowPoint(frmContents::instance()->List1, QStringLiteral("Airway"));
@@ -127,46 +142,27 @@ const std::vector<HeldScenario>& HeldScenarios()
          },
          [] { real::Click(frmRead::instance()->cmdNo); }, QEvent::MouseButtonRelease,
          Vocabulary({{"frmRead", {"cmdYes", "cmdNo", "cmdStop", "cmdExit"}, {"txtRead", "txtV"}}}, {QStringLiteral("frmRead")})},
-        {"\"CL\" beside the glossary", "session_bank",
-         [] {
-             frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
-             MoveMainTo(w, 2);
-             real::Click(w->cmdTerms);
-             RuleSettle();
-         },
-         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
-         Vocabulary({{"frmTerms", {"List1", "cmdRead", "cmdNew", "cmdExit"}, {"txtSearch"}}}, {QStringLiteral("frmTerms")})},
-        {"\"CL\" beside the teaching-text editor", "session_bank",
-         [] {
-             frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
-             MoveMainTo(w, 2);
-             w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
-             real::Click(w->cmdTeach);
-             RuleSettle();
-         },
-         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
-         Vocabulary({{"frmTeach", {"cmdRead", "cmdCancel"}, {"txtTeach"}}}, {QStringLiteral("frmTeach")})},
-        {"\"CL\" beside the vocabulary builder", "session_bank",
-         [] {
-             frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
-             MoveMainTo(w, 2);
-             real::Click(w->cmdTerms);
-             RuleSettle();
-             real::Click(frmTerms::instance()->cmdCreate);
-             RuleSettle();
-         },
-         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
-         Vocabulary({{"frmVocab", {"List1", "List2", "cmdClear", "cmdExit"}, {"txtCount"}}}, {QStringLiteral("frmVocab")})},
-        {"\"CL\" beside the media window", "session_bank",
-         [] {
-             frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
-             MoveMainTo(w, 2);
-             w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
-             real::Click(w->cmdImage);
-             RuleSettle();
-         },
-         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
-         Vocabulary({{"frmImage", {"cmdRead", "cmdExit"}, {"txtImage", "txtVideo"}}}, {QStringLiteral("frmImage")})},
+        CloneBeside("\"CL\" beside the glossary", [](frmMain* w) { real::Click(w->cmdTerms); },
+                    {"frmTerms", {"List1", "cmdRead", "cmdNew", "cmdExit"}, {"txtSearch"}}),
+        CloneBeside("\"CL\" beside the teaching-text editor",
+                    [](frmMain* w) {
+                        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+                        real::Click(w->cmdTeach);
+                    },
+                    {"frmTeach", {"cmdRead", "cmdCancel"}, {"txtTeach"}}),
+        CloneBeside("\"CL\" beside the vocabulary builder",
+                    [](frmMain* w) {
+                        real::Click(w->cmdTerms);
+                        RuleSettle();
+                        real::Click(frmTerms::instance()->cmdCreate);
+                    },
+                    {"frmVocab", {"List1", "List2", "cmdClear", "cmdExit"}, {"txtCount"}}),
+        CloneBeside("\"CL\" beside the media window",
+                    [](frmMain* w) {
+                        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+                        real::Click(w->cmdImage);
+                    },
+                    {"frmImage", {"cmdRead", "cmdExit"}, {"txtImage", "txtVideo"}}),
     };
     return scenarios;
 }
