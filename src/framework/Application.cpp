@@ -6,6 +6,7 @@
 #include "framework/Window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QByteArray>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -32,17 +33,27 @@ LoopState& state()
     return s;
 }
 
+// The desktop's own dialogs (GTK's colour chooser and file dialog) run GLib's loop while they are
+// up: the program's timers, painting and its half of the dialog go on only on GLib's dispatcher,
+// whatever the session says. The session's own setting is left as it was for the programs started
+// from here.
+void createOnGLibsLoop(int& argc, char** argv)
+{
+    const bool set = qEnvironmentVariableIsSet("QT_NO_GLIB");
+    const QByteArray sessions = qgetenv("QT_NO_GLIB");
+    qunsetenv("QT_NO_GLIB");
+    commands::CreateApplication(argc, argv);
+    if (set)
+        qputenv("QT_NO_GLIB", sessions);
+}
+
 }  // namespace
 
 void Application::Initialize(int& argc, char** argv)
 {
     KeepFreedMemoryForReuse();
-    // Input that waits in Qt's queue while a command yields is taken up by Qt's own dispatcher
-    // as soon as the command is over; GLib's waits for the window system's next event.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
     if (!QApplication::instance())
-        commands::CreateApplication(argc, argv);
+        createOnGLibsLoop(argc, argv);
     // Windows are hidden and shown as the user moves between them; only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // Designed layouts assume a compact interface face of about twelve pixels.

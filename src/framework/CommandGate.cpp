@@ -11,6 +11,7 @@
 #include "framework/WindowSystemClock.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -270,6 +271,15 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     gate().held.push_back({atStart, nullptr, end, std::nullopt});
 }
 
+// GLib's dispatcher takes up the window system's queue (Qt's, and X11's own) only when it was
+// woken since its last pass: input left there while a command yielded would otherwise wait for
+// the next event the window system sends.
+void takeUpWaitingInputNext()
+{
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
 // Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's
 // command leaves waiting is taken by this same pass.
 void deliverHeldInput()
@@ -283,6 +293,7 @@ void deliverHeldInput()
     if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
         activations::MakeAll();
     g.deliveringHeld = false;
+    takeUpWaitingInputNext();
 }
 
 // ---- The rule
@@ -572,8 +583,11 @@ Yielding::~Yielding()
     // command (while a window opens at start-up) leaves it to the next pass of the loop.
     if (!commandHolds(level_))
         postRunDeferred();
-    if (!CommandWorking() && QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+    if (CommandWorking())
+        return;
+    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
         activations::MakeAll();
+    takeUpWaitingInputNext();
 }
 
 }  // namespace commands

@@ -1,0 +1,253 @@
+// The desktop's own colour chooser and file dialog, on a real X server with a window manager and
+// the desktop's theme (scripts/real-x-dialogs): each closes on every way out, any number of times
+// in a run, while the program's timers tick and its windows repaint; and a click given while a
+// command works still acts once it is over, with nothing else coming.
+
+#include "desktop/XSession.h"
+#include "framework/Framework.h"
+#include "framework/WindowHost.h"
+#include "support/TestResponder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void pause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Runs the program's loop until `done` or `ms` have passed; true when done.
+bool RunUntil(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(20);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// A window that repaints on a repeating timer, counting both from any thread.
+class Ticking : public QWidget {
+public:
+    std::atomic<int> ticks{0};
+    std::atomic<int> paints{0};
+
+    Ticking()
+    {
+        setWindowTitle(QStringLiteral("Ticking"));
+        resize(120, 60);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            ++ticks;
+            update();
+        });
+        timer_.start(100);
+        show();
+    }
+    void Stop() { timer_.stop(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), ticks % 2 ? Qt::darkGreen : Qt::darkBlue);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// What the user saw of one dialog, told from the user's own thread.
+struct Seen {
+    bool shown = false;
+    int ticksWhileUp = 0;
+    int paintsWhileUp = 0;
+    bool gone = false;
+};
+
+// The user's side of one dialog: waits for it, watches the program for a second, closes it
+// `closeIt`'s way and waits for it to leave the screen. A dialog that stays up with the program
+// stuck in it ends the run: nothing else could close it.
+Seen UseAndClose(const std::string& title, Ticking& ticking, const std::function<void(const std::string&)>& closeIt,
+                 const std::atomic<bool>& returned)
+{
+    Seen seen;
+    const std::optional<std::string> id = xsession::WindowTitled(title, 10000);
+    if (!id) {
+        std::fprintf(stderr, "the dialog \"%s\" never showed\n", title.c_str());
+        std::_Exit(1);
+    }
+    seen.shown = true;
+    pause(300);   // the dialog settles and takes the focus
+    const int ticks = ticking.ticks;
+    const int paints = ticking.paints;
+    pause(1000);
+    seen.ticksWhileUp = ticking.ticks - ticks;
+    seen.paintsWhileUp = ticking.paints - paints;
+    closeIt(*id);
+    seen.gone = xsession::LeavesScreen(*id, 3000);
+    for (int waited = 0; !returned && waited < 5000; waited += 100)
+        pause(100);
+    if (!returned) {
+        std::fprintf(stderr, "the dialog \"%s\" did not return: %s\n", title.c_str(),
+                     seen.gone ? "it left the screen" : "it is still on screen");
+        std::_Exit(1);
+    }
+    return seen;
+}
+
+struct Way {
+    const char* name;
+    std::function<void(const std::string&)> close;
+};
+
+// The three ways out of a dialog, in the order a user tries them: Escape and "Cancel" three
+// times each, then the close box. GTK's dialogs put "Cancel" left of the accepting button in the
+// bottom right corner.
+std::vector<Way> WaysOut()
+{
+    constexpr int kCancelFromRight = 140;
+    constexpr int kCancelFromBottom = 24;
+    const Way escape{"Escape", [](const std::string& id) { xsession::KeyIn(id, "Escape"); }};
+    const Way cancel{"Cancel", [](const std::string& id) { xsession::ClickIn(id, -kCancelFromRight, -kCancelFromBottom); }};
+    const Way closeBox{"the close box", [](const std::string& id) { xsession::ClickCloseBox(id); }};
+    return {escape, escape, escape, cancel, cancel, cancel, closeBox};
+}
+
+struct DesktopDialog {
+    const char* title;
+    std::function<bool()> open;   // true when the dialog returned a choice
+};
+
+class frmHeld : public Window {
+    QV_WINDOW(frmHeld)
+public:
+    PushButton* cmdWork = nullptr;
+    PushButton* cmdCount = nullptr;
+    std::atomic<bool> working{false};
+    std::atomic<bool> clickSent{false};
+    QStringList log;
+
+    // Works until the user's click has gone to the X server, and a moment after, yielding as a
+    // print does between its pages.
+    void cmdWork_Action()
+    {
+        working = true;
+        for (int waited = 0; !clickSent && waited < 10000; waited += 10) {
+            Application::Yield();
+            pause(10);
+        }
+        for (int i = 0; i < 30; ++i) {
+            Application::Yield();
+            pause(10);
+        }
+        log << QStringLiteral("worked");
+    }
+    void cmdCount_Action() { log << QStringLiteral("counted"); }
+
+protected:
+    void Layout() override
+    {
+        SetTitle(QStringLiteral("Held"));
+        SetSize(300, 100);
+    }
+
+    void CreateControls() override
+    {
+        cmdWork = Add<PushButton>(QStringLiteral("cmdWork"), nullptr, 20, 40, 100, 24);
+        cmdWork->SetCaption(QStringLiteral("Work"));
+        QV_BIND(cmdWork, Action);
+        cmdCount = Add<PushButton>(QStringLiteral("cmdCount"), nullptr, 160, 40, 100, 24);
+        cmdCount->SetCaption(QStringLiteral("Count"));
+        QV_BIND(cmdCount, Action);
+    }
+};
+
+QPoint centreOnScreen(Control* control)
+{
+    QWidget* widget = control->widget();
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+}  // namespace
+
+TEST(DesktopDialogs, CloseOnEveryWayOutWhileTheProgramGoesOn)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    Ticking ticking;
+    const DesktopDialog dialogs[] = {
+        {"Title Color", [] { return Dialogs::SelectColor(QStringLiteral("Title Color"), Qt::red).has_value(); }},
+        {"Attach a Picture", [] {
+             return !Dialogs::OpenFile(QDir::homePath(), QStringLiteral("Pictures (*.png *.jpg)"), QStringLiteral("Attach a Picture")).isEmpty();
+         }},
+    };
+    for (DesktopDialog dialog : dialogs) {
+        for (const Way& way : WaysOut()) {
+            SCOPED_TRACE(std::string(dialog.title) + ", closed by " + way.name);
+            Responder().QueueRealDialog();
+            std::atomic<bool> returned{false};
+            std::atomic<bool> done{false};
+            Seen seen;
+            std::thread user([&] {
+                seen = UseAndClose(dialog.title, ticking, way.close, returned);
+                done = true;
+            });
+            const bool chosen = dialog.open();
+            returned = true;
+            // The program goes on while the user watches the dialog leave.
+            RunUntil([&done] { return done.load(); }, 20000);
+            user.join();
+            EXPECT_TRUE(seen.shown);
+            EXPECT_FALSE(chosen);
+            EXPECT_TRUE(seen.gone) << "the dialog stays on screen";
+            EXPECT_GE(seen.ticksWhileUp, 5) << "a 100 ms timer, for a second";
+            EXPECT_GE(seen.paintsWhileUp, 5) << "a window repainted on it";
+        }
+    }
+}
+
+TEST(DesktopDialogs, AClickGivenWhileACommandWorksActsAfterIt)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmHeld* w = frmHeld::instance();
+    ASSERT_TRUE(RunUntil([w] { return w->Visible() && xsession::WindowTitled("Held", 0).has_value(); }, 5000));
+    pause(300);   // the window manager places it; Qt hears where
+    QCoreApplication::processEvents();
+    const QPoint work = centreOnScreen(w->cmdWork);
+    const QPoint count = centreOnScreen(w->cmdCount);
+    std::thread user([&] {
+        xsession::ClickAt(work.x(), work.y());
+        for (int waited = 0; !w->working && waited < 5000; waited += 10)
+            pause(10);
+        xsession::ClickAt(count.x(), count.y());
+        w->clickSent = true;
+    });
+    // No other input comes to wake the loop that takes the X queue.
+    const bool worked = RunUntil([w] { return w->log.contains(QStringLiteral("worked")); }, 15000);
+    user.join();
+    ASSERT_TRUE(worked);
+    EXPECT_TRUE(RunUntil([w] { return w->log.size() > 1; }, 3000)) << "the held click waits for another event";
+    EXPECT_EQ(w->log, QStringList({"worked", "counted"}));
+}
