@@ -6,8 +6,10 @@
 #include "framework/HeldActivations.h"
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
+#include "framework/LoopDepth.h"
 #include "framework/QuickSeries.h"
 #include "framework/Scene.h"
+#include "framework/TypedToWindows.h"
 #include "framework/WindowSystemClock.h"
 
 #include <QAbstractButton>
@@ -52,6 +54,10 @@ struct HeldBatch {
     const void* end = nullptr;
     std::optional<unsigned long> givenUntil;
 };
+
+// Where the window system keeps its own queue, a piece without a stamp taken this long after a
+// command ended was not given while it worked.
+constexpr unsigned long kStaleMs = 500;
 
 // The item an open menu had highlighted before the pointer came to press in it: the window system
 // moves the pointer there first, and a press dropped takes its move with it.
@@ -146,7 +152,7 @@ public:
             activations::AfterInput();
             return true;
         }
-        if (activations::HoldIfYielding(event))
+        if (windowclock::KeepsItsOwnQueue() ? holdTillItsInput(event) : activations::HoldIfYielding(event))
             return true;
         if (!(event->type & QWindowSystemInterfacePrivate::UserInputEvent))
             return QWindowSystemEventHandler::sendEvent(event);
@@ -160,6 +166,8 @@ public:
             windowclock::Saw(*stamp);
         activations::BeforeInput();
         std::shared_ptr<changes::Record> record = takeHeld(stamp);
+        if (windowclock::KeepsItsOwnQueue())
+            meetTheWindowAsGiven(event, record != nullptr);
         const bool heldGiven = record && activations::GivenByTheUser(event->type);
         std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
         const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
@@ -181,6 +189,43 @@ public:
     }
 
 private:
+    // X11: an activation the user made while a command worked, by a click or the keyboard, waits
+    // for the input given to that window. One of a window the command itself showed is its own.
+    static bool holdTillItsInput(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        using P = QWindowSystemInterfacePrivate;
+        const std::shared_ptr<const changes::Snapshot>& atStart = gate().atStart;
+        if (event->type != P::ActivatedWindow || !loop::Yielding() || !atStart)
+            return false;
+        const QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
+        const auto onScreen = [window](const QPointer<QWidget>& w) { return w && w->windowHandle() == window; };
+        if (window && std::none_of(atStart->windows.begin(), atStart->windows.end(), onScreen))
+            return false;
+        return activations::HoldTillItsInput(event);
+    }
+
+    // X11: a held key goes to the window it was typed to, and a held press or key meets that
+    // window active as the user had made it; input given after the command meets every
+    // activation made meanwhile.
+    static void meetTheWindowAsGiven(QWindowSystemInterfacePrivate::WindowSystemEvent* event, bool held)
+    {
+        using P = QWindowSystemInterfacePrivate;
+        if (!held) {
+            activations::MakeAll();
+            return;
+        }
+        if (event->type == P::Key) {
+            auto* key = static_cast<P::KeyEvent*>(event);
+            if (QWindow* typed = typedto::WindowOf(key->timestamp))
+                key->window = typed;
+            activations::BeforeInputTo(key->window);
+        } else if (event->type == P::Mouse) {
+            const auto* mouse = static_cast<P::MouseEvent*>(event);
+            if (mouse->buttonType == QEvent::MouseButtonPress)
+                activations::BeforeInputTo(mouse->window);
+        }
+    }
+
     // A key is typed to a window, which gives it to its focus, or to a shortcut of whichever
     // window is active when it comes.
     // A press or key the window system gave to a window that has closed or hidden since: Qt would
@@ -240,8 +285,6 @@ private:
             batch->record = changes::Record::Since(*atStart);
         return batch->record;
     }
-
-    static constexpr unsigned long kStaleMs = 500;
 };
 
 // The command has ended: user input waiting in Qt's queue came while it worked. What it changed
@@ -251,8 +294,16 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     // X11 keeps it in a queue of its own, to be taken after the command: it is told by its time.
     if (windowclock::KeepsItsOwnQueue()) {
         std::deque<HeldBatch>& held = gate().held;
-        if (const std::optional<unsigned long> now = windowclock::Now())
+        std::optional<unsigned long> now = windowclock::ServerNow();
+        if (!now)
+            now = windowclock::Now();
+        if (now)
             held.push_back({atStart, nullptr, nullptr, now});
+        // An activation no held input was given to is made once no more can come.
+        QTimer::singleShot(kStaleMs, QCoreApplication::instance(), [] {
+            if (!CommandWorking())
+                activations::MakeAll();
+        });
         // Commands that no input followed (single timers) keep no screen of theirs for long.
         constexpr std::size_t kKept = 64;
         while (held.size() > kKept)
@@ -269,6 +320,13 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     auto* end = new QWindowSystemInterfacePrivate::LeaveEvent(nullptr);
     QWindowSystemInterfacePrivate::windowSystemEventQueue.append(end);
     gate().held.push_back({atStart, nullptr, end, std::nullopt});
+}
+
+// Whether the user's input that waited has all been delivered. X11's queue is out of sight: the
+// activations held there wait for their input.
+bool nothingHeldWaits()
+{
+    return !windowclock::KeepsItsOwnQueue() && QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0;
 }
 
 // GLib's dispatcher takes up the window system's queue (Qt's, and X11's own) only when it was
@@ -290,7 +348,7 @@ void deliverHeldInput()
     g.deliveringHeld = true;
     if (!g.held.empty())
         QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+    if (nothingHeldWaits())
         activations::MakeAll();
     g.deliveringHeld = false;
     takeUpWaitingInputNext();
@@ -491,6 +549,7 @@ public:
         : QApplication(argc, argv)
     {
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&watch_);
+        typedto::Watch();
     }
     ~GatedApplication() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(&watch_); }
 
@@ -585,7 +644,7 @@ Yielding::~Yielding()
         postRunDeferred();
     if (CommandWorking())
         return;
-    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+    if (nothingHeldWaits())
         activations::MakeAll();
     takeUpWaitingInputNext();
 }

@@ -17,9 +17,11 @@
 //
 // Each piece that waited meets what the one before it queued, laid out and painted done, as when
 // each comes on a pass of its own. A window the user activates while the command works is
-// reported outside that queue: the report waits in its place among the input given before it
-// (X11 makes it at once). X11 keeps the input in a queue of its own, out of Qt's sight until the
-// command is over: there the pieces given while it worked are told by the window system's time.
+// reported outside that queue: the report waits in its place among the input given before it.
+// X11 keeps the input in a queue of its own, out of Qt's sight until the command is over: there
+// the pieces given while it worked are told by the X server's time at its end, a held key goes
+// to the window it was typed to, and the user's activation of a window waits for the first press
+// or key held for that window (or for input given after the command).
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <limits>
 
 namespace activations {
 
@@ -103,6 +104,29 @@ void AfterInput()
 {
     ++state().inputTaken;
     makeDue();
+}
+
+bool HoldTillItsInput(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+{
+    State& s = state();
+    if (event->type != QWindowSystemInterfacePrivate::ActivatedWindow || s.making)
+        return false;
+    auto* activated = static_cast<QWindowSystemInterfacePrivate::ActivatedWindowEvent*>(event);
+    constexpr quint64 kByItsInput = std::numeric_limits<quint64>::max();
+    s.held.push_back({activated->activated, activated->activated != nullptr, activated->reason, kByItsInput});
+    return true;
+}
+
+void BeforeInputTo(const QWindow* window)
+{
+    State& s = state();
+    const auto its = std::find_if(s.held.begin(), s.held.end(), [window](const Held& h) { return h.window == window; });
+    if (its == s.held.end())
+        return;
+    std::deque<Held> due(s.held.begin(), its + 1);
+    s.held.erase(s.held.begin(), its + 1);
+    for (const Held& activation : due)
+        make(activation);
 }
 
 void MakeAll()

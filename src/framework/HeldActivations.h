@@ -22,4 +22,13 @@ void AfterInput();
 // Nothing of the user's is left waiting: every activation held is made, in order.
 void MakeAll();
 
+// X11 reports the activation with its non-input events while the user's input waits in a queue
+// of its own, out of Qt's sight: there, an activation of a window the user could click while the
+// command worked waits for the first press or key held for that window, or for input given after
+// the command. True when it was held.
+bool HoldTillItsInput(QWindowSystemInterfacePrivate::WindowSystemEvent* event);
+// A press or key held for `window` is about to be delivered: its activation, and those before
+// it, are made first.
+void BeforeInputTo(const QWindow* window);
+
 }  // namespace activations

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
+#include <qpa/qplatformnativeinterface.h>
 
 namespace windowclock {
 
@@ -16,6 +18,12 @@ Reading& last()
 {
     static Reading reading;
     return reading;
+}
+
+void set(unsigned long stamp)
+{
+    last().stamp = stamp;
+    last().since.start();
 }
 
 }  // namespace
@@ -42,8 +50,9 @@ std::optional<unsigned long> StampOf(const QWindowSystemInterfacePrivate::Window
 
 void Saw(unsigned long stamp)
 {
-    last().stamp = stamp;
-    last().since.start();
+    const std::optional<unsigned long> now = Now();
+    if (!now || stamp >= *now)
+        set(stamp);
 }
 
 std::optional<unsigned long> Now()
@@ -52,6 +61,19 @@ std::optional<unsigned long> Now()
     if (!reading.since.isValid())
         return std::nullopt;
     return reading.stamp + static_cast<unsigned long>(reading.since.elapsed());
+}
+
+std::optional<unsigned long> ServerNow()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!KeepsItsOwnQueue() || !native || !screen)
+        return std::nullopt;
+    const auto stamp = reinterpret_cast<quintptr>(native->nativeResourceForScreen("gettimestamp", screen));
+    if (stamp == 0)
+        return std::nullopt;
+    set(static_cast<unsigned long>(stamp));   // the server's word over the reckoning
+    return static_cast<unsigned long>(stamp);
 }
 
 }  // namespace windowclock

@@ -16,8 +16,12 @@ bool KeepsItsOwnQueue();
 // keys and touch do; the pointer entering a window and close requests do not).
 std::optional<unsigned long> StampOf(const QWindowSystemInterfacePrivate::WindowSystemEvent* event);
 
-// Notes the stamp of input Qt takes now; Now() is the window system's time by the last one noted.
+// Notes the stamp of input Qt takes now; Now() is the window system's time by the latest one
+// noted (a piece that waited bears an older stamp and leaves it as it is).
 void Saw(unsigned long stamp);
 std::optional<unsigned long> Now();
+// The window system's time as its server tells it now, a round trip (X11): every piece of input
+// it stamped before this moment bears this stamp or an earlier one.
+std::optional<unsigned long> ServerNow();
 
 }  // namespace windowclock

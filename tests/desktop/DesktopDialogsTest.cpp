@@ -1,8 +1,8 @@
 // The desktop's own colour chooser and file dialog, on a real X server with a window manager and
 // the desktop's theme (scripts/real-x-dialogs): each closes on every way out, any number of times
-// in a run, while the program's timers tick and its windows repaint; and a click given while a
-// command works still acts once it is over, with nothing else coming.
+// in a run, while the program's timers tick and its windows repaint.
 
+#include "desktop/ProgramLoop.h"
 #include "desktop/XSession.h"
 #include "framework/Framework.h"
 #include "framework/WindowHost.h"
@@ -27,27 +27,6 @@
 #include <vector>
 
 namespace {
-
-void pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-// Runs the program's loop until `done` or `ms` have passed; true when done.
-bool RunUntil(const std::function<bool()>& done, int ms)
-{
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(20);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    return done();
-}
 
 // A window that repaints on a repeating timer, counting both from any thread.
 class Ticking : public QWidget {
@@ -100,16 +79,16 @@ Seen UseAndClose(const std::string& title, Ticking& ticking, const std::function
         std::_Exit(1);
     }
     seen.shown = true;
-    pause(300);   // the dialog settles and takes the focus
+    Pause(300);   // the dialog settles and takes the focus
     const int ticks = ticking.ticks;
     const int paints = ticking.paints;
-    pause(1000);
+    Pause(1000);
     seen.ticksWhileUp = ticking.ticks - ticks;
     seen.paintsWhileUp = ticking.paints - paints;
     closeIt(*id);
     seen.gone = xsession::LeavesScreen(*id, 3000);
     for (int waited = 0; !returned && waited < 5000; waited += 100)
-        pause(100);
+        Pause(100);
     if (!returned) {
         std::fprintf(stderr, "the dialog \"%s\" did not return: %s\n", title.c_str(),
                      seen.gone ? "it left the screen" : "it is still on screen");
@@ -140,56 +119,6 @@ struct DesktopDialog {
     const char* title;
     std::function<bool()> open;   // true when the dialog returned a choice
 };
-
-class frmHeld : public Window {
-    QV_WINDOW(frmHeld)
-public:
-    PushButton* cmdWork = nullptr;
-    PushButton* cmdCount = nullptr;
-    std::atomic<bool> working{false};
-    std::atomic<bool> clickSent{false};
-    QStringList log;
-
-    // Works until the user's click has gone to the X server, and a moment after, yielding as a
-    // print does between its pages.
-    void cmdWork_Action()
-    {
-        working = true;
-        for (int waited = 0; !clickSent && waited < 10000; waited += 10) {
-            Application::Yield();
-            pause(10);
-        }
-        for (int i = 0; i < 30; ++i) {
-            Application::Yield();
-            pause(10);
-        }
-        log << QStringLiteral("worked");
-    }
-    void cmdCount_Action() { log << QStringLiteral("counted"); }
-
-protected:
-    void Layout() override
-    {
-        SetTitle(QStringLiteral("Held"));
-        SetSize(300, 100);
-    }
-
-    void CreateControls() override
-    {
-        cmdWork = Add<PushButton>(QStringLiteral("cmdWork"), nullptr, 20, 40, 100, 24);
-        cmdWork->SetCaption(QStringLiteral("Work"));
-        QV_BIND(cmdWork, Action);
-        cmdCount = Add<PushButton>(QStringLiteral("cmdCount"), nullptr, 160, 40, 100, 24);
-        cmdCount->SetCaption(QStringLiteral("Count"));
-        QV_BIND(cmdCount, Action);
-    }
-};
-
-QPoint centreOnScreen(Control* control)
-{
-    QWidget* widget = control->widget();
-    return widget->mapToGlobal(widget->rect().center());
-}
 
 }  // namespace
 
@@ -226,28 +155,4 @@ TEST(DesktopDialogs, CloseOnEveryWayOutWhileTheProgramGoesOn)
             EXPECT_GE(seen.paintsWhileUp, 5) << "a window repainted on it";
         }
     }
-}
-
-TEST(DesktopDialogs, AClickGivenWhileACommandWorksActsAfterIt)
-{
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
-    frmHeld* w = frmHeld::instance();
-    ASSERT_TRUE(RunUntil([w] { return w->Visible() && xsession::WindowTitled("Held", 0).has_value(); }, 5000));
-    pause(300);   // the window manager places it; Qt hears where
-    QCoreApplication::processEvents();
-    const QPoint work = centreOnScreen(w->cmdWork);
-    const QPoint count = centreOnScreen(w->cmdCount);
-    std::thread user([&] {
-        xsession::ClickAt(work.x(), work.y());
-        for (int waited = 0; !w->working && waited < 5000; waited += 10)
-            pause(10);
-        xsession::ClickAt(count.x(), count.y());
-        w->clickSent = true;
-    });
-    // No other input comes to wake the loop that takes the X queue.
-    const bool worked = RunUntil([w] { return w->log.contains(QStringLiteral("worked")); }, 15000);
-    user.join();
-    ASSERT_TRUE(worked);
-    EXPECT_TRUE(RunUntil([w] { return w->log.size() > 1; }, 3000)) << "the held click waits for another event";
-    EXPECT_EQ(w->log, QStringList({"worked", "counted"}));
 }

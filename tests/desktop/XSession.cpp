@@ -117,7 +117,17 @@ void ClickCloseBox(const std::string& id)
 
 void ClickAt(int x, int y)
 {
-    run("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+void Type(const std::string& text)
+{
+    run("xdotool type --delay 30 '" + text + "'");
+}
+
+void Key(const std::string& key)
+{
+    run("xdotool key " + key);
 }
 
 }  // namespace xsession

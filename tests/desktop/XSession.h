@@ -32,5 +32,8 @@ void ClickIn(const std::string& id, int x, int y);
 void ClickCloseBox(const std::string& id);
 // A left click at a point of the screen.
 void ClickAt(int x, int y);
+// Characters typed, and a key (xdotool's name: "ctrl+u"), to the window that has the focus.
+void Type(const std::string& text);
+void Key(const std::string& key);
 
 }  // namespace xsession

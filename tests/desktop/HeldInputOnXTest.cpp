@@ -1,0 +1,216 @@
+// Input given while a command works, on a real X server with a window manager
+// (scripts/real-x-dialogs): X keeps it in a queue of its own while the command yields, and the
+// window manager moves the focus meanwhile. Each piece acts once the command is over as it would
+// have then, on the window it was given to.
+
+#include "desktop/ProgramLoop.h"
+#include "desktop/XSession.h"
+#include "framework/Framework.h"
+#include "framework/WindowHost.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+// What the user does while a command works, on a thread of its own; the command works until it
+// is done, and `graceMs` after, yielding as a print does between its pages.
+struct WhileItWorks {
+    std::function<void()> input;
+    std::function<void()> change = [] {};   // what the command itself changes as it begins
+    int graceMs = 300;
+    std::atomic<bool> working{false};
+    std::atomic<bool> given{false};
+
+    void Work()
+    {
+        change();
+        working = true;
+        for (int waited = 0; !given && waited < 10000; waited += 10) {
+            Application::Yield();
+            Pause(10);
+        }
+        for (int waited = 0; waited < graceMs; waited += 10) {
+            Application::Yield();
+            Pause(10);
+        }
+    }
+};
+
+QWidget* topOf(Control* control)
+{
+    return control->widget()->window();
+}
+
+QPoint centreOnScreen(Control* control)
+{
+    QWidget* widget = control->widget();
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+// A shortcut of the window, as a menu item's is: it acts while its window is active.
+void AddWindowShortcut(Control* anyControl, const QString& keys, std::function<void()> run)
+{
+    auto* action = new QAction(topOf(anyControl));
+    action->setShortcut(QKeySequence(keys));
+    QObject::connect(action, &QAction::triggered, action, std::move(run));
+    topOf(anyControl)->addAction(action);
+}
+
+class frmLeft : public Window {
+    QV_WINDOW(frmLeft)
+public:
+    PushButton* cmdWork = nullptr;
+    PushButton* cmdCount = nullptr;
+    PushButton* cmdLate = nullptr;   // shown by the work, where the user may be clicking
+    TextField* txtTyped = nullptr;
+    WhileItWorks* work = nullptr;
+    QStringList log;
+
+    void cmdWork_Action()
+    {
+        if (work)
+            work->Work();
+        log << QStringLiteral("worked");
+    }
+    void cmdCount_Action() { log << QStringLiteral("counted"); }
+    void cmdLate_Action() { log << QStringLiteral("late"); }
+
+protected:
+    void Layout() override
+    {
+        SetTitle(QStringLiteral("Left"));
+        SetSize(360, 140);
+    }
+
+    void CreateControls() override
+    {
+        cmdWork = Add<PushButton>(QStringLiteral("cmdWork"), nullptr, 20, 20, 100, 24);
+        cmdWork->SetCaption(QStringLiteral("Work"));
+        QV_BIND(cmdWork, Action);
+        cmdCount = Add<PushButton>(QStringLiteral("cmdCount"), nullptr, 140, 20, 100, 24);
+        cmdCount->SetCaption(QStringLiteral("Count"));
+        QV_BIND(cmdCount, Action);
+        cmdLate = Add<PushButton>(QStringLiteral("cmdLate"), nullptr, 140, 60, 100, 24);
+        cmdLate->SetCaption(QStringLiteral("Late"));
+        cmdLate->SetVisible(false);
+        QV_BIND(cmdLate, Action);
+        txtTyped = Add<TextField>(QStringLiteral("txtTyped"), nullptr, 20, 100, 200, 24);
+    }
+};
+
+class frmRight : public Window {
+    QV_WINDOW(frmRight)
+public:
+    TextField* txtTyped = nullptr;
+
+protected:
+    void Layout() override
+    {
+        SetTitle(QStringLiteral("Right"));
+        SetSize(300, 100);
+    }
+
+    void CreateControls() override { txtTyped = Add<TextField>(QStringLiteral("txtTyped"), nullptr, 20, 40, 200, 24); }
+};
+
+// Waits for the window of the control to show and the window manager to place it, so that Qt
+// knows where it is.
+void waitShown(Control* control)
+{
+    EXPECT_TRUE(RunUntil([control] { return topOf(control)->windowHandle() && topOf(control)->windowHandle()->isExposed(); }, 5000));
+    RunUntil([] { return false; }, 400);
+}
+
+// Runs the program while the user gives `input` during the work the user starts: by a click on
+// "Work", or by its shortcut Ctrl+J, which leaves the focus where it is.
+void giveWhileItWorks(frmLeft* left, WhileItWorks& work, bool byItsShortcut = false)
+{
+    left->work = &work;
+    const QPoint start = centreOnScreen(left->cmdWork);
+    if (byItsShortcut)
+        AddWindowShortcut(left->cmdWork, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
+    std::thread user([&] {
+        if (byItsShortcut)
+            xsession::Key("ctrl+j");
+        else
+            xsession::ClickAt(start.x(), start.y());
+        for (int waited = 0; !work.working && waited < 5000; waited += 10)
+            Pause(10);
+        work.input();
+        work.given = true;
+    });
+    const bool worked = RunUntil([left] { return left->log.contains(QStringLiteral("worked")); }, 15000);
+    user.join();
+    ASSERT_TRUE(worked);
+    RunUntil([] { return false; }, 1000);   // what was held is taken up
+}
+
+}  // namespace
+
+TEST(HeldInputOnX, AClickGivenWhileACommandWorksActsAfterItWithNothingElseComing)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->cmdWork);
+    const QPoint count = centreOnScreen(left->cmdCount);
+    WhileItWorks work;
+    work.input = [count] { xsession::ClickAt(count.x(), count.y()); };
+    giveWhileItWorks(left, work);
+    EXPECT_EQ(left->log, QStringList({"worked", "counted"}));
+}
+
+// The window manager gives the focus to the window clicked while the command works; the keys
+// typed before that click were typed to the window active then, and go there, shortcuts too.
+TEST(HeldInputOnX, KeysTypedBeforeAClickOnAnotherWindowStayWithTheirOwn)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmRight* right = frmRight::instance();
+    waitShown(right->txtTyped);
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->cmdWork);
+    QStringList shortcuts;
+    AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("left"); });
+    AddWindowShortcut(right->txtTyped, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("right"); });
+    left->txtTyped->SetFocus();
+    const QPoint rightField = centreOnScreen(right->txtTyped);
+    WhileItWorks work;
+    work.input = [rightField] {
+        xsession::Type("ab");
+        xsession::Key("F6");
+        xsession::ClickAt(rightField.x(), rightField.y());
+    };
+    giveWhileItWorks(left, work, true);
+    EXPECT_EQ(left->txtTyped->Text(), QStringLiteral("ab"));
+    EXPECT_EQ(right->txtTyped->Text(), QString());
+    EXPECT_EQ(shortcuts, QStringList({"left"}));
+    EXPECT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle()) << "the click made it active";
+}
+
+// A click given just before the command ends is held to it: the command put a button where it
+// lands, which the user had not seen.
+TEST(HeldInputOnX, AClickGivenInACommandsLastMomentIsHeldToIt)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->cmdWork);
+    const QPoint late = centreOnScreen(left->cmdLate);
+    WhileItWorks work;
+    work.change = [left] { left->cmdLate->SetVisible(true); };
+    work.graceMs = 0;
+    work.input = [late] { xsession::ClickAt(late.x(), late.y()); };
+    giveWhileItWorks(left, work);
+    EXPECT_EQ(left->log, QStringList({"worked"}));
+    // Given after it, the same click acts.
+    xsession::ClickAt(late.x(), late.y());
+    EXPECT_TRUE(RunUntil([left] { return left->log.size() > 1; }, 3000));
+    EXPECT_EQ(left->log, QStringList({"worked", "late"}));
+}
