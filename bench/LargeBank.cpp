@@ -53,8 +53,8 @@ bool insertQuestions(sqlite3* db, const LargeBankSize& size, const std::vector<s
     for (int q = 0; q < size.questions; ++q) {
         const int chapter = q / perChapter;
         // Every other question answered, every tenth one wrongly (Question and Elephant Memory set).
-        const bool answered = q % 2 == 1;
-        const bool wrong = q % 10 == 1;
+        const bool wrong = q % size.wrongEvery == 1 % size.wrongEvery;
+        const bool answered = q % 2 == 1 || wrong;
         const std::string correct(1, char('A' + q % 4));
         const std::string chosen = wrong ? std::string(1, char('A' + (q + 1) % 4)) : correct;
         text(1, filler("Which of the following best describes finding", q, 140));
@@ -98,8 +98,8 @@ std::vector<std::string> LargeBankChapters(int chapters)
 
 std::string MakeLargeBank(const std::string& path, const std::string& schemaPath, const LargeBankSize& size)
 {
-    if (size.questions < 0 || size.chapters < 1)
-        return "the bank needs at least one chapter and no negative count";
+    if (size.questions < 0 || size.chapters < 1 || size.wrongEvery < 1)
+        return "the bank needs at least one chapter, no negative count and a share answered wrongly of 1 in 1 or less";
     std::ifstream schemaFile(schemaPath);
     if (!schemaFile)
         return "cannot read " + schemaPath;

@@ -1,8 +1,8 @@
 #pragma once
 // Writes a large question bank for benchmarks and load tests: the real schema, the settings and first
 // Recall rows, the given number of chapters and questions (spread evenly, numbered as the sample bank
-// is, every other one answered and every tenth one answered wrongly) and twice as many position marks
-// as questions.
+// is, every other one answered and every tenth one answered wrongly, or every `wrongEvery`th) and
+// twice as many position marks as questions.
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 struct LargeBankSize {
     int questions = 20000;
     int chapters = 400;
+    int wrongEvery = 10;   // 1: every question answered wrongly
 };
 
 // The chapter names MakeLargeBank uses, in table order. Every tenth one carries a non-ASCII letter, so

@@ -1,6 +1,8 @@
 // Writes a large question bank for load tests by hand.
 //
-//   make_large_bank <output.qbk> [questions=20000] [chapters=400]
+//   make_large_bank <output.qbk> [questions=20000] [chapters=400] [wrong-every=10]
+//
+// answers every wrong-every-th question wrongly (1: all of them).
 
 #include "LargeBank.h"
 
@@ -9,8 +11,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 4) {
-        std::cerr << "usage: make_large_bank <output.qbk> [questions=20000] [chapters=400]\n";
+    if (argc < 2 || argc > 5) {
+        std::cerr << "usage: make_large_bank <output.qbk> [questions=20000] [chapters=400] [wrong-every=10]\n";
         return 2;
     }
     LargeBankSize size;
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
             size.questions = std::stoi(argv[2]);
         if (argc > 3)
             size.chapters = std::stoi(argv[3]);
+        if (argc > 4)
+            size.wrongEvery = std::stoi(argv[4]);
     } catch (const std::exception&) {
         std::cerr << "make_large_bank: the counts must be whole numbers\n";
         return 2;

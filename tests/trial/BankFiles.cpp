@@ -35,6 +35,24 @@ QString IntegrityCheck(const QString& path)
     return found.join(QStringLiteral("; "));
 }
 
+bool MarkDrilled(const QString& path)
+{
+    // Answered: Remember 'X' and the letter chosen in Snoop; wrongly: X, E and Elephant marked too.
+    static const char kDrill[] =
+        "UPDATE Questions SET Remember = 'X', "
+        "  Snoop = CASE WHEN ID % 8 = 1 THEN (CASE UPPER(Answer) WHEN 'A' THEN 'B' WHEN 'B' THEN 'C' WHEN 'C' THEN 'D' ELSE 'A' END) "
+        "               ELSE Answer END, "
+        "  X = CASE WHEN ID % 8 = 1 THEN 'X' ELSE '' END, "
+        "  E = CASE WHEN ID % 8 = 1 THEN 'X' ELSE '' END, "
+        "  Elephant = CASE WHEN ID % 8 = 1 THEN 'X' ELSE '' END "
+        "WHERE ID % 2 = 1";
+    sqlite3* db = nullptr;
+    bool done = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, kDrill, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) > 0;
+    done = sqlite3_close(db) == SQLITE_OK && done;
+    return done;
+}
+
 bool OpenInThisProcess(const QString& path)
 {
     const QString bank = QFileInfo(path).canonicalFilePath();

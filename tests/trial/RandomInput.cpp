@@ -10,6 +10,7 @@
 #include "trial/DialogWatch.h"
 #include "trial/FieldTyping.h"
 #include "trial/Gesture.h"
+#include "trial/Leanings.h"
 #include "trial/Rng.h"
 #include "trial/Targets.h"
 #include "trial/TrialLog.h"
@@ -65,6 +66,14 @@ QList<Window*> reachableWindows()
             windows.append(w);
     }
     return windows;
+}
+
+int windowsOnScreen()
+{
+    int visible = 0;
+    for (Window* w : Window::OpenWindows())
+        visible += w->Visible();
+    return visible;
 }
 
 bool reachable(const QWidget* widget)
@@ -156,12 +165,26 @@ void RandomInput::sendOne()
 
 std::optional<Gesture> RandomInput::drawUnshunned()
 {
-    // A shunned input still comes now and then: a quarter of the times it is drawn.
     constexpr int kRedraws = 4;
     std::optional<Gesture> g = draw();
-    for (int i = 0; i < kRedraws && g && shunned_.contains(g->Aim()) && !rng_.Chance(25); ++i)
+    bool keep = !g || kept(*g);
+    for (int i = 0; i < kRedraws && !keep; ++i) {
         g = draw();
+        keep = !g || kept(*g);
+    }
+    // An open menu of few items may offer little else: an ending drawn every time is not sent.
+    if (!keep && EndsTheProgram(*g, windowsOnScreen()))
+        return std::nullopt;
     return g;
+}
+
+bool RandomInput::kept(const Gesture& g)
+{
+    // What ends the program comes seldom, so a session stays in it for tens of seconds.
+    if (EndsTheProgram(g, windowsOnScreen()))
+        return rng_.Below(1000) < kEndingsKeptPerMille;
+    // A shunned input still comes now and then: a quarter of the times it is drawn.
+    return !shunned_.contains(g.Aim()) || rng_.Chance(25);
 }
 
 std::optional<Gesture> RandomInput::draw()
@@ -247,10 +270,13 @@ Gesture RandomInput::forDialog(QWidget* dialog)
 
 std::optional<Gesture> RandomInput::click(Window* window, int kind)
 {
-    // Mostly a control; now and then the window's own background.
+    // Mostly a control, those that start a command that yields more often; now and then the
+    // window's own background.
     QList<QWidget*> targets;
     for (Control* c : window->Controls()) {
-        if (reachable(c->widget()))
+        if (!reachable(c->widget()))
+            continue;
+        for (int i = ClickWeight(NameOf(c->widget())); i > 0; --i)
             targets.append(c->widget());
     }
     if (targets.isEmpty() || rng_.Chance(5))

@@ -11,8 +11,10 @@
 // moving the focus); after input that presses a button nothing is sent until the check that it
 // closed the dialog is done.
 // Inputs come every few milliseconds, now and then two or three at once, and some from inside a
-// command's yield. Each is logged before it is sent. Inputs aimed as a `shunned` one is are mostly
-// drawn again: a seed that lingers passes the inputs that ended its earlier sessions.
+// command's yield. Each is logged before it is sent. Inputs that end the program are mostly drawn
+// again and controls whose command yields are drawn more often (Leanings.h). Inputs aimed as a
+// `shunned` one is are mostly drawn again too: a seed that lingers passes the inputs that ended
+// its earlier sessions.
 
 #include "trial/Gesture.h"
 #include "trial/InputSource.h"
@@ -42,6 +44,7 @@ private:
     void sendOne();
     std::optional<Gesture> draw();
     std::optional<Gesture> drawUnshunned();
+    bool kept(const Gesture& g);
     std::optional<Gesture> forPopup(QWidget* popup);
     Gesture forDialog(QWidget* dialog);
     std::optional<Gesture> click(Window* window, int kind);

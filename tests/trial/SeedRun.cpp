@@ -26,6 +26,8 @@ namespace {
 constexpr int kSessionMarginSeconds = 120;
 // Sessions that end by quitting at once must not go on for ever.
 constexpr int kMostSessions = 500;
+// A seed given this long must have sent some of its input while a command worked.
+constexpr int kHeldInputWithinSeconds = 60;
 
 // The trial's HOME, for this process (where the bank is installed and checked) and for the
 // sessions it starts, which inherit it; their temporary folder lies inside it. The variables are
@@ -68,12 +70,15 @@ private:
     std::vector<std::pair<const char*, QByteArray>> saved_;
 };
 
-// Installs a copy of `from` (the sample bank when empty) where the program looks for its bank.
+// Installs a copy of `from` where the program looks for its bank; when none is named, the sample
+// bank as a user has drilled it a while.
 QString installBank(const QString& from)
 {
     const QString path = InstallSampleBank();
-    if (from.isEmpty() || path.isEmpty())
+    if (path.isEmpty())
         return path;
+    if (from.isEmpty())
+        return MarkDrilled(path) ? path : QString();
     return QFile::remove(path) && QFile::copy(from, path) ? path : QString();
 }
 
@@ -136,6 +141,7 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
     if (lastInput)
         *lastInput = log.lastInput;
     result.inputs += log.inputs;
+    result.heldInputs += log.heldInputs;
     result.realDialogs += log.realDialogs;
     result.closedByClick += log.closedByClick;
     result.closedByKey += log.closedByKey;
@@ -191,7 +197,7 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
 
 QString TrialResult::Summary() const
 {
-    const QString did = QStringLiteral("%1 s, %2 sessions (%3 quits), %4 inputs, %5 dialogs shown for real (%6 closed by a click, "
+    const QString did = QStringLiteral("%1 s, %2 sessions (%3 quits), %4 inputs (%13 while a command worked), %5 dialogs shown for real (%6 closed by a click, "
                                        "%7 by a key), %8 field typings (%9 checked, %10 while a command worked), %11 closing "
                                        "double-clicks (%12 over an uncovered window)")
                             .arg(seconds)
@@ -205,10 +211,11 @@ QString TrialResult::Summary() const
                             .arg(typingsChecked)
                             .arg(typingsHeld)
                             .arg(closingDoubleClicks)
-                            .arg(uncovered);
+                            .arg(uncovered)
+                            .arg(heldInputs);
     const QString found = QStringLiteral("%1 crashes, %2 sanitizer reports, %3 without a window, %4 dialogs left open, %5 buttons "
                                          "left down, %6 releases without their press, %7 keys typed elsewhere, %8 second presses "
-                                         "on an uncovered window, %9 other failures")
+                                         "on an uncovered window, %9 other failures%10")
                               .arg(crashes)
                               .arg(sanitizerReports)
                               .arg(withoutWindow)
@@ -217,7 +224,8 @@ QString TrialResult::Summary() const
                               .arg(strayReleases)
                               .arg(typedElsewhere)
                               .arg(pressesBeneath)
-                              .arg(otherFailures);
+                              .arg(otherFailures)
+                              .arg(NoHeldInput() ? QStringLiteral(", no input while a command worked") : QString());
     return QStringLiteral("%1: %2: %3, integrity %4 - %5")
         .arg(label, did, found, integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }
@@ -232,7 +240,7 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
     const QString bank = home.IsValid() ? installBank(QString()) : QString();
     if (bank.isEmpty()) {
         ++result.otherFailures;
-        result.findings << QStringLiteral("cannot install the sample bank (build the target qrvl2d_bank)");
+        result.findings << QStringLiteral("cannot install the sample bank and answer half of it (build the target qrvl2d_bank)");
         return result;
     }
     QDir().mkpath(logFolder);
@@ -274,6 +282,12 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
     }
     QFile::remove(bankBefore);
     result.seconds = int(clock.elapsed() / 1000);
+    result.heldInputRequired = seconds >= kHeldInputWithinSeconds && result.seconds >= seconds;
+    if (result.NoHeldInput())
+        result.findings << QStringLiteral("seed %1: none of its %2 inputs in %3 s came while a command worked")
+                               .arg(seed)
+                               .arg(result.inputs)
+                               .arg(result.seconds);
     return result;
 }
 

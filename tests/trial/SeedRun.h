@@ -15,6 +15,8 @@ struct TrialResult {
     int sessions = 0;
     int quits = 0;
     int inputs = 0;
+    int heldInputs = 0;        // sent while a command worked
+    bool heldInputRequired = false;   // a whole seed long enough that none held means the trial missed it
     int realDialogs = 0;       // dialogs shown for real, answered by the trial's input
     int closedByClick = 0;
     int closedByKey = 0;
@@ -38,8 +40,12 @@ struct TrialResult {
     bool Passed() const
     {
         return crashes == 0 && sanitizerReports == 0 && withoutWindow == 0 && dialogsLeftOpen == 0 && buttonsLeftDown == 0
-            && strayReleases == 0 && typedElsewhere == 0 && pressesBeneath == 0 && otherFailures == 0 && integrity == QLatin1String("ok");
+            && strayReleases == 0 && typedElsewhere == 0 && pressesBeneath == 0 && otherFailures == 0 && integrity == QLatin1String("ok")
+            && !NoHeldInput();
     }
+    // A seed that ran its time and never gave input while a command worked has not tried what the
+    // trial is for: it fails rather than passing on nothing.
+    bool NoHeldInput() const { return heldInputRequired && heldInputs == 0; }
     QString Summary() const;
 };
 

@@ -34,6 +34,7 @@ SessionLog ReadSessionLog(const QString& path)
         const QString line = in.readLine();
         if (const QRegularExpressionMatch m = input.match(line); m.hasMatch()) {
             ++log.inputs;
+            log.heldInputs += m.hasCaptured(2);
             log.lastInput = m.captured(1);
             log.fieldTypings += log.lastInput.startsWith(QLatin1String("click and type "));
             log.closingDoubleClicks += log.lastInput.startsWith(QLatin1String("closing double-click "))

@@ -8,6 +8,7 @@ namespace trial {
 
 struct SessionLog {
     int inputs = 0;
+    int heldInputs = 0;       // of those, sent while a command worked (inside one of its yields)
     int realDialogs = 0;      // dialogs shown for real
     int closedByClick = 0;    // of those, closed by a click on a button, checked
     int closedByKey = 0;      // closed by Return, Escape or Space, checked

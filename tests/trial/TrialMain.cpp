@@ -8,11 +8,13 @@
 // left running with no window on screen, a hang, a dialog left open after a click on its button, a
 // button left drawn down with the mouse up, a release delivered where its press was not, a key
 // typed into the field a click just focused reaching another widget, a double-click's second press
-// acting on the window its first click uncovered, or a bank that fails its integrity check. A
-// seed ends at its first failure, or with --keep-going goes on with a fresh session to the end of
-// its time. With --linger each session mostly avoids the inputs that ended the seed's earlier
-// sessions by quitting (the hub's "Exit" is easy to hit), so sessions last longer and reach
-// further. Each session's inputs are logged in FOLDER (trial-logs/ by default); the same seed
+// acting on the window its first click uncovered, a bank that fails its integrity check, or a seed
+// of 60 s or more none of whose input came while a command worked. Each seed starts on the sample
+// bank with half its questions answered (a quarter of those wrongly), so that the hub's statistics
+// have wrong answers to list. A seed ends at its first failure, or with --keep-going goes on with a fresh session to the end of
+// its time. The inputs that end the program come seldom, so a session lasts tens of seconds; with
+// --linger each session also mostly avoids the inputs that ended the seed's earlier sessions by
+// quitting, so sessions last longer still and reach further. Each session's inputs are logged in FOLDER (trial-logs/ by default); the same seed
 // repeats the run as far as the program's timing allows.
 //
 //     random_input_trial --replay LOG [--bank BANK] [--seconds D] [--logs FOLDER]

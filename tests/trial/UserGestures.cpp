@@ -16,6 +16,7 @@ namespace {
 
 int pressesUnreleased = 0;
 int gestures = 0;
+int unfinished = 0;   // gestures whose last input is not queued yet
 QPointer<QWidget> levelAtStart;   // the modal dialog up when the outermost gesture began
 
 }  // namespace
@@ -39,18 +40,27 @@ OneGesture::OneGesture()
 {
     if (gestures++ == 0)
         levelAtStart = QApplication::activeModalWidget();
+    ++unfinished;
 }
 
 OneGesture::~OneGesture()
 {
     --gestures;
+    LastInputNext();
+}
+
+void OneGesture::LastInputNext()
+{
+    if (!finished_)
+        --unfinished;
+    finished_ = true;
 }
 
 bool HandBusy()
 {
     QWidget* modal = QApplication::activeModalWidget();
     const bool dialogCameUp = modal && modal != levelAtStart;
-    return gestures > 0 && !QApplication::activePopupWidget() && !dialogCameUp;
+    return unfinished > 0 && !QApplication::activePopupWidget() && !dialogCameUp;
 }
 
 void LetPendingRun()
@@ -70,10 +80,12 @@ void clicksAt(QWidget* widget, QPoint at, Qt::MouseButton button, int clicks)
     const QPointer<QWidget> top(widget->window());
     const QPoint global = widget->mapToGlobal(at);
     const int stamp = StampAfter(kOnItsOwn);
-    const OneGesture gesture;
+    OneGesture gesture;
     const HandDown hand;
     for (int click = 0; click < clicks; ++click) {
         PressAt(top, global, stamp + 2 * click * kHeldDownMs, button);
+        if (click == clicks - 1)
+            gesture.LastInputNext();
         ReleaseAt(top, global, stamp + (2 * click + 1) * kHeldDownMs, button);
     }
 }
@@ -98,12 +110,13 @@ void Drag(QWidget* widget, QPoint from, QPoint to)
     const QPoint start = widget->mapToGlobal(from);
     const QPoint end = widget->mapToGlobal(to);
     const int stamp = StampAfter(kOnItsOwn);
-    const OneGesture gesture;
+    OneGesture gesture;
     const HandDown hand;
     PressAt(top, start, stamp);
     constexpr int kMoves = 4;
     for (int move = 1; move <= kMoves; ++move)
         MoveHeldTo(top, start + (end - start) * move / kMoves, stamp + move * kHeldDownMs);
+    gesture.LastInputNext();
     ReleaseAt(top, end, stamp + (kMoves + 1) * kHeldDownMs);
 }
 

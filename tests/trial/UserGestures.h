@@ -44,6 +44,12 @@ public:
     ~OneGesture();
     OneGesture(const OneGesture&) = delete;
     OneGesture& operator=(const OneGesture&) = delete;
+    // The gesture's last input goes next: once it is queued the hand is free, and while the
+    // command it starts works, more input may come, as a user's next click does.
+    void LastInputNext();
+
+private:
+    bool finished_ = false;
 };
 bool HandBusy();
 // Lets what is pending run in the middle of a gesture (between the clicks of a double-click).
