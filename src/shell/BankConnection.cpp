@@ -35,8 +35,7 @@ std::vector<std::weak_ptr<Database>>& opened()
 
 // The bank as the newest open connection on `path` holds it, once that file was deleted or moved
 // away; the path is then known read-only for the run. Null while the path still names the file,
-// and when another file stands there (known read-only too, so the file that opens there takes no
-// writes the windows on the first one would never see).
+// and when another file stands there: that file opens, read-only once the replacement is found.
 std::shared_ptr<Database> heldAfterItLeft(const QString& path)
 {
     auto& connections = opened();
@@ -47,9 +46,10 @@ std::shared_ptr<Database> heldAfterItLeft(const QString& path)
         const std::shared_ptr<Database> db = c->lock();
         if (!db->IsConnected() || db->Path() != path)
             continue;
-        const readonlyfiles::Why why = db->PathNow();
-        readonlyfiles::Found(path, why);
-        return why == readonlyfiles::Why::Gone ? db->OnSameOpenFile() : nullptr;
+        if (db->PathNow() != readonlyfiles::Why::Gone)
+            return nullptr;
+        readonlyfiles::Found(path, readonlyfiles::Why::Gone);
+        return db->OnSameOpenFile();
     }
     return nullptr;
 }

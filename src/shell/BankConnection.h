@@ -6,7 +6,8 @@
 // program runs, no new connection can reach it at its path, but the connections already open still
 // read it: a window that opens then gets one on that open file, and the bank is known read-only for
 // the run (its writes are refused in one line, the windows show "Bank read-only"). When another file
-// stands at the path (the bank replaced), that file opens, and it too is read-only for the run.
+// stands at the path (the bank replaced), that file opens, read-only once the replacement has been
+// found (by a write on the first file).
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // user ends it, the bank is read-only for the run, and a store is refused in the one line once the
 // state has been told. Each window is opened as the user opens it, on the sample bank; a path is
 // read-only for the whole run, so each case is a test (and a bank path) of its own. A bank replaced
-// by another file opens that file, read-only too.
+// by another file opens that file, read-only once the replacement was found.
 
 #include "framework/Application.h"
 #include "framework/WindowHost.h"
@@ -274,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, BankGone, ::testing::ValuesIn(everyCase())
                              return name + (info.param.away == Away::Deleted ? "_deleted" : "_moved");
                          });
 
-// Another file put at the bank's path (a copy tool's rename): the window opens that file, shows
-// what it holds, and takes no store, as every window on the first file.
-TEST_F(BankReplaced, ABankReplacedOpensTheFileNowInPlaceReadOnly)
+// Another file put at the bank's path (a copy tool's rename), found by the hub's next store: a
+// window opened then opens that file, shows what it holds, and takes no store.
+TEST_F(BankReplaced, AWindowOpenedOnceTheReplacementWasFoundOpensTheNewFileReadOnly)
 {
     frmContents* hub = OpenHub();
     const QString kept = BankPath() + QStringLiteral(".kept");
@@ -284,16 +284,18 @@ TEST_F(BankReplaced, ABankReplacedOpensTheFileNowInPlaceReadOnly)
     ASSERT_TRUE(QFile::copy(kept, BankPath()));
     Execute(QStringLiteral("UPDATE Questions SET Question = 'In the new file' WHERE Chapter = ?"), {kChapter});
     const QByteArray inPlace = BankFileBytes();
+    real::ChooseInPopup(hub->cmbSkin, QStringLiteral("Fire"));
+    ASSERT_EQ(Responder().Texts().size(), 1);
+    Responder().Clear();
 
     frmMain* w = loadChapter(hub);
     ASSERT_TRUE(w);
     EXPECT_FALSE(Application::QuitRequested());
     EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("In the new file"));
-    EXPECT_EQ(hub->lblReadOnly->Text(), bank::kBankReadOnly);
+    EXPECT_EQ(w->lblCovemark->Text(), bank::kBankReadOnly);
     real::Click(w->cmdClone);
-    real::Click(w->cmdClone);
-    EXPECT_EQ(Responder().Texts(DialogKind::Message).value(1),
-              QStringLiteral("Nothing was stored: the question bank file was replaced by another file while the "
-                             "program was running."));
+    EXPECT_EQ(Responder().Texts(DialogKind::Message),
+              QStringList{QStringLiteral("Nothing was stored: the question bank file was replaced by another file "
+                                         "while the program was running.")});
     EXPECT_EQ(BankFileBytes(), inPlace);
 }
