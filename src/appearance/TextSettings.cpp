@@ -8,8 +8,8 @@
 #include "mainwindow/frmMain.h"
 
 #include "data/Text.h"
-#include "framework/ChangeHeld.h"
 #include "framework/Keys.h"
+#include "framework/NothingChosen.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "framework/platform/Platform.h"
@@ -77,11 +77,25 @@ void setTypefaceAndSize(frmMain& w)
 void openPanel(frmMain& w)
 {
     w.canFont->SetVisible(true);
-    // The prompt is no typeface: it is shown without a change, and the list forgets its
-    // last choice so that choosing the same face again still counts.
-    const ChangeHeld held(w.cmb2);
-    w.cmb2->SetListIndex(-1);
-    w.cmb2->SetText(kPrompt);
+    // The prompt is no typeface: it is shown without a change.
+    ShowNothingChosen(w.cmb2, kPrompt);
+}
+
+// Stores the face with the size as its field holds it; the face field shows it once stored, and
+// keeps the face in force otherwise.
+bool storeFace(frmMain& w, const QString& face)
+{
+    if (bank::RefusedBeforeStoring(w.QRVL2D.get()))
+        return false;
+    const QString inForce = w.txtFont->Text();
+    w.txtFont->SetText(face);
+    if (editSettings(w)) {
+        setTypefaceAndSize(w);
+        if (commit(w))
+            return true;
+    }
+    w.txtFont->SetText(inForce);
+    return false;
 }
 
 }  // namespace
@@ -135,15 +149,11 @@ void frmMain::cmb2_Open()
         cmb2->AddRow(face);
 }
 
+// A face the bank did not keep is not shown as chosen: the list goes back to its prompt.
 void frmMain::cmb2_Change()
 {
-    if (bank::RefusedBeforeStoring(QRVL2D.get()))
-        return;
-    txtFont->SetText(cmb2->Text());
-    if (!editSettings(*this))
-        return;
-    setTypefaceAndSize(*this);
-    commit(*this);
+    if (!storeFace(*this, cmb2->Text()))
+        ShowNothingChosen(cmb2, kPrompt);
 }
 
 bool frmMain::txtFontSize_KeyDown(const QString& key)

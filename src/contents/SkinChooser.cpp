@@ -6,6 +6,7 @@
 
 #include "contents/HubTexts.h"
 #include "data/Text.h"
+#include "framework/NothingChosen.h"
 #include "questions/QuestionQueries.h"
 #include "shell/BankWrites.h"
 
@@ -38,7 +39,7 @@ void frmContents::cmbSkin_Change()
     // has, and the popup goes back to its heading.
     if (bank::RefusedBeforeStoring(QRVL2D.get())
         || (QRVL2D && QRVL2D->IsConnected() && !storeSkin(QRVL2D, rs2, chosen))) {
-        cmbSkin->SetListIndex(0);
+        ShowNothingChosen(cmbSkin);
         return;
     }
 

@@ -9,6 +9,7 @@
 
 #include "printing/frmBuild.h"
 
+#include "framework/NothingChosen.h"
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "framework/YieldPacer.h"
@@ -165,13 +166,13 @@ void frmBuild::popFont_Open()
 void frmBuild::popFont_Change()
 {
     // The screen size goes with it as the field holds it now, stored before or not; the printed
-    // size does not. A typeface the bank refused leaves the field as it was.
-    if (bank::RefusedBeforeStoring(QRVL2D.get()))
-        return;
-    const QString before = txtFont->Text();
-    txtFont->SetText(popFont->Text());
-    if (!storeTextSettings(txtFont->Text(), txtFontSize->Text(), std::nullopt))
-        txtFont->SetText(before);
+    // size does not. A typeface the bank did not keep is not shown as chosen: the field keeps the
+    // one in force, and the pop-up goes back to its heading.
+    const QString chosen = popFont->Text();
+    if (storeTextSettings(chosen, txtFontSize->Text(), std::nullopt))
+        txtFont->SetText(chosen);
+    else
+        ShowNothingChosen(popFont);
 }
 
 void frmBuild::cmdRestore_Action()

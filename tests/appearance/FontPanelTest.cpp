@@ -9,6 +9,7 @@
 #include "framework/platform/Platform.h"
 #include "shell/BundlePictures.h"
 #include "support/BankFaults.h"
+#include "support/RealInput.h"
 
 #include <QTest>
 #include <QWidget>
@@ -292,5 +293,36 @@ TEST_F(FontPanel, RefusedSettingsLeaveThePanelOpenWithWhatWasTyped)
         EXPECT_EQ(w->txtFontSize->Text(), QStringLiteral("18"));
         expectAreas(w, QStringLiteral("System"), 0, QColor(0, 0, 0));
         EXPECT_EQ(Setting("fontbold"), QStringLiteral("0"));
+    }
+}
+
+// A face the bank does not keep is not shown as chosen: the face field keeps the face in force
+// and the list goes back to its prompt, the panel still open. Chosen with clicks in the list of a
+// panel opened before the bank refused the row, or before the bank was found read-only (moved
+// away, found by an answer).
+TEST_F(FontPanel, AFaceTheBankDoesNotKeepIsNotShownAsChosen)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    ASSERT_GE(w->cmb2->ListCount(), 2) << "the machine has fonts installed";
+    const QString inForce = w->txtFont->Text();
+    const QString face = w->cmb2->List(1);
+    ASSERT_NE(face, inForce);
+    real::Click(w->lblFont);
+    ASSERT_TRUE(w->canFont->Visible());
+
+    const auto cases = StoresNotKept(QStringLiteral("Settings1"), QStringLiteral("Your text settings were not stored."),
+                                     [w] { real::Click(w->optA); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Responder().Clear();
+        c.refuse();
+        real::ChooseInPopup(w->cmb2, face);
+
+        EXPECT_EQ(Responder().Texts(), QStringList{c.told});
+        EXPECT_EQ(w->cmb2->Text(), kPrompt);
+        EXPECT_EQ(w->cmb2->ListIndex(), -1);
+        EXPECT_EQ(w->txtFont->Text(), inForce);
+        EXPECT_TRUE(w->canFont->Visible());
     }
 }

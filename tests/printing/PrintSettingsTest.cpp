@@ -4,6 +4,7 @@
 
 #include "PrintCentreFixture.h"
 #include "support/BankFaults.h"
+#include "support/RealInput.h"
 
 #include <functional>
 
@@ -228,5 +229,34 @@ TEST_F(PrintCentreTest, AStoreTheBankRefusesSaysSoAndShowsNothingAsStored)
         EXPECT_EQ(centre->txtFont->Text(), QStringLiteral("System"));
         EXPECT_EQ(centre->txtFontSize->Text(), QStringLiteral("18")) << "the typing stays";
         EXPECT_EQ(centre->txtPrintFont->Text(), QStringLiteral("30"));
+    }
+}
+
+// A typeface the bank does not keep is not shown as chosen: "Typeface" keeps the one in force
+// and the pop-up goes back to "Change Font". Chosen with clicks, while the bank refuses the row,
+// then once it was found read-only (moved away, found by a printed size stored with "Change").
+TEST_F(PrintCentreTest, ATypefaceTheBankDoesNotKeepIsNotShownAsChosen)
+{
+    frmBuild* centre = OpenCentre(QStringLiteral("Airway"));
+    ASSERT_TRUE(centre);
+    ASSERT_GT(centre->popFont->ListCount(), 1) << "the installed fonts follow \"Change Font\"";
+    const QString face = centre->popFont->List(1);
+    const QString inForce = centre->txtFont->Text();
+
+    const auto cases = StoresNotKept(QStringLiteral("Settings1"), QStringLiteral("The print settings were not stored."),
+                                     [centre] {
+                                         real::Click(centre->txtPrintFont);
+                                         real::Type(centre->txtPrintFont->widget(), QStringLiteral("2"));
+                                         real::Click(centre->cmdChange);
+                                     });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Responder().Clear();
+        c.refuse();
+        real::ChooseInPopup(centre->popFont, face);
+
+        EXPECT_EQ(Responder().Texts(DialogKind::Message), QStringList{c.told});
+        EXPECT_EQ(centre->popFont->Text(), QStringLiteral("Change Font"));
+        EXPECT_EQ(centre->txtFont->Text(), inForce);
     }
 }

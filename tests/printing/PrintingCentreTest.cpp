@@ -6,7 +6,6 @@
 #include "framework/Application.h"
 #include "framework/WindowHost.h"
 
-#include <QFile>
 #include <QTest>
 
 TEST_F(PrintCentreTest, MainWindowPrintOpensTheCentreFreshAndOnlyOnce)
@@ -161,18 +160,4 @@ TEST_F(PrintCentreTest, LeavingDestroysTheCentreAndTheNextOpeningIsFresh)
         EXPECT_EQ(again->txtPrintFont->Text(), QStringLiteral("10"));
         again->Close();
     }
-}
-
-TEST_F(PrintCentreTest, MissingBankShowsTheMessageAndQuitsWithoutCreatingOne)
-{
-    frmMain* main = Launch(QStringLiteral("Airway"));
-    ASSERT_TRUE(main);
-    ASSERT_TRUE(QFile::remove(BankPath()));
-
-    main->cmdBuild->Push();
-    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
-    EXPECT_TRUE(Application::QuitRequested());
-    EXPECT_FALSE(frmBuild::exists());
-    EXPECT_FALSE(QFile::exists(BankPath()));
-    Application::ResetQuitState();
 }

@@ -6,7 +6,6 @@
 
 #include "framework/platform/Platform.h"
 
-#include <QFile>
 #include <QPointer>
 
 using OpeningTest = DrillTest;
@@ -209,18 +208,6 @@ TEST_F(OpeningTest, YesKeepsTheNewQuestionOpen)
     ASSERT_EQ(Responder().Texts().size(), 1);
     EXPECT_TRUE(frmMain::exists());
     EXPECT_FALSE(frmContents::instance()->Visible());
-}
-
-TEST_F(OpeningTest, ABankThatCannotBeOpenedEndsTheProgram)
-{
-    frmContents* hub = OpenHub();
-    Choose(hub, QStringLiteral("Airway"));
-    ASSERT_TRUE(QFile::remove(BankPath()));
-    hub->cmdLoadChapter->Push();
-    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
-    EXPECT_TRUE(Application::QuitRequested());
-    EXPECT_FALSE(frmMain::exists());
-    EXPECT_FALSE(QFile::exists(BankPath())) << "the bank is never created";
 }
 
 TEST_F(OpeningTest, AContextualClickOnTheLockedWindowMovesOn)

@@ -5,7 +5,6 @@
 
 #include "questions/frmInput.h"
 
-#include <QFile>
 #include <QSet>
 
 namespace {
@@ -172,15 +171,4 @@ TEST_F(RandomDialog, ModeEightNamesTheHubsChapterTool)
     EXPECT_EQ(frmContents::instance()->txtRename->Text(), QStringLiteral("12"));
     EXPECT_FALSE(frmInput::exists());
     EXPECT_EQ(LoadedQuestions(w), before);
-}
-
-TEST_F(RandomDialog, TheBankGoneOnOkEndsTheProgram)
-{
-    frmMain* w = Launch(QStringLiteral("Airway"));
-    ASSERT_TRUE(w);
-    frmInput* dialog = OpenDialog(w, "RandomFromCurrent");
-    ASSERT_TRUE(QFile::remove(BankPath()));
-    Answer(dialog, QStringLiteral("3"));
-    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
-    EXPECT_TRUE(Application::QuitRequested());
 }

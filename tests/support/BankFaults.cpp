@@ -1,6 +1,7 @@
 #include "support/BankFaults.h"
 
 #include "support/TestBank.h"
+#include "support/TestResponder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -135,4 +136,24 @@ void AllowWrites(const QString& table)
 {
     for (const char* what : {"INSERT", "UPDATE", "DELETE"})
         run(QStringLiteral("DROP TRIGGER IF EXISTS refuse_%1_%2").arg(table, QLatin1String(what)));
+}
+
+const QString kNothingStoredBankGone = QStringLiteral(
+    "Nothing was stored: the question bank file was deleted or moved away while the program was running.");
+
+QList<StoreNotKept> StoresNotKept(const QString& table, const QString& notStored, std::function<void()> findGone)
+{
+    return {
+        {"the rows refused", [table] { RefuseWrites(table); },
+         notStored + QStringLiteral("\rThe question bank refused the change (refused by test).")},
+        {"the bank read-only",
+         [table, findGone] {
+             AllowWrites(table);
+             ASSERT_TRUE(QFile::rename(BankPath(), BankPath() + QStringLiteral(".away")));
+             findGone();
+             ASSERT_EQ(Responder().Texts().size(), 1) << "told once";
+             Responder().Clear();
+         },
+         kNothingStoredBankGone},
+    };
 }

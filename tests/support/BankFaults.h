@@ -2,8 +2,11 @@
 // Ways to make the test's bank refuse what the program asks of it, for real: another program holding
 // the write or the exclusive lock, a trigger that aborts writes to one table, or a damaged table.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 struct sqlite3;
 
@@ -52,3 +55,17 @@ QStringList IntegrityCheck(const char* pragma = "integrity_check");
 // Every INSERT, UPDATE and DELETE on `table` fails with "refused by test" until AllowWrites(table).
 void RefuseWrites(const QString& table);
 void AllowWrites(const QString& table);
+
+// The one line a refused store gives once the bank's going away has been told.
+extern const QString kNothingStoredBankGone;
+
+// A store the bank does not keep, in both ways in turn: the bank refusing the rows of `table`
+// (told as `notStored`, then the reason), then the bank moved away and found read-only by
+// `findGone`, a store the user makes that is told once (then told in the one line). In this order:
+// a path is read-only for the rest of the run.
+struct StoreNotKept {
+    const char* name;
+    std::function<void()> refuse;
+    QString told;
+};
+QList<StoreNotKept> StoresNotKept(const QString& table, const QString& notStored, std::function<void()> findGone);

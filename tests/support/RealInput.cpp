@@ -7,6 +7,8 @@
 #include "framework/WindowHost.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -274,6 +276,29 @@ void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& i
         return;
     }
     Click(menu, kOnItsOwn, menu->actionGeometry(item->action()).center());
+}
+
+void ChooseInPopup(Control* popup, const QString& row)
+{
+    auto* combo = popup ? qobject_cast<QComboBox*>(popup->widget()) : nullptr;
+    const int index = combo ? combo->findText(row, Qt::MatchExactly) : -1;
+    if (index < 0) {
+        ADD_FAILURE() << "no pop-up with a row " << row.toStdString();
+        return;
+    }
+    // The arrow is at the right end; on a combo box a click elsewhere goes into its field.
+    Click(combo, kOnItsOwn, QPoint(combo->width() - 4, combo->height() / 2));
+    QAbstractItemView* list = combo->view();
+    if (!list->isVisible()) {
+        ADD_FAILURE() << "the list of " << popup->Name().toStdString() << " did not drop down";
+        return;
+    }
+    const QModelIndex item = combo->model()->index(index, combo->modelColumn());
+    list->scrollTo(item);
+    // Qt takes a release on a list that a press has just dropped down as the end of that press
+    // for a double-click time; a user's second click comes later.
+    Wait(QApplication::doubleClickInterval());
+    Click(list->viewport(), kOnItsOwn, list->visualRect(item).center());
 }
 
 void CloseBox(Window* window)

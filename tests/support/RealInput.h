@@ -82,6 +82,11 @@ QPoint BackgroundOf(Window* window);
 // in the menu that drops down.
 void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& itemName);
 
+// Chooses the row that reads `row` in a pop-up menu or a combo box with two clicks: on its
+// arrow, which drops its list down, then on the row in the list, scrolled to it first as the user
+// scrolls.
+void ChooseInPopup(Control* popup, const QString& row);
+
 // The window system's request to close the window (its close box).
 void CloseBox(Window* window);
 

@@ -12,7 +12,6 @@
 #include "terms/frmReview.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -237,15 +236,6 @@ TEST_F(ReviewNotes, ReadSpeaksTheFieldsAndExitStopsAndShowsTheHub)
     EXPECT_FALSE(frmReview::exists());
     EXPECT_TRUE(frmContents::instance()->Visible());
     EXPECT_EQ(SpokenTexts().Requests().last(), (SpeechRecorder::Request{QStringLiteral(" "), true}));
-}
-
-TEST_F(ReviewNotes, ABankThatCannotBeOpenedEndsTheProgram)
-{
-    frmContents::instance();
-    ASSERT_TRUE(QFile::remove(BankPath()));
-    frmReview::instance();
-    EXPECT_EQ(Responder().Texts(), QStringList{CannotOpenMessage(QStringLiteral("The file does not exist."))});
-    EXPECT_TRUE(Application::QuitRequested());
 }
 
 TEST_F(ReviewNotes, ARefusedNoteIsNotListedAndKeepsTheTyping)

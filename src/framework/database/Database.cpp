@@ -24,6 +24,12 @@ namespace {
 
 int busyTimeoutMs = 3000;
 
+// A file that left its path while a connection held it: what stands there now tells which way.
+readonlyfiles::Why leftPath(const QString& path)
+{
+    return QFileInfo::exists(path) ? readonlyfiles::Why::Replaced : readonlyfiles::Why::Gone;
+}
+
 bool isDamage(int code)
 {
     return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
@@ -192,6 +198,19 @@ QString checkBank(sqlite3* db, const QString& path, const QString& schema)
 
 }  // namespace
 
+// The SQLite connection, with the state of a wait for another program's lock; closed when the
+// last connection object on it goes.
+struct Database::Handle {
+    explicit Handle(sqlite3* opened) : db(opened) {}
+    ~Handle() { sqlite3_close_v2(db); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    sqlite3* db;
+    qint64 waitStarted = 0;   // ms since the epoch when the current statement began to wait for a lock
+    bool waitCursorShown = false;
+};
+
 bool Database::RegisterTextFunctions(sqlite3* db)
 {
     return registerTextFunctions(db);
@@ -238,9 +257,22 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         sqlite3_close_v2(db);
         return refuse(reason);
     }
-    std::shared_ptr<Database> connection(new Database(db, path));
-    sqlite3_busy_handler(db, &Database::waitForLock, connection.get());
-    return connection;
+    auto handle = std::make_shared<Handle>(db);
+    sqlite3_busy_handler(db, &Database::waitForLock, handle.get());
+    return std::shared_ptr<Database>(new Database(std::move(handle), path));
+}
+
+readonlyfiles::Why Database::PathNow() const
+{
+    int moved = 0;
+    if (!m_db || sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
+        return readonlyfiles::Why::None;
+    return leftPath(m_path);
+}
+
+std::shared_ptr<Database> Database::OnSameOpenFile() const
+{
+    return m_handle ? std::shared_ptr<Database>(new Database(m_handle, m_path)) : nullptr;
 }
 
 bool Database::ExecuteIfFree(const QString& sql)
@@ -251,7 +283,7 @@ bool Database::ExecuteIfFree(const QString& sql)
     const QString message = m_errorMessage;
     sqlite3_busy_handler(m_db, nullptr, nullptr);
     const bool done = execute(sql, {});
-    sqlite3_busy_handler(m_db, &Database::waitForLock, this);
+    sqlite3_busy_handler(m_db, &Database::waitForLock, m_handle.get());
     m_errorCode = code;
     m_errorMessage = message;
     return done;
@@ -267,18 +299,18 @@ int Database::BusyTimeout()
     return busyTimeoutMs;
 }
 
-int Database::waitForLock(void* self, int attempt)
+int Database::waitForLock(void* handle, int attempt)
 {
-    auto* db = static_cast<Database*>(self);
+    auto* h = static_cast<Handle*>(handle);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (attempt == 0) {
-        db->m_waitStarted = now;
-        if (!db->m_waitCursorShown && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        h->waitStarted = now;
+        if (!h->waitCursorShown && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            db->m_waitCursorShown = true;
+            h->waitCursorShown = true;
         }
     }
-    if (now - db->m_waitStarted >= busyTimeoutMs)
+    if (now - h->waitStarted >= busyTimeoutMs)
         return 0;
     sqlite3_sleep(10);
     return 1;
@@ -286,8 +318,8 @@ int Database::waitForLock(void* self, int attempt)
 
 void Database::endWait()
 {
-    if (m_waitCursorShown) {
-        m_waitCursorShown = false;
+    if (m_handle && m_handle->waitCursorShown) {
+        m_handle->waitCursorShown = false;
         QGuiApplication::restoreOverrideCursor();
     }
 }
@@ -368,8 +400,9 @@ private:
     Database* m_db;
 };
 
-Database::Database(sqlite3* db, const QString& path)
-    : m_db(db)
+Database::Database(std::shared_ptr<Handle> handle, const QString& path)
+    : m_handle(std::move(handle))
+    , m_db(m_handle->db)
     , m_path(path)
 {
 }
@@ -381,10 +414,9 @@ Database::~Database()
 
 void Database::Close()
 {
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    endWait();
+    m_db = nullptr;
+    m_handle.reset();
     m_tables.clear();
 }
 
@@ -401,7 +433,7 @@ bool Database::fail(int code, const QString& message)
     if (isDamage(m_errorCode))
         readonlyfiles::Found(m_path, readonlyfiles::Why::Damaged);
     else if (m_errorCode == SQLITE_READONLY_DBMOVED)
-        readonlyfiles::Found(m_path, QFileInfo::exists(m_path) ? readonlyfiles::Why::Replaced : readonlyfiles::Why::Gone);
+        readonlyfiles::Found(m_path, leftPath(m_path));
     return false;
 }
 

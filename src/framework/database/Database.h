@@ -40,9 +40,21 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    void Close();  // an open transaction is rolled back; later calls fail with Error()
+    // Later calls fail with Error(). The last object on an open file closes it, rolling back an
+    // open transaction.
+    void Close();
     bool IsConnected() const { return m_db != nullptr; }
     QString Path() const { return m_path; }
+
+    // Whether the file this connection holds open is still the one its path names: None while it
+    // is, Gone when nothing stands at the path now (deleted or moved away), Replaced when another
+    // file does. SQLite's own test, the one behind SQLITE_READONLY_DBMOVED.
+    readonlyfiles::Why PathNow() const;
+    // A further connection object on the file this one holds open, with errors and failed reads of
+    // its own: for a window that opens after the file left its path, where no new connection could
+    // reach it (an open file stays readable after it is deleted or moved). The file's one SQLite
+    // connection stays open until the last object on it closes; a transaction is that connection's.
+    std::shared_ptr<Database> OnSameOpenFile() const;
 
     // Runs one statement and returns a snapshot of all its rows; never null. A failed statement gives
     // an empty set and sets Error().
@@ -114,7 +126,8 @@ private:
         QString rowIdAlias;  // the INTEGER PRIMARY KEY column, which is the rowid itself
     };
 
-    Database(sqlite3* db, const QString& path);
+    struct Handle;
+    Database(std::shared_ptr<Handle> handle, const QString& path);
     bool execute(const QString& sql, const QVariantList& params);
     std::shared_ptr<RecordSet> select(const QString& sql, const QVariantList& params);
     bool runSimple(const char* sql);
@@ -123,12 +136,13 @@ private:
     bool failFromConnection(int code);
     void clearError();
     TableInfo tableInfo(const QString& table);
-    static int waitForLock(void* self, int attempt);
+    static int waitForLock(void* handle, int attempt);
     void endWait();
 
     friend class WaitScope;
 
-    sqlite3* m_db = nullptr;
+    std::shared_ptr<Handle> m_handle;
+    sqlite3* m_db = nullptr;    // the handle's, while this object is connected
     QString m_path;
     int m_errorCode = 0;
     QString m_errorMessage;
@@ -137,8 +151,6 @@ private:
     int m_scopeDepth = 0;       // Transaction scopes alive on this connection
     int m_savepointSerial = 0;
     QHash<QString, TableInfo> m_tables;  // by upper-cased table name
-    qint64 m_waitStarted = 0;   // ms since the epoch when the current statement began to wait for a lock
-    bool m_waitCursorShown = false;
 };
 
 // A bulk change: begins a transaction (or, inside one, a savepoint), commits on Commit(), and rolls back

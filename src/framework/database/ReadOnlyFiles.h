@@ -1,11 +1,12 @@
 #pragma once
 // The bank files that take no more writes in this run: those SQLite reported damaged
 // (SQLITE_CORRUPT or SQLITE_NOTADB, on any read or write of any connection), and those that left
-// their path while a connection held them open (SQLITE_READONLY_DBMOVED): deleted or moved away,
-// or replaced by another file. Writing on a damaged file can only spread the damage, and a file
-// that left its path is no longer the one every window reads; so from then on every connection
-// to it refuses to write until the program is started again. Reading goes on as far as SQLite
-// can read. A file is known by its real path, whatever name a connection opened it by.
+// their path while a connection held them open (SQLITE_READONLY_DBMOVED; a file gone from its path
+// is found too when a window opens on it): deleted or moved away, or replaced by another file.
+// Writing on a damaged file can only spread the damage, and a file that left its path is no
+// longer the one every window reads; so from then on every connection to it refuses to write
+// until the program is started again. Reading goes on as far as SQLite can read. A file is known
+// by its real path, whatever name a connection opened it by.
 
 #include <QString>
 
