@@ -319,7 +319,8 @@ std::optional<Verdict> judgeByTheCommand(const changes::Record& record, QObject*
         typedTo = nullptr;
     if (key && typedTo && record.PressDroppedIn(typedTo))
         return drop(DropReason::BehindDroppedPress);
-    if (key && typedTo && record.MovedFocusIn(typedTo))
+    // The focus the command moved counts only for a key that goes to the focus.
+    if (typedTo && input::ReachesTheFocus(receiver, event) && record.MovedFocusIn(typedTo))
         return drop(DropReason::CommandMovedFocus);
     if (const Window* item = input::ItemActedOn(receiver, event); item && record.MovedItemOf(*item))
         return drop(DropReason::ItemMoved);

@@ -23,7 +23,11 @@
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held
-// input changed before it, nor to a judgment made when it came. First row that applies:
+// input changed before it, nor to a judgment made when it came. It is judged by what Qt delivers
+// it to: a press or wheel turn by the control it reaches; a shortcut by its action's item,
+// Alt+letter and the keys of an open menu by the menu, Return and Escape that the focus leaves to
+// its window by the default or cancel button they press, other keys by the focus. First row that
+// applies:
 //
 //   | the input                                                      | is                          |
 //   |----------------------------------------------------------------|-----------------------------|
@@ -36,8 +40,9 @@
 //   | the command moved, hid, disabled, showed or put a control      |                             |
 //   | held, a key typed to a window after a press there was dropped  | dropped                     |
 //   | for what the command changed                                   |                             |
-//   | held, a key reaching the focus the command moved (a click or   | dropped                     |
-//   | Tab delivered since gives the focus back to the user)          |                             |
+//   | held, a key going to the focus (typed into it, or Tab), where  | dropped                     |
+//   | the command moved the focus (a click or Tab delivered since    |                             |
+//   | gives the focus back to the user)                              |                             |
 //   | held, and what it presses acts on an item the command moved on | dropped                     |
 //   | (Window::ItemActedOn: a control, Return's default button,      |                             |
 //   | Escape's cancel button, a shortcut's or a chosen menu item)    |                             |

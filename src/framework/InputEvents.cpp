@@ -204,6 +204,18 @@ const Window* ItemActedOn(QObject* target, const QEvent* event)
     return name.isEmpty() ? nullptr : own->ItemActedOn(name);
 }
 
+bool ReachesTheFocus(QObject* target, const QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(target);
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !widget || InPopup(widget))
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        return true;
+    const Window* own = ownWindow(widget);
+    return !own || pressedByKey(*own, widget, key) == widget;
+}
+
 }  // namespace input
 
 namespace commands {

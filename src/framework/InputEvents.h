@@ -29,6 +29,12 @@ void KeepPressedThroughTheHold(QObject* target, const QEvent* event);
 // default button, Escape the cancel button, and in a menu only choosing an item acts), or null.
 const Window* ItemActedOn(QObject* target, const QEvent* event);
 
+// Whether a key goes to the focus widget for what it does: typed into it, or moving the focus on
+// from it. A shortcut goes to its action (or the menu bar, for Alt+letter), a key in an open menu
+// to the menu, and Return or Escape that the focus leaves to its window to the default or cancel
+// button they press.
+bool ReachesTheFocus(QObject* target, const QEvent* event);
+
 // Tells the drop watcher, if one watches, that the gate dropped the input and why.
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason);
 

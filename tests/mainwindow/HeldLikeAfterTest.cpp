@@ -8,6 +8,8 @@
 #include "mainwindow/EditState.h"
 #include "printing/PrintCentreFixture.h"
 #include "questions/frmInput.h"
+#include "review/ReviewFixture.h"
+#include "sessions/SessionFixture.h"
 #include "support/InputAtYield.h"
 #include "support/RealInput.h"
 #include "terms/frmTerms.h"
@@ -268,6 +270,96 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[int(When::WhileTheHubWorks)], outcomes[int(When::RightAfter)]);
+    }
+}
+
+// Keys whose aim does not hang on the focus act as right after a command that moved the focus: a
+// shortcut on its action's item, Alt+letter and the keys of the menu it opens on the menu, Escape
+// on the window's cancel button. "R" greys itself while the saved sessions are listed, and Qt
+// passes the focus on; "Don't Number" hides itself, and "Number" puts the focus in the review's
+// text.
+TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMovedIt)
+{
+    const auto savedSessions = [] {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
+        for (int bookmark = 1; bookmark <= 4; ++bookmark)
+            SessionTest::StoreSession(QString::number(bookmark), {bookmark, bookmark + 1});
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        ASSERT_TRUE(w);
+        real::Click(w->cmdNext);
+        RuleSettle();
+        EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Locked));
+    };
+    const auto main = [] { return frmMain::instance(); };
+    const auto mainState = [main] {
+        return QStringList{main()->txtSet->Text(), Yes(mainwindow::InState(*main(), mainwindow::EditState::Unlocked)),
+                           Yes(QApplication::activePopupWidget() != nullptr)};
+    };
+    const auto review = [] {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("review_bank")).isEmpty());
+        ReviewTest::OpenReview(Launch(QStringLiteral("Cardiac")));
+        RuleSettle();
+        SpokenTexts().Clear();
+    };
+    const auto read = [] { return frmRead::instance(); };
+    const auto reviewState = [read] {
+        return QStringList{Yes(read()->cmdNo->Visible()), Yes(read()->cmdYes->Visible()),
+                           QString::number(ReviewTest::QueuedTexts().size()), QString::number(ReviewTest::StopRequests())};
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> command;   // it yields, and moves the focus
+        std::function<void()> input;
+        std::function<QStringList()> outcome;
+        std::function<void()> check;     // given right after
+    } rows[] = {
+        {"R, then Unlock Questions' Ctrl+U", savedSessions, [main] { real::Click(main()->cmdRecall); },
+         [main] { Key(main(), Qt::Key_U, Qt::ControlModifier); }, mainState,
+         [main] { EXPECT_TRUE(mainwindow::InState(*main(), mainwindow::EditState::Unlocked)); }},
+        {"R, then Alt+E, Up (round to the last item), Return: Renumber Question Numbers", savedSessions, [main] { real::Click(main()->cmdRecall); },
+         [main] {
+             Key(main(), Qt::Key_E, Qt::AltModifier);
+             Key(main(), Qt::Key_Up);
+             Key(main(), Qt::Key_Return);
+         },
+         mainState, [main] { EXPECT_EQ(main()->txtSet->Text(), QStringLiteral("1")) << "renumbered and shown from the first"; }},
+        {"Don't Number, then Escape", review, [read] { real::Click(read()->cmdNo); },
+         [read] { Key(read(), Qt::Key_Escape); }, reviewState,
+         [read] { EXPECT_EQ(ReviewTest::QueuedTexts(), ReviewTest::Unnumbered() + ReviewTest::Unnumbered()) << "read again"; }},
+        {"Number, then Escape", [review, read] {
+             review();
+             real::Click(read()->cmdNo);
+             RuleSettle();
+             SpokenTexts().Clear();
+         },
+         [read] { real::Click(read()->cmdYes); }, [read] { Key(read(), Qt::Key_Escape); }, reviewState,
+         [read] { EXPECT_EQ(ReviewTest::QueuedTexts(), ReviewTest::Numbered() + ReviewTest::Numbered()) << "read again"; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList outcomes[2];
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held while the command works" : "given right after");
+            row.open();
+            if (held) {
+                const InputAtYield input(row.input);
+                row.command();
+                EXPECT_TRUE(input.Sent()) << "the command yielded";
+            } else {
+                row.command();
+                RuleSettle();
+                row.input();
+            }
+            RuleSettle();
+            outcomes[held] = row.outcome();
+            if (!held)
+                row.check();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
 

@@ -49,6 +49,12 @@ bool Chooses(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+// A key the focus takes for what it does: Tab moves the focus on from it.
+bool TakenByTheFocus(QWidget* focus, const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || PressedByKey(focus, key) == focus;
+}
+
 }  // namespace
 
 DeliveryWatch::DeliveryWatch(std::size_t steps)
@@ -112,6 +118,7 @@ void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Sp
         delivery = Delivery{};
         delivery.known = true;
         delivery.actsOn = script::PathOf(PressedByKey(focus, key));
+        delivery.toFocus = TakenByTheFocus(focus, key);
         return;
     }
     Delivery& delivery = deliveries_[std::size_t(step)];
@@ -159,6 +166,7 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
             delivery.through = frontKind();
         } else {
             delivery.actsOn = script::PathOf(PressedByKey(static_cast<QWidget*>(watched), *key));
+            delivery.toFocus = TakenByTheFocus(static_cast<QWidget*>(watched), *key);
         }
         break;
     }
@@ -227,7 +235,7 @@ std::vector<Touch> Touched(const screen::Change& change, const std::vector<scrip
                 touch = Touch::Window;
             else if (change.touched.value(window).contains(spot.local))
                 touch = Touch::Pointer;
-        } else if (focusMoved.contains(window) || pressTouchedIn.contains(window)) {
+        } else if ((focusMoved.contains(window) && delivery.toFocus) || pressTouchedIn.contains(window)) {
             touch = Touch::Keys;
         }
         if (touch == Touch::None && ActsOnMovedItem(change, delivery.through.isEmpty() ? window : delivery.through, delivery.actsOn))

@@ -19,6 +19,9 @@ struct Delivery {
     bool inPopup = false;   // a dropped-down menu took it
     QString actsOn;         // the control or menu item it pressed, as script::PathOf names it
     QString through;        // for a menu item, the window whose handler it ran: the front one
+    // A key the focus took for what it does: typed into it, or moving the focus on from it (not a
+    // shortcut, a key of an open menu, nor Return or Escape pressing the window's button).
+    bool toFocus = false;
     // A key typed to a window the script's own input had closed by then: the held run typed it
     // while the window was up, so the two runs give it to different windows.
     bool typedToAClosedWindow = false;
@@ -53,7 +56,7 @@ private:
     bool keyed_ = false;
 };
 
-// Why the command's change touches a step: K the focus its key meets (or a touched press before
+// Why the command's change touches a step: K the focus its key goes to (or a touched press before
 // it in its window), X the item it acts on, M the control at its spot, W its window.
 enum class Touch { None, Keys, Item, Pointer, Window };
 char ClassLetter(Touch touch);
