@@ -317,7 +317,8 @@ std::optional<Verdict> judgeByTheCommand(const changes::Record& record, QObject*
     // An open menu takes every key, whatever window it was typed to: only choosing counts there.
     if (key && input::InPopup(receiver))
         typedTo = nullptr;
-    if (key && typedTo && record.PressDroppedIn(typedTo))
+    // A key meant for what a dropped press would have focused: it now meets another focus.
+    if (QWidget* meant = key && typedTo ? record.FocusMeantByADroppedPress(typedTo) : nullptr; meant && input::WouldReach(meant, event))
         return drop(DropReason::BehindDroppedPress);
     // The focus the command moved counts only for a key that goes to the focus.
     if (typedTo && input::ReachesTheFocus(receiver, event) && record.MovedFocusIn(typedTo))
@@ -364,7 +365,7 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
             record->PressDeliveredIn(top);
             record->FocusMovedByInput(top);
         } else if (record && verdict.byTheCommand) {
-            record->PressDroppedIn(top);
+            record->PressDroppedIn(top, input::FocusAPressGives(receiver));
         }
     }
     if (verdict.deliver) {

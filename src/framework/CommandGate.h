@@ -39,7 +39,9 @@
 //   | held, a press, wheel turn or contextual click on a spot where  | dropped                     |
 //   | the command moved, hid, disabled, showed or put a control      |                             |
 //   | held, a key typed to a window after a press there was dropped  | dropped                     |
-//   | for what the command changed                                   |                             |
+//   | for what the command changed, that would go to what the press  |                             |
+//   | meant to focus (not a shortcut it leaves to its action, nor    |                             |
+//   | Return or Escape it leaves to the window's button)             |                             |
 //   | held, a key going to the focus (typed into it, or Tab), where  | dropped                     |
 //   | the command moved the focus (a click or Tab delivered since    |                             |
 //   | gives the focus back to the user)                              |                             |
@@ -91,7 +93,7 @@ enum class DropReason {
     SeriesElsewhere,          // a later press of a quick series reached another control
     WindowShownOrClosed,      // the command showed, closed or hid its window, or covered its spot
     CommandMovedControl,      // the command changed a control at the spot
-    BehindDroppedPress,       // typed to a window after a press there was dropped
+    BehindDroppedPress,       // meant for what a press dropped before it would have focused
     CommandMovedFocus,        // the command moved the focus the key reaches
     ItemMoved,                // it acts on an item the command moved on
 };

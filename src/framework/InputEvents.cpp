@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
@@ -204,16 +205,66 @@ const Window* ItemActedOn(QObject* target, const QEvent* event)
     return name.isEmpty() ? nullptr : own->ItemActedOn(name);
 }
 
-bool ReachesTheFocus(QObject* target, const QEvent* event)
+namespace {
+
+bool isKey(const QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(target);
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !widget || InPopup(widget))
-        return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+// The key goes to the widget with the focus for what it does (Tab moves the focus on from it).
+bool takenWithTheFocus(QWidget* widget, const QKeyEvent& key)
+{
     if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
         return true;
     const Window* own = ownWindow(widget);
     return !own || pressedByKey(*own, widget, key) == widget;
+}
+
+// A text field claims the keys it edits with before Qt looks for a shortcut.
+bool takesBeforeAnyShortcut(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent claim(QEvent::ShortcutOverride, key, modifiers);
+    claim.ignore();
+    QCoreApplication::sendEvent(widget, &claim);
+    return claim.isAccepted();
+}
+
+}  // namespace
+
+bool ReachesTheFocus(QObject* target, const QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(target);
+    return isKey(event) && widget && !InPopup(widget) && takenWithTheFocus(widget, static_cast<const QKeyEvent&>(*event));
+}
+
+QWidget* FocusAPressGives(QObject* target)
+{
+    for (auto* widget = qobject_cast<QWidget*>(target); widget; widget = widget->parentWidget()) {
+        QWidget* takes = widget;
+        while (takes->focusProxy())
+            takes = takes->focusProxy();
+        const auto byClick = [](const QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
+        if (widget->isEnabled() && byClick(widget) && byClick(takes))
+            return takes;
+        if (widget->isWindow())
+            return nullptr;
+        if (takes->hasFocus())
+            return takes;
+    }
+    return nullptr;
+}
+
+bool WouldReach(QWidget* focus, const QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        const QKeyCombination key = static_cast<const QShortcutEvent*>(event)->key()[0];
+        return takesBeforeAnyShortcut(focus, key.key(), key.keyboardModifiers());
+    }
+    if (!isKey(event))
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    return takesBeforeAnyShortcut(focus, Qt::Key(key.key()), key.modifiers()) || takenWithTheFocus(focus, key);
 }
 
 }  // namespace input

@@ -35,6 +35,15 @@ const Window* ItemActedOn(QObject* target, const QEvent* event);
 // button they press.
 bool ReachesTheFocus(QObject* target, const QEvent* event);
 
+// The widget a press on `target` gives the focus to, as Qt gives it: the first on the way out to
+// its window that takes the focus by a click (through its focus proxy), or the one on the way that
+// has it already; null when the press leaves the focus where it is.
+QWidget* FocusAPressGives(QObject* target);
+// Whether a key would go to `focus` for what it does, had it the focus: one the widget takes before
+// any shortcut, any other key but a shortcut (Qt delivers `event` as one) that it does not leave to
+// its window's default or cancel button.
+bool WouldReach(QWidget* focus, const QEvent* event);
+
 // Tells the drop watcher, if one watches, that the gate dropped the input and why.
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason);
 

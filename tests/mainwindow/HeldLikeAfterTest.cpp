@@ -462,6 +462,65 @@ TEST_F(HeldLikeAfterPrintTest, AClickIntoAChoiceWhileAPrintWalksTheUnlockedChapt
     EXPECT_EQ(choice[true], choice[false]) << "no key reached choice A's text";
 }
 
+// A click on choice A while a print walks the locked chapter is dropped: the print moved the
+// question. Of the keys typed after it, the one choice A would have taken goes with it, and a
+// window shortcut acts as right after the print, which the click there would not have changed.
+TEST_F(HeldLikeAfterPrintTest, KeysAfterAClickDroppedDuringAPrintGoWithItOnlyWhereChoiceAWouldTakeThem)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool goesWithTheClick;
+    } rows[] = {
+        {"Ctrl+U, Unlock Questions", Qt::Key_U, Qt::ControlModifier, false},
+        {"Space, which would have chosen A and now meets >Next>", Qt::Key_Space, Qt::NoModifier, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList outcomes[2];   // the print, then what acts of the two; the click and the key held
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "a click on choice A and the key while the print walks" : "right after the print");
+            ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+            frmMain* w = Launch(QStringLiteral("Grid"));
+            ASSERT_TRUE(w);
+            ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Locked));
+            real::Click(w->cmdNext);
+            real::Click(w->cmdBuild);
+            RuleSettle();
+            ASSERT_TRUE(frmBuild::exists());
+            frmBuild* centre = frmBuild::instance();
+            w->cmdNext->SetFocus();
+            real::Click(centre->optNoAnswers);
+            QueuePdf();
+            const auto key = [&] { real::Key(w->host(), row.key, row.modifiers); };
+            if (held) {
+                const InputAtYield input([&] {
+                    real::Click(w->optA);
+                    key();
+                });
+                real::Click(centre->cmdBuild);
+                ASSERT_TRUE(input.Sent()) << "the print yielded";
+            } else {
+                real::Click(centre->cmdBuild);
+                RuleSettle();
+                // The window manager still brings the main window forward for the click.
+                w->host()->activateWindow();
+                real::Pump();
+                if (!row.goesWithTheClick)
+                    key();
+            }
+            RuleSettle();
+            const bool unlocked = mainwindow::InState(*w, mainwindow::EditState::Unlocked);
+            outcomes[held] = {w->txtSet->Text(), QString::number(unlocked), QString::number(w->optA->Value()),
+                              Counters(w).join(QLatin1Char(','))};
+            EXPECT_EQ(unlocked, row.key == Qt::Key_U);
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
 // "Use Default Title" takes the chapter of the question the main window shows. Clicked while a
 // print walks the whole bank and leaves the main window on its first question, in another chapter
 // than the one the student saw, it is dropped; clicked once the print is over, it takes the
