@@ -44,7 +44,8 @@ struct Deferred {
 // User input the window system queued while a command worked: the pieces Qt takes from its queue
 // before the mark `end` put behind them (where the window system keeps its own queue, every piece
 // given up to the window system's time `givenUntil`), held to what that command changed, from the
-// screen at its start to the screen when the first of them is taken (its follow-ups done).
+// screen at its start to the screen at its end (its follow-ups done), measured before any input
+// after it is taken.
 struct HeldBatch {
     std::shared_ptr<const changes::Snapshot> atStart;
     std::shared_ptr<changes::Record> record;
@@ -157,8 +158,8 @@ public:
         const std::optional<unsigned long> stamp = windowclock::StampOf(event);
         if (stamp)
             windowclock::Saw(*stamp);
-        activations::BeforeInput();
         std::shared_ptr<changes::Record> record = takeHeld(stamp);
+        activations::BeforeInput();
         const bool heldGiven = record && activations::GivenByTheUser(event->type);
         std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
         const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
@@ -224,20 +225,25 @@ private:
         while (!held.empty() && held.front().givenUntil
                && (stamp ? *stamp > *held.front().givenUntil : now && *now > *held.front().givenUntil + kStaleMs))
             held.pop_front();
-        if (held.empty())
-            return nullptr;
-        if (held.front().record)
-            return held.front().record;
-        // The command's follow-ups first: the input meets its work done. A box one of them waits
-        // in takes input of its own, which may take the batch's end mark with it.
-        const std::shared_ptr<const changes::Snapshot> atStart = held.front().atStart;
+        measureEnded();
+        return held.empty() ? nullptr : held.front().record;
+    }
+
+    // Each command that held input is held to what it changed up to its end, its follow-ups done:
+    // measured before any input is delivered after it, held input of a command before it included,
+    // so that none is charged with what the user's own input did.
+    static void measureEnded()
+    {
+        const auto measured = [](const HeldBatch& b) { return b.record != nullptr; };
+        if (std::all_of(gate().held.begin(), gate().held.end(), measured))
+            return;
+        // The input meets the commands' work done. A box a follow-up waits in takes input of its
+        // own, which may take a batch's end mark with it.
         runFollowUps(nullptr);
-        const auto batch = std::find_if(held.begin(), held.end(), [&atStart](const HeldBatch& b) { return b.atStart == atStart; });
-        if (batch == held.end())
-            return nullptr;
-        if (!batch->record)
-            batch->record = changes::Record::Since(*atStart);
-        return batch->record;
+        for (HeldBatch& batch : gate().held) {
+            if (!batch.record)
+                batch.record = changes::Record::Since(*batch.atStart);
+        }
     }
 
     static constexpr unsigned long kStaleMs = 500;

@@ -23,11 +23,13 @@
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held
-// input changed before it, nor to a judgment made when it came. It is judged by what Qt delivers
-// it to: a press or wheel turn by the control it reaches; a shortcut by its action's item,
-// Alt+letter and the keys of an open menu by the menu, Return and Escape that the focus leaves to
-// its window by the default or cancel button they press, other keys by the focus. First row that
-// applies:
+// input changed before it, nor to a judgment made when it came. The change is measured as the
+// command ends (its follow-ups done), before any input after it is delivered: a command that held
+// input started is not charged with what the held input before it then does. Input is judged by
+// what Qt delivers it to: a press or wheel turn by the control it reaches; a shortcut by its
+// action's item, Alt+letter and the keys of an open menu by the menu, Return and Escape that the
+// focus leaves to its window by the default or cancel button they press, other keys by the focus.
+// First row that applies:
 //
 //   | the input                                                      | is                          |
 //   |----------------------------------------------------------------|-----------------------------|

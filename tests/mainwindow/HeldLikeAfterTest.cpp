@@ -363,6 +363,54 @@ TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMoved
     }
 }
 
+// A command that held input starts is held to what it changed itself. While the hub works out
+// Airway's statistics the student chooses Trauma and clicks ">Next>"; while Trauma's statistics
+// work, choice A. ">Next>" moves the question after Trauma's statistics have ended: choice A
+// answers the question it moved to, as it does given after each command.
+TEST_F(HeldLikeAfterTest, ACommandThatHeldInputStartedIsHeldToItsOwnChangeAlone)
+{
+    QStringList outcomes[2];   // given after each command, held
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "given after each command");
+        frmMain* w = DrillBesideTheHub(false);
+        ASSERT_TRUE(w);
+        // Every question once answered wrongly: each chapter's statistics list its own.
+        Execute(QStringLiteral("UPDATE Questions SET X = 'X'"));
+        real::Click(w->cmdNext);
+        RuleSettle();
+        ListBox* list = frmContents::instance()->List1;
+        QWidget* rows = ListViewport(list);
+        const QPoint airway = ListRowPoint(list, QStringLiteral("Airway"));
+        const QPoint trauma = ListRowPoint(list, QStringLiteral("Trauma"));
+        const auto traumaThenNext = [&] {
+            real::Click(rows, real::kOnItsOwn, trauma);
+            real::Click(w->cmdNext);
+        };
+        if (held) {
+            InputAtYield input([&] {
+                real::Release(rows, airway);
+                traumaThenNext();
+            });
+            input.Then([list] { return list->Text() == QStringLiteral("Trauma"); }, [w] { real::Click(w->optA); });
+            real::Press(rows, real::kOnItsOwn, airway);
+            RuleSettle();
+            EXPECT_TRUE(input.SentAll()) << "both statistics yielded";
+        } else {
+            real::Click(rows, real::kOnItsOwn, airway);
+            RuleSettle();
+            traumaThenNext();
+            RuleSettle();
+            real::Click(w->optA);
+        }
+        RuleSettle();
+        outcomes[held] = QStringList{list->Text(), w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w);
+        if (!held)
+            EXPECT_EQ(outcomes[held].mid(0, 3), (QStringList{QStringLiteral("Trauma"), QStringLiteral("3"), QStringLiteral("1")}));
+        RuleCloseAll();
+    }
+    EXPECT_EQ(outcomes[true], outcomes[false]);
+}
+
 // The printing centre: what the student chooses while a print runs is printed after it, as if
 // chosen right after.
 class HeldLikeAfterPrintTest : public PrintCentreTest {
