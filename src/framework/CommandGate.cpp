@@ -350,7 +350,9 @@ Verdict judge(QObject* receiver, const QEvent* event)
         if (const std::optional<Verdict> verdict = judgeByTheCommand(*record, receiver, event))
             return *verdict;
     }
-    if (input::IsPress(event) && gate().series.GoesOn(static_cast<const QMouseEvent&>(*event), receiver)) {
+    if (input::IsPress(event) && input::InPopup(receiver)) {
+        gate().series.Break();
+    } else if (input::IsPress(event) && gate().series.GoesOn(static_cast<const QMouseEvent&>(*event), receiver)) {
         if (gate().series.First() != receiver)
             return drop(DropReason::SeriesElsewhere);
         if (const Window* item = input::ItemActedOn(receiver, event); item && gate().series.ItemMovedSinceItBegan(*item))

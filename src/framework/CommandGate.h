@@ -52,7 +52,9 @@
 //   | Escape's cancel button, a shortcut's or a chosen menu item)    |                             |
 //   | a later press of a quick series that reaches another control   | dropped (held or not)       |
 //   | than its first (the first closed its window), or acts on an    |                             |
-//   | item the series moved on (a choice clicked twice answers once) |                             |
+//   | item the series moved on (a choice clicked twice answers once);|                             |
+//   | a series is of presses on controls: a press a popup takes (on  |                             |
+//   | its item, or outside it to close it) begins none               |                             |
 //   | otherwise                                                      | delivered                   |
 //
 // A press dropped in an open menu leaves highlighted the item that was before the pointer came to
