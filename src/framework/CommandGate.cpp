@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
+#include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
@@ -83,6 +84,7 @@ struct Gate {
     QuickSeries series;
     LastPress lastPress;
     HoverBefore hoverBefore;   // while the held piece that moved the pointer is delivered
+    std::vector<const void*> boxMarks;   // behind the input given before a box a command showed
     int inFollowUps = 0;
 };
 
@@ -141,7 +143,7 @@ class HeldInputWatch : public QWindowSystemEventHandler {
 public:
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
-        if (endsHeldInput(event)) {
+        if (endsHeldInput(event) || endsInputBeforeABox(event)) {
             activations::BeforeInput();   // it took a place among the input
             activations::AfterInput();
             return true;
@@ -165,6 +167,9 @@ public:
         const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
         const bool outerGone = std::exchange(gate().givenToAWindowGone, givenToAWindowGone(event));
         gate().hoverBefore = {};
+        // The box the command showed blocks it: it is lost to the command's change.
+        if (blockedBeforeABox(event))
+            input::TellDropped(*event, DropReason::BlockedByItsBox);
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
         // The next piece meets what this one left to be done just after it (queued calls, layout,
         // painting: a field lays its text out as it paints), as when each comes on a pass of its own. What it deleted later goes on waiting for the
@@ -196,12 +201,28 @@ private:
 
     static QWidget* typedTo(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     {
-        if (event->type != QWindowSystemInterfacePrivate::Key)
-            return nullptr;
-        const QWindow* window = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event)->window;
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        const auto top = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return window && w->windowHandle() == window; });
-        return top != tops.end() ? *top : nullptr;
+        return event->type == QWindowSystemInterfacePrivate::Key ? input::WindowGiven(*event) : nullptr;
+    }
+
+    // Input given before a box the command shows that the box blocks: Qt delivers none of it.
+    static bool blockedBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        if (gate().boxMarks.empty() || QApplication::activePopupWidget())
+            return false;
+        const QWidget* top = input::WindowGiven(*event);
+        QWindow* window = top ? top->windowHandle() : nullptr;
+        return window && QWindowPrivate::get(window)->blockedByModalWindow;
+    }
+
+    // The mark put behind the input given before a box a command showed.
+    static bool endsInputBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        std::vector<const void*>& marks = gate().boxMarks;
+        const auto mark = std::find(marks.begin(), marks.end(), event);
+        if (mark == marks.end())
+            return false;
+        marks.erase(marks.begin(), mark + 1);
+        return true;
     }
 
     // The mark put behind the input a command held: what comes after it waited for no command.
@@ -274,6 +295,20 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     auto* end = new QWindowSystemInterfacePrivate::LeaveEvent(nullptr);
     QWindowSystemInterfacePrivate::windowSystemEventQueue.append(end);
     gate().held.push_back({atStart, nullptr, end, std::nullopt});
+}
+
+// A box or dialog the command shows blocks the input given before it: a mark goes behind that
+// input, in its place among it, as behind held input.
+void noteBoxShown(QObject* shown)
+{
+    auto* box = qobject_cast<QWidget*>(shown);
+    if (!box || !box->isWindow() || !box->isModal() || !CommandWorking() || windowclock::KeepsItsOwnQueue())
+        return;
+    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+        return;
+    auto* end = new QWindowSystemInterfacePrivate::LeaveEvent(nullptr);
+    QWindowSystemInterfacePrivate::windowSystemEventQueue.append(end);
+    gate().boxMarks.push_back(end);
 }
 
 // Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's
@@ -501,6 +536,8 @@ public:
             noteFocusIn(receiver);
         if (event->type() == QEvent::Hide)
             letUpWhatItsPressLeftDown(receiver);
+        if (event->type() == QEvent::Show)
+            noteBoxShown(receiver);
         if (auto* menu = qobject_cast<QMenu*>(receiver); menu && event->type() == QEvent::MouseMove && gate().judging)
             gate().hoverBefore = {menu, menu->activeAction()};
         if (!input::IsInput(receiver, event))

@@ -33,6 +33,7 @@
 //
 //   | the input                                                      | is                          |
 //   |----------------------------------------------------------------|-----------------------------|
+//   | given before a box the command shows, to a window it blocks    | dropped (by Qt; told)       |
 //   | given to, or reaching, a window no longer on screen (the input | dropped                     |
 //   | before it closed it; Qt still delivers what was queued for it) |                             |
 //   | a release whose press was dropped                              | dropped                     |
@@ -56,6 +57,11 @@
 //   | a series is of presses on controls: a press a popup takes (on  |                             |
 //   | its item, or outside it to close it) begins none               |                             |
 //   | otherwise                                                      | delivered                   |
+//
+// A box or dialog the command shows blocks the input given before it (Qt takes that input in the
+// box's own loop, and delivers none of it to a window the box blocks), as on any desktop: neither
+// does it answer the box nor act later. That input is dropped for the command's change, and told.
+// (Where the window system keeps held input in a queue of its own, X11, it is not told.)
 //
 // A press dropped in an open menu leaves highlighted the item that was before the pointer came to
 // press there: the window system moves the pointer first, and the move goes with its press.
@@ -100,6 +106,7 @@ enum class DropReason {
     BehindDroppedPress,       // meant for what a press dropped before it would have focused
     CommandMovedFocus,        // the command moved the focus the key reaches
     ItemMoved,                // it acts on an item the command moved on
+    BlockedByItsBox,          // given before a box the command showed, which blocks its window
 };
 struct Dropped {
     QObject* target;       // the control (or menu item's action) the input reached

@@ -35,6 +35,45 @@ std::function<void(const commands::Dropped&)>& dropWatcher()
 
 }  // namespace
 
+QWidget* WindowGiven(const QWindowSystemInterfacePrivate::WindowSystemEvent& event)
+{
+    using P = QWindowSystemInterfacePrivate;
+    const QWindow* window = nullptr;
+    if (event.type == P::Close)
+        window = static_cast<const P::CloseEvent&>(event).window;
+    else if (event.type == P::Mouse || event.type == P::Key || event.type == P::Wheel)
+        window = static_cast<const P::UserEvent&>(event).window;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto top = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return window && w->windowHandle() == window; });
+    return top != tops.end() ? *top : nullptr;
+}
+
+void TellDropped(const QWindowSystemInterfacePrivate::WindowSystemEvent& event, commands::DropReason reason)
+{
+    using P = QWindowSystemInterfacePrivate;
+    QWidget* top = WindowGiven(event);
+    if (!dropWatcher() || !top)
+        return;
+    const auto at = [top](QPointF global) {
+        QWidget* under = top->childAt(top->mapFromGlobal(global.toPoint()));
+        return under ? under : top;
+    };
+    if (event.type == P::Mouse) {
+        const auto& mouse = static_cast<const P::MouseEvent&>(event);
+        if (mouse.buttonType == QEvent::MouseButtonPress)
+            dropWatcher()({at(mouse.globalPos), QEvent::MouseButtonPress, 0, reason});
+    } else if (event.type == P::Wheel) {
+        dropWatcher()({at(static_cast<const P::WheelEvent&>(event).globalPos), QEvent::Wheel, 0, reason});
+    } else if (event.type == P::Key) {
+        const auto& key = static_cast<const P::KeyEvent&>(event);
+        QWidget* focus = top->focusWidget();
+        if (key.keyType == QEvent::KeyPress)
+            dropWatcher()({focus ? focus : top, QEvent::KeyPress, key.key, reason});
+    } else if (event.type == P::Close) {
+        dropWatcher()({top, QEvent::Close, 0, reason});
+    }
+}
+
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason)
 {
     if (!dropWatcher())

@@ -3,6 +3,8 @@
 
 #include "framework/CommandGate.h"
 
+#include <qpa/qwindowsysteminterface_p.h>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -44,7 +46,13 @@ QWidget* FocusAPressGives(QObject* target);
 // its window's default or cancel button.
 bool WouldReach(QWidget* focus, const QEvent* event);
 
+// The program's window the window system gave a press, wheel turn, key or close request to.
+QWidget* WindowGiven(const QWindowSystemInterfacePrivate::WindowSystemEvent& event);
+
 // Tells the drop watcher, if one watches, that the gate dropped the input and why.
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason);
+// The same for input the window system gave that no widget was given: a press (or wheel turn) at
+// `global` on the window, a key typed to it, a close request.
+void TellDropped(const QWindowSystemInterfacePrivate::WindowSystemEvent& event, commands::DropReason reason);
 
 }  // namespace input
