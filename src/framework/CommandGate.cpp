@@ -86,6 +86,8 @@ struct Gate {
     HoverBefore hoverBefore;   // while the held piece that moved the pointer is delivered
     std::vector<const void*> boxMarks;   // behind the input given before a box a command showed
     int inFollowUps = 0;
+    int takingSystemEvent = 0;   // Qt handles a piece the window system gave
+    bool deliveryDue = false;    // held input waits for Qt to be done with that piece
 };
 
 Gate& gate()
@@ -137,11 +139,23 @@ void runFollowUps(const QObject* level)
 
 // ---- Input the window system queued while a command worked
 
+void deliverHeldInput();
+
 // Qt hands every event of its window-system queue through here: user input that waited for a
 // command is delivered held to what that command changed.
 class HeldInputWatch : public QWindowSystemEventHandler {
 public:
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
+    {
+        ++gate().takingSystemEvent;
+        const bool accepted = take(event);
+        deliverWhatIsDue();
+        --gate().takingSystemEvent;
+        return accepted;
+    }
+
+private:
+    bool take(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     {
         if (endsHeldInput(event) || endsInputBeforeABox(event)) {
             activations::BeforeInput();   // it took a place among the input
@@ -181,11 +195,19 @@ public:
         gate().judging = std::move(outer);
         gate().typedTo = outerTypedTo;
         gate().givenToAWindowGone = outerGone;
+        // The input held behind the command this piece started, in this piece's place among the
+        // input: the activations given after it come after that input.
+        deliverWhatIsDue();
         activations::AfterInput();
         return accepted;
     }
 
-private:
+    static void deliverWhatIsDue()
+    {
+        if (gate().takingSystemEvent == 1 && std::exchange(gate().deliveryDue, false))
+            deliverHeldInput();
+    }
+
     // A key is typed to a window, which gives it to its focus, or to a shortcut of whichever
     // window is active when it comes.
     // A press or key the window system gave to a window that has closed or hidden since: Qt would
@@ -601,8 +623,15 @@ Working::~Working()
     const bool outermost = endWork(level_);
     if (!commandHolds(level_))
         runDeferred();
-    if (outermost && gate().inFollowUps == 0)
-        deliverHeldInput();
+    if (outermost && gate().inFollowUps == 0) {
+        // Within Qt's handling of the piece that started the command, Qt's own state of that piece
+        // (a popup's press and release, the button a press went down on) is not yet settled: the
+        // held input comes once Qt is done with it.
+        if (gate().takingSystemEvent > 0)
+            gate().deliveryDue = true;
+        else
+            deliverHeldInput();
+    }
 }
 
 Yielding::Yielding()

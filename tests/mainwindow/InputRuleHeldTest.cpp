@@ -11,6 +11,8 @@
 //      quick series moves one question.
 //   5. A box the command shows blocks the input given before it, as on any desktop: the input
 //      neither answers the box nor acts after it, and the gate tells it dropped.
+//   6. A press held behind a command chosen in a menu goes down once Qt is done with the menu's
+//      click: its release, given later, clicks, and nothing stays drawn down.
 
 #include "InputRule.h"
 
@@ -249,4 +251,28 @@ TEST_F(InputRuleHeldTest, InputGivenBeforeABoxTheCommandShowsIsDroppedAndSaid)
     EXPECT_EQ(Responder().Texts().count(QStringLiteral("Cloning Operation Completed")), 1) << "Return saved nothing";
     EXPECT_EQ(told, (QStringList{QStringLiteral("cmdNext %1 0").arg(int(QEvent::MouseButtonPress)),
                                  QStringLiteral("cmdClone %1 %2").arg(int(QEvent::KeyPress)).arg(int(Qt::Key_Return))}));
+}
+
+// 6. "Review Chapter" chosen from the Options menu builds the review (it yields); the hub's
+// "Delete Chapter" is pressed meanwhile and let up once the review is up. The click acts, and
+// nothing stays drawn down.
+TEST_F(InputRuleHeldTest, APressGivenWhileAMenuItemsCommandWorksClicksOnceLetUp)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    frmContents::instance()->Show();
+    w->Show();
+    RuleSettle();
+    PushButton* remove = frmContents::instance()->cmdDelete;
+    {
+        const InputAtYield press([remove] { real::Press(remove->widget()); });
+        real::ChooseFromMenuBar(w, QStringLiteral("mnuOptions"), QStringLiteral("OptionsReviewMode"));
+        ASSERT_TRUE(press.Sent()) << "the review yielded";
+    }
+    RuleSettle();
+    ASSERT_TRUE(frmRead::exists() && frmRead::instance()->Visible());
+    real::Release(remove->widget());
+    RuleSettle();
+    EXPECT_FALSE(DrawnDown(remove));
+    EXPECT_EQ(Responder().Texts().size(), 1) << "Delete Chapter acted: " << Responder().Texts().join(" | ").toStdString();
 }
