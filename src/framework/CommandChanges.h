@@ -59,10 +59,11 @@ public:
     // The window shows another item than when the command began.
     bool MovedItemOf(const Window& window) const;
 
-    // Held input of a window whose press was dropped: keys typed after it go with it.
-    void PressDroppedIn(const QWidget* window) { droppedPressIn_.insert(window); }
-    void PressDeliveredIn(const QWidget* window) { droppedPressIn_.remove(window); }
-    bool PressDroppedIn(const QWidget* window) const { return droppedPressIn_.contains(window); }
+    // Held input of a window whose press was dropped: the keys typed after it that would have gone
+    // to what the press meant to focus go with it.
+    void PressDroppedIn(const QWidget* window, QWidget* meantFocus) { droppedPressFocus_.insert(window, meantFocus); }
+    void PressDeliveredIn(const QWidget* window) { droppedPressFocus_.remove(window); }
+    QWidget* FocusMeantByADroppedPress(const QWidget* window) const { return droppedPressFocus_.value(window); }
 
 private:
     QSet<const QWidget*> shownOrClosed_;
@@ -71,7 +72,7 @@ private:
     QHash<const QWidget*, QRegion> touched_;
     QHash<const QWidget*, QPointer<QWidget>> focusMovedTo_;
     QSet<quint64> itemsMoved_;
-    QSet<const QWidget*> droppedPressIn_;
+    QHash<const QWidget*, QPointer<QWidget>> droppedPressFocus_;
 };
 
 }  // namespace changes

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
+#include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
@@ -47,7 +48,8 @@ struct Deferred {
 // User input the window system queued while a command worked: the pieces Qt takes from its queue
 // before the mark `end` put behind them (where the window system keeps its own queue, every piece
 // given up to the window system's time `givenUntil`), held to what that command changed, from the
-// screen at its start to the screen when the first of them is taken (its follow-ups done).
+// screen at its start to the screen at its end (its follow-ups done), measured before any input
+// after it is taken.
 struct HeldBatch {
     std::shared_ptr<const changes::Snapshot> atStart;
     std::shared_ptr<changes::Record> record;
@@ -89,7 +91,10 @@ struct Gate {
     QuickSeries series;
     LastPress lastPress;
     HoverBefore hoverBefore;   // while the held piece that moved the pointer is delivered
+    std::vector<const void*> boxMarks;   // behind the input given before a box a command showed
     int inFollowUps = 0;
+    int takingSystemEvent = 0;   // Qt handles a piece the window system gave
+    bool deliveryDue = false;    // held input waits for Qt to be done with that piece
 };
 
 Gate& gate()
@@ -141,13 +146,25 @@ void runFollowUps(const QObject* level)
 
 // ---- Input the window system queued while a command worked
 
+void deliverHeldInput();
+
 // Qt hands every event of its window-system queue through here: user input that waited for a
 // command is delivered held to what that command changed.
 class HeldInputWatch : public QWindowSystemEventHandler {
 public:
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
-        if (endsHeldInput(event)) {
+        ++gate().takingSystemEvent;
+        const bool accepted = take(event);
+        deliverWhatIsDue();
+        --gate().takingSystemEvent;
+        return accepted;
+    }
+
+private:
+    bool take(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        if (endsHeldInput(event) || endsInputBeforeABox(event)) {
             activations::BeforeInput();   // it took a place among the input
             activations::AfterInput();
             return true;
@@ -164,8 +181,8 @@ public:
         const std::optional<unsigned long> stamp = windowclock::StampOf(event);
         if (stamp)
             windowclock::Saw(*stamp);
-        activations::BeforeInput();
         std::shared_ptr<changes::Record> record = takeHeld(stamp);
+        activations::BeforeInput();
         if (windowclock::KeepsItsOwnQueue())
             meetTheWindowAsGiven(event, record != nullptr);
         const bool heldGiven = record && activations::GivenByTheUser(event->type);
@@ -173,6 +190,9 @@ public:
         const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
         const bool outerGone = std::exchange(gate().givenToAWindowGone, givenToAWindowGone(event));
         gate().hoverBefore = {};
+        // The box the command showed blocks it: it is lost to the command's change.
+        if (blockedBeforeABox(event))
+            input::TellDropped(*event, DropReason::BlockedByItsBox);
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
         // The next piece meets what this one left to be done just after it (queued calls, layout,
         // painting: a field lays its text out as it paints), as when each comes on a pass of its own. What it deleted later goes on waiting for the
@@ -184,6 +204,9 @@ public:
         gate().judging = std::move(outer);
         gate().typedTo = outerTypedTo;
         gate().givenToAWindowGone = outerGone;
+        // The input held behind the command this piece started, in this piece's place among the
+        // input: the activations given after it come after that input.
+        deliverWhatIsDue();
         activations::AfterInput();
         return accepted;
     }
@@ -226,6 +249,12 @@ private:
         }
     }
 
+    static void deliverWhatIsDue()
+    {
+        if (gate().takingSystemEvent == 1 && std::exchange(gate().deliveryDue, false))
+            deliverHeldInput();
+    }
+
     // A key is typed to a window, which gives it to its focus, or to a shortcut of whichever
     // window is active when it comes.
     // A press or key the window system gave to a window that has closed or hidden since: Qt would
@@ -241,12 +270,28 @@ private:
 
     static QWidget* typedTo(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     {
-        if (event->type != QWindowSystemInterfacePrivate::Key)
-            return nullptr;
-        const QWindow* window = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event)->window;
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        const auto top = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return window && w->windowHandle() == window; });
-        return top != tops.end() ? *top : nullptr;
+        return event->type == QWindowSystemInterfacePrivate::Key ? input::WindowGiven(*event) : nullptr;
+    }
+
+    // Input given before a box the command shows that the box blocks: Qt delivers none of it.
+    static bool blockedBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        if (gate().boxMarks.empty() || QApplication::activePopupWidget())
+            return false;
+        const QWidget* top = input::WindowGiven(*event);
+        QWindow* window = top ? top->windowHandle() : nullptr;
+        return window && QWindowPrivate::get(window)->blockedByModalWindow;
+    }
+
+    // The mark put behind the input given before a box a command showed.
+    static bool endsInputBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        std::vector<const void*>& marks = gate().boxMarks;
+        const auto mark = std::find(marks.begin(), marks.end(), event);
+        if (mark == marks.end())
+            return false;
+        marks.erase(marks.begin(), mark + 1);
+        return true;
     }
 
     // The mark put behind the input a command held: what comes after it waited for no command.
@@ -270,20 +315,25 @@ private:
         while (!held.empty() && held.front().givenUntil
                && (stamp ? *stamp > *held.front().givenUntil : now && *now > *held.front().givenUntil + kStaleMs))
             held.pop_front();
-        if (held.empty())
-            return nullptr;
-        if (held.front().record)
-            return held.front().record;
-        // The command's follow-ups first: the input meets its work done. A box one of them waits
-        // in takes input of its own, which may take the batch's end mark with it.
-        const std::shared_ptr<const changes::Snapshot> atStart = held.front().atStart;
+        measureEnded();
+        return held.empty() ? nullptr : held.front().record;
+    }
+
+    // Each command that held input is held to what it changed up to its end, its follow-ups done:
+    // measured before any input is delivered after it, held input of a command before it included,
+    // so that none is charged with what the user's own input did.
+    static void measureEnded()
+    {
+        const auto measured = [](const HeldBatch& b) { return b.record != nullptr; };
+        if (std::all_of(gate().held.begin(), gate().held.end(), measured))
+            return;
+        // The input meets the commands' work done. A box a follow-up waits in takes input of its
+        // own, which may take a batch's end mark with it.
         runFollowUps(nullptr);
-        const auto batch = std::find_if(held.begin(), held.end(), [&atStart](const HeldBatch& b) { return b.atStart == atStart; });
-        if (batch == held.end())
-            return nullptr;
-        if (!batch->record)
-            batch->record = changes::Record::Since(*atStart);
-        return batch->record;
+        for (HeldBatch& batch : gate().held) {
+            if (!batch.record)
+                batch.record = changes::Record::Since(*batch.atStart);
+        }
     }
 };
 
@@ -338,6 +388,20 @@ void takeUpWaitingInputNext()
         dispatcher->wakeUp();
 }
 
+// A box or dialog the command shows blocks the input given before it: a mark goes behind that
+// input, in its place among it, as behind held input.
+void noteBoxShown(QObject* shown)
+{
+    auto* box = qobject_cast<QWidget*>(shown);
+    if (!box || !box->isWindow() || !box->isModal() || !CommandWorking() || windowclock::KeepsItsOwnQueue())
+        return;
+    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
+        return;
+    auto* end = new QWindowSystemInterfacePrivate::LeaveEvent(nullptr);
+    QWindowSystemInterfacePrivate::windowSystemEventQueue.append(end);
+    gate().boxMarks.push_back(end);
+}
+
 // Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's
 // command leaves waiting is taken by this same pass.
 void deliverHeldInput()
@@ -386,9 +450,11 @@ std::optional<Verdict> judgeByTheCommand(const changes::Record& record, QObject*
     // An open menu takes every key, whatever window it was typed to: only choosing counts there.
     if (key && input::InPopup(receiver))
         typedTo = nullptr;
-    if (key && typedTo && record.PressDroppedIn(typedTo))
+    // A key meant for what a dropped press would have focused: it now meets another focus.
+    if (QWidget* meant = key && typedTo ? record.FocusMeantByADroppedPress(typedTo) : nullptr; meant && input::WouldReach(meant, event))
         return drop(DropReason::BehindDroppedPress);
-    if (key && typedTo && record.MovedFocusIn(typedTo))
+    // The focus the command moved counts only for a key that goes to the focus.
+    if (typedTo && input::ReachesTheFocus(receiver, event) && record.MovedFocusIn(typedTo))
         return drop(DropReason::CommandMovedFocus);
     if (const Window* item = input::ItemActedOn(receiver, event); item && record.MovedItemOf(*item))
         return drop(DropReason::ItemMoved);
@@ -411,7 +477,9 @@ Verdict judge(QObject* receiver, const QEvent* event)
         if (const std::optional<Verdict> verdict = judgeByTheCommand(*record, receiver, event))
             return *verdict;
     }
-    if (input::IsPress(event) && gate().series.GoesOn(static_cast<const QMouseEvent&>(*event), receiver)) {
+    if (input::IsPress(event) && input::InPopup(receiver)) {
+        gate().series.Break();
+    } else if (input::IsPress(event) && gate().series.GoesOn(static_cast<const QMouseEvent&>(*event), receiver)) {
         if (gate().series.First() != receiver)
             return drop(DropReason::SeriesElsewhere);
         if (const Window* item = input::ItemActedOn(receiver, event); item && gate().series.ItemMovedSinceItBegan(*item))
@@ -432,7 +500,7 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
             record->PressDeliveredIn(top);
             record->FocusMovedByInput(top);
         } else if (record && verdict.byTheCommand) {
-            record->PressDroppedIn(top);
+            record->PressDroppedIn(top, input::FocusAPressGives(receiver));
         }
     }
     if (verdict.deliver) {
@@ -561,6 +629,8 @@ public:
             noteFocusIn(receiver);
         if (event->type() == QEvent::Hide)
             letUpWhatItsPressLeftDown(receiver);
+        if (event->type() == QEvent::Show)
+            noteBoxShown(receiver);
         if (auto* menu = qobject_cast<QMenu*>(receiver); menu && event->type() == QEvent::MouseMove && gate().judging)
             gate().hoverBefore = {menu, menu->activeAction()};
         if (!input::IsInput(receiver, event))
@@ -624,8 +694,15 @@ Working::~Working()
     const bool outermost = endWork(level_);
     if (!commandHolds(level_))
         runDeferred();
-    if (outermost && gate().inFollowUps == 0)
-        deliverHeldInput();
+    if (outermost && gate().inFollowUps == 0) {
+        // Within Qt's handling of the piece that started the command, Qt's own state of that piece
+        // (a popup's press and release, the button a press went down on) is not yet settled: the
+        // held input comes once Qt is done with it.
+        if (gate().takingSystemEvent > 0)
+            gate().deliveryDue = true;
+        else
+            deliverHeldInput();
+    }
 }
 
 Yielding::Yielding()

@@ -8,12 +8,13 @@
 //
 // Holding. A command's yields (Application::Yield) paint and fire repeating timers but leave the
 // user's input (presses, moves, releases, wheel, keys, close requests, the pointer entering and
-// leaving) in Qt's own window-system queue. Qt delivers it, in order, once the command is over,
-// with all of its own handling as it stands then: routing under the pointer, the focus, shortcuts,
-// popups and their keys, modal blocking, double-clicks, drags. A box the command waits in takes
-// its own input; keys typed before a box that the user's own held click opens meet its modal
-// block, as on any desktop. Single timers that come due while a command works wait for it; a
-// single timer a command arms for work just after it (a follow-up) runs before the next input.
+// leaving) in Qt's own window-system queue. Qt delivers it, in order, once the command is over
+// and Qt is done with the piece of input that started it, with all of its own handling as it
+// stands then: routing under the pointer, the focus, shortcuts, popups and their keys, modal
+// blocking, double-clicks, drags. A box the command waits in takes its own input; keys typed
+// before a box that the user's own held click opens meet its modal block, as on any desktop.
+// Single timers that come due while a command works wait for it; a single timer a command arms
+// for work just after it (a follow-up) runs before the next input.
 //
 // Each piece that waited meets what the one before it queued, laid out and painted done, as when
 // each comes on a pass of its own. A window the user activates while the command works is
@@ -25,10 +26,17 @@
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held
-// input changed before it, nor to a judgment made when it came. First row that applies:
+// input changed before it, nor to a judgment made when it came. The change is measured as the
+// command ends (its follow-ups done), before any input after it is delivered: a command that held
+// input started is not charged with what the held input before it then does. Input is judged by
+// what Qt delivers it to: a press or wheel turn by the control it reaches; a shortcut by its
+// action's item, Alt+letter and the keys of an open menu by the menu, Return and Escape that the
+// focus leaves to its window by the default or cancel button they press, other keys by the focus.
+// First row that applies:
 //
 //   | the input                                                      | is                          |
 //   |----------------------------------------------------------------|-----------------------------|
+//   | given before a box the command shows, to a window it blocks    | dropped (by Qt; told)       |
 //   | given to, or reaching, a window no longer on screen (the input | dropped                     |
 //   | before it closed it; Qt still delivers what was queued for it) |                             |
 //   | a release whose press was dropped                              | dropped                     |
@@ -37,16 +45,26 @@
 //   | held, a press, wheel turn or contextual click on a spot where  | dropped                     |
 //   | the command moved, hid, disabled, showed or put a control      |                             |
 //   | held, a key typed to a window after a press there was dropped  | dropped                     |
-//   | for what the command changed                                   |                             |
-//   | held, a key reaching the focus the command moved (a click or   | dropped                     |
-//   | Tab delivered since gives the focus back to the user)          |                             |
+//   | for what the command changed, that would go to what the press  |                             |
+//   | meant to focus (not a shortcut it leaves to its action, nor    |                             |
+//   | Return or Escape it leaves to the window's button)             |                             |
+//   | held, a key going to the focus (typed into it, or Tab), where  | dropped                     |
+//   | the command moved the focus (a click or Tab delivered since    |                             |
+//   | gives the focus back to the user)                              |                             |
 //   | held, and what it presses acts on an item the command moved on | dropped                     |
 //   | (Window::ItemActedOn: a control, Return's default button,      |                             |
 //   | Escape's cancel button, a shortcut's or a chosen menu item)    |                             |
 //   | a later press of a quick series that reaches another control   | dropped (held or not)       |
 //   | than its first (the first closed its window), or acts on an    |                             |
-//   | item the series moved on (a choice clicked twice answers once) |                             |
+//   | item the series moved on (a choice clicked twice answers once);|                             |
+//   | a series is of presses on controls: a press a popup takes (on  |                             |
+//   | its item, or outside it to close it) begins none               |                             |
 //   | otherwise                                                      | delivered                   |
+//
+// A box or dialog the command shows blocks the input given before it (Qt takes that input in the
+// box's own loop, and delivers none of it to a window the box blocks), as on any desktop: neither
+// does it answer the box nor act later. That input is dropped for the command's change, and told.
+// (Where the window system keeps held input in a queue of its own, X11, it is not told.)
 //
 // A press dropped in an open menu leaves highlighted the item that was before the pointer came to
 // press there: the window system moves the pointer first, and the move goes with its press.
@@ -88,9 +106,10 @@ enum class DropReason {
     SeriesElsewhere,          // a later press of a quick series reached another control
     WindowShownOrClosed,      // the command showed, closed or hid its window, or covered its spot
     CommandMovedControl,      // the command changed a control at the spot
-    BehindDroppedPress,       // typed to a window after a press there was dropped
+    BehindDroppedPress,       // meant for what a press dropped before it would have focused
     CommandMovedFocus,        // the command moved the focus the key reaches
     ItemMoved,                // it acts on an item the command moved on
+    BlockedByItsBox,          // given before a box the command showed, which blocks its window
 };
 struct Dropped {
     QObject* target;       // the control (or menu item's action) the input reached

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
@@ -33,6 +34,45 @@ std::function<void(const commands::Dropped&)>& dropWatcher()
 }
 
 }  // namespace
+
+QWidget* WindowGiven(const QWindowSystemInterfacePrivate::WindowSystemEvent& event)
+{
+    using P = QWindowSystemInterfacePrivate;
+    const QWindow* window = nullptr;
+    if (event.type == P::Close)
+        window = static_cast<const P::CloseEvent&>(event).window;
+    else if (event.type == P::Mouse || event.type == P::Key || event.type == P::Wheel)
+        window = static_cast<const P::UserEvent&>(event).window;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto top = std::find_if(tops.begin(), tops.end(), [window](QWidget* w) { return window && w->windowHandle() == window; });
+    return top != tops.end() ? *top : nullptr;
+}
+
+void TellDropped(const QWindowSystemInterfacePrivate::WindowSystemEvent& event, commands::DropReason reason)
+{
+    using P = QWindowSystemInterfacePrivate;
+    QWidget* top = WindowGiven(event);
+    if (!dropWatcher() || !top)
+        return;
+    const auto at = [top](QPointF global) {
+        QWidget* under = top->childAt(top->mapFromGlobal(global.toPoint()));
+        return under ? under : top;
+    };
+    if (event.type == P::Mouse) {
+        const auto& mouse = static_cast<const P::MouseEvent&>(event);
+        if (mouse.buttonType == QEvent::MouseButtonPress)
+            dropWatcher()({at(mouse.globalPos), QEvent::MouseButtonPress, 0, reason});
+    } else if (event.type == P::Wheel) {
+        dropWatcher()({at(static_cast<const P::WheelEvent&>(event).globalPos), QEvent::Wheel, 0, reason});
+    } else if (event.type == P::Key) {
+        const auto& key = static_cast<const P::KeyEvent&>(event);
+        QWidget* focus = top->focusWidget();
+        if (key.keyType == QEvent::KeyPress)
+            dropWatcher()({focus ? focus : top, QEvent::KeyPress, key.key, reason});
+    } else if (event.type == P::Close) {
+        dropWatcher()({top, QEvent::Close, 0, reason});
+    }
+}
 
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason)
 {
@@ -202,6 +242,68 @@ const Window* ItemActedOn(QObject* target, const QEvent* event)
     }
     // The background and the menu titles act on no item.
     return name.isEmpty() ? nullptr : own->ItemActedOn(name);
+}
+
+namespace {
+
+bool isKey(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+// The key goes to the widget with the focus for what it does (Tab moves the focus on from it).
+bool takenWithTheFocus(QWidget* widget, const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        return true;
+    const Window* own = ownWindow(widget);
+    return !own || pressedByKey(*own, widget, key) == widget;
+}
+
+// A text field claims the keys it edits with before Qt looks for a shortcut.
+bool takesBeforeAnyShortcut(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent claim(QEvent::ShortcutOverride, key, modifiers);
+    claim.ignore();
+    QCoreApplication::sendEvent(widget, &claim);
+    return claim.isAccepted();
+}
+
+}  // namespace
+
+bool ReachesTheFocus(QObject* target, const QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(target);
+    return isKey(event) && widget && !InPopup(widget) && takenWithTheFocus(widget, static_cast<const QKeyEvent&>(*event));
+}
+
+QWidget* FocusAPressGives(QObject* target)
+{
+    for (auto* widget = qobject_cast<QWidget*>(target); widget; widget = widget->parentWidget()) {
+        QWidget* takes = widget;
+        while (takes->focusProxy())
+            takes = takes->focusProxy();
+        const auto byClick = [](const QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
+        if (widget->isEnabled() && byClick(widget) && byClick(takes))
+            return takes;
+        if (widget->isWindow())
+            return nullptr;
+        if (takes->hasFocus())
+            return takes;
+    }
+    return nullptr;
+}
+
+bool WouldReach(QWidget* focus, const QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        const QKeyCombination key = static_cast<const QShortcutEvent*>(event)->key()[0];
+        return takesBeforeAnyShortcut(focus, key.key(), key.keyboardModifiers());
+    }
+    if (!isKey(event))
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    return takesBeforeAnyShortcut(focus, Qt::Key(key.key()), key.modifiers()) || takenWithTheFocus(focus, key);
 }
 
 }  // namespace input

@@ -3,6 +3,8 @@
 
 #include "framework/CommandGate.h"
 
+#include <qpa/qwindowsysteminterface_p.h>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -29,7 +31,28 @@ void KeepPressedThroughTheHold(QObject* target, const QEvent* event);
 // default button, Escape the cancel button, and in a menu only choosing an item acts), or null.
 const Window* ItemActedOn(QObject* target, const QEvent* event);
 
+// Whether a key goes to the focus widget for what it does: typed into it, or moving the focus on
+// from it. A shortcut goes to its action (or the menu bar, for Alt+letter), a key in an open menu
+// to the menu, and Return or Escape that the focus leaves to its window to the default or cancel
+// button they press.
+bool ReachesTheFocus(QObject* target, const QEvent* event);
+
+// The widget a press on `target` gives the focus to, as Qt gives it: the first on the way out to
+// its window that takes the focus by a click (through its focus proxy), or the one on the way that
+// has it already; null when the press leaves the focus where it is.
+QWidget* FocusAPressGives(QObject* target);
+// Whether a key would go to `focus` for what it does, had it the focus: one the widget takes before
+// any shortcut, any other key but a shortcut (Qt delivers `event` as one) that it does not leave to
+// its window's default or cancel button.
+bool WouldReach(QWidget* focus, const QEvent* event);
+
+// The program's window the window system gave a press, wheel turn, key or close request to.
+QWidget* WindowGiven(const QWindowSystemInterfacePrivate::WindowSystemEvent& event);
+
 // Tells the drop watcher, if one watches, that the gate dropped the input and why.
 void TellDropped(QObject* target, const QEvent* event, commands::DropReason reason);
+// The same for input the window system gave that no widget was given: a press (or wheel turn) at
+// `global` on the window, a key typed to it, a close request.
+void TellDropped(const QWindowSystemInterfacePrivate::WindowSystemEvent& event, commands::DropReason reason);
 
 }  // namespace input

@@ -1,6 +1,8 @@
 #pragma once
-// Framework use only: the presses of one quick series (a double-click, a triple click): each of
-// one button at one spot within the double-click time of the one before. The series belongs to
+// Framework use only: the presses of one quick series (a double-click, a triple click) on the
+// program's controls: each of one button at one spot within the double-click time of the one
+// before. A press a popup takes (on its item, or outside it to close it) is on none, and begins
+// no series: the press after it is one of its own. The series belongs to
 // the control its first press reached and to the items the windows showed then: a later press
 // that reaches another control (the first closed its window, uncovering another), or acts on an
 // item the first press moved on, is not what the user aimed at.
@@ -18,6 +20,8 @@ class QuickSeries {
 public:
     // Notes a press reaching `target`; true when it goes on with the series before it.
     bool GoesOn(const QMouseEvent& press, QObject* target);
+    // A press on no control of the program's: the next press begins a series.
+    void Break() { valid_ = false; }
     QObject* First() const { return first_; }
     // Whether the window shows another item than when the series began.
     bool ItemMovedSinceItBegan(const Window& window) const;

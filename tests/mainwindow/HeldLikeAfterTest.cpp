@@ -8,6 +8,8 @@
 #include "mainwindow/EditState.h"
 #include "printing/PrintCentreFixture.h"
 #include "questions/frmInput.h"
+#include "review/ReviewFixture.h"
+#include "sessions/SessionFixture.h"
 #include "support/InputAtYield.h"
 #include "support/RealInput.h"
 #include "terms/frmTerms.h"
@@ -271,6 +273,144 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
     }
 }
 
+// Keys whose aim does not hang on the focus act as right after a command that moved the focus: a
+// shortcut on its action's item, Alt+letter and the keys of the menu it opens on the menu, Escape
+// on the window's cancel button. "R" greys itself while the saved sessions are listed, and Qt
+// passes the focus on; "Don't Number" hides itself, and "Number" puts the focus in the review's
+// text.
+TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMovedIt)
+{
+    const auto savedSessions = [] {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
+        for (int bookmark = 1; bookmark <= 4; ++bookmark)
+            SessionTest::StoreSession(QString::number(bookmark), {bookmark, bookmark + 1});
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        ASSERT_TRUE(w);
+        real::Click(w->cmdNext);
+        RuleSettle();
+        EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Locked));
+    };
+    const auto main = [] { return frmMain::instance(); };
+    const auto mainState = [main] {
+        return QStringList{main()->txtSet->Text(), Yes(mainwindow::InState(*main(), mainwindow::EditState::Unlocked)),
+                           Yes(QApplication::activePopupWidget() != nullptr)};
+    };
+    const auto review = [] {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("review_bank")).isEmpty());
+        ReviewTest::OpenReview(Launch(QStringLiteral("Cardiac")));
+        RuleSettle();
+        SpokenTexts().Clear();
+    };
+    const auto read = [] { return frmRead::instance(); };
+    const auto reviewState = [read] {
+        return QStringList{Yes(read()->cmdNo->Visible()), Yes(read()->cmdYes->Visible()),
+                           QString::number(ReviewTest::QueuedTexts().size()), QString::number(ReviewTest::StopRequests())};
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> command;   // it yields, and moves the focus
+        std::function<void()> input;
+        std::function<QStringList()> outcome;
+        std::function<void()> check;     // given right after
+    } rows[] = {
+        {"R, then Unlock Questions' Ctrl+U", savedSessions, [main] { real::Click(main()->cmdRecall); },
+         [main] { Key(main(), Qt::Key_U, Qt::ControlModifier); }, mainState,
+         [main] { EXPECT_TRUE(mainwindow::InState(*main(), mainwindow::EditState::Unlocked)); }},
+        {"R, then Alt+E, Up (round to the last item), Return: Renumber Question Numbers", savedSessions, [main] { real::Click(main()->cmdRecall); },
+         [main] {
+             Key(main(), Qt::Key_E, Qt::AltModifier);
+             Key(main(), Qt::Key_Up);
+             Key(main(), Qt::Key_Return);
+         },
+         mainState, [main] { EXPECT_EQ(main()->txtSet->Text(), QStringLiteral("1")) << "renumbered and shown from the first"; }},
+        {"Don't Number, then Escape", review, [read] { real::Click(read()->cmdNo); },
+         [read] { Key(read(), Qt::Key_Escape); }, reviewState,
+         [read] { EXPECT_EQ(ReviewTest::QueuedTexts(), ReviewTest::Unnumbered() + ReviewTest::Unnumbered()) << "read again"; }},
+        {"Number, then Escape", [review, read] {
+             review();
+             real::Click(read()->cmdNo);
+             RuleSettle();
+             SpokenTexts().Clear();
+         },
+         [read] { real::Click(read()->cmdYes); }, [read] { Key(read(), Qt::Key_Escape); }, reviewState,
+         [read] { EXPECT_EQ(ReviewTest::QueuedTexts(), ReviewTest::Numbered() + ReviewTest::Numbered()) << "read again"; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList outcomes[2];
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held while the command works" : "given right after");
+            row.open();
+            if (held) {
+                const InputAtYield input(row.input);
+                row.command();
+                EXPECT_TRUE(input.Sent()) << "the command yielded";
+            } else {
+                row.command();
+                RuleSettle();
+                row.input();
+            }
+            RuleSettle();
+            outcomes[held] = row.outcome();
+            if (!held)
+                row.check();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// A command that held input starts is held to what it changed itself. While the hub works out
+// Airway's statistics the student chooses Trauma and clicks ">Next>"; while Trauma's statistics
+// work, choice A. ">Next>" moves the question after Trauma's statistics have ended: choice A
+// answers the question it moved to, as it does given after each command.
+TEST_F(HeldLikeAfterTest, ACommandThatHeldInputStartedIsHeldToItsOwnChangeAlone)
+{
+    QStringList outcomes[2];   // given after each command, held
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "given after each command");
+        frmMain* w = DrillBesideTheHub(false);
+        ASSERT_TRUE(w);
+        // Every question once answered wrongly: each chapter's statistics list its own.
+        Execute(QStringLiteral("UPDATE Questions SET X = 'X'"));
+        real::Click(w->cmdNext);
+        RuleSettle();
+        ListBox* list = frmContents::instance()->List1;
+        QWidget* rows = ListViewport(list);
+        const QPoint airway = ListRowPoint(list, QStringLiteral("Airway"));
+        const QPoint trauma = ListRowPoint(list, QStringLiteral("Trauma"));
+        const auto traumaThenNext = [&] {
+            real::Click(rows, real::kOnItsOwn, trauma);
+            real::Click(w->cmdNext);
+        };
+        if (held) {
+            InputAtYield input([&] {
+                real::Release(rows, airway);
+                traumaThenNext();
+            });
+            input.Then([list] { return list->Text() == QStringLiteral("Trauma"); }, [w] { real::Click(w->optA); });
+            real::Press(rows, real::kOnItsOwn, airway);
+            RuleSettle();
+            EXPECT_TRUE(input.SentAll()) << "both statistics yielded";
+        } else {
+            real::Click(rows, real::kOnItsOwn, airway);
+            RuleSettle();
+            traumaThenNext();
+            RuleSettle();
+            real::Click(w->optA);
+        }
+        RuleSettle();
+        outcomes[held] = QStringList{list->Text(), w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w);
+        if (!held)
+            EXPECT_EQ(outcomes[held].mid(0, 3), (QStringList{QStringLiteral("Trauma"), QStringLiteral("3"), QStringLiteral("1")}));
+        RuleCloseAll();
+    }
+    EXPECT_EQ(outcomes[true], outcomes[false]);
+}
+
 // The printing centre: what the student chooses while a print runs is printed after it, as if
 // chosen right after.
 class HeldLikeAfterPrintTest : public PrintCentreTest {
@@ -368,6 +508,65 @@ TEST_F(HeldLikeAfterPrintTest, AClickIntoAChoiceWhileAPrintWalksTheUnlockedChapt
     }
     EXPECT_EQ(left[true], left[false]) << "no key pressed >Next>";
     EXPECT_EQ(choice[true], choice[false]) << "no key reached choice A's text";
+}
+
+// A click on choice A while a print walks the locked chapter is dropped: the print moved the
+// question. Of the keys typed after it, the one choice A would have taken goes with it, and a
+// window shortcut acts as right after the print, which the click there would not have changed.
+TEST_F(HeldLikeAfterPrintTest, KeysAfterAClickDroppedDuringAPrintGoWithItOnlyWhereChoiceAWouldTakeThem)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool goesWithTheClick;
+    } rows[] = {
+        {"Ctrl+U, Unlock Questions", Qt::Key_U, Qt::ControlModifier, false},
+        {"Space, which would have chosen A and now meets >Next>", Qt::Key_Space, Qt::NoModifier, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList outcomes[2];   // the print, then what acts of the two; the click and the key held
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "a click on choice A and the key while the print walks" : "right after the print");
+            ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+            frmMain* w = Launch(QStringLiteral("Grid"));
+            ASSERT_TRUE(w);
+            ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Locked));
+            real::Click(w->cmdNext);
+            real::Click(w->cmdBuild);
+            RuleSettle();
+            ASSERT_TRUE(frmBuild::exists());
+            frmBuild* centre = frmBuild::instance();
+            w->cmdNext->SetFocus();
+            real::Click(centre->optNoAnswers);
+            QueuePdf();
+            const auto key = [&] { real::Key(w->host(), row.key, row.modifiers); };
+            if (held) {
+                const InputAtYield input([&] {
+                    real::Click(w->optA);
+                    key();
+                });
+                real::Click(centre->cmdBuild);
+                ASSERT_TRUE(input.Sent()) << "the print yielded";
+            } else {
+                real::Click(centre->cmdBuild);
+                RuleSettle();
+                // The window manager still brings the main window forward for the click.
+                w->host()->activateWindow();
+                real::Pump();
+                if (!row.goesWithTheClick)
+                    key();
+            }
+            RuleSettle();
+            const bool unlocked = mainwindow::InState(*w, mainwindow::EditState::Unlocked);
+            outcomes[held] = {w->txtSet->Text(), QString::number(unlocked), QString::number(w->optA->Value()),
+                              Counters(w).join(QLatin1Char(','))};
+            EXPECT_EQ(unlocked, row.key == Qt::Key_U);
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
 }
 
 // "Use Default Title" takes the chapter of the question the main window shows. Clicked while a

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,6 +50,50 @@ bool Chooses(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+// A key the focus takes for what it does: Tab moves the focus on from it.
+bool TakenByTheFocus(QWidget* focus, const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || PressedByKey(focus, key) == focus;
+}
+
+// What a click there focuses: the first widget out to its window that takes the focus by a click.
+QWidget* FocusedByAClick(QWidget* under)
+{
+    for (QWidget* widget = under; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+            return widget->focusProxy() ? widget->focusProxy() : widget;
+    }
+    return nullptr;
+}
+
+// Whether the key is a shortcut of the window's menu bar: an enabled item's, or Alt and a title's
+// letter.
+bool IsMenuShortcut(const QWidget* top, const QKeyEvent& key)
+{
+    const auto* bar = top ? top->findChild<QMenuBar*>() : nullptr;
+    if (!bar)
+        return false;
+    const QKeySequence typed(key.keyCombination());
+    QList<QAction*> items;
+    for (QAction* title : bar->actions()) {
+        if (QKeySequence::mnemonic(title->text()) == typed)
+            return true;
+        if (title->menu())
+            items += title->menu()->actions();
+    }
+    return std::any_of(items.begin(), items.end(), [&typed](QAction* item) { return item->isEnabled() && item->shortcut() == typed; });
+}
+
+// Whether `widget` would take the key, had it the focus: a text field claims its editing keys
+// before any shortcut is looked for.
+bool WouldTake(QWidget* widget, const QKeyEvent& key)
+{
+    QKeyEvent claim(QEvent::ShortcutOverride, key.key(), key.modifiers());
+    claim.ignore();
+    QCoreApplication::sendEvent(widget, &claim);
+    return claim.isAccepted() || (!IsMenuShortcut(widget->window(), key) && TakenByTheFocus(widget, key));
+}
+
 }  // namespace
 
 DeliveryWatch::DeliveryWatch(std::size_t steps)
@@ -62,8 +107,25 @@ DeliveryWatch::~DeliveryWatch()
     qApp->removeEventFilter(this);
 }
 
+void DeliveryWatch::Pressing(const script::Step& what, const script::Spot& where)
+{
+    if (!what.IsPress() || QApplication::activePopupWidget())
+        return;
+    QWidget* top = script::WindowAt(what, where.global);
+    QWidget* under = top ? top->childAt(top->mapFromGlobal(where.global)) : nullptr;
+    pressedFocus_.insert(where.window, FocusedByAClick(under));
+}
+
+void DeliveryWatch::Keying(Delivery& delivery, const script::Step& what, const script::Spot& where)
+{
+    QWidget* pressed = pressedFocus_.value(where.window);
+    const QKeyEvent key(QEvent::KeyPress, what.key, Qt::KeyboardModifiers(what.modifiers));
+    delivery.forThePressedFocus = what.kind == script::Kind::Key && pressed && WouldTake(pressed, key);
+}
+
 void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spot& where)
 {
+    Pressing(what, where);
     step_ = step;
     pressed_ = false;
     keyed_ = false;
@@ -79,6 +141,7 @@ void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spo
 void DeliveryWatch::Given(int step, const script::Step& what, const script::Spot& where)
 {
     Delivery& delivery = deliveries_[std::size_t(step)];
+    Keying(delivery, what, where);
     if (!what.IsPress() || pressed_ || delivery.inPopup || !delivery.actsOn.isEmpty())
         return;
     QWidget* top = script::WindowAt(what, where.global);
@@ -89,6 +152,7 @@ void DeliveryWatch::Given(int step, const script::Step& what, const script::Spot
 
 void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Spot& where)
 {
+    Pressing(what, where);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu && what.IsPointer()) {
         // What lies at its spot now, had it been given.
@@ -105,13 +169,17 @@ void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Sp
         // shortcut goes is known from the run it was given in.
         Window* window = script::OpenWindowOf(where.window);
         QWidget* focus = window && window->host() ? window->host()->focusWidget() : nullptr;
-        if (!focus || (what.modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+        if (!focus || (what.modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+            Keying(deliveries_[std::size_t(step)], what, where);
             return;
+        }
         const QKeyEvent key(QEvent::KeyPress, what.key, Qt::KeyboardModifiers(what.modifiers));
         Delivery& delivery = deliveries_[std::size_t(step)];
         delivery = Delivery{};
         delivery.known = true;
         delivery.actsOn = script::PathOf(PressedByKey(focus, key));
+        delivery.toFocus = TakenByTheFocus(focus, key);
+        Keying(delivery, what, where);
         return;
     }
     Delivery& delivery = deliveries_[std::size_t(step)];
@@ -159,6 +227,7 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
             delivery.through = frontKind();
         } else {
             delivery.actsOn = script::PathOf(PressedByKey(static_cast<QWidget*>(watched), *key));
+            delivery.toFocus = TakenByTheFocus(static_cast<QWidget*>(watched), *key);
         }
         break;
     }
@@ -227,7 +296,7 @@ std::vector<Touch> Touched(const screen::Change& change, const std::vector<scrip
                 touch = Touch::Window;
             else if (change.touched.value(window).contains(spot.local))
                 touch = Touch::Pointer;
-        } else if (focusMoved.contains(window) || pressTouchedIn.contains(window)) {
+        } else if ((focusMoved.contains(window) && delivery.toFocus) || (pressTouchedIn.contains(window) && delivery.forThePressedFocus)) {
             touch = Touch::Keys;
         }
         if (touch == Touch::None && ActsOnMovedItem(change, delivery.through.isEmpty() ? window : delivery.through, delivery.actsOn))

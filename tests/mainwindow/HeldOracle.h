@@ -7,7 +7,9 @@
 #include "InputScript.h"
 #include "ScreenChange.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -19,6 +21,12 @@ struct Delivery {
     bool inPopup = false;   // a dropped-down menu took it
     QString actsOn;         // the control or menu item it pressed, as script::PathOf names it
     QString through;        // for a menu item, the window whose handler it ran: the front one
+    // A key the focus took for what it does: typed into it, or moving the focus on from it (not a
+    // shortcut, a key of an open menu, nor Return or Escape pressing the window's button).
+    bool toFocus = false;
+    // A key the widget that the last press in its window focuses (or would have) would take, had
+    // it the focus: a key meant for it.
+    bool forThePressedFocus = false;
     // A key typed to a window the script's own input had closed by then: the held run typed it
     // while the window was up, so the two runs give it to different windows.
     bool typedToAClosedWindow = false;
@@ -47,13 +55,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A press given or left out: the widget it focuses, for the keys after it in its window.
+    void Pressing(const script::Step& what, const script::Spot& where);
+    void Keying(Delivery& delivery, const script::Step& what, const script::Spot& where);
+
     std::vector<Delivery> deliveries_;
+    QHash<QString, QPointer<QWidget>> pressedFocus_;   // by window
     int step_ = -1;
     bool pressed_ = false;
     bool keyed_ = false;
 };
 
-// Why the command's change touches a step: K the focus its key meets (or a touched press before
+// Why the command's change touches a step: K the focus its key goes to (or a touched press before
 // it in its window), X the item it acts on, M the control at its spot, W its window.
 enum class Touch { None, Keys, Item, Pointer, Window };
 char ClassLetter(Touch touch);

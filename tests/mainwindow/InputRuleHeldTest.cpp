@@ -9,9 +9,14 @@
 //      completion box came and went saves once.
 //   4. The locked main window's background moves on as ">Next>" does: every right-click of a
 //      quick series moves one question.
+//   5. A box the command shows blocks the input given before it, as on any desktop: the input
+//      neither answers the box nor acts after it, and the gate tells it dropped.
+//   6. A press held behind a command chosen in a menu goes down once Qt is done with the menu's
+//      click: its release, given later, clicks, and nothing stays drawn down.
 
 #include "InputRule.h"
 
+#include "framework/CommandGate.h"
 #include "framework/media/SpeechRecorder.h"
 #include "mainwindow/EditState.h"
 #include "printing/PrintsFixture.h"
@@ -211,4 +216,63 @@ TEST_F(InputRuleHeldTest, EveryQuickRightClickOnTheLockedMainWindowsBackgroundMo
         EXPECT_EQ(w->txtSet->Text(), QString::number(1 + row.clicks));
         EXPECT_EQ(w->rs->Field(QStringLiteral("Question")).StringValue(), w->txtQuestion->Text());
     }
+}
+
+// 5. While "CL" saves, a click on ">Next>" and Return (which would press the focused "CL" again);
+// the save ends in its completion box, which blocks them and waits for its own click.
+TEST_F(InputRuleHeldTest, InputGivenBeforeABoxTheCommandShowsIsDroppedAndSaid)
+{
+    ASSERT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    QStringList told;
+    commands::WatchDrops([&told](const commands::Dropped& drop) {
+        if (drop.reason == commands::DropReason::BlockedByItsBox)
+            told << QStringLiteral("%1 %2 %3").arg(drop.target->objectName()).arg(drop.eventType).arg(drop.key);
+    });
+    Responder().QueueRealDialog();
+    bool closedOnClick = false;
+    {
+        const real::ClickInDialog box;
+        {
+            const InputAtYield input([w] {
+                real::Click(w->cmdNext);
+                real::Key(w->host(), Qt::Key_Return);
+            });
+            real::Click(w->cmdClone);
+            ASSERT_TRUE(input.Sent()) << "the save yielded";
+        }
+        RuleSettle();
+        closedOnClick = box.ClosedOnClick();
+    }
+    commands::WatchDrops({});
+    EXPECT_TRUE(closedOnClick) << "the box waited for its own click";
+    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1")) << ">Next> did not act after the box";
+    EXPECT_EQ(Responder().Texts().count(QStringLiteral("Cloning Operation Completed")), 1) << "Return saved nothing";
+    EXPECT_EQ(told, (QStringList{QStringLiteral("cmdNext %1 0").arg(int(QEvent::MouseButtonPress)),
+                                 QStringLiteral("cmdClone %1 %2").arg(int(QEvent::KeyPress)).arg(int(Qt::Key_Return))}));
+}
+
+// 6. "Review Chapter" chosen from the Options menu builds the review (it yields); the hub's
+// "Delete Chapter" is pressed meanwhile and let up once the review is up. The click acts, and
+// nothing stays drawn down.
+TEST_F(InputRuleHeldTest, APressGivenWhileAMenuItemsCommandWorksClicksOnceLetUp)
+{
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    frmContents::instance()->Show();
+    w->Show();
+    RuleSettle();
+    PushButton* remove = frmContents::instance()->cmdDelete;
+    {
+        const InputAtYield press([remove] { real::Press(remove->widget()); });
+        real::ChooseFromMenuBar(w, QStringLiteral("mnuOptions"), QStringLiteral("OptionsReviewMode"));
+        ASSERT_TRUE(press.Sent()) << "the review yielded";
+    }
+    RuleSettle();
+    ASSERT_TRUE(frmRead::exists() && frmRead::instance()->Visible());
+    real::Release(remove->widget());
+    RuleSettle();
+    EXPECT_FALSE(DrawnDown(remove));
+    EXPECT_EQ(Responder().Texts().size(), 1) << "Delete Chapter acted: " << Responder().Texts().join(" | ").toStdString();
 }

@@ -7,6 +7,8 @@
 //   4. After such a dropped press, the window the series opened is in front and active again.
 //   5. No close request is lost: one that reaches a window a print holds closes it once the print
 //      is over.
+//   6. A click that only closes an open menu begins no quick series: the click on a control right
+//      after it acts.
 
 #include "InputRule.h"
 
@@ -19,7 +21,10 @@
 #include "support/RealInput.h"
 #include "terms/frmTerms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 
@@ -326,5 +331,38 @@ TEST_F(InputRuleStepsTest, AWindowClosedDuringAPrintClosesOnceThePrintIsOver)
             EXPECT_TRUE(!w || w->IsClosed()) << "closed once the print is over";
         row.after();
         RuleCloseAll();
+    }
+}
+
+// 6. The Options menu is open; a click on choice A or ">Next>" closes it, and a second click there
+// 120 ms later acts as it does 600 ms later, nothing drawn down.
+TEST_F(InputRuleTest, AClickRightAfterAClickThatClosedAMenuActs)
+{
+    const struct {
+        const char* name;
+        std::function<Control*(frmMain*)> control;
+    } rows[] = {{"choice A", [](frmMain* w) { return w->optA; }}, {">Next>", [](frmMain* w) { return w->cmdNext; }}};
+    for (const auto& row : rows) {
+        QStringList outcomes[2];   // 600 ms apart, 120 ms apart
+        for (const int apartMs : {600, 120}) {
+            SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(apartMs) + " ms apart");
+            frmMain* w = Launch(QStringLiteral("Airway"));
+            ASSERT_TRUE(w);
+            QMenuBar* bar = w->host()->menuBar();
+            auto* options = bar->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+            ASSERT_TRUE(options);
+            real::Click(bar, real::kOnItsOwn, bar->actionGeometry(options->menuAction()).center());
+            ASSERT_EQ(QApplication::activePopupWidget(), options) << "the menu dropped down";
+            Control* control = row.control(w);
+            real::Click(control);
+            EXPECT_FALSE(QApplication::activePopupWidget()) << "the click closed the menu";
+            real::Click(control, apartMs);
+            RuleSettle();
+            auto* button = qobject_cast<QAbstractButton*>(control->widget());
+            EXPECT_FALSE(button && button->isDown()) << "drawn down";
+            outcomes[apartMs == 120] = Counters(w) + QStringList{w->txtSet->Text()};
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]) << row.name;
     }
 }

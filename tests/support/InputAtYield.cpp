@@ -15,11 +15,24 @@ InputAtYield::InputAtYield(std::function<void()> input, int atYield)
     , atYield_(atYield)
 {
     Application::SetYieldHook([this] {
-        if (sent_ || ++yields_ < atYield_)
+        if (sent_) {
+            if (!later_.empty() && later_.front().when()) {
+                const std::function<void()> input = std::move(later_.front().input);
+                later_.erase(later_.begin());
+                input();
+            }
+            return;
+        }
+        if (++yields_ < atYield_)
             return;
         sent_ = true;
         input_();
     });
+}
+
+void InputAtYield::Then(std::function<bool()> when, std::function<void()> input)
+{
+    later_.push_back({std::move(when), std::move(input)});
 }
 
 void InputAtYield::SendIfNoYieldCame()

@@ -5,6 +5,7 @@
 // there is no such moment, and Sent() stays false.
 
 #include <functional>
+#include <vector>
 
 class Control;
 class ListBox;
@@ -20,12 +21,21 @@ public:
     InputAtYield& operator=(const InputAtYield&) = delete;
 
     bool Sent() const { return sent_; }
+    // More input, for a later command (one the input before started, say): sent at the first
+    // yield after the input before where `when` holds.
+    void Then(std::function<bool()> when, std::function<void()> input);
+    bool SentAll() const { return sent_ && later_.empty(); }
     // For a command that may run without yielding: sends the input now, after it, when no
     // yield came. Either way the outcome is that of the two one after the other.
     void SendIfNoYieldCame();
 
 private:
+    struct Later {
+        std::function<bool()> when;
+        std::function<void()> input;
+    };
     std::function<void()> input_;
+    std::vector<Later> later_;
     int atYield_;
     int yields_ = 0;
     bool sent_ = false;
