@@ -9,6 +9,7 @@
 #include "framework/WindowHost.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -213,4 +214,44 @@ TEST(HeldInputOnX, AClickGivenInACommandsLastMomentIsHeldToIt)
     xsession::ClickAt(late.x(), late.y());
     EXPECT_TRUE(RunUntil([left] { return left->log.size() > 1; }, 3000));
     EXPECT_EQ(left->log, QStringList({"worked", "late"}));
+}
+
+// The command moves the focus; a window shortcut given meanwhile goes to no focus and acts.
+TEST(HeldInputOnX, AWindowShortcutGivenWhileTheCommandMovesTheFocusActs)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->cmdWork);
+    QStringList shortcuts;
+    AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("left"); });
+    WhileItWorks work;
+    work.change = [left] { left->txtTyped->SetFocus(); };
+    work.input = [] { xsession::Key("F6"); };
+    giveWhileItWorks(left, work);
+    EXPECT_EQ(shortcuts, QStringList({"left"}));
+}
+
+// A click that closes an open menu is the menu's; the click on the control right after it is
+// the control's, with nothing working.
+TEST(HeldInputOnX, TheClickRightAfterAClickThatClosedAMenuActs)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->cmdWork);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Something"));
+    menu.popup(left->cmdWork->widget()->mapToGlobal(QPoint(0, 40)));
+    ASSERT_TRUE(RunUntil([&menu] { return menu.isVisible(); }, 3000));
+    RunUntil([] { return false; }, 300);
+    const QPoint count = centreOnScreen(left->cmdCount);
+    std::thread user([count] {
+        xsession::ClickAt(count.x(), count.y());
+        Pause(120);
+        xsession::ClickAt(count.x(), count.y());
+    });
+    RunUntil([left] { return !left->log.isEmpty(); }, 3000);
+    user.join();
+    RunUntil([] { return false; }, 700);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(left->log, QStringList({"counted"}));
 }
