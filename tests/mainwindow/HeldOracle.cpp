@@ -179,6 +179,7 @@ void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Sp
         delivery.known = true;
         delivery.actsOn = script::PathOf(PressedByKey(focus, key));
         delivery.toFocus = TakenByTheFocus(focus, key);
+        delivery.focus = script::PathOf(focus);
         Keying(delivery, what, where);
         return;
     }
@@ -228,6 +229,7 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
         } else {
             delivery.actsOn = script::PathOf(PressedByKey(static_cast<QWidget*>(watched), *key));
             delivery.toFocus = TakenByTheFocus(static_cast<QWidget*>(watched), *key);
+            delivery.focus = script::PathOf(watched);
         }
         break;
     }
@@ -274,6 +276,11 @@ std::vector<Touch> Touched(const screen::Change& change, const std::vector<scrip
 {
     std::vector<Touch> touched(steps.size(), Touch::None);
     QSet<QString> focusMoved = change.focusMoved;   // until a press of the user's own in that window
+    // A key to the focus meets the command's change only where the focus is still the widget the
+    // command moved it to: the user's own keys (Alt+letter, Tab) may have moved it on since.
+    const auto toMovedFocus = [&change](const QString& window, const Delivery& delivery) {
+        return delivery.toFocus && delivery.focus == change.focusMovedTo.value(window);
+    };
     QSet<QString> pressTouchedIn;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const script::Step& step = steps[i];
@@ -296,7 +303,7 @@ std::vector<Touch> Touched(const screen::Change& change, const std::vector<scrip
                 touch = Touch::Window;
             else if (change.touched.value(window).contains(spot.local))
                 touch = Touch::Pointer;
-        } else if ((focusMoved.contains(window) && delivery.toFocus) || (pressTouchedIn.contains(window) && delivery.forThePressedFocus)) {
+        } else if ((focusMoved.contains(window) && toMovedFocus(window, delivery)) || (pressTouchedIn.contains(window) && delivery.forThePressedFocus)) {
             touch = Touch::Keys;
         }
         if (touch == Touch::None && ActsOnMovedItem(change, delivery.through.isEmpty() ? window : delivery.through, delivery.actsOn))

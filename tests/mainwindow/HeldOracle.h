@@ -24,6 +24,7 @@ struct Delivery {
     // A key the focus took for what it does: typed into it, or moving the focus on from it (not a
     // shortcut, a key of an open menu, nor Return or Escape pressing the window's button).
     bool toFocus = false;
+    QString focus;          // for a key to the focus, the widget that took it
     // A key the widget that the last press in its window focuses (or would have) would take, had
     // it the focus: a key meant for it.
     bool forThePressedFocus = false;

@@ -41,8 +41,10 @@ Change Between(const Shot& before, const Shot& after)
             continue;
         }
         const WindowShot& is = now->second;
-        if (is.focus != then.focus)
+        if (is.focus != then.focus) {
             change.focusMoved.insert(kind);
+            change.focusMovedTo.insert(kind, is.focus);
+        }
         if (is.sceneKey != then.sceneKey)
             change.itemMoved.insert(kind);
         QHash<const QWidget*, const ControlShot*> was;

@@ -42,6 +42,7 @@ struct Change {
     QHash<QString, QRect> shownFrames;       // where a window shown lies on the screen
     QHash<QString, QRegion> touched;         // spots of controls moved, hidden, disabled or shown
     QSet<QString> focusMoved;
+    QHash<QString, QString> focusMovedTo;    // by window: the path of the widget it moved it to
     QSet<QString> itemMoved;
     QString Describe() const;
 };
