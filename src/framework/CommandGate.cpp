@@ -255,8 +255,6 @@ private:
             deliverHeldInput();
     }
 
-    // A key is typed to a window, which gives it to its focus, or to a shortcut of whichever
-    // window is active when it comes.
     // A press or key the window system gave to a window that has closed or hidden since: Qt would
     // give it to whatever stands there now, or to an open menu.
     static bool givenToAWindowGone(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
@@ -268,6 +266,8 @@ private:
         return window ? !window->isVisible() : !(event->flags & P::WindowSystemEvent::NullWindow);
     }
 
+    // A key is typed to a window, which gives it to its focus, or to a shortcut of whichever
+    // window is active when it comes.
     static QWidget* typedTo(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     {
         return event->type == QWindowSystemInterfacePrivate::Key ? input::WindowGiven(*event) : nullptr;
