@@ -337,6 +337,25 @@ private:
     }
 };
 
+// X11: an activation no held input was given to is made once no more can come, a while after
+// the last command ended. Each command's end starts the wait again: the wait of one that ended
+// earlier could run out in the moment between a later command's end and Qt taking up the input
+// held behind it, and make the window the user clicked last active before the keys typed first.
+void makeUnclaimedActivationsLater()
+{
+    static QPointer<QTimer> wait;
+    if (!wait) {
+        wait = new QTimer(QCoreApplication::instance());
+        wait->setSingleShot(true);
+        wait->setInterval(int(kStaleMs));
+        QObject::connect(wait, &QTimer::timeout, [] {
+            if (!CommandWorking())
+                activations::MakeAll();
+        });
+    }
+    wait->start();
+}
+
 // The command has ended: user input waiting in Qt's queue came while it worked. What it changed
 // is kept for that input alone; input queued later is judged by the commands it waited for.
 void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
@@ -349,11 +368,7 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
             now = windowclock::Now();
         if (now)
             held.push_back({atStart, nullptr, nullptr, now});
-        // An activation no held input was given to is made once no more can come.
-        QTimer::singleShot(kStaleMs, QCoreApplication::instance(), [] {
-            if (!CommandWorking())
-                activations::MakeAll();
-        });
+        makeUnclaimedActivationsLater();
         // Commands that no input followed (single timers) keep no screen of theirs for long.
         constexpr std::size_t kKept = 64;
         while (held.size() > kKept)

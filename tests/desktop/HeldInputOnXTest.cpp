@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,7 @@ struct WhileItWorks {
     std::function<void()> input;
     std::function<void()> change = [] {};   // what the command itself changes as it begins
     int graceMs = 300;
+    int stillMs = 0;   // then works this long without yielding, as a command's last sums do
     std::atomic<bool> working{false};
     std::atomic<bool> given{false};
 
@@ -43,6 +45,7 @@ struct WhileItWorks {
             Application::Yield();
             Pause(10);
         }
+        Pause(stillMs);
     }
 };
 
@@ -57,13 +60,15 @@ QPoint centreOnScreen(Control* control)
     return widget->mapToGlobal(widget->rect().center());
 }
 
-// A shortcut of the window, as a menu item's is: it acts while its window is active.
-void AddWindowShortcut(Control* anyControl, const QString& keys, std::function<void()> run)
+// A shortcut of the window, as a menu item's is: it acts while its window is active. It lasts
+// as long as the test holds it.
+[[nodiscard]] std::unique_ptr<QAction> AddWindowShortcut(Control* anyControl, const QString& keys, std::function<void()> run)
 {
-    auto* action = new QAction(topOf(anyControl));
+    auto action = std::make_unique<QAction>();
     action->setShortcut(QKeySequence(keys));
-    QObject::connect(action, &QAction::triggered, action, std::move(run));
-    topOf(anyControl)->addAction(action);
+    QObject::connect(action.get(), &QAction::triggered, action.get(), std::move(run));
+    topOf(anyControl)->addAction(action.get());
+    return action;
 }
 
 class frmLeft : public Window {
@@ -133,13 +138,16 @@ void waitShown(Control* control)
 
 // Runs the program while the user gives `input` during the work the user starts: by a click on
 // "Work", or by its shortcut Ctrl+J, which leaves the focus where it is.
-void giveWhileItWorks(frmLeft* left, WhileItWorks& work, bool byItsShortcut = false)
+void giveWhileItWorks(frmLeft* left, WhileItWorks& work, bool byItsShortcut = false,
+                      const std::function<void()>& before = [] {})
 {
     left->work = &work;
     const QPoint start = centreOnScreen(left->cmdWork);
+    std::unique_ptr<QAction> shortcut;
     if (byItsShortcut)
-        AddWindowShortcut(left->cmdWork, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
+        shortcut = AddWindowShortcut(left->cmdWork, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
     std::thread user([&] {
+        before();
         if (byItsShortcut)
             xsession::Key("ctrl+j");
         else
@@ -171,17 +179,23 @@ TEST(HeldInputOnX, AClickGivenWhileACommandWorksActsAfterItWithNothingElseComing
 
 // The window manager gives the focus to the window clicked while the command works; the keys
 // typed before that click were typed to the window active then, and go there, shortcuts too.
-TEST(HeldInputOnX, KeysTypedBeforeAClickOnAnotherWindowStayWithTheirOwn)
+// `commandBefore`: a key the user pressed just before is its own command, and the one that
+// takes the keys ends long after it.
+void keysTypedBeforeAClickOnAnotherWindow(bool commandBefore)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
     frmRight* right = frmRight::instance();
     waitShown(right->txtTyped);
+    right->txtTyped->SetText(QString());
     frmLeft* left = frmLeft::instance();
     waitShown(left->cmdWork);
+    left->txtTyped->SetText(QString());
+    left->log.clear();
     QStringList shortcuts;
-    AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("left"); });
-    AddWindowShortcut(right->txtTyped, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("right"); });
+    const auto leftF6 = AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("left"); });
+    const auto rightF6 = AddWindowShortcut(right->txtTyped, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("right"); });
     left->txtTyped->SetFocus();
+    RunUntil([left] { return QGuiApplication::focusWindow() == topOf(left->txtTyped)->windowHandle(); }, 3000);
     const QPoint rightField = centreOnScreen(right->txtTyped);
     WhileItWorks work;
     work.input = [rightField] {
@@ -189,11 +203,29 @@ TEST(HeldInputOnX, KeysTypedBeforeAClickOnAnotherWindowStayWithTheirOwn)
         xsession::Key("F6");
         xsession::ClickAt(rightField.x(), rightField.y());
     };
-    giveWhileItWorks(left, work, true);
+    std::function<void()> before = [] {};
+    if (commandBefore) {
+        work.graceMs = 0;
+        work.stillMs = 700;
+        before = [] { xsession::Key("shift"); };
+    }
+    giveWhileItWorks(left, work, true, before);
     EXPECT_EQ(left->txtTyped->Text(), QStringLiteral("ab"));
     EXPECT_EQ(right->txtTyped->Text(), QString());
     EXPECT_EQ(shortcuts, QStringList({"left"}));
     EXPECT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle()) << "the click made it active";
+}
+
+TEST(HeldInputOnX, KeysTypedBeforeAClickOnAnotherWindowStayWithTheirOwn)
+{
+    keysTypedBeforeAClickOnAnotherWindow(false);
+}
+
+// The command ends more than a moment after the key before it: what that key's end left to be
+// done meanwhile does not make the clicked window active before the keys are taken up.
+TEST(HeldInputOnX, KeysTypedBeforeAClickOnAnotherWindowStayWithTheirOwnWhenTheCommandEndsLate)
+{
+    keysTypedBeforeAClickOnAnotherWindow(true);
 }
 
 // A click given just before the command ends is held to it: the command put a button where it
@@ -223,7 +255,7 @@ TEST(HeldInputOnX, AWindowShortcutGivenWhileTheCommandMovesTheFocusActs)
     frmLeft* left = frmLeft::instance();
     waitShown(left->cmdWork);
     QStringList shortcuts;
-    AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("left"); });
+    const auto leftF6 = AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("left"); });
     WhileItWorks work;
     work.change = [left] { left->txtTyped->SetFocus(); };
     work.input = [] { xsession::Key("F6"); };
