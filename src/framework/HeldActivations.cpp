@@ -2,6 +2,7 @@
 
 #include "framework/LoopDepth.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -10,6 +11,8 @@
 #include <deque>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace activations {
 
@@ -24,6 +27,7 @@ struct Held {
 
 struct State {
     std::deque<Held> held;
+    std::optional<Held> afterPopup;   // made while a popup was up: made again once it has closed
     quint64 inputTaken = 0;
     bool making = false;
 };
@@ -34,16 +38,39 @@ State& state()
     return s;
 }
 
+void send(const Held& activation)
+{
+    State& s = state();
+    s.making = true;
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(activation.window, activation.reason);
+    s.making = false;
+}
+
+// Qt makes no window active while one of its popups is up. The window system made this one active
+// before the popup opened (the user clicked it before the input that opened the popup was taken
+// up), and holds it active once the popup has closed: Qt is told again then.
+void makeWhatWaitedForAPopup()
+{
+    State& s = state();
+    if (!s.afterPopup || QApplication::activePopupWidget())
+        return;
+    const Held waited = *std::exchange(s.afterPopup, std::nullopt);
+    if (waited.window && waited.window->isVisible())
+        send(waited);
+}
+
 void make(const Held& activation)
 {
+    makeWhatWaitedForAPopup();
     // A window the input before it closed can no longer be made active: the window system gave
     // the focus back to a window still on screen.
     if (activation.ofAWindow && (!activation.window || !activation.window->isVisible()))
         return;
     State& s = state();
-    s.making = true;
-    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(activation.window, activation.reason);
-    s.making = false;
+    s.afterPopup.reset();
+    send(activation);
+    if (activation.ofAWindow && QApplication::activePopupWidget())
+        s.afterPopup = activation;
 }
 
 constexpr QWindowSystemInterfacePrivate::EventType kGiven[] = {
@@ -103,6 +130,7 @@ void BeforeInput()
 void AfterInput()
 {
     ++state().inputTaken;
+    makeWhatWaitedForAPopup();
     makeDue();
 }
 

@@ -612,3 +612,46 @@ TEST_F(HeldLikeAfterPrintTest, UseDefaultTitleWhileAPrintMovesTheMainWindowIsDro
         RuleCloseAll();
     }
 }
+
+// While a print runs, the student clicks the main window, opens its Edit menu with Alt+E, then
+// clicks twice in the printing centre and types Ctrl+A there. Given right after the print, the
+// first click only closes the menu and the second brings the centre forward; held, the window
+// manager brought it forward at the first click, before the menu was up. Either way the centre is
+// in front once the menu has closed: Ctrl+A is the centre's, not the main window's "Random Test".
+TEST_F(HeldLikeAfterPrintTest, AWindowBroughtForwardBeforeAHeldMenuOpensIsInFrontOnceItCloses)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held while the print runs" : "given right after it");
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+        frmMain* w = Launch(QStringLiteral("Grid"));
+        ASSERT_TRUE(w);
+        real::Click(w->cmdBuild);
+        RuleSettle();
+        ASSERT_TRUE(frmBuild::exists());
+        frmBuild* centre = frmBuild::instance();
+        real::Click(centre->optNoAnswers);
+        QueuePdf();
+        const auto input = [w, centre] {
+            real::Click(w->lblSpeak);
+            real::Key(w->host(), Qt::Key_E, Qt::AltModifier);
+            real::Click(centre->optAnswers);
+            real::Click(centre->optAnswers);
+            real::Key(centre->host(), Qt::Key_A, Qt::ControlModifier);
+        };
+        if (held) {
+            const InputAtYield atYield(input);
+            real::Click(centre->cmdBuild);
+            ASSERT_TRUE(atYield.Sent()) << "the print yielded";
+        } else {
+            real::Click(centre->cmdBuild);
+            RuleSettle();
+            input();
+        }
+        RuleSettle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::activeWindow(), centre->host());
+        EXPECT_TRUE(centre->optAnswers->Value());
+        EXPECT_FALSE(frmInput::exists() && frmInput::instance()->Visible()) << "no random test asked for";
+        RuleCloseAll();
+    }
+}

@@ -85,13 +85,14 @@ bool IsMenuShortcut(const QWidget* top, const QKeyEvent& key)
 }
 
 // Whether `widget` would take the key, had it the focus: a text field claims its editing keys
-// before any shortcut is looked for.
-bool WouldTake(QWidget* widget, const QKeyEvent& key)
+// before any shortcut is looked for; a key that a shortcut took in the idle program (of whichever
+// window was active) reaches no focus that does not claim it.
+bool WouldTake(QWidget* widget, const QKeyEvent& key, bool tookByAShortcut)
 {
     QKeyEvent claim(QEvent::ShortcutOverride, key.key(), key.modifiers());
     claim.ignore();
     QCoreApplication::sendEvent(widget, &claim);
-    return claim.isAccepted() || (!IsMenuShortcut(widget->window(), key) && TakenByTheFocus(widget, key));
+    return claim.isAccepted() || (!tookByAShortcut && !IsMenuShortcut(widget->window(), key) && TakenByTheFocus(widget, key));
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ void DeliveryWatch::Keying(Delivery& delivery, const script::Step& what, const s
 {
     QWidget* pressed = pressedFocus_.value(where.window);
     const QKeyEvent key(QEvent::KeyPress, what.key, Qt::KeyboardModifiers(what.modifiers));
-    delivery.forThePressedFocus = what.kind == script::Kind::Key && pressed && WouldTake(pressed, key);
+    delivery.forThePressedFocus = what.kind == script::Kind::Key && pressed && WouldTake(pressed, key, delivery.byShortcut);
 }
 
 void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spot& where)
@@ -235,6 +236,7 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Shortcut:
         keyed_ = true;
+        delivery.byShortcut = true;
         delivery.actsOn = script::PathOf(watched);
         delivery.through = frontKind();
         break;

@@ -25,6 +25,7 @@ struct Delivery {
     // shortcut, a key of an open menu, nor Return or Escape pressing the window's button).
     bool toFocus = false;
     QString focus;          // for a key to the focus, the widget that took it
+    bool byShortcut = false;   // a key the active window's shortcuts took (a menu's letter, an item's keys)
     // A key the widget that the last press in its window focuses (or would have) would take, had
     // it the focus: a key meant for it.
     bool forThePressedFocus = false;

@@ -41,7 +41,10 @@ void activateAsAWindowManagerDoes(QWidget* top)
     if (top->windowType() == Qt::Popup || active || !top->isVisible())
         return;
     activatedLast = top;
-    top->activateWindow();
+    // Straight from the window system, as the manager's word is: Qt's own request would be
+    // refused for a window Qt still counts active behind activations that wait their turn.
+    if (QWindow* window = top->windowHandle())
+        QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
     Pump();
 }
 
