@@ -416,6 +416,20 @@ TEST_F(HeldLikeAfterTest, ACommandThatHeldInputStartedIsHeldToItsOwnChangeAlone)
 class HeldLikeAfterPrintTest : public PrintCentreTest {
 protected:
     void SetUp() override {}   // each run installs a fresh print bank of its own
+
+    // "Build Test" prints; the student gives `input` while the print runs, or right after it.
+    static void PrintGiving(frmBuild* centre, bool held, const std::function<void()>& input)
+    {
+        if (held) {
+            const InputAtYield atYield(input);
+            real::Click(centre->cmdBuild);
+            EXPECT_TRUE(atYield.Sent()) << "the print yielded";
+        } else {
+            real::Click(centre->cmdBuild);
+            RuleSettle();
+            input();
+        }
+    }
 };
 
 TEST_F(HeldLikeAfterPrintTest, AnswersAndBuildTestChosenDuringAPrintPrintAsRightAfterIt)
@@ -434,15 +448,7 @@ TEST_F(HeldLikeAfterPrintTest, AnswersAndBuildTestChosenDuringAPrintPrintAsRight
             real::Click(centre->optAnswers);
             real::Click(centre->cmdBuild, 300);
         };
-        if (held) {
-            const InputAtYield input(choose);
-            real::Click(centre->cmdBuild);
-            ASSERT_TRUE(input.Sent()) << "the print yielded";
-        } else {
-            real::Click(centre->cmdBuild);
-            RuleSettle();
-            choose();
-        }
+        PrintGiving(centre, held, choose);
         RuleSettle();
         EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 2) << "both prints ran";
         EXPECT_TRUE(centre->optAnswers->Value());
@@ -638,15 +644,7 @@ TEST_F(HeldLikeAfterPrintTest, AWindowBroughtForwardBeforeAHeldMenuOpensIsInFron
             real::Click(centre->optAnswers);
             real::Key(centre->host(), Qt::Key_A, Qt::ControlModifier);
         };
-        if (held) {
-            const InputAtYield atYield(input);
-            real::Click(centre->cmdBuild);
-            ASSERT_TRUE(atYield.Sent()) << "the print yielded";
-        } else {
-            real::Click(centre->cmdBuild);
-            RuleSettle();
-            input();
-        }
+        PrintGiving(centre, held, input);
         RuleSettle();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(QApplication::activeWindow(), centre->host());
