@@ -92,6 +92,7 @@ struct Gate {
     LastPress lastPress;
     HoverBefore hoverBefore;   // while the held piece that moved the pointer is delivered
     std::vector<const void*> boxMarks;   // behind the input given before a box a command showed
+    std::optional<unsigned long> boxShownAt;   // X11: the server's time when such a box came up
     int inFollowUps = 0;
     int takingSystemEvent = 0;   // Qt handles a piece the window system gave
     bool deliveryDue = false;    // held input waits for Qt to be done with that piece
@@ -276,11 +277,21 @@ private:
     // Input given before a box the command shows that the box blocks: Qt delivers none of it.
     static bool blockedBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     {
-        if (gate().boxMarks.empty() || QApplication::activePopupWidget())
+        if (!givenBeforeABox(event) || QApplication::activePopupWidget())
             return false;
         const QWidget* top = input::WindowGiven(*event);
         QWindow* window = top ? top->windowHandle() : nullptr;
         return window && QWindowPrivate::get(window)->blockedByModalWindow;
+    }
+
+    // Offscreen, such input waits before a mark; on X11 it bears an earlier stamp.
+    static bool givenBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        if (!windowclock::KeepsItsOwnQueue())
+            return !gate().boxMarks.empty();
+        const std::optional<unsigned long> stamp = windowclock::StampOf(event);
+        const std::optional<unsigned long>& shown = gate().boxShownAt;
+        return stamp && shown && *stamp <= *shown;
     }
 
     // The mark put behind the input given before a box a command showed.
@@ -404,12 +415,18 @@ void takeUpWaitingInputNext()
 }
 
 // A box or dialog the command shows blocks the input given before it: a mark goes behind that
-// input, in its place among it, as behind held input.
+// input, in its place among it, as behind held input (on X11, the time it came up).
 void noteBoxShown(QObject* shown)
 {
     auto* box = qobject_cast<QWidget*>(shown);
-    if (!box || !box->isWindow() || !box->isModal() || !CommandWorking() || windowclock::KeepsItsOwnQueue())
+    if (!box || !box->isWindow() || !box->isModal() || !CommandWorking())
         return;
+    // X11 keeps the input in its own queue: what was given before now bears an earlier stamp.
+    if (windowclock::KeepsItsOwnQueue()) {
+        if (const std::optional<unsigned long> now = windowclock::ServerNow())
+            gate().boxShownAt = now;
+        return;
+    }
     if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
         return;
     auto* end = new QWindowSystemInterfacePrivate::LeaveEvent(nullptr);

@@ -5,16 +5,19 @@
 
 #include "desktop/ProgramLoop.h"
 #include "desktop/XSession.h"
+#include "framework/CommandGate.h"
 #include "framework/Framework.h"
 #include "framework/WindowHost.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -28,6 +31,7 @@ namespace {
 struct WhileItWorks {
     std::function<void()> input;
     std::function<void()> change = [] {};   // what the command itself changes as it begins
+    std::function<void()> atEnd = [] {};    // and as it ends
     int graceMs = 300;
     int stillMs = 0;   // then works this long without yielding, as a command's last sums do
     std::atomic<bool> working{false};
@@ -46,6 +50,7 @@ struct WhileItWorks {
             Pause(10);
         }
         Pause(stillMs);
+        atEnd();
     }
 };
 
@@ -286,4 +291,32 @@ TEST(HeldInputOnX, TheClickRightAfterAClickThatClosedAMenuActs)
     RunUntil([] { return false; }, 700);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(left->log, QStringList({"counted"}));
+}
+
+// A box the command shows at its end blocks the click given before it came up: the click is lost
+// to the command's change, and told so.
+TEST(HeldInputOnX, AClickGivenBeforeABoxTheCommandShowsIsToldBlockedByIt)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->cmdWork);
+    QList<commands::Dropped> drops;
+    commands::WatchDrops([&drops](const commands::Dropped& drop) { drops << drop; });
+    const QPoint count = centreOnScreen(left->cmdCount);
+    WhileItWorks work;
+    work.input = [count] { xsession::ClickAt(count.x(), count.y()); };
+    work.atEnd = [left] {
+        QDialog box(left->cmdWork->widget()->window());
+        box.setWindowTitle(QStringLiteral("Done"));
+        box.setModal(true);
+        QTimer::singleShot(1500, &box, &QDialog::accept);
+        box.exec();
+    };
+    giveWhileItWorks(left, work);
+    commands::WatchDrops(nullptr);
+    EXPECT_EQ(left->log, QStringList({"worked"}));
+    const bool told = std::any_of(drops.begin(), drops.end(), [left](const commands::Dropped& drop) {
+        return drop.reason == commands::DropReason::BlockedByItsBox && drop.target == left->cmdCount->widget();
+    });
+    EXPECT_TRUE(told) << drops.size() << " drops told";
 }
