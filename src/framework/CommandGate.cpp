@@ -186,6 +186,8 @@ private:
         activations::BeforeInput();
         if (windowclock::KeepsItsOwnQueue())
             meetTheWindowAsGiven(event, record != nullptr);
+        if (record)
+            bringForwardAsAClickNowWould(event);
         const bool heldGiven = record && activations::GivenByTheUser(event->type);
         std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
         const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
@@ -248,6 +250,24 @@ private:
             if (mouse->buttonType == QEvent::MouseButtonPress)
                 activations::BeforeInputTo(mouse->window);
         }
+    }
+
+    // A held press into a window that is not in front now: the window manager left it as it was
+    // when the user clicked, in front then, and a window the input before the press showed has
+    // come in front since. Given now, the click would bring it forward: so does this one.
+    static void bringForwardAsAClickNowWould(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        using P = QWindowSystemInterfacePrivate;
+        if (event->type != P::Mouse || static_cast<P::MouseEvent*>(event)->buttonType != QEvent::MouseButtonPress)
+            return;
+        QWindow* window = static_cast<P::MouseEvent*>(event)->window;
+        if (!window || !window->isVisible() || window == QGuiApplication::focusWindow() || window->type() == Qt::Popup
+            || QApplication::activePopupWidget() || QWindowPrivate::get(window)->blockedByModalWindow)
+            return;
+        if (windowclock::KeepsItsOwnQueue())
+            window->requestActivate();
+        else
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(window, Qt::ActiveWindowFocusReason);
     }
 
     static void deliverWhatIsDue()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWindow>
+#include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
@@ -65,6 +66,9 @@ void make(const Held& activation)
     // A window the input before it closed can no longer be made active: the window system gave
     // the focus back to a window still on screen.
     if (activation.ofAWindow && (!activation.window || !activation.window->isVisible()))
+        return;
+    // Nor one that a box shown since blocks: the window system put the box in front after it.
+    if (activation.ofAWindow && QWindowPrivate::get(activation.window)->blockedByModalWindow)
         return;
     State& s = state();
     s.afterPopup.reset();

@@ -1,14 +1,15 @@
 // Held input against the idle program. A seeded script of real input is given while a command
-// works (at its first yield) and, from the same state on a fresh copy of the bank, after the
-// command has ended. The answer comes from the idle program alone: where no step of the script
-// meets what the command itself changed (measured by the test from the command run with no
-// input), the held run ends where the idle program ends given the whole script; where some steps
-// meet it, where the idle program ends given the script without them. Input lost without cause
+// works (at its first yield, or a later one) and, from the same state on a fresh copy of the
+// bank, after the command has ended. The answer comes from the idle program alone: where no step
+// of the script meets what the command itself changed (measured by the test from the command run
+// with no input), the held run ends where the idle program ends given the whole script; where
+// some steps meet it, where the idle program ends given the script without them. Input lost without cause
 // (a modal block, a menu, a focus taken) shows as a difference.
 //
 // QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n.
 // Disagreements are counted by class: the reason the first touched step was touched (K keys, X
-// items, M pointer, W windows), or for a script nothing touched, what differs first.
+// items, M pointer, W windows), or for a script nothing touched, what differs first (A the
+// active window).
 
 #include "HeldOracle.h"
 #include "HeldScenarios.h"
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -126,24 +128,38 @@ protected:
     }
 };
 
-// What the command changes by itself, from its start to its end: the same for every script of
-// the scenario.
-const screen::Change& CommandChange(const HeldScenario& scenario)
+// What the command does by itself: what it changes from its start to its end, and how many times
+// it yields on the way. The same for every script of the scenario.
+struct Measured {
+    screen::Change change;
+    int yields = 0;
+};
+
+const Measured& CommandAlone(const HeldScenario& scenario)
 {
-    static std::map<const HeldScenario*, screen::Change> measured;
+    static std::map<const HeldScenario*, Measured> measured;
     if (const auto known = measured.find(&scenario); known != measured.end())
         return known->second;
     Prepare(scenario);
-    screen::Change change;
+    Measured alone;
     {
         const ShotAtStart start(scenario.startsOn);
+        Application::SetYieldHook([&alone] { ++alone.yields; });
         scenario.command();
-        change = screen::Between(start.Shot(), screen::Take());
+        Application::SetYieldHook(nullptr);
+        alone.change = screen::Between(start.Shot(), screen::Take());
     }
     scenario.release();
     RuleSettle();
     CloseEverything();
-    return measured.emplace(&scenario, change).first->second;
+    return measured.emplace(&scenario, alone).first->second;
+}
+
+// The yield the script is given at: the first, or one of the next two where the command has them.
+int YieldOf(int seed, const Measured& alone)
+{
+    const int scenarios = int(HeldScenarios().size());
+    return 1 + (seed / scenarios) % std::clamp(alone.yields, 1, 3);
 }
 
 struct HeldRun {
@@ -152,7 +168,7 @@ struct HeldRun {
     bool yielded = false;
 };
 
-HeldRun RunHeld(const HeldScenario& scenario, const std::vector<Step>& steps)
+HeldRun RunHeld(const HeldScenario& scenario, const std::vector<Step>& steps, int atYield)
 {
     HeldRun run;
     run.spots.resize(steps.size());
@@ -162,7 +178,7 @@ HeldRun RunHeld(const HeldScenario& scenario, const std::vector<Step>& steps)
             scenario.release();
             for (std::size_t i = 0; i < steps.size(); ++i)
                 script::Give(steps[i], run.spots[i], true);
-        });
+        }, atYield);
         scenario.command();
         run.yielded = input.Sent();
     }
@@ -226,6 +242,8 @@ QString ClassOfDifference(const QStringList& differences)
         return QStringLiteral("W");
     if (first.contains(QStringLiteral("menu dropped down: ")))
         return QStringLiteral("M");
+    if (first.contains(QStringLiteral("active window: ")))
+        return QStringLiteral("A");
     return QStringLiteral("other");
 }
 
@@ -250,7 +268,9 @@ QString Describe(const std::vector<Step>& steps, const std::vector<Spot>& spots,
 // key reaches), read from the idle run, so the idle run is given again until it settles.
 Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int seed)
 {
-    const screen::Change& change = CommandChange(scenario);
+    const Measured& alone = CommandAlone(scenario);
+    const screen::Change& change = alone.change;
+    const int atYield = YieldOf(seed, alone);
     // QV_HELD_DROPS=1 prints what the gate says it dropped: to find a fault, never to judge.
     if (qEnvironmentVariableIsSet("QV_HELD_DROPS")) {
         commands::WatchDrops([](const commands::Dropped& drop) {
@@ -259,7 +279,7 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
         });
     }
     const InputTrace trace;
-    const HeldRun held = RunHeld(scenario, steps);
+    const HeldRun held = RunHeld(scenario, steps, atYield);
     if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
         std::printf("  ---- the idle runs\n");
     commands::WatchDrops(nullptr);
@@ -288,6 +308,10 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
     if (differences.isEmpty())
         return {};
     for (std::size_t i = 0; i < steps.size(); ++i) {
+        // The window manager brings a clicked window forward unless a menu is down, which takes
+        // the click: held, the menu came down only once Qt took the input before the click.
+        if (!leftOut[i] && steps[i].IsPress() && held.spots[i].sent && !held.spots[i].menuDown && deliveries[i].inPopup)
+            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click no menu took when given, which a menu took in the idle run\n").arg(seed).arg(i + 1)};
         if (!leftOut[i] && deliveries[i].typedToAClosedWindow)
             return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1)};
         if (!leftOut[i] && deliveries[i].aimedAtAMovedWindow)
@@ -300,8 +324,9 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
     }
     if (cls.isEmpty())
         cls = ClassOfDifference(differences);
-    const QString report = QStringLiteral("seed %1, %2 (the command changed: %3): class %4\n%5    first difference: %6\n")
+    const QString report = QStringLiteral("seed %1, given at its yield %2, %3 (the command changed: %4): class %5\n%6    first difference: %7\n")
                                .arg(seed)
+                               .arg(atYield)
                                .arg(QString::fromLatin1(scenario.name), change.Describe(), cls,
                                     Describe(steps, held.spots, touched), differences.mid(0, 6).join(QStringLiteral("\n      ")));
     return {cls, report};
@@ -349,6 +374,7 @@ void RunSeeds(int first, int count)
             continue;
         if (verdict.cls == QStringLiteral("not comparable")) {
             ++notComparable;
+            std::printf("not comparable: %s", qPrintable(verdict.report));
             continue;
         }
         std::printf("%s", qPrintable(verdict.report));
@@ -357,7 +383,8 @@ void RunSeeds(int first, int count)
         ++times;
     }
     QString summary = QStringLiteral("%1 scripts from seed %2 (%3 differing only where the script's own input closed the window "
-                                     "its keys went to, or moved the window a press was aimed at)").arg(count).arg(first).arg(notComparable);
+                                     "its keys went to, moved the window a press was aimed at, or brought down the menu that "
+                                     "took a click in the idle run alone)").arg(count).arg(first).arg(notComparable);
     for (const auto& [cls, counted] : byClass)
         summary += QStringLiteral(", %1: %2 (first seed %3)").arg(cls).arg(counted.first).arg(counted.second);
     std::printf("%s\n", qPrintable(summary));

@@ -189,6 +189,19 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
              EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2"));
              EXPECT_FALSE(w->grp1->Visible()) << "the score hides";
          }},
+        {"the glossary opened, then >Next> in the main window behind it", false, [](frmMain*) {},
+         [](frmMain* w) {
+             real::Click(w->cmdTerms);
+             real::Click(w->cmdNext);
+         },
+         [](frmMain* w) {
+             return QStringList{w->txtSet->Text(), Yes(GlossaryShown()), Yes(QApplication::activeWindow() == w->host())};
+         },
+         [](frmMain* w, const QString&) {
+             EXPECT_EQ(w->txtSet->Text(), QStringLiteral("2")) << ">Next> moved on by one";
+             EXPECT_TRUE(GlossaryShown());
+             EXPECT_EQ(QApplication::activeWindow(), w->host()) << "the click brought the main window forward";
+         }},
         {"the glossary's close box, then >Next>", false,
          OpenTheGlossary,
          [](frmMain* w) {

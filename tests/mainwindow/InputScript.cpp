@@ -145,11 +145,8 @@ void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot)
 {
     if (!step.IsPress() || !spot.sent)
         return;
-    QWidget* top = WindowAt(step, spot.global);
-    if (!top || top->isActiveWindow())
-        return;
-    top->activateWindow();
-    real::Pump();
+    if (QWidget* top = WindowAt(step, spot.global))
+        real::ActivateAsAWindowManagerDoes(top);
 }
 
 QString Step::Describe() const
@@ -196,6 +193,7 @@ void Give(const Step& step, Spot& spot, bool first)
         spot.window = KindOfTop(top);
         spot.local = top ? top->mapFromGlobal(spot.global) : QPoint();
         spot.frame = top ? top->frameGeometry() : QRect();
+        spot.menuDown = QApplication::activePopupWidget() != nullptr;
     }
     // A window system gives a click to the window on top where it was given: one the script's own
     // input has closed since takes nothing.

@@ -41,6 +41,7 @@ struct Spot {
     QPoint local;     // the same in the window's coordinates
     QPoint end;       // where a drag ended
     QRect frame;      // where the window it was given to stood, and its size
+    bool menuDown = false;   // a menu was dropped down as the pointer step was given
 };
 
 // Gives the step; `first` aims it now, else it goes where it went the first time.

@@ -98,6 +98,7 @@ QStringList Now()
     Window* main = script::OpenWindowOf(QStringLiteral("frmMain"));
     state << QStringLiteral("main question: ") + (main ? main->SceneKey() : QStringLiteral("no main window"))
           << QStringLiteral("menu dropped down: ") + script::PathOf(QApplication::activePopupWidget())
+          << QStringLiteral("active window: ") + script::KindOfTop(QApplication::activeWindow())
           << QStringLiteral("messages: ") + Responder().Texts().join(QStringLiteral(" | "));
     QStringList speech;
     for (const SpeechRecorder::Request& request : SpokenTexts().Requests())

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
@@ -31,8 +32,20 @@ constexpr int kHeldDown = 40;
 
 int lastPressStamp = 0;
 
-void activateAsAWindowManagerDoes(QWidget* top)
+}  // namespace
+
+void ActivateAsAWindowManagerDoes(QWidget* top)
 {
+    // A popup up holds the pointer: the press goes to it, and the window manager never sees it.
+    if (QApplication::activePopupWidget())
+        return;
+    // A window that a modal box blocks is not brought forward: the box is.
+    if (QWindow* handle = top->windowHandle(); handle && QWindowPrivate::get(handle)->blockedByModalWindow) {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        top = box->window();
+    }
     // While a command yields, the program hears of activations only once the input before them
     // is taken: the window manager goes by what it activated itself.
     static QPointer<QWidget> activatedLast;
@@ -47,6 +60,8 @@ void activateAsAWindowManagerDoes(QWidget* top)
         QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
     Pump();
 }
+
+namespace {
 
 void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, QEvent::Type type, int stamp)
 {
@@ -80,7 +95,7 @@ int waitForPressAfter(int afterMs)
 
 void pressAt(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, int stamp)
 {
-    activateAsAWindowManagerDoes(top);
+    ActivateAsAWindowManagerDoes(top);
     lastPressStamp = stamp;
     send(top, global, button, QEvent::MouseButtonPress, stamp);
 }

@@ -28,6 +28,10 @@ namespace real {
 // Lets the program take what is pending, as its loop does: inside a command's yield, the
 // user's input stays in the window system's queue, as it does for the program.
 void Pump();
+// What a click-to-focus window manager does at a press into the window `top`: brings it forward
+// unless it is in front already, or a popup takes the press; a window a modal box blocks brings
+// the box forward instead.
+void ActivateAsAWindowManagerDoes(QWidget* top);
 // Lets the program run for `ms` milliseconds, pumping as Pump does.
 void Wait(int ms);
 
