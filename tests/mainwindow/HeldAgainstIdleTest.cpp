@@ -22,18 +22,22 @@
 #include "framework/CommandGate.h"
 #include "framework/media/SpeechRecorder.h"
 #include "support/InputAtYield.h"
+#include "support/RealInput.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -102,6 +106,38 @@ protected:
     }
 };
 
+// A window manager gives the focus back to the window that had it before, once the window that
+// has it closes or hides; the offscreen window system has none to do it.
+class FocusBackOnClose : public QObject {
+public:
+    FocusBackOnClose() { qApp->installEventFilter(this); }
+    ~FocusBackOnClose() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+            return false;
+        if (event->type() == QEvent::WindowActivate) {
+            activated_.removeAll(window);
+            activated_.append(window);
+        } else if (event->type() == QEvent::Hide && !activated_.isEmpty() && activated_.last() == window) {
+            activated_.removeLast();
+            for (auto before = activated_.rbegin(); before != activated_.rend(); ++before) {
+                if (*before && (*before)->isVisible() && (*before)->windowHandle()) {
+                    QWindowSystemInterface::handleWindowActivated((*before)->windowHandle(), Qt::ActiveWindowFocusReason);
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> activated_;
+};
+
 // QV_HELD_TRACE=1 prints the input each run delivers, where it goes: to find a fault, never to judge.
 class InputTrace : public QObject {
 public:
@@ -135,6 +171,38 @@ struct Measured {
     int yields = 0;
 };
 
+// Whether a modal box came up while it lived.
+class BoxWatch : public QObject {
+public:
+    BoxWatch() { qApp->installEventFilter(this); }
+    ~BoxWatch() override { qApp->removeEventFilter(this); }
+    bool Shown() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            shown_ = shown_ || (widget->isWindow() && widget->isModal());
+        }
+        return false;
+    }
+
+private:
+    bool shown_ = false;
+};
+
+// Starts the command; a box it shows for real is answered by a real click once up.
+void RunCommand(const HeldScenario& scenario)
+{
+    std::optional<real::ClickInDialog> answer;
+    if (scenario.realBox) {
+        Responder().QueueRealDialog();
+        answer.emplace();
+    }
+    scenario.command();
+}
+
 const Measured& CommandAlone(const HeldScenario& scenario)
 {
     static std::map<const HeldScenario*, Measured> measured;
@@ -144,10 +212,12 @@ const Measured& CommandAlone(const HeldScenario& scenario)
     Measured alone;
     {
         const ShotAtStart start(scenario.startsOn);
+        const BoxWatch boxes;
         Application::SetYieldHook([&alone] { ++alone.yields; });
-        scenario.command();
+        RunCommand(scenario);
         Application::SetYieldHook(nullptr);
         alone.change = screen::Between(start.Shot(), screen::Take());
+        alone.change.boxShown = boxes.Shown();
     }
     scenario.release();
     RuleSettle();
@@ -179,7 +249,7 @@ HeldRun RunHeld(const HeldScenario& scenario, const std::vector<Step>& steps, in
             for (std::size_t i = 0; i < steps.size(); ++i)
                 script::Give(steps[i], run.spots[i], true);
         }, atYield);
-        scenario.command();
+        RunCommand(scenario);
         run.yielded = input.Sent();
     }
     RuleSettle();
@@ -200,7 +270,7 @@ IdleRun RunIdle(const HeldScenario& scenario, const std::vector<Step>& steps, co
 {
     IdleRun run;
     Prepare(scenario);
-    scenario.command();
+    RunCommand(scenario);
     scenario.release();
     RuleSettle();
     {
@@ -364,6 +434,7 @@ void RunSeeds(int first, int count)
     std::map<QString, std::pair<int, int>> byClass;   // count, first seed
     int notComparable = 0;
     const SpellingMenusDismissed dismissed;
+    const FocusBackOnClose windowManager;
     for (int seed = first; seed < first + count; ++seed) {
         const std::vector<HeldScenario>& scenarios = HeldScenarios();
         const HeldScenario& scenario = scenarios[std::size_t(seed) % scenarios.size()];

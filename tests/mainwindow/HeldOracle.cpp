@@ -290,6 +290,11 @@ std::vector<Touch> Touched(const screen::Change& change, const std::vector<scrip
         const Delivery& delivery = deliveries[i];
         if (!spot.sent)
             continue;
+        // A box the command showed blocked every window while it was up.
+        if (change.boxShown) {
+            touched[i] = Touch::Window;
+            continue;
+        }
         const QString& window = spot.window;
         Touch touch = Touch::None;
         if (step.kind == script::Kind::Close) {

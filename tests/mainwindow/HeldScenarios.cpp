@@ -56,12 +56,13 @@ script::Vocabulary Vocabulary(std::initializer_list<Beside> beside, std::vector<
                              "item:mnuOptions/mnuBipassAnswerButton", "menu:mnuQuestions",
                              "item:mnuQuestions/QuestionsOrderQuestions", "item:mnuQuestions/QuestionsLockQuestions",
                              "menu:EditMenu", "item:EditMenu/SpellCheck", "item:EditMenu/EditSelectAll"});
-    v.menuLetters = {Qt::Key_E, Qt::Key_O, Qt::Key_Q};
+    v.menuLetters = {Qt::Key_E, Qt::Key_O, Qt::Key_Q, Qt::Key_F};
     v.closable = std::move(closable);
     v.keys = {{Qt::Key_Tab, 0}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Space, 0}, {Qt::Key_Return, 0},
               {Qt::Key_Escape, 0}, {Qt::Key_X, 0}, {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
               {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_K, Qt::ControlModifier},
-              {Qt::Key_L, Qt::ControlModifier}};
+              {Qt::Key_L, Qt::ControlModifier}, {Qt::Key_Q, Qt::ControlModifier}, {Qt::Key_E, Qt::ControlModifier},
+              {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_M, Qt::ControlModifier}, {Qt::Key_U, Qt::ControlModifier}};
     return v;
 }
 
@@ -126,6 +127,10 @@ const std::vector<HeldScenario>& HeldScenarios()
         {"\"CL\"", "session_bank", [] { MoveMainTo(DrillTest::Launch(QStringLiteral("Airway")), 2); },
          [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
          Vocabulary({{"frmMain", {"cmdClone"}, {}}}, {QStringLiteral("frmMain")})},
+        {"\"CL\", its box answered by a click", "session_bank",
+         [] { MoveMainTo(DrillTest::Launch(QStringLiteral("Airway")), 2); },
+         [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
+         Vocabulary({{"frmMain", {"cmdClone"}, {}}}, {QStringLiteral("frmMain")}), [] {}, true},
         {"the saved-session list filling", "session_bank",
          [] {
              for (int bookmark = 1; bookmark <= 4; ++bookmark)

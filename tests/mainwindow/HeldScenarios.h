@@ -20,6 +20,9 @@ struct HeldScenario {
     // The rest of the click that started the command, where its press starts it: the user lets
     // the button up before anything else, so it comes first of what is held.
     std::function<void()> release = [] {};
+    // The box the command shows comes up for real, with a loop of its own, and is answered by a
+    // real click once up.
+    bool realBox = false;
 };
 
 const std::vector<HeldScenario>& HeldScenarios();

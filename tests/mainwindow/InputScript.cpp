@@ -168,8 +168,8 @@ void Give(const Step& step, Spot& spot, bool first)
 {
     if (step.kind == Kind::Key) {
         if (first) {
-            spot.window = KindOfTop(QApplication::activeWindow());
-            spot.sent = QApplication::activeWindow() != nullptr;
+            spot.window = step.window.isEmpty() ? KindOfTop(QApplication::activeWindow()) : step.window;
+            spot.sent = step.window.isEmpty() ? QApplication::activeWindow() != nullptr : OpenWindowOf(step.window) != nullptr;
         }
         QWidget* window = spot.sent ? TypedTo(spot.window) : nullptr;
         if (window)
@@ -302,8 +302,15 @@ std::vector<Step> RandomSteps(const Vocabulary& vocabulary, std::mt19937& random
                 if (item.control.startsWith(prefix))
                     items.push_back(item);
             }
-            if (!items.empty() && pick(4) != 0)
+            if (!items.empty() && pick(4) != 0) {
                 steps.push_back(items[pick(items.size())]);
+            } else if (!vocabulary.clicks.empty() && pick(2) == 0) {
+                // A click elsewhere closes the menu; a second one right after it is the control's.
+                Step elsewhere = vocabulary.clicks[pick(vocabulary.clicks.size())];
+                steps.push_back(elsewhere);
+                elsewhere.afterMs = 120;
+                steps.push_back(elsewhere);
+            }
         } else if (roll < 66 && !vocabulary.menuLetters.empty()) {
             // Alt+letter drops a menu down; arrows walk it; Return chooses, Escape leaves.
             steps.push_back(KeyStep(vocabulary.menuLetters[pick(vocabulary.menuLetters.size())], Qt::AltModifier));
@@ -320,7 +327,12 @@ std::vector<Step> RandomSteps(const Vocabulary& vocabulary, std::mt19937& random
                 steps.push_back(KeyStep(letter));
         } else if (!vocabulary.keys.empty()) {
             const auto& [key, modifiers] = vocabulary.keys[pick(vocabulary.keys.size())];
-            steps.push_back(KeyStep(key, modifiers));
+            Step step = KeyStep(key, modifiers);
+            // Now and then typed to a window of the scenario whether or not it is the active one,
+            // as a window system gives a key to the window it was typed to.
+            if (!vocabulary.clicks.empty() && pick(5) == 0)
+                step.window = vocabulary.clicks[pick(vocabulary.clicks.size())].window;
+            steps.push_back(step);
         }
     }
     steps.resize(length);

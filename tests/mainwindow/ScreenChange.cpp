@@ -95,6 +95,8 @@ QString Change::Describe() const
         parts << QStringLiteral("focus moved in ") + names(focusMoved);
     if (!itemMoved.isEmpty())
         parts << QStringLiteral("item moved in ") + names(itemMoved);
+    if (boxShown)
+        parts << QStringLiteral("a box shown on the way");
     return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral("; "));
 }
 

@@ -44,6 +44,7 @@ struct Change {
     QSet<QString> focusMoved;
     QHash<QString, QString> focusMovedTo;    // by window: the path of the widget it moved it to
     QSet<QString> itemMoved;
+    bool boxShown = false;   // a modal box came up on the way, and blocked what was given before it
     QString Describe() const;
 };
 Change Between(const Shot& before, const Shot& after);
