@@ -16,6 +16,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
@@ -572,8 +573,12 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
 }
 
 // A focus that input delivered since the command moved is the user's.
-void noteFocusIn(QObject* receiver)
+void noteFocusIn(QObject* receiver, Qt::FocusReason reason)
 {
+    // The menu bar takes the focus while the keyboard walks its menus, and gives it back to the
+    // widget that had it once they close: the user moved nothing.
+    if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason)
+        return;
     changes::Record* record = gate().judging.get();
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (record && widget && !record->MovedFocusTo(widget))
@@ -678,7 +683,7 @@ public:
         if (!receiver || !event)
             return QApplication::notify(receiver, event);
         if (event->type() == QEvent::FocusIn)
-            noteFocusIn(receiver);
+            noteFocusIn(receiver, static_cast<QFocusEvent*>(event)->reason());
         if (event->type() == QEvent::Hide)
             letUpWhatItsPressLeftDown(receiver);
         if (event->type() == QEvent::Show)

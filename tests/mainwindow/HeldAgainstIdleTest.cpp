@@ -62,15 +62,26 @@ void CloseEverything()
     RuleCloseAll();
 }
 
+// Sees every event of the program for as long as it lives.
+class WatchesEveryEvent : public QObject {
+public:
+    explicit WatchesEveryEvent(bool watching = true)
+    {
+        if (watching)
+            qApp->installEventFilter(this);
+    }
+    ~WatchesEveryEvent() override { qApp->removeEventFilter(this); }
+    WatchesEveryEvent(const WatchesEveryEvent&) = delete;
+    WatchesEveryEvent& operator=(const WatchesEveryEvent&) = delete;
+};
+
 // The screen when the event that starts the command reaches its control.
-class ShotAtStart : public QObject {
+class ShotAtStart : public WatchesEveryEvent {
 public:
     explicit ShotAtStart(QEvent::Type starts)
         : starts_(starts)
     {
-        qApp->installEventFilter(this);
     }
-    ~ShotAtStart() override { qApp->removeEventFilter(this); }
     const screen::Shot& Shot() const { return shot_; }
 
 protected:
@@ -91,11 +102,7 @@ private:
 
 // A text field's spelling menu runs a loop of its own until it is answered: once up, the user
 // dismisses it at once, in every run alike. The menus of the menu bar are named; it is not.
-class SpellingMenusDismissed : public QObject {
-public:
-    SpellingMenusDismissed() { qApp->installEventFilter(this); }
-    ~SpellingMenusDismissed() override { qApp->removeEventFilter(this); }
-
+class SpellingMenusDismissed : public WatchesEveryEvent {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -108,11 +115,7 @@ protected:
 
 // A window manager gives the focus back to the window that had it before, once the window that
 // has it closes or hides; the offscreen window system has none to do it.
-class FocusBackOnClose : public QObject {
-public:
-    FocusBackOnClose() { qApp->installEventFilter(this); }
-    ~FocusBackOnClose() override { qApp->removeEventFilter(this); }
-
+class FocusBackOnClose : public WatchesEveryEvent {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -139,14 +142,12 @@ private:
 };
 
 // QV_HELD_TRACE=1 prints the input each run delivers, where it goes: to find a fault, never to judge.
-class InputTrace : public QObject {
+class InputTrace : public WatchesEveryEvent {
 public:
     InputTrace()
+        : WatchesEveryEvent(qEnvironmentVariableIsSet("QV_HELD_TRACE"))
     {
-        if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
-            qApp->installEventFilter(this);
     }
-    ~InputTrace() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -172,10 +173,8 @@ struct Measured {
 };
 
 // Whether a modal box came up while it lived.
-class BoxWatch : public QObject {
+class BoxWatch : public WatchesEveryEvent {
 public:
-    BoxWatch() { qApp->installEventFilter(this); }
-    ~BoxWatch() override { qApp->removeEventFilter(this); }
     bool Shown() const { return shown_; }
 
 protected:
@@ -380,8 +379,8 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
     for (std::size_t i = 0; i < steps.size(); ++i) {
         // The window manager brings a clicked window forward unless a menu is down, which takes
         // the click: held, the menu came down only once Qt took the input before the click.
-        if (!leftOut[i] && steps[i].IsPress() && held.spots[i].sent && !held.spots[i].menuDown && deliveries[i].inPopup)
-            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click no menu took when given, which a menu took in the idle run\n").arg(seed).arg(i + 1)};
+        if (!leftOut[i] && held.spots[i].broughtForward && deliveries[i].inPopup)
+            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run\n").arg(seed).arg(i + 1)};
         if (!leftOut[i] && deliveries[i].typedToAClosedWindow)
             return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1)};
         if (!leftOut[i] && deliveries[i].aimedAtAMovedWindow)

@@ -7,6 +7,7 @@
 #include "framework/Window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -82,6 +83,19 @@ bool IsMenuShortcut(const QWidget* top, const QKeyEvent& key)
             items += title->menu()->actions();
     }
     return std::any_of(items.begin(), items.end(), [&typed](QAction* item) { return item->isEnabled() && item->shortcut() == typed; });
+}
+
+// The enabled menu item or action of the window that the key's shortcut would choose.
+QAction* EnabledItemWithShortcut(const QWidget* top, const QKeyEvent& key)
+{
+    if (!top)
+        return nullptr;
+    const QKeySequence typed(key.keyCombination());
+    for (QAction* action : top->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcut() == typed)
+            return action;
+    }
+    return nullptr;
 }
 
 // Whether `widget` would take the key, had it the focus: a text field claims its editing keys
@@ -166,15 +180,36 @@ void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Sp
         return;
     }
     if (!menu) {
-        // A plain key goes to the focus of the window it was typed to, as it stands now; where a
-        // shortcut goes is known from the run it was given in.
+        // A plain key goes to the focus of the window it was typed to, as it stands now; where an
+        // Alt+letter goes is known from the run it was given in.
         Window* window = script::OpenWindowOf(where.window);
         QWidget* focus = window && window->host() ? window->host()->focusWidget() : nullptr;
+        const QKeyEvent key(QEvent::KeyPress, what.key, Qt::KeyboardModifiers(what.modifiers));
+        if (focus && (what.modifiers & Qt::ControlModifier) && !(what.modifiers & Qt::AltModifier)) {
+            // A Ctrl key: the focus's, where it claims it first; else the enabled item of the
+            // active window bearing it, as things stand now.
+            QKeyEvent claim(QEvent::ShortcutOverride, key.key(), key.modifiers());
+            claim.ignore();
+            QCoreApplication::sendEvent(focus, &claim);
+            Delivery& delivery = deliveries_[std::size_t(step)];
+            delivery = Delivery{};
+            delivery.known = true;
+            if (claim.isAccepted()) {
+                delivery.actsOn = script::PathOf(focus);
+                delivery.toFocus = true;
+                delivery.focus = script::PathOf(focus);
+            } else if (QAction* item = EnabledItemWithShortcut(QApplication::activeWindow(), key)) {
+                delivery.actsOn = script::PathOf(item);
+                delivery.through = frontKind();
+                delivery.byShortcut = true;
+            }
+            Keying(delivery, what, where);
+            return;
+        }
         if (!focus || (what.modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
             Keying(deliveries_[std::size_t(step)], what, where);
             return;
         }
-        const QKeyEvent key(QEvent::KeyPress, what.key, Qt::KeyboardModifiers(what.modifiers));
         Delivery& delivery = deliveries_[std::size_t(step)];
         delivery = Delivery{};
         delivery.known = true;

@@ -13,6 +13,8 @@
 //      neither answers the box nor acts after it, and the gate tells it dropped.
 //   6. A press held behind a command chosen in a menu goes down once Qt is done with the menu's
 //      click: its release, given later, clicks, and nothing stays drawn down.
+//   7. A key to the focus the command moved is dropped, though the keyboard walked a menu
+//      between: the menu bar held the focus only while it did, and gave it back.
 
 #include "InputRule.h"
 
@@ -26,8 +28,10 @@
 #include "support/RealInput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -275,4 +279,52 @@ TEST_F(InputRuleHeldTest, APressGivenWhileAMenuItemsCommandWorksClicksOnceLetUp)
     RuleSettle();
     EXPECT_FALSE(DrawnDown(remove));
     EXPECT_EQ(Responder().Texts().size(), 1) << "Delete Chapter acted: " << Responder().Texts().join(" | ").toStdString();
+}
+
+// 7. "R" lists the saved sessions and moves the main window's focus; meanwhile the student opens
+// the Questions menu with Alt+Q, leaves it with Escape twice, and presses Shift+Tab, meant for
+// the focus as it stood before. The menu moved no focus: Shift+Tab is dropped, and the focus
+// stays where "R" put it.
+TEST_F(InputRuleHeldTest, AKeyToTheFocusTheCommandMovedIsDroppedThoughAMenuWasWalkedBetween)
+{
+    const auto drillWithSavedSessions = [] {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
+        for (int bookmark = 1; bookmark <= 4; ++bookmark)
+            SessionTest::StoreSession(QString::number(bookmark), {bookmark, bookmark + 1});
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        if (w)
+            StandOn(w, 2);
+        return w;
+    };
+    frmMain* w = drillWithSavedSessions();
+    ASSERT_TRUE(w);
+    real::Click(w->cmdRecall);
+    RuleSettle();
+    ASSERT_TRUE(QApplication::focusWidget());
+    const QString movedTo = QApplication::focusWidget()->objectName();
+    RuleCloseAll();
+
+    w = drillWithSavedSessions();
+    ASSERT_TRUE(w);
+    QList<commands::Dropped> drops;
+    commands::WatchDrops([&drops](const commands::Dropped& drop) { drops << drop; });
+    {
+        const InputAtYield input([w] {
+            real::Key(w->host(), Qt::Key_Q, Qt::AltModifier);
+            real::Key(w->host(), Qt::Key_Escape);
+            real::Key(w->host(), Qt::Key_Escape);
+            real::Key(w->host(), Qt::Key_Backtab, Qt::ShiftModifier);
+        });
+        real::Click(w->cmdRecall);
+        EXPECT_TRUE(input.Sent()) << "the list yielded";
+    }
+    RuleSettle();
+    commands::WatchDrops(nullptr);
+    const bool dropped = std::any_of(drops.begin(), drops.end(), [](const commands::Dropped& drop) {
+        return drop.key == Qt::Key_Backtab && drop.reason == commands::DropReason::CommandMovedFocus;
+    });
+    EXPECT_TRUE(dropped) << "Shift+Tab is dropped";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), movedTo);
 }

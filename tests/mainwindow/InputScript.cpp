@@ -194,6 +194,7 @@ void Give(const Step& step, Spot& spot, bool first)
         spot.local = top ? top->mapFromGlobal(spot.global) : QPoint();
         spot.frame = top ? top->frameGeometry() : QRect();
         spot.menuDown = QApplication::activePopupWidget() != nullptr;
+        spot.broughtForward = top && !spot.menuDown && step.IsPress() && real::InFrontForTheWindowManager() != top;
     }
     // A window system gives a click to the window on top where it was given: one the script's own
     // input has closed since takes nothing.

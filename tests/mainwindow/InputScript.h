@@ -42,6 +42,7 @@ struct Spot {
     QPoint end;       // where a drag ended
     QRect frame;      // where the window it was given to stood, and its size
     bool menuDown = false;   // a menu was dropped down as the pointer step was given
+    bool broughtForward = false;   // the window manager brought its window forward for it
 };
 
 // Gives the step; `first` aims it now, else it goes where it went the first time.

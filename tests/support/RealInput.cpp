@@ -32,7 +32,20 @@ constexpr int kHeldDown = 40;
 
 int lastPressStamp = 0;
 
+QPointer<QWidget>& activatedLast()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
 }  // namespace
+
+QWidget* InFrontForTheWindowManager()
+{
+    // While a command yields, the program hears of activations only once the input before them
+    // is taken: the window manager goes by what it activated itself.
+    return loop::Yielding() ? activatedLast().data() : QApplication::activeWindow();
+}
 
 void ActivateAsAWindowManagerDoes(QWidget* top)
 {
@@ -46,14 +59,10 @@ void ActivateAsAWindowManagerDoes(QWidget* top)
             return;
         top = box->window();
     }
-    // While a command yields, the program hears of activations only once the input before them
-    // is taken: the window manager goes by what it activated itself.
-    static QPointer<QWidget> activatedLast;
-    const bool active = loop::Yielding() ? activatedLast == top : top->isActiveWindow();
     // Nor does it activate a window that is no longer on screen.
-    if (top->windowType() == Qt::Popup || active || !top->isVisible())
+    if (top->windowType() == Qt::Popup || InFrontForTheWindowManager() == top || !top->isVisible())
         return;
-    activatedLast = top;
+    activatedLast() = top;
     // Straight from the window system, as the manager's word is: Qt's own request would be
     // refused for a window Qt still counts active behind activations that wait their turn.
     if (QWindow* window = top->windowHandle())

@@ -32,6 +32,9 @@ void Pump();
 // unless it is in front already, or a popup takes the press; a window a modal box blocks brings
 // the box forward instead.
 void ActivateAsAWindowManagerDoes(QWidget* top);
+// The window the window manager has in front: while a command yields, the one it brought forward
+// last, which the program hears of only later.
+QWidget* InFrontForTheWindowManager();
 // Lets the program run for `ms` milliseconds, pumping as Pump does.
 void Wait(int ms);
 
