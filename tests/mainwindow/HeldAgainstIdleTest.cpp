@@ -380,7 +380,8 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
         // The window manager brings a clicked window forward unless a menu is down, which takes
         // the click: held, the menu came down only once Qt took the input before the click.
         if (!leftOut[i] && held.spots[i].broughtForward && deliveries[i].inPopup)
-            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run\n").arg(seed).arg(i + 1)};
+            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run (first difference: %3)\n")
+                                                          .arg(seed).arg(i + 1).arg(differences.value(0))};
         if (!leftOut[i] && deliveries[i].typedToAClosedWindow)
             return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1)};
         if (!leftOut[i] && deliveries[i].aimedAtAMovedWindow)

@@ -294,12 +294,8 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
 TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMovedIt)
 {
     const auto savedSessions = [] {
-        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
-        for (int bookmark = 1; bookmark <= 4; ++bookmark)
-            SessionTest::StoreSession(QString::number(bookmark), {bookmark, bookmark + 1});
-        frmMain* w = Launch(QStringLiteral("Airway"));
+        frmMain* w = SessionTest::DrillAirwayWithSavedSessions();
         ASSERT_TRUE(w);
-        real::Click(w->cmdNext);
         RuleSettle();
         EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Locked));
     };

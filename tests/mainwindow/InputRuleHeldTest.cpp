@@ -287,16 +287,7 @@ TEST_F(InputRuleHeldTest, APressGivenWhileAMenuItemsCommandWorksClicksOnceLetUp)
 // stays where "R" put it.
 TEST_F(InputRuleHeldTest, AKeyToTheFocusTheCommandMovedIsDroppedThoughAMenuWasWalkedBetween)
 {
-    const auto drillWithSavedSessions = [] {
-        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
-        for (int bookmark = 1; bookmark <= 4; ++bookmark)
-            SessionTest::StoreSession(QString::number(bookmark), {bookmark, bookmark + 1});
-        frmMain* w = Launch(QStringLiteral("Airway"));
-        if (w)
-            StandOn(w, 2);
-        return w;
-    };
-    frmMain* w = drillWithSavedSessions();
+    frmMain* w = SessionTest::DrillAirwayWithSavedSessions();
     ASSERT_TRUE(w);
     real::Click(w->cmdRecall);
     RuleSettle();
@@ -304,7 +295,7 @@ TEST_F(InputRuleHeldTest, AKeyToTheFocusTheCommandMovedIsDroppedThoughAMenuWasWa
     const QString movedTo = QApplication::focusWidget()->objectName();
     RuleCloseAll();
 
-    w = drillWithSavedSessions();
+    w = SessionTest::DrillAirwayWithSavedSessions();
     ASSERT_TRUE(w);
     QList<commands::Dropped> drops;
     commands::WatchDrops([&drops](const commands::Dropped& drop) { drops << drop; });

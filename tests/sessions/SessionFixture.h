@@ -30,4 +30,19 @@ public:
                     {score, bookmark, markLast, id});
         }
     }
+
+    // A fresh session bank with `count` saved sessions of two questions each, and Airway's drill
+    // launched on it at its second question; null when it did not launch.
+    static frmMain* DrillAirwayWithSavedSessions(int count = 4)
+    {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
+        for (int bookmark = 1; bookmark <= count; ++bookmark)
+            StoreSession(QString::number(bookmark), {bookmark, bookmark + 1});
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        if (w) {
+            w->cmdFirst->Push();
+            w->cmdNext->Push();
+        }
+        return w;
+    }
 };
