@@ -47,17 +47,16 @@ void send(const Held& activation)
     s.making = false;
 }
 
+void make(const Held& activation);
+
 // Qt makes no window active while one of its popups is up. The window system made this one active
 // before the popup opened (the user clicked it before the input that opened the popup was taken
 // up), and holds it active once the popup has closed: Qt is told again then.
 void makeWhatWaitedForAPopup()
 {
     State& s = state();
-    if (!s.afterPopup || QApplication::activePopupWidget())
-        return;
-    const Held waited = *std::exchange(s.afterPopup, std::nullopt);
-    if (waited.window && waited.window->isVisible())
-        send(waited);
+    if (s.afterPopup && !QApplication::activePopupWidget())
+        make(*std::exchange(s.afterPopup, std::nullopt));
 }
 
 void make(const Held& activation)
