@@ -30,6 +30,7 @@ struct State {
     std::deque<Held> held;
     std::optional<Held> afterPopup;   // made while a popup was up: made again once it has closed
     quint64 inputTaken = 0;
+    int delivering = 0;   // pieces of input on their way now, whose command may yield
     bool making = false;
 };
 
@@ -71,9 +72,13 @@ void make(const Held& activation)
         return;
     State& s = state();
     s.afterPopup.reset();
-    send(activation);
-    if (activation.ofAWindow && QApplication::activePopupWidget())
+    // Told now, Qt would take the window for the focus window and, once the popup closed, find
+    // nothing to change.
+    if (activation.ofAWindow && QApplication::activePopupWidget()) {
         s.afterPopup = activation;
+        return;
+    }
+    send(activation);
 }
 
 constexpr QWindowSystemInterfacePrivate::EventType kGiven[] = {
@@ -104,7 +109,8 @@ bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     // queued is the input given before this activation.
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
     auto* activated = static_cast<QWindowSystemInterfacePrivate::ActivatedWindowEvent*>(event);
-    const auto queued = quint64(QWindowSystemInterfacePrivate::windowSystemEventsQueued());
+    // The pieces on their way (a command one of them started yields now) come before it too.
+    const auto queued = quint64(s.delivering) + quint64(QWindowSystemInterfacePrivate::windowSystemEventsQueued());
     if (!userInputQueued() && s.held.empty())
         return false;   // nothing the user gave waits before it: it comes in its turn now
     s.held.push_back({activated->activated, activated->activated != nullptr, activated->reason, s.inputTaken + queued});
@@ -128,10 +134,12 @@ void makeDue()
 void BeforeInput()
 {
     makeDue();
+    ++state().delivering;
 }
 
 void AfterInput()
 {
+    --state().delivering;
     ++state().inputTaken;
     makeWhatWaitedForAPopup();
     makeDue();

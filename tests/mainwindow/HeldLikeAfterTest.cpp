@@ -4,6 +4,7 @@
 // times; only input whose target the command itself changed is dropped.
 
 #include "InputRule.h"
+#include "InputScript.h"
 
 #include "mainwindow/EditState.h"
 #include "printing/PrintCentreFixture.h"
@@ -418,6 +419,59 @@ TEST_F(HeldLikeAfterTest, ACommandThatHeldInputStartedIsHeldToItsOwnChangeAlone)
         RuleCloseAll();
     }
     EXPECT_EQ(outcomes[true], outcomes[false]);
+}
+
+// A window the student clicks while a command that held input started works comes forward once
+// the input given before the click has been taken, though a menu that input chose from was up in
+// between. While the hub works out Airway's statistics the student chooses Trauma; while Trauma's
+// work, an item of the main window's Options menu by two clicks, then a click on the hub.
+TEST_F(HeldLikeAfterTest, AWindowClickedWhileACommandHeldInputStartedWorksComesForwardAfterAMenuBetween)
+{
+    std::string active[2];   // given after each command, held
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "given after each command");
+        ASSERT_TRUE(DrillBesideTheHub(false));
+        Execute(QStringLiteral("UPDATE Questions SET X = 'X'"));
+        ListBox* list = frmContents::instance()->List1;
+        QWidget* rows = ListViewport(list);
+        const QPoint airway = ListRowPoint(list, QStringLiteral("Airway"));
+        const QPoint trauma = ListRowPoint(list, QStringLiteral("Trauma"));
+        const auto step = [](const char* window, const char* control) {
+            script::Step s;
+            s.window = QString::fromLatin1(window);
+            s.control = QString::fromLatin1(control);
+            return s;
+        };
+        const std::vector<script::Step> steps = {step("frmMain", "menu:mnuOptions"), step("frmMain", "item:mnuOptions/mnuUserAnswerButton"),
+                                                 step("frmContents", "#background")};
+        std::vector<script::Spot> spots(steps.size());
+        const auto menuThenHub = [&] {
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                script::Give(steps[i], spots[i], true);
+        };
+        if (held) {
+            InputAtYield input([&] {
+                real::Release(rows, airway);
+                real::Click(rows, real::kOnItsOwn, trauma);
+            });
+            input.Then([list] { return list->Text() == QStringLiteral("Trauma"); }, menuThenHub);
+            real::Press(rows, real::kOnItsOwn, airway);
+            RuleSettle();
+            EXPECT_TRUE(input.SentAll()) << "both statistics yielded";
+        } else {
+            real::Click(rows, real::kOnItsOwn, airway);
+            RuleSettle();
+            real::Click(rows, real::kOnItsOwn, trauma);
+            RuleSettle();
+            menuThenHub();
+        }
+        RuleSettle();
+        EXPECT_TRUE(std::all_of(spots.begin(), spots.end(), [](const script::Spot& spot) { return spot.sent; }));
+        active[held] = script::KindOfTop(QApplication::activeWindow()).toStdString();
+        RuleCloseAll();
+    }
+    EXPECT_EQ(active[false], "frmContents");
+    EXPECT_EQ(active[true], active[false]);
 }
 
 // The printing centre: what the student chooses while a print runs is printed after it, as if
