@@ -98,15 +98,18 @@ QAction* EnabledItemWithShortcut(const QWidget* top, const QKeyEvent& key)
     return nullptr;
 }
 
-// Whether `widget` would take the key, had it the focus: a text field claims its editing keys
-// before any shortcut is looked for; a key that a shortcut took in the idle program (of whichever
-// window was active) reaches no focus that does not claim it.
-bool WouldTake(QWidget* widget, const QKeyEvent& key, bool tookByAShortcut)
+// Whether `widget` would take the key, had it the focus, as things stand before the key is given:
+// a text field claims its editing keys before any shortcut is looked for; else a shortcut of the
+// active window (a menu's letter, an enabled item's keys) takes it before the focus sees it.
+bool WouldTake(QWidget* widget, const QKeyEvent& key)
 {
     QKeyEvent claim(QEvent::ShortcutOverride, key.key(), key.modifiers());
     claim.ignore();
     QCoreApplication::sendEvent(widget, &claim);
-    return claim.isAccepted() || (!tookByAShortcut && !IsMenuShortcut(widget->window(), key) && TakenByTheFocus(widget, key));
+    if (claim.isAccepted())
+        return true;
+    const QWidget* active = QApplication::activeWindow();
+    return !IsMenuShortcut(active, key) && !EnabledItemWithShortcut(active, key) && TakenByTheFocus(widget, key);
 }
 
 }  // namespace
@@ -135,7 +138,7 @@ void DeliveryWatch::Keying(Delivery& delivery, const script::Step& what, const s
 {
     QWidget* pressed = pressedFocus_.value(where.window);
     const QKeyEvent key(QEvent::KeyPress, what.key, Qt::KeyboardModifiers(what.modifiers));
-    delivery.forThePressedFocus = what.kind == script::Kind::Key && pressed && WouldTake(pressed, key, delivery.byShortcut);
+    delivery.forThePressedFocus = what.kind == script::Kind::Key && pressed && WouldTake(pressed, key);
 }
 
 void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spot& where)
@@ -151,12 +154,12 @@ void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spo
     delivery.typedToAClosedWindow = what.kind == script::Kind::Key && !script::OpenWindowOf(where.window);
     const QWidget* top = what.IsPointer() ? script::WindowAt(what, where.global) : nullptr;
     delivery.aimedAtAMovedWindow = top && top->frameGeometry() != where.frame;
+    Keying(delivery, what, where);
 }
 
 void DeliveryWatch::Given(int step, const script::Step& what, const script::Spot& where)
 {
     Delivery& delivery = deliveries_[std::size_t(step)];
-    Keying(delivery, what, where);
     if (!what.IsPress() || pressed_ || delivery.inPopup || !delivery.actsOn.isEmpty())
         return;
     QWidget* top = script::WindowAt(what, where.global);
@@ -267,6 +270,11 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
             delivery.toFocus = TakenByTheFocus(static_cast<QWidget*>(watched), *key);
             delivery.focus = script::PathOf(watched);
         }
+        break;
+    }
+    case QEvent::Show: {
+        const auto* window = static_cast<QWidget*>(watched);
+        delivery.showedAWindow = delivery.showedAWindow || (window->isWindow() && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip);
         break;
     }
     case QEvent::Shortcut:

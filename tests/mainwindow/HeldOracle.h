@@ -35,6 +35,9 @@ struct Delivery {
     // A press given where its window no longer stands as it stood, moved or resized by the
     // script's own input: the same spot of the screen meets another part of the window.
     bool aimedAtAMovedWindow = false;
+    // It showed a window of the program's (not a menu): the window manager activates that window
+    // once it comes up, after whatever input was given before then.
+    bool showedAWindow = false;
     bool known = false;     // given, or left out while a dropped-down menu would have taken it
 };
 
