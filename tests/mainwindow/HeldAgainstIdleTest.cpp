@@ -4,7 +4,10 @@
 // of the script meets what the command itself changed (measured by the test from the command run
 // with no input), the held run ends where the idle program ends given the whole script; where
 // some steps meet it, where the idle program ends given the script without them. Input lost without cause
-// (a modal block, a menu, a focus taken) shows as a difference.
+// (a modal block, a menu, a focus taken) shows as a difference. A script may end its first batch
+// with a click that starts another command that yields and give a second batch while that one
+// works: the idle program measures that command's change as it runs, and the second batch is held
+// to it alone.
 //
 // QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n.
 // Disagreements are counted by class: the reason the first touched step was touched (K keys, X
@@ -44,6 +47,15 @@ namespace {
 
 using script::Step;
 using script::Spot;
+
+// The steps given while the scenario's command works; where the scenario can start another command
+// that yields, a script may end its first batch with that click (`second` is the step after it)
+// and give the steps from `second` on while that command works.
+struct Script {
+    std::vector<Step> steps;
+    std::size_t second = 0;
+    bool TwoBatches() const { return second < steps.size(); }
+};
 
 void Prepare(const HeldScenario& scenario)
 {
@@ -100,6 +112,34 @@ private:
     screen::Shot shot_;
 };
 
+// Whether the event that starts the command of a script's last click of its first batch reached
+// that click's control, once armed.
+class StartWatch : public WatchesEveryEvent {
+public:
+    StartWatch(const Step* starter, QEvent::Type starts)
+        : WatchesEveryEvent(starter != nullptr)
+        , path_(starter ? starter->window + QLatin1Char('/') + starter->control : QString())
+        , starts_(starts)
+    {
+    }
+    void Arm() { armed_ = true; }
+    bool Reached() const { return reached_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (armed_ && event->type() == starts_ && watched->isWidgetType() && script::PathOf(watched) == path_)
+            reached_ = true;
+        return false;
+    }
+
+private:
+    QString path_;
+    QEvent::Type starts_;
+    bool armed_ = false;
+    bool reached_ = false;
+};
+
 // A text field's spelling menu runs a loop of its own until it is answered: once up, the user
 // dismisses it at once, in every run alike. The menus of the menu bar are named; it is not.
 class SpellingMenusDismissed : public WatchesEveryEvent {
@@ -114,30 +154,43 @@ protected:
 };
 
 // A window manager gives the focus back to the window that had it before, once the window that
-// has it closes or hides; the offscreen window system has none to do it.
+// has it closes or hides, and never gives it to a window no longer on screen (the offscreen window
+// system activates a menu as it shows, and delivers that once it has closed again); the offscreen
+// window system has none to do it.
 class FocusBackOnClose : public WatchesEveryEvent {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<QWidget*>(watched);
-        if (!window || !window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+        if (!window || !window->isWindow() || window->windowType() == Qt::ToolTip)
+            return false;
+        if (event->type() == QEvent::WindowActivate && !window->isVisible()) {
+            giveBack();
+            return false;
+        }
+        if (window->windowType() == Qt::Popup)
             return false;
         if (event->type() == QEvent::WindowActivate) {
             activated_.removeAll(window);
             activated_.append(window);
         } else if (event->type() == QEvent::Hide && !activated_.isEmpty() && activated_.last() == window) {
             activated_.removeLast();
-            for (auto before = activated_.rbegin(); before != activated_.rend(); ++before) {
-                if (*before && (*before)->isVisible() && (*before)->windowHandle()) {
-                    QWindowSystemInterface::handleWindowActivated((*before)->windowHandle(), Qt::ActiveWindowFocusReason);
-                    break;
-                }
-            }
+            giveBack();
         }
         return false;
     }
 
 private:
+    void giveBack()
+    {
+        for (auto before = activated_.rbegin(); before != activated_.rend(); ++before) {
+            if (*before && (*before)->isVisible() && (*before)->windowHandle()) {
+                QWindowSystemInterface::handleWindowActivated((*before)->windowHandle(), Qt::ActiveWindowFocusReason);
+                return;
+            }
+        }
+    }
+
     QList<QPointer<QWidget>> activated_;
 };
 
@@ -237,17 +290,26 @@ struct HeldRun {
     bool yielded = false;
 };
 
-HeldRun RunHeld(const HeldScenario& scenario, const std::vector<Step>& steps, int atYield)
+HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
 {
+    const std::vector<Step>& steps = script.steps;
     HeldRun run;
     run.spots.resize(steps.size());
     Prepare(scenario);
     {
-        const InputAtYield input([&] {
-            scenario.release();
-            for (std::size_t i = 0; i < steps.size(); ++i)
+        const auto give = [&steps, &run](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i)
                 script::Give(steps[i], run.spots[i], true);
+        };
+        StartWatch another(script.TwoBatches() ? &steps[script.second - 1] : nullptr, scenario.anotherStartsOn);
+        InputAtYield input([&] {
+            scenario.release();
+            give(0, script.second);
+            another.Arm();
         }, atYield);
+        // The rest at the first yield of the command the first batch's last click started.
+        if (script.TwoBatches())
+            input.Then([&another] { return another.Reached(); }, [&] { give(script.second, steps.size()); });
         RunCommand(scenario);
         run.yielded = input.Sent();
     }
@@ -260,13 +322,15 @@ HeldRun RunHeld(const HeldScenario& scenario, const std::vector<Step>& steps, in
 struct IdleRun {
     QStringList state;
     std::vector<oracle::Delivery> deliveries;
+    screen::Change another;   // what the command the first batch's last click started changed
 };
 
 // The script given to the idle program, without the steps left out; the window manager still
 // activates the window a left-out press was aimed at.
-IdleRun RunIdle(const HeldScenario& scenario, const std::vector<Step>& steps, const std::vector<Spot>& spots,
+IdleRun RunIdle(const HeldScenario& scenario, const Script& script, const std::vector<Spot>& spots,
                 const std::vector<bool>& leftOut)
 {
+    const std::vector<Step>& steps = script.steps;
     IdleRun run;
     Prepare(scenario);
     RunCommand(scenario);
@@ -284,7 +348,17 @@ IdleRun RunIdle(const HeldScenario& scenario, const std::vector<Step>& steps, co
                 continue;
             watch.Giving(int(i), steps[i], spots[i]);
             Spot spot = spots[i];
-            script::Give(steps[i], spot, false);
+            if (script.TwoBatches() && i + 1 == script.second) {
+                // The command it starts, measured from its start to its end, as the scenario's.
+                const ShotAtStart start(scenario.anotherStartsOn);
+                const BoxWatch boxes;
+                script::Give(steps[i], spot, false);
+                RuleSettle();
+                run.another = screen::Between(start.Shot(), screen::Take());
+                run.another.boxShown = boxes.Shown();
+            } else {
+                script::Give(steps[i], spot, false);
+            }
             watch.Given(int(i), steps[i], spots[i]);
         }
         RuleSettle();
@@ -297,7 +371,8 @@ IdleRun RunIdle(const HeldScenario& scenario, const std::vector<Step>& steps, co
 
 struct Verdict {
     QString cls;   // empty when the runs agree
-    QString report;
+    QString report;   // for a disagreement; the script, for an agreement
+    bool secondBatchGiven = false;   // while a command the first batch started worked
 };
 
 QString ClassOfDifference(const QStringList& differences)
@@ -316,10 +391,13 @@ QString ClassOfDifference(const QStringList& differences)
     return QStringLiteral("other");
 }
 
-QString Describe(const std::vector<Step>& steps, const std::vector<Spot>& spots, const std::vector<oracle::Touch>& touched)
+QString Describe(const Script& script, const std::vector<Spot>& spots, const std::vector<oracle::Touch>& touched)
 {
+    const std::vector<Step>& steps = script.steps;
     QString text;
     for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (script.TwoBatches() && i == script.second)
+            text += QStringLiteral("    while the command step %1 started works:\n").arg(script.second);
         text += QStringLiteral("    %1. %2").arg(i + 1).arg(steps[i].Describe());
         if (!spots[i].sent)
             text += QStringLiteral(" (nothing there: not given)");
@@ -335,8 +413,24 @@ QString Describe(const std::vector<Step>& steps, const std::vector<Spot>& spots,
 // Gives the script held and idle, the idle program without the steps the command's change
 // touches. Which steps those are depends on where they go (a menu dropped down, the control a
 // key reaches), read from the idle run, so the idle run is given again until it settles.
-Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int seed)
+// Which steps a command's change touches: those of the first batch the scenario's command's, those
+// of the second the change of the command the first batch's last click started.
+std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, const screen::Change& second, const Script& script,
+                                                  const std::vector<Spot>& spots, const std::vector<oracle::Delivery>& deliveries)
 {
+    const auto part = [&](const screen::Change& change, std::size_t from, std::size_t to) {
+        return oracle::Touched(change, {script.steps.begin() + from, script.steps.begin() + to}, {spots.begin() + from, spots.begin() + to},
+                               {deliveries.begin() + from, deliveries.begin() + to});
+    };
+    std::vector<oracle::Touch> touched = part(first, 0, script.second);
+    const std::vector<oracle::Touch> later = part(second, script.second, script.steps.size());
+    touched.insert(touched.end(), later.begin(), later.end());
+    return touched;
+}
+
+Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
+{
+    const std::vector<Step>& steps = script.steps;
     const Measured& alone = CommandAlone(scenario);
     const screen::Change& change = alone.change;
     const int atYield = YieldOf(seed, alone);
@@ -348,24 +442,27 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
         });
     }
     const InputTrace trace;
-    const HeldRun held = RunHeld(scenario, steps, atYield);
+    const HeldRun held = RunHeld(scenario, script, atYield);
+    const bool secondBatchGiven = std::any_of(held.spots.begin() + std::ptrdiff_t(script.second), held.spots.end(),
+                                              [](const Spot& spot) { return spot.sent; });
+    const auto verdict = [secondBatchGiven](const QString& cls, const QString& report) { return Verdict{cls, report, secondBatchGiven}; };
     if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
         std::printf("  ---- the idle runs\n");
     commands::WatchDrops(nullptr);
     if (!held.yielded)
-        return {QStringLiteral("other"), QStringLiteral("the command did not yield")};
+        return verdict(QStringLiteral("other"), QStringLiteral("the command did not yield"));
     std::vector<bool> leftOut(steps.size(), false);
     std::vector<oracle::Delivery> deliveries(steps.size());
     std::vector<oracle::Touch> touched;
     IdleRun idle;
     for (int round = 0; round < 8; ++round) {
-        idle = RunIdle(scenario, steps, held.spots, leftOut);
+        idle = RunIdle(scenario, script, held.spots, leftOut);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             // A step left out keeps where it went before, unless a menu up would take it now.
             if (idle.deliveries[i].known)
                 deliveries[i] = idle.deliveries[i];
         }
-        touched = oracle::Touched(change, steps, held.spots, deliveries);
+        touched = TouchedByTheirCommands(change, idle.another, script, held.spots, deliveries);
         std::vector<bool> touchedNow(steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i)
             touchedNow[i] = touched[i] != oracle::Touch::None;
@@ -375,17 +472,32 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
     }
     const QStringList differences = program_state::Differences(held.state, idle.state, "held", "idle");
     if (differences.isEmpty())
-        return {};
+        return verdict({}, Describe(script, held.spots, touched));
+    // The window manager activates a window the script's own input showed once it comes up: held,
+    // after the clicks into other windows that were given before it came up; idle, before them.
+    const bool onlyTheActiveWindowDiffers = std::all_of(differences.begin(), differences.end(), [](const QString& line) {
+        return line.contains(QStringLiteral("active window: "));
+    });
+    int shownBy = -1;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (leftOut[i])
+            continue;
+        if (shownBy >= 0 && held.spots[i].broughtForward && onlyTheActiveWindowDiffers)
+            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 showed a window, and step %3 was a click that brought another forward before it came up (first difference: %4)\n")
+                                                          .arg(seed).arg(shownBy + 1).arg(i + 1).arg(differences.value(0)));
+        if (deliveries[i].showedAWindow)
+            shownBy = int(i);
+    }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         // The window manager brings a clicked window forward unless a menu is down, which takes
         // the click: held, the menu came down only once Qt took the input before the click.
         if (!leftOut[i] && held.spots[i].broughtForward && deliveries[i].inPopup)
-            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run (first difference: %3)\n")
-                                                          .arg(seed).arg(i + 1).arg(differences.value(0))};
+            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run (first difference: %3)\n")
+                                                          .arg(seed).arg(i + 1).arg(differences.value(0)));
         if (!leftOut[i] && deliveries[i].typedToAClosedWindow)
-            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1)};
+            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1));
         if (!leftOut[i] && deliveries[i].aimedAtAMovedWindow)
-            return {QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was aimed at a window an earlier step moved or resized\n").arg(seed).arg(i + 1)};
+            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was aimed at a window an earlier step moved or resized\n").arg(seed).arg(i + 1));
     }
     QString cls;
     for (const oracle::Touch touch : touched) {
@@ -394,12 +506,14 @@ Verdict Judge(const HeldScenario& scenario, const std::vector<Step>& steps, int 
     }
     if (cls.isEmpty())
         cls = ClassOfDifference(differences);
+    const QString changed = change.Describe()
+                            + (script.TwoBatches() ? QStringLiteral("; the command step %1 started changed: %2").arg(script.second).arg(idle.another.Describe()) : QString());
     const QString report = QStringLiteral("seed %1, given at its yield %2, %3 (the command changed: %4): class %5\n%6    first difference: %7\n")
                                .arg(seed)
                                .arg(atYield)
-                               .arg(QString::fromLatin1(scenario.name), change.Describe(), cls,
-                                    Describe(steps, held.spots, touched), differences.mid(0, 6).join(QStringLiteral("\n      ")));
-    return {cls, report};
+                               .arg(QString::fromLatin1(scenario.name), changed, cls,
+                                    Describe(script, held.spots, touched), differences.mid(0, 6).join(QStringLiteral("\n      ")));
+    return verdict(cls, report);
 }
 
 int EnvironmentNumber(const char* name, int otherwise)
@@ -409,14 +523,31 @@ int EnvironmentNumber(const char* name, int otherwise)
     return ok ? value : otherwise;
 }
 
-std::vector<Step> ScriptOf(int seed, const HeldScenario& scenario)
+Script ScriptOf(int seed, const HeldScenario& scenario)
 {
     std::mt19937 random(std::uint32_t(seed) * 7919u + 1u);
-    std::vector<Step> steps = script::RandomSteps(scenario.vocabulary, random, 3 + int(random() % 6));
+    Script script{script::RandomSteps(scenario.vocabulary, random, 3 + int(random() % 6))};
+    std::vector<Step>& steps = script.steps;
+    script.second = steps.size();
+    // One script in three of a scenario that can start another command that yields ends its first
+    // batch with that click and gives a second while it works. Drawn apart, so that the first
+    // batch is the script it always was; not where the first batch already starts one.
+    std::mt19937 again(std::uint32_t(seed) * 104729u + 7u);
+    const auto starts = [&scenario](const Step& step) {
+        return step.IsPress() && step.window == scenario.startsAnother->window && step.control == scenario.startsAnother->control;
+    };
+    if (scenario.startsAnother && again() % 3 == 0 && std::none_of(steps.begin(), steps.end(), starts)) {
+        steps.push_back(*scenario.startsAnother);
+        script.second = steps.size();
+        for (const Step& step : script::RandomSteps(scenario.vocabulary, again, 2 + int(again() % 4)))
+            steps.push_back(step);
+    }
     // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.
-    if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size()))
+    if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size())) {
         steps.resize(std::size_t(first));
-    return steps;
+        script.second = std::min(script.second, steps.size());
+    }
+    return script;
 }
 
 // Runs `count` scripts from `first`; every disagreement is printed, and the count by class.
@@ -433,14 +564,16 @@ void RunSeeds(int first, int count)
     }
     std::map<QString, std::pair<int, int>> byClass;   // count, first seed
     int notComparable = 0;
+    int secondBatches = 0;
     const SpellingMenusDismissed dismissed;
     const FocusBackOnClose windowManager;
     for (int seed = first; seed < first + count; ++seed) {
         const std::vector<HeldScenario>& scenarios = HeldScenarios();
         const HeldScenario& scenario = scenarios[std::size_t(seed) % scenarios.size()];
         const Verdict verdict = Judge(scenario, ScriptOf(seed, scenario), seed);
+        secondBatches += verdict.secondBatchGiven ? 1 : 0;
         if (one >= 0 && count == 1 && verdict.cls.isEmpty())
-            std::printf("seed %d, %s: agree\n", seed, scenario.name);
+            std::printf("seed %d, %s: agree\n%s", seed, scenario.name, qPrintable(verdict.report));
         if (verdict.cls.isEmpty())
             continue;
         if (verdict.cls == QStringLiteral("not comparable")) {
@@ -454,8 +587,13 @@ void RunSeeds(int first, int count)
         ++times;
     }
     QString summary = QStringLiteral("%1 scripts from seed %2 (%3 differing only where the script's own input closed the window "
-                                     "its keys went to, moved the window a press was aimed at, or brought down the menu that "
-                                     "took a click in the idle run alone)").arg(count).arg(first).arg(notComparable);
+                                     "its keys went to, moved the window a press was aimed at, brought down the menu that "
+                                     "took a click in the idle run alone, or showed a window that came up, held, after a click "
+                                     "into another; %4 gave a second batch while a command the first started worked)")
+                          .arg(count)
+                          .arg(first)
+                          .arg(notComparable)
+                          .arg(secondBatches);
     for (const auto& [cls, counted] : byClass)
         summary += QStringLiteral(", %1: %2 (first seed %3)").arg(cls).arg(counted.first).arg(counted.second);
     std::printf("%s\n", qPrintable(summary));

@@ -87,7 +87,7 @@ HeldScenario CloneBeside(const char* name, std::function<void(frmMain*)> openBes
                 RuleSettle();
             },
             [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
-            Vocabulary({beside}, {QString::fromLatin1(beside.window)})};
+            Vocabulary({beside}, {QString::fromLatin1(beside.window)}), [] {}, false, On("frmMain", "cmdClone")};
 }
 
 QPoint AirwayRow()
@@ -126,7 +126,7 @@ const std::vector<HeldScenario>& HeldScenarios()
                     {QStringLiteral("frmBuild")})},
         {"\"CL\"", "session_bank", [] { MoveMainTo(DrillTest::Launch(QStringLiteral("Airway")), 2); },
          [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,
-         Vocabulary({{"frmMain", {"cmdClone"}, {}}}, {QStringLiteral("frmMain")})},
+         Vocabulary({{"frmMain", {"cmdClone"}, {}}}, {QStringLiteral("frmMain")}), [] {}, false, On("frmMain", "cmdClone")},
         {"\"CL\", its box answered by a click", "session_bank",
          [] { MoveMainTo(DrillTest::Launch(QStringLiteral("Airway")), 2); },
          [] { real::Click(frmMain::instance()->cmdClone); }, QEvent::MouseButtonRelease,

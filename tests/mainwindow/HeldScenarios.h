@@ -8,6 +8,7 @@
 #include <QEvent>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct HeldScenario {
@@ -23,6 +24,11 @@ struct HeldScenario {
     // The box the command shows comes up for real, with a loop of its own, and is answered by a
     // real click once up.
     bool realBox = false;
+    // A control of the scenario whose click starts a command that yields, from the windows as the
+    // scenario's command leaves them, and the event of the click that starts it: a script may end
+    // with it and give more input while that command works.
+    std::optional<script::Step> startsAnother = std::nullopt;
+    QEvent::Type anotherStartsOn = QEvent::MouseButtonRelease;
 };
 
 const std::vector<HeldScenario>& HeldScenarios();
