@@ -373,6 +373,37 @@ TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMoved
     }
 }
 
+namespace {
+
+// The hub's row Airway clicked, then `first`, whose last click starts Trauma's statistics, then
+// `second`: held, `first` while Airway's statistics work and `second` while Trauma's; else each
+// right after the command before it.
+void GiveWhileEachStatisticsWork(bool held, const std::function<void()>& first, const std::function<void()>& second)
+{
+    ListBox* list = frmContents::instance()->List1;
+    QWidget* rows = ListViewport(list);
+    const QPoint airway = ListRowPoint(list, QStringLiteral("Airway"));
+    if (held) {
+        InputAtYield input([&] {
+            real::Release(rows, airway);
+            first();
+        });
+        input.Then([list] { return list->Text() == QStringLiteral("Trauma"); }, second);
+        real::Press(rows, real::kOnItsOwn, airway);
+        RuleSettle();
+        EXPECT_TRUE(input.SentAll()) << "both statistics yielded";
+    } else {
+        real::Click(rows, real::kOnItsOwn, airway);
+        RuleSettle();
+        first();
+        RuleSettle();
+        second();
+    }
+    RuleSettle();
+}
+
+}  // namespace
+
 // A command that held input starts is held to what it changed itself. While the hub works out
 // Airway's statistics the student chooses Trauma and clicks ">Next>"; while Trauma's statistics
 // work, choice A. ">Next>" moves the question after Trauma's statistics have ended: choice A
@@ -389,30 +420,12 @@ TEST_F(HeldLikeAfterTest, ACommandThatHeldInputStartedIsHeldToItsOwnChangeAlone)
         real::Click(w->cmdNext);
         RuleSettle();
         ListBox* list = frmContents::instance()->List1;
-        QWidget* rows = ListViewport(list);
-        const QPoint airway = ListRowPoint(list, QStringLiteral("Airway"));
         const QPoint trauma = ListRowPoint(list, QStringLiteral("Trauma"));
         const auto traumaThenNext = [&] {
-            real::Click(rows, real::kOnItsOwn, trauma);
+            real::Click(ListViewport(list), real::kOnItsOwn, trauma);
             real::Click(w->cmdNext);
         };
-        if (held) {
-            InputAtYield input([&] {
-                real::Release(rows, airway);
-                traumaThenNext();
-            });
-            input.Then([list] { return list->Text() == QStringLiteral("Trauma"); }, [w] { real::Click(w->optA); });
-            real::Press(rows, real::kOnItsOwn, airway);
-            RuleSettle();
-            EXPECT_TRUE(input.SentAll()) << "both statistics yielded";
-        } else {
-            real::Click(rows, real::kOnItsOwn, airway);
-            RuleSettle();
-            traumaThenNext();
-            RuleSettle();
-            real::Click(w->optA);
-        }
-        RuleSettle();
+        GiveWhileEachStatisticsWork(held, traumaThenNext, [w] { real::Click(w->optA); });
         outcomes[held] = QStringList{list->Text(), w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w);
         if (!held)
             EXPECT_EQ(outcomes[held].mid(0, 3), (QStringList{QStringLiteral("Trauma"), QStringLiteral("3"), QStringLiteral("1")}));
@@ -433,8 +446,6 @@ TEST_F(HeldLikeAfterTest, AWindowClickedWhileACommandHeldInputStartedWorksComesF
         ASSERT_TRUE(DrillBesideTheHub(false));
         Execute(QStringLiteral("UPDATE Questions SET X = 'X'"));
         ListBox* list = frmContents::instance()->List1;
-        QWidget* rows = ListViewport(list);
-        const QPoint airway = ListRowPoint(list, QStringLiteral("Airway"));
         const QPoint trauma = ListRowPoint(list, QStringLiteral("Trauma"));
         const auto step = [](const char* window, const char* control) {
             script::Step s;
@@ -449,23 +460,7 @@ TEST_F(HeldLikeAfterTest, AWindowClickedWhileACommandHeldInputStartedWorksComesF
             for (std::size_t i = 0; i < steps.size(); ++i)
                 script::Give(steps[i], spots[i], true);
         };
-        if (held) {
-            InputAtYield input([&] {
-                real::Release(rows, airway);
-                real::Click(rows, real::kOnItsOwn, trauma);
-            });
-            input.Then([list] { return list->Text() == QStringLiteral("Trauma"); }, menuThenHub);
-            real::Press(rows, real::kOnItsOwn, airway);
-            RuleSettle();
-            EXPECT_TRUE(input.SentAll()) << "both statistics yielded";
-        } else {
-            real::Click(rows, real::kOnItsOwn, airway);
-            RuleSettle();
-            real::Click(rows, real::kOnItsOwn, trauma);
-            RuleSettle();
-            menuThenHub();
-        }
-        RuleSettle();
+        GiveWhileEachStatisticsWork(held, [&] { real::Click(ListViewport(list), real::kOnItsOwn, trauma); }, menuThenHub);
         EXPECT_TRUE(std::all_of(spots.begin(), spots.end(), [](const script::Spot& spot) { return spot.sent; }));
         active[held] = script::KindOfTop(QApplication::activeWindow()).toStdString();
         RuleCloseAll();
