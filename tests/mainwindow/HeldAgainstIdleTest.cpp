@@ -410,11 +410,8 @@ QString Describe(const Script& script, const std::vector<Spot>& spots, const std
     return text;
 }
 
-// Gives the script held and idle, the idle program without the steps the command's change
-// touches. Which steps those are depends on where they go (a menu dropped down, the control a
-// key reaches), read from the idle run, so the idle run is given again until it settles.
-// Which steps a command's change touches: those of the first batch the scenario's command's, those
-// of the second the change of the command the first batch's last click started.
+// Which steps a command's change touches: the first batch's, by the scenario's command; the
+// second batch's, by the command that the first batch's last click started.
 std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, const screen::Change& second, const Script& script,
                                                   const std::vector<Spot>& spots, const std::vector<oracle::Delivery>& deliveries)
 {
@@ -428,6 +425,9 @@ std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, c
     return touched;
 }
 
+// Gives the script held and idle, the idle program without the steps the command's change
+// touches. Which steps those are depends on where they go (a menu dropped down, the control a
+// key reaches), read from the idle run, so the idle run is given again until it settles.
 Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
 {
     const std::vector<Step>& steps = script.steps;
