@@ -28,7 +28,7 @@ struct Held {
 
 struct State {
     std::deque<Held> held;
-    std::optional<Held> afterPopup;   // made while a popup was up: made again once it has closed
+    std::optional<Held> afterPopup;   // met a popup up: made once it has closed
     quint64 inputTaken = 0;
     int delivering = 0;   // pieces of input on their way now, whose command may yield
     bool making = false;
@@ -52,7 +52,7 @@ void make(const Held& activation);
 
 // Qt makes no window active while one of its popups is up. The window system made this one active
 // before the popup opened (the user clicked it before the input that opened the popup was taken
-// up), and holds it active once the popup has closed: Qt is told again then.
+// up), and holds it active once the popup has closed: Qt is told then.
 void makeWhatWaitedForAPopup()
 {
     State& s = state();
@@ -110,10 +110,10 @@ bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
     auto* activated = static_cast<QWindowSystemInterfacePrivate::ActivatedWindowEvent*>(event);
     // The pieces on their way (a command one of them started yields now) come before it too.
-    const auto queued = quint64(s.delivering) + quint64(QWindowSystemInterfacePrivate::windowSystemEventsQueued());
+    const auto before = quint64(s.delivering) + quint64(QWindowSystemInterfacePrivate::windowSystemEventsQueued());
     if (!userInputQueued() && s.held.empty())
         return false;   // nothing the user gave waits before it: it comes in its turn now
-    s.held.push_back({activated->activated, activated->activated != nullptr, activated->reason, s.inputTaken + queued});
+    s.held.push_back({activated->activated, activated->activated != nullptr, activated->reason, s.inputTaken + before});
     return true;
 }
 

@@ -447,14 +447,9 @@ TEST_F(HeldLikeAfterTest, AWindowClickedWhileACommandHeldInputStartedWorksComesF
         Execute(QStringLiteral("UPDATE Questions SET X = 'X'"));
         ListBox* list = frmContents::instance()->List1;
         const QPoint trauma = ListRowPoint(list, QStringLiteral("Trauma"));
-        const auto step = [](const char* window, const char* control) {
-            script::Step s;
-            s.window = QString::fromLatin1(window);
-            s.control = QString::fromLatin1(control);
-            return s;
-        };
-        const std::vector<script::Step> steps = {step("frmMain", "menu:mnuOptions"), step("frmMain", "item:mnuOptions/mnuUserAnswerButton"),
-                                                 step("frmContents", "#background")};
+        const std::vector<script::Step> steps = {script::On("frmMain", "menu:mnuOptions"),
+                                                 script::On("frmMain", "item:mnuOptions/mnuUserAnswerButton"),
+                                                 script::On("frmContents", "#background")};
         std::vector<script::Spot> spots(steps.size());
         const auto menuThenHub = [&] {
             for (std::size_t i = 0; i < steps.size(); ++i)

@@ -98,15 +98,22 @@ QAction* EnabledItemWithShortcut(const QWidget* top, const QKeyEvent& key)
     return nullptr;
 }
 
-// Whether `widget` would take the key, had it the focus, as things stand before the key is given:
-// a text field claims its editing keys before any shortcut is looked for; else a shortcut of the
-// active window (a menu's letter, an enabled item's keys) takes it before the focus sees it.
-bool WouldTake(QWidget* widget, const QKeyEvent& key)
+// Whether the widget, as the focus, claims the key before any shortcut is looked for, as a text
+// field claims its editing keys.
+bool ClaimsFirst(QWidget* widget, const QKeyEvent& key)
 {
     QKeyEvent claim(QEvent::ShortcutOverride, key.key(), key.modifiers());
     claim.ignore();
     QCoreApplication::sendEvent(widget, &claim);
-    if (claim.isAccepted())
+    return claim.isAccepted();
+}
+
+// Whether `widget` would take the key, had it the focus, as things stand before the key is given:
+// what it claims first; else a shortcut of the active window (a menu's letter, an enabled item's
+// keys) takes it before the focus sees it.
+bool WouldTake(QWidget* widget, const QKeyEvent& key)
+{
+    if (ClaimsFirst(widget, key))
         return true;
     const QWidget* active = QApplication::activeWindow();
     return !IsMenuShortcut(active, key) && !EnabledItemWithShortcut(active, key) && TakenByTheFocus(widget, key);
@@ -191,13 +198,10 @@ void DeliveryWatch::LeftOut(int step, const script::Step& what, const script::Sp
         if (focus && (what.modifiers & Qt::ControlModifier) && !(what.modifiers & Qt::AltModifier)) {
             // A Ctrl key: the focus's, where it claims it first; else the enabled item of the
             // active window bearing it, as things stand now.
-            QKeyEvent claim(QEvent::ShortcutOverride, key.key(), key.modifiers());
-            claim.ignore();
-            QCoreApplication::sendEvent(focus, &claim);
             Delivery& delivery = deliveries_[std::size_t(step)];
             delivery = Delivery{};
             delivery.known = true;
-            if (claim.isAccepted()) {
+            if (ClaimsFirst(focus, key)) {
                 delivery.actsOn = script::PathOf(focus);
                 delivery.toFocus = true;
                 delivery.focus = script::PathOf(focus);

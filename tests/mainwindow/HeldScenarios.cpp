@@ -12,16 +12,8 @@
 
 namespace {
 
-using script::Kind;
+using script::On;
 using script::Step;
-
-Step On(const char* window, const char* control)
-{
-    Step step;
-    step.window = QString::fromLatin1(window);
-    step.control = QString::fromLatin1(control);
-    return step;
-}
 
 std::vector<Step> On(const char* window, std::initializer_list<const char*> controls)
 {

@@ -258,6 +258,14 @@ bool IsField(const Vocabulary& vocabulary, const Step& step)
 
 }  // namespace
 
+Step On(const char* window, const char* control)
+{
+    Step step;
+    step.window = QString::fromLatin1(window);
+    step.control = QString::fromLatin1(control);
+    return step;
+}
+
 std::vector<Step> RandomSteps(const Vocabulary& vocabulary, std::mt19937& random, int length)
 {
     const auto pick = [&random](auto n) { return int(random() % std::max<std::size_t>(1, std::size_t(n))); };

@@ -45,6 +45,9 @@ struct Spot {
     bool broughtForward = false;   // the window manager brought its window forward for it
 };
 
+// A click on a control of a window, as a script names it.
+Step On(const char* window, const char* control);
+
 // Gives the step; `first` aims it now, else it goes where it went the first time.
 void Give(const Step& step, Spot& spot, bool first);
 
