@@ -5,7 +5,6 @@
 #include "contents/HubTexts.h"
 #include "data/Text.h"
 #include "mainwindow/frmMain.h"
-#include "shell/BankConnection.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -110,15 +109,6 @@ void EnterMode(frmContents* hub, const QString& word)
     for (PushButton* button : {hub->cmdDelete, hub->cmdNew, hub->cmdInput, hub->cmdMerge, hub->cmdCopy})
         button->SetEnabled(false);
     hub->lblSelect->SetText(word);
-}
-
-bool Reconnect(frmContents* hub, const QString& notDone)
-{
-    auto fresh = bank::ConnectOrTell(notDone);
-    if (!fresh)
-        return false;
-    hub->QRVL2D = std::move(fresh);
-    return true;
 }
 
 }  // namespace chapters

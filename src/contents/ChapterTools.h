@@ -65,8 +65,4 @@ bool RenameChapter(frmContents* hub);
 bool MergeChapter(frmContents* hub);
 bool CopyChapter(frmContents* hub);
 
-// Opens a fresh connection for the hub, as "Save" does. When none can be opened the hub keeps the
-// one it has, after telling `notDone` and why: false then.
-bool Reconnect(frmContents* hub, const QString& notDone);
-
 }  // namespace chapters

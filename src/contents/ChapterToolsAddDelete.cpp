@@ -20,10 +20,8 @@ void frmContents::cmdNew_Action()
 
 void frmContents::cmdSave_Action()
 {
-    // A fresh connection: the hub's work from here on runs on it. A bank that another program is
-    // writing refuses it as it would refuse the row: the hub keeps its connection and goes on.
     const QString notAdded = QStringLiteral("The chapter was not added.");
-    if (bank::RefusedBeforeStoring(QRVL2D.get()) || !chapters::Reconnect(this, notAdded))
+    if (bank::RefusedBeforeStoring(QRVL2D.get()))
         return;
 
     // Names are not kept unique: a second chapter of a name already there is the user's to make.

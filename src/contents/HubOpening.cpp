@@ -6,19 +6,36 @@
 #include "contents/HubTexts.h"
 #include "framework/database/Database.h"
 #include "shell/BankConnection.h"
+#include "shell/BankWrites.h"
 #include "shell/ReadOnlyBank.h"
 
 #include <QPointer>
+
+namespace {
+
+// After the opening reads: the start-up hub ends the program on a bank it could not read; a hub
+// opened later in the run says so in one line and stays, with what it could read, for the user to
+// go on or quit.
+bool unreadable(bool startUp, const bank::ReadCheck& reads)
+{
+    return startUp ? reads.Failed() && bank::QuitIfReadFailed(reads.Bank())
+                   : reads.Told(QStringLiteral("The question bank could not be read."));
+}
+
+}  // namespace
 
 void frmContents::Event_Open()
 {
     txtWz->SetText(QStringLiteral("1"));
     SetResizeMode(0);
 
-    QRVL2D = bank::ConnectOrQuit();
+    // The hub that opens the bank is the program's start-up: a bank it cannot read ends the run.
+    const bool startUp = !bank::Opened();
+    QRVL2D = bank::ForWindow();
     if (!QRVL2D)
         return;
-    bank::ShowReadOnlyState(*this, lblReadOnly, [this] { return QRVL2D ? QRVL2D->WhyReadOnly() : readonlyfiles::Why::None; });
+    bank::ReadCheck reads(*QRVL2D);
+    bank::ShowReadOnlyState(*this, lblReadOnly, [this] { return QRVL2D.get(); });
 
     grpWendlorn->SetVisible(true);
     CallSettings2();
@@ -32,7 +49,7 @@ void frmContents::Event_Open()
     if (!self || IsClosed())
         return;
     opening_ = false;
-    if (bank::QuitIfReadFailed(*QRVL2D))
+    if (unreadable(startUp, reads))
         return;
 
     for (const QString& name : hub::kSkinPopupRows)
@@ -41,7 +58,7 @@ void frmContents::Event_Open()
     GetLastScore();
 
     rs = QRVL2D->SQLSelect(QStringLiteral("SELECT * FROM Recall ORDER BY ID LIMIT 1"));
-    if (bank::QuitIfReadFailed(*QRVL2D))
+    if (unreadable(startUp, reads))
         return;
     txtDetect->SetText(rs->Field(QStringLiteral("Count")).StringValue());
     SetTitle(hub::kDesignedTitle + QStringLiteral(" - ") + txtDetect->Text());

@@ -57,7 +57,7 @@ void frmNR::Event_Open()
 
 void frmNR::GetScore()
 {
-    QRVL2D = bank::ConnectOrQuit();
+    QRVL2D = bank::ForWindow();
     if (!QRVL2D)
         return;
     // The names come from the labels; a category with no chapter shows an empty score.

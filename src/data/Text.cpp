@@ -42,6 +42,15 @@ QString Trim(const QString& s)
     return s.trimmed();
 }
 
+QString AsClause(QString sentence)
+{
+    if (sentence.endsWith(QLatin1Char('.')))
+        sentence.chop(1);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower();
+    return sentence;
+}
+
 double Val(const QString& s)
 {
     // Leading blanks are skipped; the number ends at the first character that cannot continue it.

@@ -46,4 +46,8 @@ QString ToDisplayLines(const QString& s);
 // Line feeds (alone or after a carriage return) become carriage returns, as the bank stores them.
 QString ToStoredLines(const QString& s);
 
+// A sentence ("The file can only be read.") as the middle of another: its first letter small and
+// its closing full stop left off.
+QString AsClause(QString sentence);
+
 }  // namespace text

@@ -668,6 +668,17 @@ bool endWork(const QObject* level)
     return outermost;
 }
 
+// A button drawn down by a press that is no input event (an assistive technology's "press", a
+// mnemonic: Qt's animated click) clicks on a tick of its own repeating timer. While a command
+// holds its window the tick waits, as a click would: the timer ticks again once the command is over.
+bool heldButtonTick(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::Timer)
+        return false;
+    const auto* button = qobject_cast<QAbstractButton*>(receiver);
+    return button && button->isDown() && commandHolds(levels::Of(receiver));
+}
+
 class GatedApplication : public QApplication {
 public:
     GatedApplication(int& argc, char** argv)
@@ -690,6 +701,8 @@ public:
             noteBoxShown(receiver);
         if (auto* menu = qobject_cast<QMenu*>(receiver); menu && event->type() == QEvent::MouseMove && gate().judging)
             gate().hoverBefore = {menu, menu->activeAction()};
+        if (heldButtonTick(receiver, event))
+            return true;
         if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
         const QObject* level = levels::Of(receiver);

@@ -9,7 +9,7 @@ void WatchBankDamage(frmMain& w)
 {
     if (!w.QRVL2D)
         return;
-    bank::ShowReadOnlyState(w, w.lblCovemark, [&w] { return w.QRVL2D ? w.QRVL2D->WhyReadOnly() : readonlyfiles::Why::None; });
+    bank::ShowReadOnlyState(w, w.lblCovemark, [&w] { return w.QRVL2D.get(); });
 }
 
 }  // namespace mainwindow

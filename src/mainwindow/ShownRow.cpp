@@ -21,7 +21,8 @@ std::vector<std::pair<QString, Control*>> RowMirrors(const frmMain& w)
     return list;
 }
 
-ShownRow::ShownRow(const frmMain& w, RecordSet& set)
+ShownRow::ShownRow(const frmMain& w, RecordSet& set, Others others)
+    : others_(others)
 {
     // Each column found once; the fields read whichever row the set stands on.
     for (const auto& [column, field] : RowMirrors(w))
@@ -34,7 +35,14 @@ QString ShownRow::Text(const Control* field) const
         if (mirror == field)
             return field->TextOnceSet(column.StringValue());
     }
-    return field->Text();
+    if (others_ == Others::Live)
+        return field->Text();
+    for (const auto& [other, text] : fixed_) {
+        if (other == field)
+            return text;
+    }
+    fixed_.emplace_back(field, field->Text());
+    return fixed_.back().second;
 }
 
 }  // namespace mainwindow

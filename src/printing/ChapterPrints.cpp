@@ -71,7 +71,7 @@ std::unique_ptr<SetWalk> OpenChapterWalk(frmMain& main, Chapter chapter)
 void frmMain::cmdPrint2_Action()
 {
     // A connection of its own, which the window keeps for everything that follows.
-    QRVL2D = bank::ConnectOrQuit();
+    QRVL2D = bank::ForWindow();
     if (!QRVL2D)
         return;
     const std::unique_ptr<SetWalk> walk = OpenChapterWalk(*this, Chapter::SelectedAfresh);

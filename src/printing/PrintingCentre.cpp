@@ -15,7 +15,7 @@ void frmBuild::Event_Open()
 {
     SetResizeMode(0);
 
-    QRVL2D = bank::ConnectOrQuit();
+    QRVL2D = bank::ForWindow();
     if (!QRVL2D)
         return;
 

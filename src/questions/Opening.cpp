@@ -60,7 +60,7 @@ void frmMain::Event_Open()
     mov1->SetHeight(0);
     mov1->SetWidth(0);
 
-    QRVL2D = bank::ConnectOrQuit();
+    QRVL2D = bank::ForWindow();
     if (!QRVL2D)
         return;
 

@@ -77,7 +77,7 @@ bool frmInput::txtInput_KeyDown(const QString& key)
 
 void frmInput::cmdOK_Action()
 {
-    QRVL2D = bank::ConnectOrQuit();
+    QRVL2D = bank::ForWindow();
     if (!QRVL2D)
         return;
     txtInput->SetFocus();

@@ -113,6 +113,9 @@ bool leave(frmMain& w, HighScore highScore, HubChoice choice)
     // From here on only the hub is touched: the main window is closed and must not be
     // created again.
     w.Close();
+    // A hub that could not have the bank ended the program: nothing more reads through it.
+    if (!contents->QRVL2D)
+        return true;
     contents->GetScore();
     if (choice == HubChoice::Kept) {
         contents->txtK->SetText(hubFilter);

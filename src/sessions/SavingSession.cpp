@@ -43,16 +43,19 @@ enum class Saving { Written, Refused, GivenUp };
 
 // Every row is written as the fields would hold it shown, read from the row without showing it,
 // and the whole session lands at once or not at all. The walk yields about once a frame; when
-// the window closes, or another command replaces the set, meanwhile, nothing is written.
+// the window closes, or another command replaces the set, meanwhile, nothing is written. It walks
+// a copy of the set and of the session's own fields, fixed at its start, so that nothing run in
+// a yield (a timer, an assistive technology's press) moves the walk or changes what is saved.
 Saving writeSession(frmMain& w)
 {
     const QPointer<frmMain> alive(&w);
-    const std::shared_ptr<RecordSet> set = w.rs;
+    const std::shared_ptr<RecordSet> live = w.rs;
     const std::shared_ptr<Database> db = w.QRVL2D;
-    if (!set || !db || set->RecordCount() == 0)
+    if (!live || !db || live->RecordCount() == 0)
         return Saving::Written;
+    const std::shared_ptr<RecordSet> set = live->Copy();
     const editing::ColumnFields columns = sessions::SavedRowColumns(w);
-    const mainwindow::ShownRow shown(w, *set);
+    const mainwindow::ShownRow shown(w, *set, mainwindow::ShownRow::Others::Fixed);
     Transaction save(db);
     if (!save.IsActive())
         return Saving::Refused;
@@ -63,7 +66,7 @@ Saving writeSession(frmMain& w)
     const bool inserted = db->InsertRows(sessions::kCloneTable, editing::ColumnNames(columns), [&](QVariantList& row) {
         if (!first) {
             pacer.YieldIfDue();
-            givenUp = !alive || w.IsClosed() || w.rs != set;
+            givenUp = !alive || w.IsClosed() || w.rs != live;
             if (givenUp)
                 return false;
             set->MoveNext();

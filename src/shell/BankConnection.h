@@ -1,13 +1,9 @@
 #pragma once
-// The connection that every window working on the question bank opens for itself, and the one way
-// the program ends when the bank cannot be used.
-//
-// Every connection is opened here. Once the bank's file has been deleted or moved away while the
-// program runs, no new connection can reach it at its path, but the connections already open still
-// read it: a window that opens then gets one on that open file, and the bank is known read-only for
-// the run (its writes are refused in one line, the windows show "Bank read-only"). When another file
-// stands at the path (the bank replaced), that file opens, read-only once the replacement has been
-// found (by a write on the first file).
+// The question bank of the run. Start-up opens the file at the bank's path once; every window
+// after it borrows that open file (a connection object of its own, with its own errors, on the one
+// SQLite connection) and never opens the path again. What then becomes of the file (deleted,
+// moved, replaced, made read-only) is found as a window opens or a write is about to be made, and
+// makes the bank read-only for the run; it never ends the program: only the user does.
 
 #include <QString>
 
@@ -17,19 +13,20 @@ class Database;
 
 namespace bank {
 
-// Opens the user's question bank and checks that it holds every table and column the program uses.
-// When it cannot be used (and is not held open after it left its path), shows "Cannot open the database.  Aborting." with, on the next line, the file
-// and what is wrong with it, ends the program with a non-zero status and returns null. Nothing is
-// created or changed either way.
-std::shared_ptr<Database> ConnectOrQuit();
+// The bank for a window that opens. The first call of the run opens the user's question bank and
+// checks that it holds every table and column the program uses; when it cannot be used, shows
+// "Cannot open the database.  Aborting." with, on the next line, the file and what is wrong with
+// it, ends the program with a non-zero status and returns null (nothing is created or changed).
+// Every later call lends the bank opened then, looking first at what became of its path.
+std::shared_ptr<Database> ForWindow();
 
-// A further connection for a window that has one already: when it cannot be used (another program
-// in the middle of writing the bank, say), shows `notDone` with the reason on the next line and
-// returns null, and the window goes on with the connection it has.
-std::shared_ptr<Database> ConnectOrTell(const QString& notDone);
+// Whether the run's bank has been opened: a window that opens now borrows it.
+bool Opened();
 
-// For a window's opening reads: when one of them failed on `db`, the same message with the reason,
-// the program ends and true is returned, so that an unreadable bank never passes for an empty one.
+// For the start-up window's opening reads: when one of them failed on `db`, the same message as a
+// bank that cannot be opened, the program ends and true is returned, so that an unreadable bank
+// never passes for an empty one. Once the run is under way a failed read never ends it: a window
+// tells it in one line (`bank::ReadCheck`).
 bool QuitIfReadFailed(const Database& db);
 
 }  // namespace bank

@@ -1,5 +1,6 @@
 #include "shell/BankWrites.h"
 
+#include "data/Text.h"
 #include "framework/Dialogs.h"
 #include "framework/database/Database.h"
 #include "framework/platform/Platform.h"
@@ -19,11 +20,12 @@ const QString kNothingWasStored = QStringLiteral("Nothing was stored.");
 // The one time the user is told that the bank takes no more writes: what was found, what follows
 // for the run, and the ways to a bank that does. A damaged file stays damaged, and the sample bank
 // the run script installs where no bank is starts afresh, without the student's own work.
-QString notice(Why why, const QString& path)
+QString notice(const QString& path)
 {
+    const Why why = readonlyfiles::WhyReadOnly(path);
     if (why != Why::Damaged)
-        return ReadOnlyForTheRun(why);
-    return ReadOnlyForTheRun(why)
+        return ReadOnlyForTheRun(path);
+    return ReadOnlyForTheRun(path)
         + QStringLiteral("\rTo work on a sound bank, quit, then put a copy of the file that you kept in place of %1, "
                          "or move that file away and start the program with scripts/run, which puts the sample "
                          "bank in its place: a new bank that holds none of your own answers, sessions or edits.")
@@ -35,13 +37,13 @@ QString notice(Why why, const QString& path)
 bool tell(const QString& sentence, const QString& reason, const QString& path, Refused refused)
 {
     const Why why = readonlyfiles::WhyReadOnly(path);
-    if (why != Why::None && reason == Database::ReadOnlyReason(why)) {
+    if (why != Why::None && reason == Database::ReadOnlyReason(why, readonlyfiles::Detail(path))) {
         if (readonlyfiles::FirstToTell(path)) {
-            Dialogs::MsgBox(sentence + QLatin1Char('\r') + notice(why, path));
+            Dialogs::MsgBox(sentence + QLatin1Char('\r') + notice(path));
             return false;
         }
         if (refused == Refused::Write) {
-            Dialogs::MsgBox(NothingStored(why));
+            Dialogs::MsgBox(NothingStored(path));
             return false;
         }
     }
@@ -49,15 +51,22 @@ bool tell(const QString& sentence, const QString& reason, const QString& path, R
     return false;
 }
 
-QString clause(Why why)
+QString clause(const QString& path)
 {
-    switch (why) {
+    const QString detail = readonlyfiles::Detail(path);
+    switch (readonlyfiles::WhyReadOnly(path)) {
     case Why::Damaged:
         return QStringLiteral("the question bank file is damaged and is only read from now on");
     case Why::Gone:
         return QStringLiteral("the question bank file was deleted or moved away while the program was running");
     case Why::Replaced:
-        return QStringLiteral("the question bank file was replaced by another file while the program was running");
+        return QStringLiteral("the question bank file was replaced by %1 while the program was running; the program "
+                              "goes on with the bank it opened, and nothing is stored until it is started again")
+            .arg(detail.isEmpty() ? QStringLiteral("another file") : detail);
+    case Why::ReadOnly:
+        return QStringLiteral("the question bank was made read-only while the program was running (%1); nothing is "
+                              "stored until it can be written and the program is started again")
+            .arg(text::AsClause(detail));
     case Why::None:
         break;
     }
@@ -66,32 +75,34 @@ QString clause(Why why)
 
 }  // namespace
 
-QString ReadOnlyForTheRun(Why why)
+QString ReadOnlyForTheRun(const QString& path)
 {
+    const Why why = readonlyfiles::WhyReadOnly(path);
+    const QString reason = Database::ReadOnlyReason(why, readonlyfiles::Detail(path));
     if (why != Why::Damaged)
-        return Database::ReadOnlyReason(why);
-    return Database::ReadOnlyReason(why)
+        return reason;
+    return reason
         + QStringLiteral(" Nothing more will be stored in it in this run, and starting the program again does not "
                          "mend it.");
 }
 
 QString WhyNothingIsStored(const Database* db)
 {
-    return db ? clause(db->WhyReadOnly()) : QString();
+    return db ? clause(db->Path()) : QString();
 }
 
-QString NothingStored(Why why)
+QString NothingStored(const QString& path)
 {
-    return QStringLiteral("Nothing was stored: ") + clause(why) + QLatin1Char('.');
+    return QStringLiteral("Nothing was stored: ") + clause(path) + QLatin1Char('.');
 }
 
 bool RefusedBeforeStoring(const Database* db)
 {
-    if (!db || !db->WritesRefused())
+    // What became of the bank's path is looked at now, so that nothing is asked for in vain.
+    if (!db || db->CheckPath() == Why::None)
         return false;
-    const Why why = db->WhyReadOnly();
-    Dialogs::MsgBox(readonlyfiles::FirstToTell(db->Path()) ? kNothingWasStored + QLatin1Char('\r') + notice(why, db->Path())
-                                                           : NothingStored(why));
+    Dialogs::MsgBox(readonlyfiles::FirstToTell(db->Path()) ? kNothingWasStored + QLatin1Char('\r') + notice(db->Path())
+                                                           : NothingStored(db->Path()));
     return true;
 }
 

@@ -18,14 +18,14 @@ class Database;
 namespace bank {
 
 // What a bank that takes no more writes means for the run, in the user's words: the sign's tip.
-QString ReadOnlyForTheRun(readonlyfiles::Why why);
+QString ReadOnlyForTheRun(const QString& path);
 
 // Why nothing can be stored, as the end of a sentence ("the question bank file is damaged and is
 // only read from now on"); empty while the bank takes writes.
 QString WhyNothingIsStored(const Database* db);
 
 // The one line a refused store gives once the state has been told: "Nothing was stored: ...".
-QString NothingStored(readonlyfiles::Why why);
+QString NothingStored(const QString& path);
 
 // Asked first by every command whose work is to store: on a bank that takes no more writes, the
 // command is refused before it asks, invites or changes anything, in one line (the first time,
@@ -60,6 +60,7 @@ public:
     bool Failed() const;
     // Failed(), after showing `sentence` and the reason of the last failed read.
     bool Told(const QString& sentence) const;
+    const Database& Bank() const { return db_; }
 
 private:
     const Database& db_;

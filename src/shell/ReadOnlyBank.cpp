@@ -2,6 +2,7 @@
 
 #include "framework/ColourContrast.h"
 #include "framework/Framework.h"
+#include "framework/database/Database.h"
 #include "shell/BankWrites.h"
 
 #include <QPointer>
@@ -19,28 +20,33 @@ QColor signColour(const Label* label)
     return colours::ContrastRatio(black, ground) >= colours::ContrastRatio(white, ground) ? black : white;
 }
 
-void show(Label* label, readonlyfiles::Why why)
+void show(Label* label, const Database& bank)
 {
     label->SetText(kBankReadOnly);
     label->SetBold(true);
     label->SetTextColor(signColour(label));
     label->SetOpaque(true);
-    label->SetHelpTag(ReadOnlyForTheRun(why));
+    label->SetHelpTag(ReadOnlyForTheRun(bank.Path()));
     label->SetVisible(true);
+}
+
+bool readOnly(const Database* bank)
+{
+    return bank && bank->WritesRefused();
 }
 
 }  // namespace
 
-void ShowReadOnlyState(Window& window, Label* label, std::function<readonlyfiles::Why()> why)
+void ShowReadOnlyState(Window& window, Label* label, std::function<const Database*()> bank)
 {
-    if (why() != readonlyfiles::Why::None) {
-        show(label, why());
+    if (readOnly(bank())) {
+        show(label, *bank());
         return;
     }
     const QPointer<Label> shown(label);
-    readonlyfiles::WhenFound(&window, [shown, why](const QString&) {
-        if (shown && why() != readonlyfiles::Why::None)
-            show(shown, why());
+    readonlyfiles::WhenFound(&window, [shown, bank](const QString&) {
+        if (shown && readOnly(bank()))
+            show(shown, *bank());
     });
 }
 

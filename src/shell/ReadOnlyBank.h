@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class Database;
 class Label;
 class Window;
 
@@ -18,8 +19,8 @@ namespace bank {
 
 inline const QString kBankReadOnly = QStringLiteral("Bank read-only");
 
-// Shows the state on `label` of `window` whenever `why` names one: now, and each time a file
-// becomes read-only while the window lives.
-void ShowReadOnlyState(Window& window, Label* label, std::function<readonlyfiles::Why()> why);
+// Shows the state on `label` of `window` whenever the window's bank (`bank`, null while it has
+// none) takes no more writes: now, and each time a file becomes read-only while the window lives.
+void ShowReadOnlyState(Window& window, Label* label, std::function<const Database*()> bank);
 
 }  // namespace bank

@@ -1,5 +1,7 @@
 #include "shell/Startup.h"
 
+#include "framework/database/RunBank.h"
+
 #include "framework/platform/ShownProbe.h"
 #include "kits/speller/MagicSpeller.h"
 #include "shell/App.h"
@@ -15,6 +17,8 @@ void StartApplication()
     // every title, and the titles name the program already.
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel Tamsique"));
     App::instance();
+    // The first window to need the bank opens it for the run.
+    runbank::LetGo();
     Application::OnQuit([] { MagicSpeller_release(); });
     // The splash is the default window and the only one that opens at start-up.
     frmSplash::instance();

@@ -22,7 +22,7 @@ EditableList::EditableList(const ListedTable& table, const EditableListControls&
 
 bool EditableList::connectBank()
 {
-    bank_ = bank::ConnectOrQuit();
+    bank_ = bank::ForWindow();
     return bank_ != nullptr;
 }
 

@@ -100,7 +100,7 @@ bool closedAsUnread(frmVocab& window, const bank::ReadCheck& reads, const QStrin
 
 void frmVocab::Event_Open()
 {
-    QRVL2D = bank::ConnectOrQuit();
+    QRVL2D = bank::ForWindow();
     if (!QRVL2D)
         return;
 

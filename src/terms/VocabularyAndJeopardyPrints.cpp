@@ -64,7 +64,7 @@ void printRandomTest(frmBuild& centre, TextField* countField, const QString& tit
                      const terms::TermPrintForm& form)
 {
     // The test takes a fresh connection, which the printing centre keeps.
-    centre.QRVL2D = bank::ConnectOrQuit();
+    centre.QRVL2D = bank::ForWindow();
     if (!centre.QRVL2D)
         return;
     const std::optional<qlonglong> count = termCount(countField->Text());

@@ -239,9 +239,10 @@ TEST_F(RefusedWritesTest, ABankMovedAwayIsToldAsGoneOnceThenShownReadOnly)
 TEST_F(RefusedWritesTest, ABankReplacedIsToldAsReplacedOnceThenShownReadOnly)
 {
     BankTakenFromItsPath(true,
-                         QStringLiteral("The question bank file was replaced by another file while the program was "
-                                        "running, so nothing more can be stored in it. Start the program again to "
-                                        "open the file now in its place."),
-                         QStringLiteral("Nothing was stored: the question bank file was replaced by another file while "
-                                        "the program was running."));
+                         QStringLiteral("The question bank file was replaced by another database file while the "
+                                        "program was running. The program goes on with the bank it opened, and "
+                                        "nothing more is stored until the program is started again."),
+                         QStringLiteral("Nothing was stored: the question bank file was replaced by another database "
+                                        "file while the program was running; the program goes on with the bank it "
+                                        "opened, and nothing is stored until it is started again."));
 }

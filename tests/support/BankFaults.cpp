@@ -4,6 +4,7 @@
 #include "support/TestResponder.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -90,6 +91,17 @@ void DamageTable(const char* table)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize));
     file.write(QByteArray(pageSize, '\xff'));
+    // As a program that wrote the file says so: the change counter (and the number it keeps the
+    // header's size valid for) moves on, and a connection holding pages of the file reads it anew.
+    ASSERT_TRUE(file.seek(24));
+    QByteArray counter = file.read(4);
+    ASSERT_EQ(counter.size(), 4);
+    const quint32 next = qFromBigEndian<quint32>(counter.constData()) + 1;
+    qToBigEndian(next, counter.data());
+    for (const qint64 offset : {24, 92}) {
+        ASSERT_TRUE(file.seek(offset));
+        ASSERT_EQ(file.write(counter), 4);
+    }
 }
 
 void UnindexQuestions(int firstId, int lastId)

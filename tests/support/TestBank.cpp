@@ -1,5 +1,7 @@
 #include "support/TestBank.h"
 
+#include "framework/database/RunBank.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +21,12 @@ QString readText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// A fresh place for the bank: the folders exist and no older bank is left there.
+// A fresh place for the bank: the folders exist and no older bank is left there. A bank
+// installed is the bank of a new run: the windows that open next open it, as a program started
+// on it does.
 bool prepareBankPath(const QString& path)
 {
+    runbank::LetGo();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         ADD_FAILURE() << "cannot create the folder of " << path.toStdString();
         return false;

@@ -5,6 +5,7 @@
 
 #include "framework/Application.h"
 #include "framework/database/Database.h"
+#include "framework/database/RunBank.h"
 #include "framework/Menu.h"
 #include "framework/media/SpeechRecorder.h"
 #include "framework/platform/Platform.h"
@@ -54,6 +55,8 @@ public:
         MenuBar::RestoreAllAsBuilt();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        // The next test is a run of its own, on a bank of its own.
+        runbank::LetGo();
         Dialogs::SetResponder(nullptr);
         currentResponder = nullptr;
         responder_.reset();

@@ -30,6 +30,32 @@ readonlyfiles::Why leftPath(const QString& path)
     return QFileInfo::exists(path) ? readonlyfiles::Why::Replaced : readonlyfiles::Why::Gone;
 }
 
+// What stands at a bank's path in place of the file the program holds, as the end of "replaced
+// by ...". Only looked at, never opened as a bank: the program keeps the file it opened.
+QString whatStandsAt(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("a folder");
+    if (!info.isFile())
+        return QStringLiteral("something that is not a file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("a file this user cannot read");
+    if (file.size() == 0)
+        return QStringLiteral("an empty file");
+    static const QByteArray sqliteHeader("SQLite format 3", 16);   // with its closing zero byte
+    if (file.read(sqliteHeader.size()) == sqliteHeader)
+        return QStringLiteral("another database file");
+    return QStringLiteral("a file that is not a question bank");
+}
+
+void foundLeft(const QString& path)
+{
+    const readonlyfiles::Why why = leftPath(path);
+    readonlyfiles::Found(path, why, why == readonlyfiles::Why::Replaced ? whatStandsAt(path) : QString());
+}
+
 bool isDamage(int code)
 {
     return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
@@ -207,6 +233,9 @@ struct Database::Handle {
     Handle& operator=(const Handle&) = delete;
 
     sqlite3* db;
+    // Transactions are the SQLite connection's, whichever connection object of a window began them.
+    int scopeDepth = 0;         // Transaction scopes alive on the connection
+    int savepointSerial = 0;
     qint64 waitStarted = 0;   // ms since the epoch when the current statement began to wait for a lock
     bool waitCursorShown = false;
 };
@@ -260,6 +289,23 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     auto handle = std::make_shared<Handle>(db);
     sqlite3_busy_handler(db, &Database::waitForLock, handle.get());
     return std::shared_ptr<Database>(new Database(std::move(handle), path));
+}
+
+readonlyfiles::Why Database::CheckPath() const
+{
+    if (!m_db)
+        return readonlyfiles::Why::None;
+    readonlyfiles::Why why = WhyReadOnly();
+    if (why != readonlyfiles::Why::None)
+        return why;
+    if (PathNow() != readonlyfiles::Why::None) {
+        foundLeft(m_path);
+    } else {
+        const QString fault = bankfile::Fault(m_path);
+        if (!fault.isEmpty())
+            readonlyfiles::Found(m_path, readonlyfiles::Why::ReadOnly, fault);
+    }
+    return WhyReadOnly();
 }
 
 readonlyfiles::Why Database::PathNow() const
@@ -324,7 +370,7 @@ void Database::endWait()
     }
 }
 
-QString Database::ReadOnlyReason(readonlyfiles::Why why)
+QString Database::ReadOnlyReason(readonlyfiles::Why why, const QString& detail)
 {
     switch (why) {
     case readonlyfiles::Why::Damaged:
@@ -334,9 +380,15 @@ QString Database::ReadOnlyReason(readonlyfiles::Why why)
                               "nothing more can be stored in it. To go on with it, quit, put it back in its place "
                               "and start the program again.");
     case readonlyfiles::Why::Replaced:
-        return QStringLiteral("The question bank file was replaced by another file while the program was running, "
-                              "so nothing more can be stored in it. Start the program again to open the file now in "
-                              "its place.");
+        return QStringLiteral("The question bank file was replaced by %1 while the program was running. The program "
+                              "goes on with the bank it opened, and nothing more is stored until the program is "
+                              "started again.")
+            .arg(detail.isEmpty() ? QStringLiteral("another file") : detail);
+    case readonlyfiles::Why::ReadOnly:
+        return QStringLiteral("The question bank was made read-only while the program was running (%1). The program "
+                              "goes on with the bank it opened, and nothing more is stored until the bank can be "
+                              "written and the program is started again.")
+            .arg(text::AsClause(detail));
     case readonlyfiles::Why::None:
         break;
     }
@@ -348,11 +400,16 @@ readonlyfiles::Why Database::WhyReadOnly() const
     return readonlyfiles::WhyReadOnly(m_path);
 }
 
+QString Database::ReadOnlyReasonNow() const
+{
+    return ReadOnlyReason(WhyReadOnly(), readonlyfiles::Detail(m_path));
+}
+
 QString Database::ErrorReason() const
 {
     // A file that left its path is told by what stands there now.
     if (m_errorCode == SQLITE_READONLY_DBMOVED)
-        return ReadOnlyReason(WhyReadOnly());
+        return ReadOnlyReasonNow();
     return PlainReason(m_errorCode, m_errorMessage);
 }
 
@@ -433,7 +490,7 @@ bool Database::fail(int code, const QString& message)
     if (isDamage(m_errorCode))
         readonlyfiles::Found(m_path, readonlyfiles::Why::Damaged);
     else if (m_errorCode == SQLITE_READONLY_DBMOVED)
-        readonlyfiles::Found(m_path, leftPath(m_path));
+        foundLeft(m_path);
     return false;
 }
 
@@ -446,10 +503,14 @@ bool Database::prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArra
         return failFromConnection(rc);
     if (stmt.IsEmpty())
         return true;
-    const readonlyfiles::Why why = WhyReadOnly();
-    if (why == readonlyfiles::Why::None)
+    const bool ends = sqltext::IsCommit(sql);
+    if (sqlite3_stmt_readonly(stmt.Handle()) && !ends && !sqltext::IsBegin(sql))
         return true;
-    if (sqlite3_stmt_readonly(stmt.Handle()) && !sqltext::IsCommit(sql))
+    // The file is held open for the run: what became of its path meanwhile decides whether it
+    // still takes writes, before SQLite would write through the handle it has (or a journal
+    // beside it). A transaction is looked at as it begins and as it commits.
+    const readonlyfiles::Why why = InTransaction() && !ends ? WhyReadOnly() : CheckPath();
+    if (why == readonlyfiles::Why::None)
         return true;
     stmt = sqlite::Statement();
     return fail(why == readonlyfiles::Why::Damaged ? SQLITE_CORRUPT : SQLITE_READONLY_DBMOVED,
@@ -589,7 +650,7 @@ bool Database::Commit()
     clearError();
     if (!m_db)
         return fail(SQLITE_MISUSE, QStringLiteral("The database is closed."));
-    if (m_scopeDepth > 0 || !InTransaction())
+    if ((m_handle && m_handle->scopeDepth > 0) || !InTransaction())
         return true;
     if (runSimple("COMMIT"))
         return true;
@@ -750,13 +811,15 @@ Transaction::Transaction(std::shared_ptr<Database> db)
     if (!m_db || !m_db->IsConnected())
         return;
     if (m_db->InTransaction()) {
-        m_savepoint = QStringLiteral("qv_scope_%1").arg(++m_db->m_savepointSerial);
+        m_savepoint = QStringLiteral("qv_scope_%1").arg(++m_db->m_handle->savepointSerial);
         m_active = m_db->execute(QStringLiteral("SAVEPOINT ") + m_savepoint, {});
     } else {
         m_active = m_db->runSimple("BEGIN IMMEDIATE");
     }
     if (m_active)
-        ++m_db->m_scopeDepth;
+        m_handle = m_db->m_handle;
+    if (m_handle)
+        ++m_handle->scopeDepth;
 }
 
 Transaction::~Transaction()
@@ -782,7 +845,7 @@ void Transaction::Rollback()
 void Transaction::end(bool commit)
 {
     m_active = false;
-    --m_db->m_scopeDepth;
+    --m_handle->scopeDepth;
     m_ok = false;
     if (!m_db->InTransaction()) {
         // Rolled back already, by Database::Rollback() or by SQLite after a severe error.

@@ -1,6 +1,8 @@
 #pragma once
-// A connection to one question-bank file. Several windows hold connections of their own to the same
-// file, so every connection waits for the others' locks (busy timeout) and reads snapshots only.
+// A connection to one question-bank file. The windows of a run each hold a connection object of their
+// own (its errors and failed reads its own) on the one SQLite connection the program opened
+// (OnSameOpenFile); other programs may hold the file too, so every statement waits for their locks
+// (busy timeout), and selects read snapshots only.
 //
 // Values always travel as bound parameters; SQL text is the program's own. Without an explicit
 // transaction every statement commits at once, which is how a single answer is stored; bulk changes
@@ -50,10 +52,14 @@ public:
     // is, Gone when nothing stands at the path now (deleted or moved away), Replaced when another
     // file does. SQLite's own test, the one behind SQLITE_READONLY_DBMOVED.
     readonlyfiles::Why PathNow() const;
+    // Whether the file still takes writes, looking at its path now: gone, replaced or made
+    // read-only there is found for the run (framework/database/ReadOnlyFiles.h). Every write asks
+    // it first, and a window that borrows the connection asks it as it opens.
+    readonlyfiles::Why CheckPath() const;
     // A further connection object on the file this one holds open, with errors and failed reads of
-    // its own: for a window that opens after the file left its path, where no new connection could
-    // reach it (an open file stays readable after it is deleted or moved). The file's one SQLite
-    // connection stays open until the last object on it closes; a transaction is that connection's.
+    // its own: what a window borrows, whatever has become of the path since (an open file stays
+    // readable after it is deleted, moved or replaced). The file's one SQLite connection stays
+    // open until the last object on it closes; a transaction is that connection's.
     std::shared_ptr<Database> OnSameOpenFile() const;
 
     // Runs one statement and returns a snapshot of all its rows; never null. A failed statement gives
@@ -95,11 +101,13 @@ public:
     // Why a file takes no more writes in this run, in plain words: damaged (SQLITE_CORRUPT,
     // SQLITE_NOTADB), or deleted, moved away or replaced while a connection held it open
     // (SQLITE_READONLY_DBMOVED).
-    static QString ReadOnlyReason(readonlyfiles::Why why);
+    static QString ReadOnlyReason(readonlyfiles::Why why, const QString& detail = QString());
+    // ReadOnlyReason() of this connection's file, with what was found at its path.
+    QString ReadOnlyReasonNow() const;
     static QString DamagedReason() { return ReadOnlyReason(readonlyfiles::Why::Damaged); }
     // This connection's file takes no more writes in this run, found on this connection or another
     // (framework/database/ReadOnlyFiles.h): every write is refused before it reaches the file, with
-    // ReadOnlyReason(WhyReadOnly()), until the program is started again; reads go on.
+    // ReadOnlyReasonNow(), until the program is started again; reads go on.
     bool WritesRefused() const { return WhyReadOnly() != readonlyfiles::Why::None; }
     readonlyfiles::Why WhyReadOnly() const;
     // Unicode upper() and lower(), as every connection of the program has them; for a connection the
@@ -148,8 +156,6 @@ private:
     QString m_errorMessage;
     QString m_failedReadReason;
     int m_failedReads = 0;
-    int m_scopeDepth = 0;       // Transaction scopes alive on this connection
-    int m_savepointSerial = 0;
     QHash<QString, TableInfo> m_tables;  // by upper-cased table name
 };
 
@@ -170,6 +176,7 @@ private:
     void end(bool commit);
 
     std::shared_ptr<Database> m_db;
+    std::shared_ptr<Database::Handle> m_handle;   // the SQLite connection the scope began on
     QString m_savepoint;  // empty for the outermost scope
     bool m_active = false;
     bool m_ok = false;

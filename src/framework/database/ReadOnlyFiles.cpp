@@ -22,6 +22,7 @@ struct Watcher {
 
 struct State {
     Why why = Why::None;
+    QString detail;
     bool told = false;
 };
 
@@ -57,12 +58,12 @@ QString realPath(const QString& path)
 
 }  // namespace
 
-void Found(const QString& path, Why why)
+void Found(const QString& path, Why why, const QString& detail)
 {
     const QString file = realPath(path);
     if (why == Why::None || files().contains(file))
         return;
-    files().insert(file, {why, false});
+    files().insert(file, {why, detail, false});
     // A watcher may add another while it runs: call a copy.
     const QVector<Watcher> now = liveWatchers();
     for (const Watcher& w : now) {
@@ -76,6 +77,18 @@ Why WhyReadOnly(const QString& path)
     if (files().isEmpty())
         return Why::None;
     return files().value(realPath(path)).why;
+}
+
+QString Detail(const QString& path)
+{
+    if (files().isEmpty())
+        return QString();
+    return files().value(realPath(path)).detail;
+}
+
+void ForgetAll()
+{
+    files().clear();
 }
 
 bool FirstToTell(const QString& path)

@@ -1,12 +1,12 @@
 #pragma once
 // The bank files that take no more writes in this run: those SQLite reported damaged
-// (SQLITE_CORRUPT or SQLITE_NOTADB, on any read or write of any connection), and those that left
-// their path while a connection held them open (SQLITE_READONLY_DBMOVED; a file gone from its path
-// is found too when a window opens on it): deleted or moved away, or replaced by another file.
-// Writing on a damaged file can only spread the damage, and a file that left its path is no
-// longer the one every window reads; so from then on every connection to it refuses to write
-// until the program is started again. Reading goes on as far as SQLite can read. A file is known
-// by its real path, whatever name a connection opened it by.
+// (SQLITE_CORRUPT or SQLITE_NOTADB, on any read or write of any connection), those that left
+// their path while the program held them open (deleted or moved away, or replaced by another
+// file), and those the user made read-only meanwhile (the file, its folder or both). Writing on a
+// damaged file can only spread the damage, a file that left its path is no longer the one at the
+// bank's place, and a file made read-only was meant not to change; so from then on every
+// connection to it refuses to write until the program is started again. Reading goes on as far as
+// SQLite can read. A file is known by its real path, whatever name a connection opened it by.
 
 #include <QString>
 
@@ -21,15 +21,21 @@ enum class Why {
     Damaged,
     Gone,       // deleted or moved away, with nothing in its place
     Replaced,   // another file now stands at its path
+    ReadOnly,   // the file or its folder was made read-only
 };
 
-// The first reason found for a file stays for the run.
-void Found(const QString& path, Why why);
+// The first reason found for a file stays for the run, with `detail`: what stands at the path now
+// (Replaced) or what makes it read-only (ReadOnly), in plain words.
+void Found(const QString& path, Why why, const QString& detail = QString());
 Why WhyReadOnly(const QString& path);
+QString Detail(const QString& path);
 inline bool Known(const QString& path)
 {
     return WhyReadOnly(path) != Why::None;
 }
+
+// Forgets every file found: the next run starts with files that take writes.
+void ForgetAll();
 
 // True the first time it is asked for a file known read-only, false after: whoever gets true
 // tells the user, and no one else does.

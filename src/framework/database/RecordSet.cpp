@@ -151,6 +151,11 @@ std::shared_ptr<RecordSet> RecordSet::Empty()
     return std::make_shared<RecordSet>(nullptr, Snapshot());
 }
 
+std::shared_ptr<RecordSet> RecordSet::Copy() const
+{
+    return std::make_shared<RecordSet>(*this);
+}
+
 bool RecordSet::EOF() const
 {
     return m_rows.empty() || m_pos >= RecordCount();

@@ -77,6 +77,10 @@ public:
 
     RecordSet(std::shared_ptr<Database> db, Snapshot snapshot);
     static std::shared_ptr<RecordSet> Empty();  // no rows, no columns, no connection
+    // A set of its own holding the rows as they are now, standing where this one stands: for a
+    // command that walks the rows while it yields, so that nothing run meanwhile moves its walk or
+    // changes what it reads.
+    std::shared_ptr<RecordSet> Copy() const;
 
     // Position: a fresh set stands on its first row. BOF is before the first row, EOF after the last;
     // an empty set is both.

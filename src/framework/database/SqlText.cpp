@@ -146,4 +146,11 @@ bool IsCommit(const QByteArray& sql)
     return scanner.Next(&word) && (word.upper == "COMMIT" || word.upper == "END");
 }
 
+bool IsBegin(const QByteArray& sql)
+{
+    Scanner scanner(sql);
+    Word word;
+    return scanner.Next(&word) && word.upper == "BEGIN";
+}
+
 }  // namespace sqltext

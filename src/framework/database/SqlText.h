@@ -19,5 +19,7 @@ bool ChangesSchema(const QByteArray& sql);
 
 // True when the first statement of sql is COMMIT (or END): it makes the transaction's writes last.
 bool IsCommit(const QByteArray& sql);
+// BEGIN, which a write that follows would need the file for.
+bool IsBegin(const QByteArray& sql);
 
 }  // namespace sqltext

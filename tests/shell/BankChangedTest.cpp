@@ -1,9 +1,9 @@
-// The bank's file deleted or moved away while the program runs, before a window that reads the bank
-// opens: the window reads the bank the program still holds open, the program goes on until the
-// user ends it, the bank is read-only for the run, and a store is refused in the one line once the
-// state has been told. Each window is opened as the user opens it, on the sample bank; a path is
-// read-only for the whole run, so each case is a test (and a bank path) of its own. A bank replaced
-// by another file opens that file, read-only once the replacement was found.
+// What becomes of the bank's file while the program runs, before a window that reads the bank
+// opens: deleted, moved away, replaced by any other file or a folder, or made read-only. The window
+// reads the bank the program holds open, the program goes on until the user ends it, nothing at
+// the path is written, the bank is read-only for the run, and a store is refused in the one line
+// once the state has been told. Each window is opened as the user opens it, on the sample bank; a
+// path is read-only for the whole run, so each case is a test (and a bank path) of its own.
 
 #include "framework/Application.h"
 #include "framework/WindowHost.h"
@@ -12,6 +12,7 @@
 #include "questions/frmInput.h"
 #include "shell/ReadOnlyBank.h"
 #include "support/BankFaults.h"
+#include "support/PathChanges.h"
 #include "support/PrintedJob.h"
 #include "support/RealInput.h"
 #include "terms/frmReview.h"
@@ -29,9 +30,6 @@
 namespace {
 
 const QString kChapter = QStringLiteral("Airway Management");
-const QString kGone = QStringLiteral(
-    "The question bank file was deleted or moved away while the program was running, so nothing more can be "
-    "stored in it. To go on with it, quit, put it back in its place and start the program again.");
 
 // The window when it is open.
 template <class W>
@@ -175,7 +173,18 @@ const WindowRow kWindows[] = {
      [](Window* w) { return QStringList{as<frmNR>(w)->txt3->Text()}; },
      // The window stores nothing of its own: the hub behind it, "Add New Chapter".
      [](Window*) { real::Click(frmContents::instance()->cmdNew); }},
-    // The hub opens a fresh connection of its own to add a chapter.
+    {"term chosen in an open glossary",
+     [](frmContents* hub) { ASSERT_TRUE(glossary(hub)); },
+     [] { return QStringList{BankTest::Value("SELECT def FROM Terms ORDER BY terms LIMIT 1 OFFSET 1", "def")}; },
+     [](frmContents*) -> Window* {
+         frmTerms* terms = opened<frmTerms>();
+         if (!terms)
+             return nullptr;
+         ChooseRow(terms->List1, sorted(RowsOf(terms->List1)).value(1));
+         return terms;
+     },
+     [](Window* w) { return QStringList{as<frmTerms>(w)->txtDef->Text()}; },
+     [](Window* w) { real::Click(as<frmTerms>(w)->cmdUnlock); }},
     {"hub adding a chapter",
      [](frmContents*) {},
      [] { return BankTest::Column("SELECT Chapter FROM Chapters ORDER BY ID", "Chapter"); },
@@ -186,35 +195,27 @@ const WindowRow kWindows[] = {
          return hub;
      },
      [](Window* w) { return RowsOf(as<frmContents>(w)->List1); },
-     // "Save" stays offered, the name typed.
-     [](Window* w) { real::Click(as<frmContents>(w)->cmdSave); }},
+     // "Add New Chapter" itself is refused before it asks for a name.
+     [](Window* w) { real::Click(as<frmContents>(w)->cmdNew); }},
 };
-
-enum class Away { Deleted, Moved };
 
 struct Case {
     const WindowRow* window;
-    Away away;
+    const PathChangeInfo* change;
 };
 
 void PrintTo(const Case& c, std::ostream* out)
 {
-    *out << c.window->name << (c.away == Away::Deleted ? ", deleted" : ", moved");
+    *out << c.window->name << ", " << c.change->name;
 }
 
 std::vector<Case> everyCase()
 {
     std::vector<Case> cases;
     for (const WindowRow& window : kWindows)
-        for (Away away : {Away::Deleted, Away::Moved})
-            cases.push_back({&window, away});
+        for (const PathChangeInfo& change : EveryPathChange())
+            cases.push_back({&window, &change});
     return cases;
-}
-
-// Moved to another folder of the user's, as a file manager moves it.
-QString movedPath()
-{
-    return QDir::home().filePath(QStringLiteral("Elsewhere/QRVL2D.qbk"));
 }
 
 }  // namespace
@@ -224,25 +225,24 @@ protected:
     void SetUp() override { ASSERT_FALSE(InstallSampleBank().isEmpty()); }
 };
 
-class BankGone : public SampleBankTest, public ::testing::WithParamInterface<Case> {};
-using BankReplaced = SampleBankTest;
+class BankChanged : public SampleBankTest, public ::testing::WithParamInterface<Case> {};
 
-TEST_P(BankGone, AWindowOpenedAfterwardsReadsTheOpenBankAndRefusesStoresInOneLine)
+TEST_P(BankChanged, AWindowOpenedAfterwardsReadsTheOpenBankAndRefusesStoresInOneLine)
 {
     const WindowRow& row = *GetParam().window;
-    const bool moved = GetParam().away == Away::Moved;
+    const PathChangeInfo& change = *GetParam().change;
     frmContents* hub = OpenHub();
     ASSERT_NO_FATAL_FAILURE(row.before(hub));
     const QStringList expected = row.expected();
     ASSERT_FALSE(expected.isEmpty());
     const QByteArray bytes = BankFileBytes();
 
-    if (moved) {
-        ASSERT_TRUE(QDir::home().mkpath(QStringLiteral("Elsewhere")));
-        ASSERT_TRUE(QFile::rename(BankPath(), movedPath()));
-    } else {
-        ASSERT_TRUE(QFile::remove(BankPath()));
-    }
+    QString whyNot;
+    const std::unique_ptr<PathChangeMade> made = MakePathChange(change.change, &whyNot);
+    if (!made)
+        GTEST_SKIP() << "cannot be made here: " << whyNot.toStdString();
+    const QByteArray standing = WhatStandsAtBankPath();
+    Responder().Clear();
     Window* w = row.open(hub);
 
     ASSERT_TRUE(w);
@@ -250,52 +250,107 @@ TEST_P(BankGone, AWindowOpenedAfterwardsReadsTheOpenBankAndRefusesStoresInOneLin
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(row.shown(w), expected);
     EXPECT_EQ(hub->lblReadOnly->Text(), bank::kBankReadOnly);
+    // At most the state told, where opening is itself a store (the hub's new chapter).
+    EXPECT_LE(Responder().Texts(DialogKind::Message).size(), 1)
+        << Responder().Texts(DialogKind::Message).join(" | ").toStdString();
 
     row.store(w);
     row.store(w);
     const QStringList told = Responder().Texts(DialogKind::Message);
     ASSERT_GE(told.size(), 2) << told.join(" | ").toStdString();
-    EXPECT_TRUE(told.first().endsWith(QStringLiteral("\r") + kGone)) << told.first().toStdString();
-    for (const QString& line : told.mid(1))
-        EXPECT_EQ(line, kNothingStoredBankGone);
+    EXPECT_TRUE(told.first().contains(QString::fromLatin1(change.told))) << told.first().toStdString();
+    for (const QString& line : told) {
+        EXPECT_FALSE(line.contains(QStringLiteral("Aborting"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QString::fromLatin1(change.told))) << line.toStdString();
+    }
+    for (const QString& line : told.mid(1)) {
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Nothing was stored: "))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1Char('\r'))) << "one line: " << line.toStdString();
+    }
     EXPECT_FALSE(Application::QuitRequested());
-    EXPECT_FALSE(QFile::exists(BankPath())) << "no bank is made in its place";
-    if (moved) {
-        QFile file(movedPath());
+    EXPECT_EQ(WhatStandsAtBankPath(), standing) << "nothing is written at the bank's path";
+    if (change.change == PathChange::Moved) {
+        QFile file(MovedBankPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), bytes);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, BankGone, ::testing::ValuesIn(everyCase()),
+INSTANTIATE_TEST_SUITE_P(EveryWindow, BankChanged, ::testing::ValuesIn(everyCase()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              std::string name = info.param.window->name;
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                             return name + (info.param.away == Away::Deleted ? "_deleted" : "_moved");
+                             return name + "_" + info.param.change->name;
                          });
 
-// Another file put at the bank's path (a copy tool's rename), found by the hub's next store: a
-// window opened then opens that file, shows what it holds, and takes no store.
-TEST_F(BankReplaced, AWindowOpenedOnceTheReplacementWasFoundOpensTheNewFileReadOnly)
+// Another bank saved over the path: the program is not led to it. The window opened afterwards
+// shows the bank the program opened, and a store says what stands at the path now and that
+// nothing is stored until the program is started again.
+TEST_F(SampleBankTest, ABankReplacedByAnotherIsNotFollowed)
 {
     frmContents* hub = OpenHub();
+    const QString question = Value(QStringLiteral("SELECT Question FROM Questions WHERE Chapter = ? ORDER BY ID"),
+                                   "Question", {kChapter});
     const QString kept = BankPath() + QStringLiteral(".kept");
-    ASSERT_TRUE(QFile::rename(BankPath(), kept));
-    ASSERT_TRUE(QFile::copy(kept, BankPath()));
+    ASSERT_TRUE(QFile::copy(BankPath(), kept));
     Execute(QStringLiteral("UPDATE Questions SET Question = 'In the new file' WHERE Chapter = ?"), {kChapter});
+    ASSERT_TRUE(QFile::rename(BankPath(), BankPath() + QStringLiteral(".new")));
+    ASSERT_TRUE(QFile::rename(kept, BankPath()));
     const QByteArray inPlace = BankFileBytes();
-    real::ChooseInPopup(hub->cmbSkin, QStringLiteral("Fire"));
-    ASSERT_EQ(Responder().Texts().size(), 1);
-    Responder().Clear();
 
     frmMain* w = loadChapter(hub);
     ASSERT_TRUE(w);
     EXPECT_FALSE(Application::QuitRequested());
-    EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("In the new file"));
+    EXPECT_EQ(w->txtQuestion->Text(), QStringLiteral("In the new file")) << "the bank the program opened";
     EXPECT_EQ(w->lblCovemark->Text(), bank::kBankReadOnly);
     real::Click(w->cmdClone);
-    EXPECT_EQ(Responder().Texts(DialogKind::Message),
-              QStringList{QStringLiteral("Nothing was stored: the question bank file was replaced by another file "
-                                         "while the program was running.")});
+    real::Click(w->cmdClone);
+    const QStringList told = Responder().Texts(DialogKind::Message);
+    ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.last(),
+              QStringLiteral("Nothing was stored: the question bank file was replaced by another database file while "
+                             "the program was running; the program goes on with the bank it opened, and nothing is "
+                             "stored until it is started again."));
     EXPECT_EQ(BankFileBytes(), inPlace);
+    EXPECT_NE(question, QStringLiteral("In the new file"));
+}
+
+class DrillBankChanged : public DrillTest {
+protected:
+    void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty()); }
+};
+
+// The hub closed by its close box beside a drill, another file put at the bank's path, then the
+// drill's "Exit": the session cannot be stored (told), and the fresh hub opens on the bank the
+// program holds; the program goes on.
+TEST_F(DrillBankChanged, ExitThroughAFreshHubAfterTheBankWasReplacedGoesOn)
+{
+    frmContents* hub = OpenHub();
+    Choose(hub, QStringLiteral("Trauma"));
+    real::Click(hub->cmdMistakes);
+    ASSERT_TRUE(frmMain::exists());
+    frmMain* w = frmMain::instance();
+    const QStringList chapters = RowsOf(hub->List1);
+    real::CloseBox(hub);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(frmContents::exists());
+    QString whyNot;
+    ASSERT_TRUE(MakePathChange(PathChange::TextFile, &whyNot)) << whyNot.toStdString();
+    const QByteArray standing = WhatStandsAtBankPath();
+    Responder().Clear();
+
+    real::Click(w->cmdExit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    const QStringList told = Responder().Texts(DialogKind::Message);
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Your session was not stored.\r"))) << told.first().toStdString();
+    EXPECT_FALSE(Application::QuitRequested());
+    ASSERT_TRUE(frmContents::exists());
+    EXPECT_TRUE(frmContents::instance()->Visible());
+    EXPECT_EQ(RowsOf(frmContents::instance()->List1), chapters);
+    EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+    EXPECT_EQ(WhatStandsAtBankPath(), standing);
 }
