@@ -4,6 +4,7 @@
 #include "framework/CommandChanges.h"
 #include "framework/FollowUps.h"
 #include "framework/HeldActivations.h"
+#include "framework/HeldRhythm.h"
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
 #include "framework/LoopDepth.h"
@@ -74,6 +75,7 @@ struct LastPress {
     QPointer<QObject> target;
     bool delivered = false;
     quint64 timestamp = 0;
+    Qt::MouseButton button = Qt::NoButton;
 };
 
 struct Gate {
@@ -184,6 +186,8 @@ private:
         if (stamp)
             windowclock::Saw(*stamp);
         std::shared_ptr<changes::Record> record = takeHeld(stamp);
+        if (record && stamp)
+            rhythm::PauseAsTheUserDid(*stamp);
         activations::BeforeInput();
         if (windowclock::KeepsItsOwnQueue())
             meetTheWindowAsGiven(event, record != nullptr);
@@ -514,7 +518,8 @@ std::optional<Verdict> judgeByTheCommand(const changes::Record& record, QObject*
     return std::nullopt;
 }
 
-Verdict judge(QObject* receiver, const QEvent* event)
+// The piece by the rows of the rule that hold it to what it meets.
+Verdict judgeThePiece(QObject* receiver, const QEvent* event)
 {
     const auto drop = [](DropReason reason) { return Verdict{false, reason}; };
     const QEvent::Type type = event->type();
@@ -530,15 +535,35 @@ Verdict judge(QObject* receiver, const QEvent* event)
         if (const std::optional<Verdict> verdict = judgeByTheCommand(*record, receiver, event))
             return *verdict;
     }
-    if (input::IsPress(event) && input::InPopup(receiver)) {
-        gate().series.Break();
-    } else if (input::IsPress(event) && gate().series.GoesOn(static_cast<const QMouseEvent&>(*event), receiver)) {
-        if (gate().series.First() != receiver)
-            return drop(DropReason::SeriesElsewhere);
-        if (const Window* item = input::ItemActedOn(receiver, event); item && gate().series.ItemMovedSinceItBegan(*item))
-            return drop(DropReason::ItemMoved);
-    }
     return {};
+}
+
+// A press takes its place in the quick series, dropped or not; one that goes on with a series
+// whose first press acted is held to that press.
+Verdict judgeInItsSeries(Verdict verdict, QObject* receiver, const QMouseEvent& press)
+{
+    QuickSeries& series = gate().series;
+    if (input::InPopup(receiver)) {
+        series.Break();
+        return verdict;
+    }
+    if (!verdict.deliver) {
+        series.Dropped(press);
+        return verdict;
+    }
+    if (!series.GoesOn(press, receiver))
+        return verdict;
+    if (series.First() != receiver)
+        return {false, DropReason::SeriesElsewhere};
+    if (const Window* item = input::ItemActedOn(receiver, &press); item && series.ItemMovedSinceItBegan(*item))
+        return {false, DropReason::ItemMoved};
+    return verdict;
+}
+
+Verdict judge(QObject* receiver, const QEvent* event)
+{
+    const Verdict verdict = judgeThePiece(receiver, event);
+    return input::IsPress(event) ? judgeInItsSeries(verdict, receiver, static_cast<const QMouseEvent&>(*event)) : verdict;
 }
 
 // Acts on the verdict: a press's fate is kept for its release, and for the keys typed after it;
@@ -548,7 +573,8 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
     changes::Record* record = gate().judging.get();
     QWidget* top = record ? input::TopOf(receiver) : nullptr;
     if (input::IsPress(event)) {
-        gate().lastPress = {receiver, verdict.deliver, static_cast<const QInputEvent*>(event)->timestamp()};
+        const auto* press = static_cast<const QMouseEvent*>(event);
+        gate().lastPress = {receiver, verdict.deliver, press->timestamp(), press->button()};
         if (record && verdict.deliver) {
             record->PressDeliveredIn(top);
             record->FocusMovedByInput(top);
@@ -561,7 +587,10 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
         const LastPress& press = gate().lastPress;
         if (event->type() == QEvent::MouseButtonRelease && press.target == receiver && press.timestamp >= gate().lastSystemPress)
             input::KeepPressedThroughTheHold(receiver, event);
-        return deliverNow();
+        const bool accepted = deliverNow();
+        if (event->type() == QEvent::MouseButtonDblClick)
+            rhythm::DoubleClicked(static_cast<const QMouseEvent*>(event)->timestamp());
+        return accepted;
     }
     input::TellDropped(receiver, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(receiver); button && button->isDown())
@@ -570,6 +599,14 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
         hover.menu->setActiveAction(hover.item);
     event->accept();
     return true;
+}
+
+// The pointer moved with the button of a dropped press down: a drag of nothing, up to its release.
+bool dragOfADroppedPress(const QObject* receiver, const QEvent* event)
+{
+    const LastPress& press = gate().lastPress;
+    return event->type() == QEvent::MouseMove && receiver->isWidgetType() && !press.delivered
+        && (static_cast<const QMouseEvent*>(event)->buttons() & press.button);
 }
 
 // A focus that input delivered since the command moved is the user's.
@@ -703,6 +740,10 @@ public:
             gate().hoverBefore = {menu, menu->activeAction()};
         if (heldButtonTick(receiver, event))
             return true;
+        if (dragOfADroppedPress(receiver, event)) {
+            event->accept();
+            return true;
+        }
         if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
         const QObject* level = levels::Of(receiver);

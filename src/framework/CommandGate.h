@@ -17,7 +17,9 @@
 // for work just after it (a follow-up) runs before the next input.
 //
 // Each piece that waited meets what the one before it queued, laid out and painted done, as when
-// each comes on a pass of its own. A window the user activates while the command works is
+// each comes on a pass of its own; one the user gave more than the double-click time after a
+// double-click meets the timer of the triple click it started run out, as after the user's pause
+// (framework/HeldRhythm.h). A window the user activates while the command works is
 // reported outside that queue: the report waits in its place among the input given before it.
 // X11 keeps the input in a queue of its own, out of Qt's sight until the command is over: there
 // the pieces given while it worked are told by the X server's time at its end, a held key goes
@@ -40,6 +42,7 @@
 //   | given to, or reaching, a window no longer on screen (the input | dropped                     |
 //   | before it closed it; Qt still delivers what was queued for it) |                             |
 //   | a release whose press was dropped                              | dropped                     |
+//   | the pointer moved with the button of a dropped press down      | dropped                     |
 //   | held, in a window the command showed, closed or hid, or at a   | dropped                     |
 //   | point a window it showed now covers                            |                             |
 //   | held, a press, wheel turn or contextual click on a spot where  | dropped                     |
@@ -58,7 +61,9 @@
 //   | than its first (the first closed its window), or acts on an    |                             |
 //   | item the series moved on (a choice clicked twice answers once);|                             |
 //   | a series is of presses on controls: a press a popup takes (on  |                             |
-//   | its item, or outside it to close it) begins none               |                             |
+//   | its item, or outside it to close it) begins none; a press      |                             |
+//   | dropped takes its place by its time and spot, and a series's   |                             |
+//   | first press is its first delivered                             |                             |
 //   | otherwise                                                      | delivered                   |
 //
 // A box or dialog the command shows blocks the input given before it (Qt takes that input in the

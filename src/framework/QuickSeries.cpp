@@ -10,21 +10,38 @@
 
 bool QuickSeries::GoesOn(const QMouseEvent& press, QObject* target)
 {
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const QPointF moved = press.globalPosition() - globalPosition_;
-    const bool goesOn = valid_ && press.button() == button_
-        && (press.type() == QEvent::MouseButtonDblClick
-            || (press.timestamp() != 0 && press.timestamp() - timestamp_ <= quint64(hints->mouseDoubleClickInterval())
-                && qAbs(moved.x()) + qAbs(moved.y()) <= hints->mouseDoubleClickDistance()));
-    valid_ = true;
-    timestamp_ = press.timestamp();
-    globalPosition_ = press.globalPosition();
-    button_ = press.button();
+    const bool goesOn = follows(press) && !noneActed_;
+    note(press);
     if (!goesOn) {
+        noneActed_ = false;
         first_ = target;
         seen_ = scene::Current();
     }
     return goesOn;
+}
+
+void QuickSeries::Dropped(const QMouseEvent& press)
+{
+    if (!follows(press))
+        noneActed_ = true;
+    note(press);
+}
+
+bool QuickSeries::follows(const QMouseEvent& press) const
+{
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF moved = press.globalPosition() - globalPosition_;
+    return valid_ && press.button() == button_ && press.timestamp() != 0
+        && press.timestamp() - timestamp_ <= quint64(hints->mouseDoubleClickInterval())
+        && qAbs(moved.x()) + qAbs(moved.y()) <= hints->mouseDoubleClickDistance();
+}
+
+void QuickSeries::note(const QMouseEvent& press)
+{
+    valid_ = true;
+    timestamp_ = press.timestamp();
+    globalPosition_ = press.globalPosition();
+    button_ = press.button();
 }
 
 bool QuickSeries::ItemMovedSinceItBegan(const Window& window) const

@@ -1,11 +1,14 @@
 #pragma once
 // Framework use only: the presses of one quick series (a double-click, a triple click) on the
 // program's controls: each of one button at one spot within the double-click time of the one
-// before. A press a popup takes (on its item, or outside it to close it) is on none, and begins
+// before, told by the window system's stamps and points (Qt's own second press of a double-click
+// too). A press a popup takes (on its item, or outside it to close it) is on none, and begins
 // no series: the press after it is one of its own. The series belongs to
 // the control its first press reached and to the items the windows showed then: a later press
 // that reaches another control (the first closed its window, uncovering another), or acts on an
-// item the first press moved on, is not what the user aimed at.
+// item the first press moved on, is not what the user aimed at. A press dropped takes its place
+// in the series by its time and spot but acts on nothing: a series it begins belongs to its first
+// press that acts.
 
 #include "framework/Scene.h"
 
@@ -20,6 +23,8 @@ class QuickSeries {
 public:
     // Notes a press reaching `target`; true when it goes on with the series before it.
     bool GoesOn(const QMouseEvent& press, QObject* target);
+    // Notes a press that was dropped.
+    void Dropped(const QMouseEvent& press);
     // A press on no control of the program's: the next press begins a series.
     void Break() { valid_ = false; }
     QObject* First() const { return first_; }
@@ -27,7 +32,11 @@ public:
     bool ItemMovedSinceItBegan(const Window& window) const;
 
 private:
+    bool follows(const QMouseEvent& press) const;
+    void note(const QMouseEvent& press);
+
     bool valid_ = false;
+    bool noneActed_ = false;   // every press of it so far was dropped
     quint64 timestamp_ = 0;   // of its last press
     QPointF globalPosition_;
     Qt::MouseButton button_ = Qt::NoButton;

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTextEdit>
 
 #include <functional>
@@ -152,6 +153,23 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
          [](frmMain* w) { return QStringList{w->txtQuestion->Text(), w->txtSet->Text()}; },
          [](frmMain* w, const QString& before) {
              EXPECT_EQ(w->txtQuestion->Text(), before.left(2) + QStringLiteral("xyz") + before.mid(6));
+         }},
+        // A text area times its triple click from its double-click: held input comes in one burst,
+        // yet the click the student gave a second later is one of its own.
+        {"a double-click on the unlocked question's first word, a second's pause, a click there and a letter", true,
+         [](frmMain*) {},
+         [](frmMain* w) {
+             QTextEdit* edit = EditorOf(w->txtQuestion);
+             ASSERT_TRUE(edit);
+             const QPoint word = BeforeCharacter(edit, 1);
+             real::Click(edit->viewport(), real::kOnItsOwn, word);
+             real::Click(edit->viewport(), 150, word);
+             real::Click(edit->viewport(), 900, word);
+             Type(w, QStringLiteral("x"));
+         },
+         [](frmMain* w) { return QStringList{w->txtQuestion->Text()}; },
+         [](frmMain* w, const QString& before) {
+             EXPECT_EQ(w->txtQuestion->Text(), before.left(1) + QStringLiteral("x") + before.mid(1)) << "no triple click";
          }},
         {"Search, letters, then Ctrl+A and a letter", false, [](frmMain*) {},
          [](frmMain* w) {
@@ -567,6 +585,114 @@ TEST_F(HeldLikeAfterPrintTest, AClickIntoAChoiceWhileAPrintWalksTheUnlockedChapt
     }
     EXPECT_EQ(left[true], left[false]) << "no key pressed >Next>";
     EXPECT_EQ(choice[true], choice[false]) << "no key reached choice A's text";
+}
+
+// Every press the gate drops on `target` while it lives, with its reason.
+class PressesDroppedOn {
+public:
+    explicit PressesDroppedOn(Control* target)
+    {
+        commands::WatchDrops([this, widget = target->widget()](const commands::Dropped& drop) {
+            if (drop.target == widget && (drop.eventType == QEvent::MouseButtonPress || drop.eventType == QEvent::MouseButtonDblClick))
+                drops_.push_back(drop);
+        });
+    }
+    ~PressesDroppedOn() { commands::WatchDrops({}); }
+    PressesDroppedOn(const PressesDroppedOn&) = delete;
+    PressesDroppedOn& operator=(const PressesDroppedOn&) = delete;
+    const std::vector<commands::Dropped>& Drops() const { return drops_; }
+
+private:
+    std::vector<commands::Dropped> drops_;
+};
+
+// The main window on the Grid chapter's second question, and the printing centre set to print
+// its questions alone: "Build Test" then walks the main window through them.
+frmBuild* ReadyToPrintTheGridChapter(frmMain*& w)
+{
+    EXPECT_FALSE(InstallFixtureBank(QStringLiteral("prints_bank")).isEmpty());
+    w = DrillTest::Launch(QStringLiteral("Grid"));
+    if (!w)
+        return nullptr;
+    real::Click(w->cmdNext);
+    real::Click(w->cmdBuild);
+    RuleSettle();
+    frmBuild* centre = frmBuild::exists() ? frmBuild::instance() : nullptr;
+    if (centre) {
+        real::Click(centre->optNoAnswers);
+        QueuePdf();
+    }
+    return centre;
+}
+
+// The middle of where a click puts the caret before the character at `position` of a field.
+QPoint BeforeCharacterOf(QLineEdit* field, int position)
+{
+    QList<int> xs;
+    for (int x = 0; x < field->width(); ++x) {
+        if (field->cursorPositionAt(QPoint(x, field->height() / 2)) == position)
+            xs << x;
+    }
+    EXPECT_FALSE(xs.isEmpty()) << "no spot for position " << position;
+    return QPoint(xs.isEmpty() ? 0 : xs.at(xs.size() / 2), field->height() / 2);
+}
+
+// A double-click on choice A across a print's end: its first click comes while the print walks the
+// chapter and is dropped, as the print moved the question; its second comes just after the print.
+// The second acts as a click of its own given then: choice A answers the question the print left.
+TEST_F(HeldLikeAfterPrintTest, TheSecondClickOfADoubleClickAcrossAPrintsEndActsAsAClickOfItsOwn)
+{
+    QStringList outcomes[2];   // a click right after the print; a double-click across its end
+    for (const bool across : {false, true}) {
+        SCOPED_TRACE(across ? "a double-click across the print's end" : "a click right after the print");
+        frmMain* w = nullptr;
+        frmBuild* centre = ReadyToPrintTheGridChapter(w);
+        ASSERT_TRUE(centre);
+        const PressesDroppedOn dropped(w->optA);
+        if (across) {
+            const InputAtYield input([w] { real::Click(w->optA); });
+            real::Click(centre->cmdBuild);
+            ASSERT_TRUE(input.Sent()) << "the print yielded";
+            real::Click(w->optA, 120);
+        } else {
+            real::Click(centre->cmdBuild);
+            RuleSettle();
+            real::Click(w->optA);
+        }
+        RuleSettle();
+        outcomes[across] = QStringList{w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w);
+        ASSERT_EQ(dropped.Drops().size(), std::size_t(across)) << "the first click alone is dropped";
+        if (across)
+            EXPECT_NE(dropped.Drops().front().reason, commands::DropReason::SeriesElsewhere);
+        RuleCloseAll();
+    }
+    EXPECT_EQ(outcomes[false].at(1), QStringLiteral("1")) << "the click chose A";
+    EXPECT_EQ(outcomes[true], outcomes[false]);
+}
+
+// A drag across the chapter bar's field while a print walks the chapter: its press is dropped, as
+// the print changed the field, and the pointer's moves with the button down select nothing in it,
+// as after the print alone. The same drag right after the print selects what it crossed.
+TEST_F(HeldLikeAfterPrintTest, ADragWhosePressIsDroppedDuringAPrintSelectsNothing)
+{
+    QString selected[2];   // the drag right after the print; held while it walks
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held while the print walks" : "right after the print");
+        frmMain* w = nullptr;
+        frmBuild* centre = ReadyToPrintTheGridChapter(w);
+        ASSERT_TRUE(centre);
+        auto* field = qobject_cast<QLineEdit*>(w->txtChapter->widget());
+        ASSERT_TRUE(field);
+        ASSERT_EQ(field->text(), QStringLiteral("Grid"));
+        const PressesDroppedOn dropped(w->txtChapter);
+        PrintGiving(centre, held, [field] { real::Drag(field, BeforeCharacterOf(field, 1), BeforeCharacterOf(field, 3)); });
+        RuleSettle();
+        selected[held] = field->selectedText();
+        EXPECT_EQ(dropped.Drops().size(), std::size_t(held)) << "the press is dropped only held";
+        RuleCloseAll();
+    }
+    EXPECT_EQ(selected[false], QStringLiteral("ri"));
+    EXPECT_EQ(selected[true], QString());
 }
 
 // A click on choice A while a print walks the locked chapter is dropped: the print moved the
