@@ -315,15 +315,15 @@ TEST_F(SampleBankTest, ABankReplacedByAnotherIsNotFollowed)
     EXPECT_NE(question, QStringLiteral("In the new file"));
 }
 
-class DrillBankChanged : public DrillTest {
+class DrillBankChanged : public DrillTest, public ::testing::WithParamInterface<PathChangeInfo> {
 protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty()); }
 };
 
-// The hub closed by its close box beside a drill, another file put at the bank's path, then the
-// drill's "Exit": the session cannot be stored (told), and the fresh hub opens on the bank the
+// The hub closed by its close box beside a drill, the bank's file changed, then the drill's
+// "Exit": the session cannot be stored (told once), and the fresh hub opens on the bank the
 // program holds; the program goes on.
-TEST_F(DrillBankChanged, ExitThroughAFreshHubAfterTheBankWasReplacedGoesOn)
+TEST_P(DrillBankChanged, ExitThroughAFreshHubGoesOn)
 {
     frmContents* hub = OpenHub();
     Choose(hub, QStringLiteral("Trauma"));
@@ -336,7 +336,9 @@ TEST_F(DrillBankChanged, ExitThroughAFreshHubAfterTheBankWasReplacedGoesOn)
     QCoreApplication::processEvents();
     ASSERT_FALSE(frmContents::exists());
     QString whyNot;
-    ASSERT_TRUE(MakePathChange(PathChange::TextFile, &whyNot)) << whyNot.toStdString();
+    const std::unique_ptr<PathChangeMade> made = MakePathChange(GetParam().change, &whyNot);
+    if (!made)
+        GTEST_SKIP() << "cannot be made here: " << whyNot.toStdString();
     const QByteArray standing = WhatStandsAtBankPath();
     Responder().Clear();
 
@@ -347,6 +349,7 @@ TEST_F(DrillBankChanged, ExitThroughAFreshHubAfterTheBankWasReplacedGoesOn)
     const QStringList told = Responder().Texts(DialogKind::Message);
     ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
     EXPECT_TRUE(told.first().startsWith(QStringLiteral("Your session was not stored.\r"))) << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QString::fromLatin1(GetParam().told))) << told.first().toStdString();
     EXPECT_FALSE(Application::QuitRequested());
     ASSERT_TRUE(frmContents::exists());
     EXPECT_TRUE(frmContents::instance()->Visible());
@@ -354,3 +357,6 @@ TEST_F(DrillBankChanged, ExitThroughAFreshHubAfterTheBankWasReplacedGoesOn)
     EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
     EXPECT_EQ(WhatStandsAtBankPath(), standing);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, DrillBankChanged, ::testing::ValuesIn(EveryPathChange()),
+                         [](const ::testing::TestParamInfo<PathChangeInfo>& info) { return std::string(info.param.name); });
