@@ -287,6 +287,50 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
     }
 }
 
+// The student brings the main window forward by its title bar (the window manager's activation,
+// no click the program sees) while the hub works out a chapter's statistics, then types to it:
+// every key, the first too, meets the main window as it does right after.
+TEST_F(HeldLikeAfterTest, KeysAfterTheWindowManagerBroughtTheMainWindowForwardGoToIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmMain*)> keys;
+    } rows[] = {
+        {"Ctrl+R", [](frmMain* w) { Key(w, Qt::Key_R, Qt::ControlModifier); }},
+        {"Ctrl+U", [](frmMain* w) { Key(w, Qt::Key_U, Qt::ControlModifier); }},
+        {"Alt+Q, Down, Return", [](frmMain* w) {
+             Key(w, Qt::Key_Q, Qt::AltModifier);
+             Key(w, Qt::Key_Down);
+             Key(w, Qt::Key_Return);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];
+        for (When when : {When::RightAfter, When::WhileTheHubWorks}) {
+            SCOPED_TRACE(Name(when));
+            frmMain* w = DrillBesideTheHub(false);
+            ASSERT_TRUE(w);
+            Responder().Clear();
+            Give(when, [&] {
+                real::ActivateAsAWindowManagerDoes(w->host());
+                row.keys(w);
+            });
+            RuleSettle();
+            const QStringList seen = QStringList{VisibleWindows().join(QLatin1Char(',')), w->txtChapter->Text(), w->txtSet->Text(),
+                                                 Yes(mainwindow::InState(*w, mainwindow::EditState::Unlocked)),
+                                                 Yes(QApplication::activePopupWidget() != nullptr),
+                                                 Responder().Texts().join(QLatin1Char('|'))}
+                                     + Counters(w);
+            outcomes[int(when)] = seen.join(QLatin1Char(';')).toStdString();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[int(When::WhileTheHubWorks)], outcomes[int(When::RightAfter)]);
+    }
+}
+
 // Keys whose aim does not hang on the focus act as right after a command that moved the focus: a
 // shortcut on its action's item, Alt+letter and the keys of the menu it opens on the menu, Escape
 // on the window's cancel button. "R" greys itself while the saved sessions are listed, and Qt
