@@ -237,13 +237,15 @@ private:
     static void meetTheWindowAsGiven(QWindowSystemInterfacePrivate::WindowSystemEvent* event, bool held)
     {
         using P = QWindowSystemInterfacePrivate;
+        // Every key taken up is told, held or not: only the keys still waiting are kept.
+        auto* key = event->type == P::Key ? static_cast<P::KeyEvent*>(event) : nullptr;
+        QWindow* typed = key ? typedto::Taken(key->timestamp, key->keyType == QEvent::KeyPress) : nullptr;
         if (!held) {
             activations::MakeAll();
             return;
         }
-        if (event->type == P::Key) {
-            auto* key = static_cast<P::KeyEvent*>(event);
-            if (QWindow* typed = typedto::WindowOf(key->timestamp))
+        if (key) {
+            if (typed)
                 key->window = typed;
             activations::BeforeInputTo(key->window);
         } else if (event->type == P::Mouse) {
