@@ -52,8 +52,6 @@ public:
     bool Touched(const QWidget* window, QPoint inWindow) const;
     // The command moved its window's focus to that widget, and no input delivered since moved it.
     bool MovedFocusTo(const QWidget* widget) const;
-    // The command moved the window's focus, and no input delivered since moved it.
-    bool MovedFocusIn(const QWidget* window) const { return focusMovedTo_.contains(window); }
     // The window's focus was moved by input after the command (a click, Tab): the user's own.
     void FocusMovedByInput(const QWidget* window);
     // The window shows another item than when the command began.

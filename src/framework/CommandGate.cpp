@@ -241,13 +241,15 @@ private:
     static void meetTheWindowAsGiven(QWindowSystemInterfacePrivate::WindowSystemEvent* event, bool held)
     {
         using P = QWindowSystemInterfacePrivate;
+        // Every key taken up is told, held or not: only the keys still waiting are kept.
+        auto* key = event->type == P::Key ? static_cast<P::KeyEvent*>(event) : nullptr;
+        QWindow* typed = key ? typedto::Taken(key->timestamp, key->keyType == QEvent::KeyPress) : nullptr;
         if (!held) {
             activations::MakeAll();
             return;
         }
-        if (event->type == P::Key) {
-            auto* key = static_cast<P::KeyEvent*>(event);
-            if (QWindow* typed = typedto::WindowOf(key->timestamp))
+        if (key) {
+            if (typed)
                 key->window = typed;
             activations::BeforeInputTo(key->window);
         } else if (event->type == P::Mouse) {
@@ -510,8 +512,9 @@ std::optional<Verdict> judgeByTheCommand(const changes::Record& record, QObject*
     // A key meant for what a dropped press would have focused: it now meets another focus.
     if (QWidget* meant = key && typedTo ? record.FocusMeantByADroppedPress(typedTo) : nullptr; meant && input::WouldReach(meant, event))
         return drop(DropReason::BehindDroppedPress);
-    // The focus the command moved counts only for a key that goes to the focus.
-    if (typedTo && input::ReachesTheFocus(receiver, event) && record.MovedFocusIn(typedTo))
+    // The focus the command moved counts only for a key that goes to that very widget: not to the
+    // menu bar the keyboard walks, a popup, or a focus the user's input gave since.
+    if (input::ReachesTheFocus(receiver, event) && record.MovedFocusTo(qobject_cast<QWidget*>(receiver)))
         return drop(DropReason::CommandMovedFocus);
     if (const Window* item = input::ItemActedOn(receiver, event); item && record.MovedItemOf(*item))
         return drop(DropReason::ItemMoved);

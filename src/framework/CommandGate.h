@@ -52,8 +52,9 @@
 //   | meant to focus (not a shortcut it leaves to its action, nor    |                             |
 //   | Return or Escape it leaves to the window's button)             |                             |
 //   | held, a key going to the focus (typed into it, or Tab), where  | dropped                     |
-//   | the command moved the focus (a click or Tab delivered since    |                             |
-//   | gives the focus back to the user)                              |                             |
+//   | it reaches the very widget the command moved the focus to (a   |                             |
+//   | click or Tab delivered since gives the focus back to the user; |                             |
+//   | the menu bar the keyboard walks and a popup are not that focus)|                             |
 //   | held, and what it presses acts on an item the command moved on | dropped                     |
 //   | (Window::ItemActedOn: a control, Return's default button,      |                             |
 //   | Escape's cancel button, a shortcut's or a chosen menu item)    |                             |

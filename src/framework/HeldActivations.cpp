@@ -23,14 +23,15 @@ struct Held {
     QPointer<QWindow> window;   // none: every window was deactivated
     bool ofAWindow;
     Qt::FocusReason reason;
-    quint64 after;   // made once this many pieces of input have been delivered
+    quint64 after;   // made once this many pieces of input have been given to Qt, before the next
 };
 
 struct State {
     std::deque<Held> held;
     std::optional<Held> afterPopup;   // met a popup up: made once it has closed
-    quint64 inputTaken = 0;
-    int delivering = 0;   // pieces of input on their way now, whose command may yield
+    // Pieces of input Qt has begun to deliver. Counted as each begins: the piece whose command
+    // yields ends only after the input held behind it, which was given after it.
+    quint64 inputBegun = 0;
     bool making = false;
 };
 
@@ -109,11 +110,10 @@ bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     // queued is the input given before this activation.
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
     auto* activated = static_cast<QWindowSystemInterfacePrivate::ActivatedWindowEvent*>(event);
-    // The pieces on their way (a command one of them started yields now) come before it too.
-    const auto before = quint64(s.delivering) + quint64(QWindowSystemInterfacePrivate::windowSystemEventsQueued());
+    const auto before = quint64(QWindowSystemInterfacePrivate::windowSystemEventsQueued());
     if (!userInputQueued() && s.held.empty())
         return false;   // nothing the user gave waits before it: it comes in its turn now
-    s.held.push_back({activated->activated, activated->activated != nullptr, activated->reason, s.inputTaken + before});
+    s.held.push_back({activated->activated, activated->activated != nullptr, activated->reason, s.inputBegun + before});
     return true;
 }
 
@@ -122,7 +122,7 @@ namespace {
 void makeDue()
 {
     State& s = state();
-    while (!s.held.empty() && s.held.front().after <= s.inputTaken) {
+    while (!s.held.empty() && s.held.front().after <= s.inputBegun) {
         const Held next = s.held.front();
         s.held.pop_front();
         make(next);
@@ -134,13 +134,11 @@ void makeDue()
 void BeforeInput()
 {
     makeDue();
-    ++state().delivering;
+    ++state().inputBegun;
 }
 
 void AfterInput()
 {
-    --state().delivering;
-    ++state().inputTaken;
     makeWhatWaitedForAPopup();
     makeDue();
 }

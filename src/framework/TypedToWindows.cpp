@@ -10,17 +10,27 @@
 
 #include <xcb/xcb.h>
 
-#include <deque>
-#include <optional>
+#include <algorithm>
 
 namespace typedto {
 
-namespace {
+void KeysWaiting::Given(unsigned long stamp, bool press, std::uint32_t window)
+{
+    keys_.push_back({stamp, press, window});
+}
 
-struct Typed {
-    unsigned long stamp;
-    xcb_window_t window;
-};
+std::optional<std::uint32_t> KeysWaiting::Taken(unsigned long stamp, bool press)
+{
+    // Qt takes the keys up in the order the X server gave them.
+    const auto key = std::find_if(keys_.begin(), keys_.end(), [&](const Key& k) { return k.stamp == stamp && k.press == press; });
+    if (key == keys_.end())
+        return std::nullopt;
+    const std::uint32_t window = key->window;
+    keys_.erase(keys_.begin(), key + 1);
+    return window;
+}
+
+namespace {
 
 // Sees every X event before Qt's plugin handles it, and lets it through.
 class KeyWindows : public QAbstractNativeEventFilter {
@@ -33,26 +43,12 @@ public:
         const uint8_t kind = event->response_type & ~0x80;
         if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
             const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-            typed_.push_back({key->time, key->event});
-            // Qt takes each key up right after the plugin has seen it: a few are plenty.
-            constexpr std::size_t kKept = 64;
-            while (typed_.size() > kKept)
-                typed_.pop_front();
+            waiting.Given(key->time, kind == XCB_KEY_PRESS, key->event);
         }
         return false;
     }
 
-    std::optional<xcb_window_t> WindowOf(unsigned long stamp) const
-    {
-        for (auto it = typed_.rbegin(); it != typed_.rend(); ++it) {
-            if (it->stamp == stamp)
-                return it->window;
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::deque<Typed> typed_;
+    KeysWaiting waiting;
 };
 
 KeyWindows*& filter()
@@ -71,11 +67,11 @@ void Watch()
     QCoreApplication::instance()->installNativeEventFilter(filter());
 }
 
-QWindow* WindowOf(unsigned long stamp)
+QWindow* Taken(unsigned long stamp, bool press)
 {
     if (!filter())
         return nullptr;
-    const std::optional<xcb_window_t> typedTo = filter()->WindowOf(stamp);
+    const std::optional<std::uint32_t> typedTo = filter()->waiting.Taken(stamp, press);
     if (!typedTo)
         return nullptr;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -182,30 +183,68 @@ TEST(HeldInputOnX, AClickGivenWhileACommandWorksActsAfterItWithNothingElseComing
     EXPECT_EQ(left->log, QStringList({"worked", "counted"}));
 }
 
+// The left window active with the focus in its field and F6 a shortcut of each window, for keys
+// typed while the left window's work goes on: "ab" and F6, and where they went.
+struct KeysToTwoWindows {
+    frmRight* right = frmRight::instance();
+    frmLeft* left = nullptr;   // shown after the right one, as the window the keys start in
+    QStringList shortcuts;
+    std::unique_ptr<QAction> leftF6;
+    std::unique_ptr<QAction> rightF6;
+
+    KeysToTwoWindows()
+    {
+        waitShown(right->txtTyped);
+        right->txtTyped->SetText(QString());
+        left = frmLeft::instance();
+        waitShown(left->cmdWork);
+        left->txtTyped->SetText(QString());
+        left->log.clear();
+        leftF6 = AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [this] { shortcuts << QStringLiteral("left"); });
+        rightF6 = AddWindowShortcut(right->txtTyped, QStringLiteral("F6"), [this] { shortcuts << QStringLiteral("right"); });
+        left->txtTyped->SetFocus();
+        RunUntil([this] { return QGuiApplication::focusWindow() == topOf(left->txtTyped)->windowHandle(); }, 3000);
+    }
+
+    static void TypeAbAndF6()
+    {
+        xsession::Type("ab");
+        xsession::Key("F6");
+    }
+
+    // The keys went to `window`'s field and its F6, and `active` is in front.
+    void ExpectTakenBy(const frmLeft* window, const char* active) const { expect(window->txtTyped, "left", active); }
+    void ExpectTakenBy(const frmRight* window, const char* active) const { expect(window->txtTyped, "right", active); }
+
+private:
+    void expect(const TextField* took, const char* name, const char* active) const
+    {
+        for (const TextField* field : {left->txtTyped, right->txtTyped})
+            EXPECT_EQ(field->Text(), field == took ? QStringLiteral("ab") : QString()) << field->widget()->window()->windowTitle().toStdString();
+        EXPECT_EQ(shortcuts, QStringList({QString::fromLatin1(name)}));
+        QWidget* inFront = std::string(active) == "left" ? topOf(left->txtTyped) : topOf(right->txtTyped);
+        EXPECT_EQ(QGuiApplication::focusWindow(), inFront->windowHandle()) << active << " is active";
+    }
+};
+
 // The window manager gives the focus to the window clicked while the command works; the keys
 // typed before that click were typed to the window active then, and go there, shortcuts too.
 // `commandBefore`: a key the user pressed just before is its own command, and the one that
-// takes the keys ends long after it.
-void keysTypedBeforeAClickOnAnotherWindow(bool commandBefore)
+// takes the keys ends long after it. `moreKeys`: that many keys more (Shift, which types nothing)
+// typed before the click.
+void keysTypedBeforeAClickOnAnotherWindow(bool commandBefore, int moreKeys = 0)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
-    frmRight* right = frmRight::instance();
-    waitShown(right->txtTyped);
-    right->txtTyped->SetText(QString());
-    frmLeft* left = frmLeft::instance();
-    waitShown(left->cmdWork);
-    left->txtTyped->SetText(QString());
-    left->log.clear();
-    QStringList shortcuts;
-    const auto leftF6 = AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("left"); });
-    const auto rightF6 = AddWindowShortcut(right->txtTyped, QStringLiteral("F6"), [&shortcuts] { shortcuts << QStringLiteral("right"); });
-    left->txtTyped->SetFocus();
-    RunUntil([left] { return QGuiApplication::focusWindow() == topOf(left->txtTyped)->windowHandle(); }, 3000);
-    const QPoint rightField = centreOnScreen(right->txtTyped);
+    KeysToTwoWindows keys;
+    const QPoint rightField = centreOnScreen(keys.right->txtTyped);
     WhileItWorks work;
-    work.input = [rightField] {
-        xsession::Type("ab");
-        xsession::Key("F6");
+    work.input = [rightField, moreKeys] {
+        KeysToTwoWindows::TypeAbAndF6();
+        std::string shifts;
+        for (int key = 0; key < moreKeys; ++key)
+            shifts += " shift";
+        if (moreKeys > 0)
+            xsession::Key("--delay 0" + shifts);
         xsession::ClickAt(rightField.x(), rightField.y());
     };
     std::function<void()> before = [] {};
@@ -214,16 +253,38 @@ void keysTypedBeforeAClickOnAnotherWindow(bool commandBefore)
         work.stillMs = 700;
         before = [] { xsession::Key("shift"); };
     }
-    giveWhileItWorks(left, work, true, before);
-    EXPECT_EQ(left->txtTyped->Text(), QStringLiteral("ab"));
-    EXPECT_EQ(right->txtTyped->Text(), QString());
-    EXPECT_EQ(shortcuts, QStringList({"left"}));
-    EXPECT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle()) << "the click made it active";
+    giveWhileItWorks(keys.left, work, true, before);
+    keys.ExpectTakenBy(keys.left, "right");   // the click made the right window active
 }
 
 TEST(HeldInputOnX, KeysTypedBeforeAClickOnAnotherWindowStayWithTheirOwn)
 {
     keysTypedBeforeAClickOnAnotherWindow(false);
+}
+
+// However many keys came between: each held key keeps the window it was typed to.
+TEST(HeldInputOnX, KeysTypedBeforeTwoHundredMoreAndAClickOnAnotherWindowStayWithTheirOwn)
+{
+    keysTypedBeforeAClickOnAnotherWindow(false, 200);
+}
+
+// The window manager brings the right window forward by its title bar while the command works
+// (an activation, and no click the program sees); the keys typed after it go there, the first
+// too.
+TEST(HeldInputOnX, KeysTypedAfterTheWindowManagerBroughtAnotherWindowForwardGoThere)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    KeysToTwoWindows keys;
+    const std::optional<std::string> right = xsession::WindowTitled("Right", 3000);
+    ASSERT_TRUE(right);
+    WhileItWorks work;
+    work.input = [&right] {
+        xsession::ClickTitleBar(*right);
+        xsession::WaitFocused(*right, 3000);
+        KeysToTwoWindows::TypeAbAndF6();
+    };
+    giveWhileItWorks(keys.left, work, true);
+    keys.ExpectTakenBy(keys.right, "right");
 }
 
 // The command ends more than a moment after the key before it: what that key's end left to be

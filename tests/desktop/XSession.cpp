@@ -115,6 +115,26 @@ void ClickCloseBox(const std::string& id)
     ClickAt(g->x + g->width + frame.right - frame.top / 2 - 2, g->y - frame.top / 2);
 }
 
+void ClickTitleBar(const std::string& id)
+{
+    const std::optional<Geometry> g = GeometryOf(id);
+    if (!g)
+        return;
+    ClickAt(g->x + g->width / 2, g->y - frameOf(id).top / 2);
+}
+
+bool WaitFocused(const std::string& id, int ms)
+{
+    for (int waited = 0; waited <= ms; waited += 50) {
+        std::istringstream focused(run("xdotool getwindowfocus"));
+        std::string now;
+        if (focused >> now && now == id)
+            return true;
+        pause(50);
+    }
+    return false;
+}
+
 void ClickAt(int x, int y)
 {
     run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");

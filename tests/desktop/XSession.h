@@ -30,6 +30,10 @@ void KeyIn(const std::string& id, const std::string& key);
 void ClickIn(const std::string& id, int x, int y);
 // A left click on the window manager's close box in the title bar over the window.
 void ClickCloseBox(const std::string& id);
+// A left click in the middle of the window manager's title bar over the window.
+void ClickTitleBar(const std::string& id);
+// Waits up to `ms` for the X server's focus to be in the window; true when it is.
+bool WaitFocused(const std::string& id, int ms);
 // A left click at a point of the screen.
 void ClickAt(int x, int y);
 // Characters typed, and a key (xdotool's name: "ctrl+u"), to the window that has the focus.

@@ -18,9 +18,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextEdit>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 // Both ways of giving the input share these; as members they stay apart from the other tests'
 // helpers compiled beside them.
@@ -305,6 +308,50 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
     }
 }
 
+// The student brings the main window forward by its title bar (the window manager's activation,
+// no click the program sees) while the hub works out a chapter's statistics, then types to it:
+// every key, the first too, meets the main window as it does right after.
+TEST_F(HeldLikeAfterTest, KeysAfterTheWindowManagerBroughtTheMainWindowForwardGoToIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmMain*)> keys;
+    } rows[] = {
+        {"Ctrl+R", [](frmMain* w) { Key(w, Qt::Key_R, Qt::ControlModifier); }},
+        {"Ctrl+U", [](frmMain* w) { Key(w, Qt::Key_U, Qt::ControlModifier); }},
+        {"Alt+Q, Down, Return", [](frmMain* w) {
+             Key(w, Qt::Key_Q, Qt::AltModifier);
+             Key(w, Qt::Key_Down);
+             Key(w, Qt::Key_Return);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];
+        for (When when : {When::RightAfter, When::WhileTheHubWorks}) {
+            SCOPED_TRACE(Name(when));
+            frmMain* w = DrillBesideTheHub(false);
+            ASSERT_TRUE(w);
+            Responder().Clear();
+            Give(when, [&] {
+                real::ActivateAsAWindowManagerDoes(w->host());
+                row.keys(w);
+            });
+            RuleSettle();
+            const QStringList seen = QStringList{VisibleWindows().join(QLatin1Char(',')), w->txtChapter->Text(), w->txtSet->Text(),
+                                                 Yes(mainwindow::InState(*w, mainwindow::EditState::Unlocked)),
+                                                 Yes(QApplication::activePopupWidget() != nullptr),
+                                                 Responder().Texts().join(QLatin1Char('|'))}
+                                     + Counters(w);
+            outcomes[int(when)] = seen.join(QLatin1Char(';')).toStdString();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[int(When::WhileTheHubWorks)], outcomes[int(When::RightAfter)]);
+    }
+}
+
 // Keys whose aim does not hang on the focus act as right after a command that moved the focus: a
 // shortcut on its action's item, Alt+letter and the keys of the menu it opens on the menu, Escape
 // on the window's cancel button. "R" greys itself while the saved sessions are listed, and Qt
@@ -323,6 +370,31 @@ TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMoved
         return QStringList{main()->txtSet->Text(), Yes(mainwindow::InState(*main(), mainwindow::EditState::Unlocked)),
                            Yes(QApplication::activePopupWidget() != nullptr)};
     };
+    // Enough saved sessions that "R" yields while it lists them.
+    const auto manySavedSessions = [] {
+        frmMain* w = SessionTest::DrillAirwayWithSavedSessions(40);
+        ASSERT_TRUE(w);
+        RuleSettle();
+        Responder().Clear();
+    };
+    // The Questions menu walked by the keyboard and closed with Escape, which leaves its title lit
+    // and the keyboard with the menu bar; then `again`, which drops the menu down once more.
+    const auto walkThenAgain = [main](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> again) {
+        return [main, again] {
+            Key(main(), Qt::Key_Q, Qt::AltModifier);
+            Key(main(), Qt::Key_Down);
+            Key(main(), Qt::Key_Escape);
+            for (const auto& [key, modifiers] : again)
+                Key(main(), key, modifiers);
+        };
+    };
+    const auto walkState = [mainState] {
+        const QWidget* popup = QApplication::activePopupWidget();
+        auto* menu = qobject_cast<const QMenu*>(popup);
+        return mainState() + QStringList{menu ? menu->title() : QString(), VisibleWindows().join(QLatin1Char(',')),
+                                         Responder().Texts().join(QLatin1Char('|'))};
+    };
+    const auto menuDroppedDown = [] { EXPECT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget())) << "the menu dropped down again"; };
     const auto review = [] {
         EXPECT_FALSE(InstallFixtureBank(QStringLiteral("review_bank")).isEmpty());
         ReviewTest::OpenReview(Launch(QStringLiteral("Cardiac")));
@@ -352,6 +424,12 @@ TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMoved
              Key(main(), Qt::Key_Return);
          },
          mainState, [main] { EXPECT_EQ(main()->txtSet->Text(), QStringLiteral("1")) << "renumbered and shown from the first"; }},
+        {"R, then Alt+Q, Down, Escape, Space", manySavedSessions, [main] { real::Click(main()->cmdRecall); },
+         walkThenAgain({{Qt::Key_Space, Qt::NoModifier}}), walkState, menuDroppedDown},
+        {"R, then Alt+Q, Down, Escape, Right, Down", manySavedSessions, [main] { real::Click(main()->cmdRecall); },
+         walkThenAgain({{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}}), walkState, menuDroppedDown},
+        {"R, then Alt+Q, Down, Escape, Down, and Ctrl+M to the menu", manySavedSessions, [main] { real::Click(main()->cmdRecall); },
+         walkThenAgain({{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_M, Qt::ControlModifier}}), walkState, menuDroppedDown},
         {"Don't Number, then Escape", review, [read] { real::Click(read()->cmdNo); },
          [read] { Key(read(), Qt::Key_Escape); }, reviewState,
          [read] { EXPECT_EQ(ReviewTest::QueuedTexts(), ReviewTest::Unnumbered() + ReviewTest::Unnumbered()) << "read again"; }},
@@ -366,7 +444,7 @@ TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMoved
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        QStringList outcomes[2];
+        QString outcomes[2];
         for (const bool held : {false, true}) {
             SCOPED_TRACE(held ? "held while the command works" : "given right after");
             row.open();
@@ -380,14 +458,14 @@ TEST_F(HeldLikeAfterTest, KeysNotGoingToTheFocusActAsRightAfterACommandThatMoved
                 row.input();
             }
             RuleSettle();
-            outcomes[held] = row.outcome();
+            outcomes[held] = row.outcome().join(QLatin1Char(';'));
             if (!held)
                 row.check();
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
             RuleCloseAll();
         }
-        EXPECT_EQ(outcomes[true], outcomes[false]);
+        EXPECT_EQ(outcomes[true].toStdString(), outcomes[false].toStdString());
     }
 }
 
