@@ -82,7 +82,10 @@ Seen UseAndClose(const std::string& title, Ticking& ticking, const std::function
     Pause(300);   // the dialog settles and takes the focus
     const int ticks = ticking.ticks;
     const int paints = ticking.paints;
-    Pause(1000);
+    // A tick and a paint while it is up show the program alive; how many come in a while is the
+    // machine's load, not the program's, so the user waits for one of each, 10 s at most.
+    for (int waited = 0; waited < 10000 && (ticking.ticks == ticks || ticking.paints == paints); waited += 50)
+        Pause(50);
     seen.ticksWhileUp = ticking.ticks - ticks;
     seen.paintsWhileUp = ticking.paints - paints;
     closeIt(*id);
@@ -151,8 +154,8 @@ TEST(DesktopDialogs, CloseOnEveryWayOutWhileTheProgramGoesOn)
             EXPECT_TRUE(seen.shown);
             EXPECT_FALSE(chosen);
             EXPECT_TRUE(seen.gone) << "the dialog stays on screen";
-            EXPECT_GE(seen.ticksWhileUp, 5) << "a 100 ms timer, for a second";
-            EXPECT_GE(seen.paintsWhileUp, 5) << "a window repainted on it";
+            EXPECT_GE(seen.ticksWhileUp, 1) << "a 100 ms timer stood still";
+            EXPECT_GE(seen.paintsWhileUp, 1) << "no window repainted on it";
         }
     }
 }

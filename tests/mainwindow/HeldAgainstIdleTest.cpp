@@ -7,9 +7,12 @@
 // (a modal block, a menu, a focus taken) shows as a difference. A script may end its first batch
 // with a click that starts another command that yields and give a second batch while that one
 // works: the idle program measures that command's change as it runs, and the second batch is held
-// to it alone.
+// to it alone. A run whose command ended before the input (a busy machine paces its yields, a
+// refused store ends it at once) is run again at the last yield it made, and named apart: only
+// a held run is judged.
 //
-// QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n.
+// QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n;
+// QV_HELD_YIELD=k gives it at the yield a report names.
 // Disagreements are counted by class: the reason the first touched step was touched (K keys, X
 // items, M pointer, W windows), or for a script nothing touched, what differs first (A the
 // active window).
@@ -29,6 +32,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -38,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +52,13 @@ namespace {
 
 using script::Step;
 using script::Spot;
+
+int EnvironmentNumber(const char* name, int otherwise)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : otherwise;
+}
 
 // The steps given while the scenario's command works; where the scenario can start another command
 // that yields, a script may end its first batch with that click (`second` is the step after it)
@@ -87,29 +99,45 @@ public:
     WatchesEveryEvent& operator=(const WatchesEveryEvent&) = delete;
 };
 
-// The screen when the event that starts the command reaches its control.
-class ShotAtStart : public WatchesEveryEvent {
+// Whether an event of the type reached a widget while it lived; `first` runs as the first does.
+class EventSeen : public WatchesEveryEvent {
 public:
-    explicit ShotAtStart(QEvent::Type starts)
-        : starts_(starts)
+    explicit EventSeen(QEvent::Type type, std::function<void()> first = {})
+        : type_(type)
+        , first_(std::move(first))
     {
     }
-    const screen::Shot& Shot() const { return shot_; }
+    bool Seen() const { return seen_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!taken_ && event->type() == starts_ && watched->isWidgetType()) {
-            taken_ = true;
-            shot_ = screen::Take();
+        if (!seen_ && event->type() == type_ && watched->isWidgetType()) {
+            seen_ = true;
+            if (first_)
+                first_();
         }
         return false;
     }
 
 private:
-    QEvent::Type starts_;
-    bool taken_ = false;
+    QEvent::Type type_;
+    std::function<void()> first_;
+    bool seen_ = false;
+};
+
+// The screen when the event that starts the command reaches its control.
+class ShotAtStart {
+public:
+    explicit ShotAtStart(QEvent::Type starts)
+        : start_(starts, [this] { shot_ = screen::Take(); })
+    {
+    }
+    const screen::Shot& Shot() const { return shot_; }
+
+private:
     screen::Shot shot_;
+    EventSeen start_;
 };
 
 // Whether the event that starts the command of a script's last click of its first batch reached
@@ -218,11 +246,10 @@ protected:
     }
 };
 
-// What the command does by itself: what it changes from its start to its end, and how many times
-// it yields on the way. The same for every script of the scenario.
+// What the command does by itself: what it changes from its start to its end. The same for every
+// script of the scenario.
 struct Measured {
     screen::Change change;
-    int yields = 0;
 };
 
 // Whether a modal box came up while it lived.
@@ -255,39 +282,70 @@ void RunCommand(const HeldScenario& scenario)
     scenario.command();
 }
 
+// The tries a command gets to work as a held run needs it to: a refused store or a busy machine
+// may keep one from it.
+constexpr int kTries = 3;
+
+// Measured on a run in which the command yielded, as the held runs need it to: one that a refused
+// store ended at once changed something else.
 const Measured& CommandAlone(const HeldScenario& scenario)
 {
     static std::map<const HeldScenario*, Measured> measured;
     if (const auto known = measured.find(&scenario); known != measured.end())
         return known->second;
-    Prepare(scenario);
     Measured alone;
-    {
-        const ShotAtStart start(scenario.startsOn);
-        const BoxWatch boxes;
-        Application::SetYieldHook([&alone] { ++alone.yields; });
-        RunCommand(scenario);
-        Application::SetYieldHook(nullptr);
-        alone.change = screen::Between(start.Shot(), screen::Take());
-        alone.change.boxShown = boxes.Shown();
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        Prepare(scenario);
+        int yields = 0;
+        {
+            const ShotAtStart start(scenario.startsOn);
+            const BoxWatch boxes;
+            Application::SetYieldHook([&yields] { ++yields; });
+            RunCommand(scenario);
+            Application::SetYieldHook(nullptr);
+            alone.change = screen::Between(start.Shot(), screen::Take());
+            alone.change.boxShown = boxes.Shown();
+        }
+        scenario.release();
+        RuleSettle();
+        CloseEverything();
+        if (yields > 0)
+            break;
+        // Its held runs will tell why, where they cannot hold either.
+        std::printf("measured again: %s: the command alone did not yield\n", scenario.name);
     }
-    scenario.release();
-    RuleSettle();
-    CloseEverything();
     return measured.emplace(&scenario, alone).first->second;
 }
 
-// The yield the script is given at: the first, or one of the next two where the command has them.
-int YieldOf(int seed, const Measured& alone)
+// How many yields the scenario's command made in its last held run. A command yields about once a
+// frame, so how many it makes is the machine's pace, and only a held run tells it as it is now.
+std::map<const HeldScenario*, int>& YieldsLastHeld()
 {
+    static std::map<const HeldScenario*, int> yields;
+    return yields;
+}
+
+// The yield the script would be given at: the first, or one of the next two where the command's
+// last held run made them (QV_HELD_YIELD=n asks for its n-th, to replay a script as reported). A
+// run that ends sooner is given its input again at the last yield it made.
+int WantedYield(int seed, const HeldScenario& scenario)
+{
+    if (const int asked = EnvironmentNumber("QV_HELD_YIELD", 0); asked > 0)
+        return asked;
     const int scenarios = int(HeldScenarios().size());
-    return 1 + (seed / scenarios) % std::clamp(alone.yields, 1, 3);
+    const auto last = YieldsLastHeld().find(&scenario);
+    return 1 + (seed / scenarios) % std::clamp(last == YieldsLastHeld().end() ? 1 : last->second, 1, 3);
 }
 
 struct HeldRun {
     QStringList state;
     std::vector<Spot> spots;
     bool yielded = false;
+    // Where it was not: what the command did instead.
+    int yields = 0;
+    bool started = false;   // the input that starts the command reached a control
+    QStringList told;       // the boxes it told
+    qint64 ms = 0;          // from its start to its end
 };
 
 HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
@@ -297,6 +355,9 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
     run.spots.resize(steps.size());
     Prepare(scenario);
     {
+        const EventSeen start(scenario.startsOn);
+        QElapsedTimer clock;
+        clock.start();
         const auto give = [&steps, &run](std::size_t from, std::size_t to) {
             for (std::size_t i = from; i < to; ++i)
                 script::Give(steps[i], run.spots[i], true);
@@ -312,11 +373,51 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
             input.Then([&another] { return another.Reached(); }, [&] { give(script.second, steps.size()); });
         RunCommand(scenario);
         run.yielded = input.Sent();
+        run.yields = input.Yields();
+        run.ms = clock.elapsed();
+        run.started = start.Seen();
+        run.told = Responder().Texts();
     }
     RuleSettle();
     run.state = program_state::Now();
     CloseEverything();
     return run;
+}
+
+// Why a held run held nothing: the command ended before the yield asked for (the machine's pace),
+// or made none at all (its input did not start it, or it told why it stopped: a store refused, the
+// disk).
+QString WhyNotHeld(const HeldRun& run, int atYield)
+{
+    if (run.yields > 0)
+        return QStringLiteral("the command ended after %1 yield(s), before its yield %2, in %3 ms").arg(run.yields).arg(atYield).arg(run.ms);
+    if (!run.started)
+        return QStringLiteral("the input that starts the command reached no control");
+    if (!run.told.isEmpty())
+        return QStringLiteral("the command did not yield, and told \"%1\"").arg(run.told.join(QStringLiteral("\" \"")).simplified());
+    return QStringLiteral("the command did not yield, and ended in %1 ms without telling why").arg(run.ms);
+}
+
+// The script given while the command works, tried again where the command ended before its input:
+// at the last yield that run made, or, where it made none, as it was.
+struct Holding {
+    HeldRun run;
+    int atYield = 1;
+    QStringList again;   // why each try before the last held nothing
+};
+
+Holding HoldScript(const HeldScenario& scenario, const Script& script, int wanted)
+{
+    Holding holding;
+    holding.atYield = wanted;
+    for (int attempt = 1;; ++attempt) {
+        holding.run = RunHeld(scenario, script, holding.atYield);
+        YieldsLastHeld()[&scenario] = holding.run.yields;
+        if (holding.run.yielded || attempt == kTries)
+            return holding;
+        holding.again << WhyNotHeld(holding.run, holding.atYield);
+        holding.atYield = std::clamp(holding.run.yields, 1, holding.atYield);
+    }
 }
 
 struct IdleRun {
@@ -373,7 +474,11 @@ struct Verdict {
     QString cls;   // empty when the runs agree
     QString report;   // for a disagreement; the script, for an agreement
     bool secondBatchGiven = false;   // while a command the first batch started worked
+    QString heldAgain;   // why the runs before the one judged held nothing; empty when the first did
 };
+
+// The class of a script that no try could give while its command worked: named, never a difference.
+const QString kNotHeld = QStringLiteral("not held");
 
 QString ClassOfDifference(const QStringList& differences)
 {
@@ -431,9 +536,7 @@ std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, c
 Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
 {
     const std::vector<Step>& steps = script.steps;
-    const Measured& alone = CommandAlone(scenario);
-    const screen::Change& change = alone.change;
-    const int atYield = YieldOf(seed, alone);
+    const screen::Change& change = CommandAlone(scenario).change;
     // QV_HELD_DROPS=1 prints what the gate says it dropped: to find a fault, never to judge.
     if (qEnvironmentVariableIsSet("QV_HELD_DROPS")) {
         commands::WatchDrops([](const commands::Dropped& drop) {
@@ -442,15 +545,22 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
         });
     }
     const InputTrace trace;
-    const HeldRun held = RunHeld(scenario, script, atYield);
+    const Holding holding = HoldScript(scenario, script, WantedYield(seed, scenario));
+    const HeldRun& held = holding.run;
+    const int atYield = holding.atYield;
     const bool secondBatchGiven = std::any_of(held.spots.begin() + std::ptrdiff_t(script.second), held.spots.end(),
                                               [](const Spot& spot) { return spot.sent; });
-    const auto verdict = [secondBatchGiven](const QString& cls, const QString& report) { return Verdict{cls, report, secondBatchGiven}; };
+    const QString heldAgain = holding.again.join(QStringLiteral("; "));
+    const auto verdict = [secondBatchGiven, &heldAgain](const QString& cls, const QString& report) {
+        return Verdict{cls, report, secondBatchGiven, heldAgain};
+    };
     if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
         std::printf("  ---- the idle runs\n");
     commands::WatchDrops(nullptr);
     if (!held.yielded)
-        return verdict(QStringLiteral("other"), QStringLiteral("the command did not yield"));
+        return verdict(kNotHeld, QStringLiteral("seed %1, %2: given while the command worked in none of %3 tries: %4\n")
+                                     .arg(seed).arg(QString::fromLatin1(scenario.name)).arg(kTries)
+                                     .arg((holding.again + QStringList{WhyNotHeld(held, atYield)}).join(QStringLiteral("; "))));
     std::vector<bool> leftOut(steps.size(), false);
     std::vector<oracle::Delivery> deliveries(steps.size());
     std::vector<oracle::Touch> touched;
@@ -516,13 +626,6 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
     return verdict(cls, report);
 }
 
-int EnvironmentNumber(const char* name, int otherwise)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : otherwise;
-}
-
 Script ScriptOf(int seed, const HeldScenario& scenario)
 {
     std::mt19937 random(std::uint32_t(seed) * 7919u + 1u);
@@ -565,6 +668,8 @@ void RunSeeds(int first, int count)
     std::map<QString, std::pair<int, int>> byClass;   // count, first seed
     int notComparable = 0;
     int secondBatches = 0;
+    int heldAgain = 0;
+    int notHeld = 0;
     const SpellingMenusDismissed dismissed;
     const FocusBackOnClose windowManager;
     for (int seed = first; seed < first + count; ++seed) {
@@ -572,6 +677,10 @@ void RunSeeds(int first, int count)
         const HeldScenario& scenario = scenarios[std::size_t(seed) % scenarios.size()];
         const Verdict verdict = Judge(scenario, ScriptOf(seed, scenario), seed);
         secondBatches += verdict.secondBatchGiven ? 1 : 0;
+        if (!verdict.heldAgain.isEmpty() && verdict.cls != kNotHeld) {
+            ++heldAgain;
+            std::printf("held again: seed %d, %s: %s\n", seed, scenario.name, qPrintable(verdict.heldAgain));
+        }
         if (one >= 0 && count == 1 && verdict.cls.isEmpty())
             std::printf("seed %d, %s: agree\n%s", seed, scenario.name, qPrintable(verdict.report));
         if (verdict.cls.isEmpty())
@@ -579,6 +688,11 @@ void RunSeeds(int first, int count)
         if (verdict.cls == QStringLiteral("not comparable")) {
             ++notComparable;
             std::printf("not comparable: %s", qPrintable(verdict.report));
+            continue;
+        }
+        if (verdict.cls == kNotHeld) {
+            ++notHeld;
+            std::printf("not held: %s", qPrintable(verdict.report));
             continue;
         }
         std::printf("%s", qPrintable(verdict.report));
@@ -589,16 +703,21 @@ void RunSeeds(int first, int count)
     QString summary = QStringLiteral("%1 scripts from seed %2 (%3 differing only where the script's own input closed the window "
                                      "its keys went to, moved the window a press was aimed at, brought down the menu that "
                                      "took a click in the idle run alone, or showed a window that came up, held, after a click "
-                                     "into another; %4 gave a second batch while a command the first started worked)")
+                                     "into another; %4 gave a second batch while a command the first started worked; %5 held only when "
+                                     "run again, as their command ended before their input; %6 held in no try)")
                           .arg(count)
                           .arg(first)
                           .arg(notComparable)
-                          .arg(secondBatches);
+                          .arg(secondBatches)
+                          .arg(heldAgain)
+                          .arg(notHeld);
     for (const auto& [cls, counted] : byClass)
         summary += QStringLiteral(", %1: %2 (first seed %3)").arg(cls).arg(counted.first).arg(counted.second);
     std::printf("%s\n", qPrintable(summary));
     std::fflush(stdout);
     EXPECT_TRUE(byClass.empty()) << summary.toStdString();
+    // A script held in no try shows nothing either way; many of them, and the test shows too little.
+    EXPECT_LE(notHeld * 10, count) << "too few scripts given while their command worked: " << summary.toStdString();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ InputAtYield::InputAtYield(std::function<void()> input, int atYield)
     , atYield_(atYield)
 {
     Application::SetYieldHook([this] {
+        ++yields_;
         if (sent_) {
             if (!later_.empty() && later_.front().when()) {
                 const std::function<void()> input = std::move(later_.front().input);
@@ -23,7 +24,7 @@ InputAtYield::InputAtYield(std::function<void()> input, int atYield)
             }
             return;
         }
-        if (++yields_ < atYield_)
+        if (yields_ < atYield_)
             return;
         sent_ = true;
         input_();

@@ -21,6 +21,8 @@ public:
     InputAtYield& operator=(const InputAtYield&) = delete;
 
     bool Sent() const { return sent_; }
+    // The yields the command made so far: where Sent() stays false, fewer than asked for.
+    int Yields() const { return yields_; }
     // More input, for a later command (one the input before started, say): sent at the first
     // yield after the input before where `when` holds.
     void Then(std::function<bool()> when, std::function<void()> input);

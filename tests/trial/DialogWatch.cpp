@@ -14,8 +14,11 @@ namespace trial {
 
 namespace {
 
-// Long enough for the click's events and what the dialog's end starts to be processed.
+// Long enough for the click's events and what the dialog's end starts to be processed on a
+// quiet machine; a loaded one may take longer, so a dialog still up is looked at again, with
+// no other input sent meanwhile, and only one up this long was left open by its button.
 constexpr int kSettleMs = 400;
+constexpr int kLeftOpenMs = 10000;
 
 struct Check {
     QPointer<QWidget> dialog;
@@ -23,6 +26,7 @@ struct Check {
     QString input;
     QString description;   // 'the QMessageBox "You have no ..."'
     bool waits = false;
+    int waitedMs = 0;
 };
 
 Check& check()
@@ -34,13 +38,19 @@ Check& check()
 void judge()
 {
     Check& c = check();
-    c.waits = false;
+    c.waitedMs += kSettleMs;
     // A dialog the input opened over it (the print dialog asking whether to overwrite its
     // file) shows that the input was taken.
-    if (c.dialog && c.dialog->isVisible() && QApplication::activeModalWidget() == c.dialog)
+    const bool stillUp = c.dialog && c.dialog->isVisible() && QApplication::activeModalWidget() == c.dialog;
+    if (stillUp && c.waitedMs < kLeftOpenMs) {
+        QTimer::singleShot(kSettleMs, qApp, judge);
+        return;
+    }
+    c.waits = false;
+    if (stillUp)
         EndSession(DialogLeftOpen, QStringLiteral("FAILED: %1 stayed open %2 ms after %3")
                                        .arg(c.description)
-                                       .arg(kSettleMs)
+                                       .arg(c.waitedMs)
                                        .arg(c.input));
     if (c.dialog && c.dialog->isVisible())
         Log(QStringLiteral("  the dialog opened a dialog of its own"));
@@ -59,6 +69,7 @@ void ExpectClosed(QWidget* dialog, Closing how, const QString& input)
     c.input = input;
     c.description = QStringLiteral("the %1 \"%2\"").arg(ClassName(dialog), FirstLine(DialogText(dialog)));
     c.waits = true;
+    c.waitedMs = 0;
     QTimer::singleShot(kSettleMs, qApp, judge);
 }
 

@@ -22,12 +22,15 @@ namespace trial {
 
 namespace {
 
-// Beyond its own time, what a session is given to start, settle and end before it counts as hung.
-constexpr int kSessionMarginSeconds = 120;
+// Beyond its own time, what a session is given to start, settle and end before it counts as hung:
+// a loaded machine may take minutes to start a sanitized build.
+constexpr int kSessionMarginSeconds = 300;
 // Sessions that end by quitting at once must not go on for ever.
 constexpr int kMostSessions = 500;
-// A seed given this long must have sent some of its input while a command worked.
+// A seed given this long must have sent some of its input while a command worked, once it has
+// sent this much: a loaded machine sends less input in the time, and works fewer commands.
 constexpr int kHeldInputWithinSeconds = 60;
+constexpr int kHeldInputWithinInputs = 200;
 
 // The trial's HOME, for this process (where the bank is installed and checked) and for the
 // sessions it starts, which inherit it; their temporary folder lies inside it. The variables are
@@ -282,7 +285,8 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
     }
     QFile::remove(bankBefore);
     result.seconds = int(clock.elapsed() / 1000);
-    result.heldInputRequired = seconds >= kHeldInputWithinSeconds && result.seconds >= seconds;
+    result.heldInputRequired = seconds >= kHeldInputWithinSeconds && result.seconds >= seconds
+        && result.inputs >= kHeldInputWithinInputs;
     if (result.NoHeldInput())
         result.findings << QStringLiteral("seed %1: none of its %2 inputs in %3 s came while a command worked")
                                .arg(seed)

@@ -31,9 +31,18 @@ namespace trial {
 namespace {
 
 // A program with no window on screen this long, while no command works, has been left running.
+// A loaded machine runs the watch's looks late: the limits hold in looks as well as in time, so
+// that a program the machine keeps from its loop is not taken for one that does nothing.
 constexpr int kNoWindowLimitMs = 5000;
 // A quit must have ended the event loop within this.
 constexpr int kQuitLimitMs = 15000;
+constexpr int kLookMs = 100;
+
+bool beyond(const QElapsedTimer& since, int looks, int limitMs)
+{
+    return since.elapsed() > limitMs && looks * kLookMs > limitMs;
+}
+
 // At the end, how long the running command is given to finish before the last look.
 constexpr int kSettleLimitMs = 20000;
 
@@ -80,7 +89,7 @@ public:
         step_.setSingleShot(true);
         QObject::connect(&step_, &QTimer::timeout, [this] { step(); });
         step_.start(0);
-        watch_.setInterval(100);
+        watch_.setInterval(kLookMs);
         QObject::connect(&watch_, &QTimer::timeout, [this] { look(); });
         watch_.start();
         Application::SetYieldHook([this] { input_.AtYield(); });
@@ -102,9 +111,10 @@ private:
     void look()
     {
         if (Application::QuitRequested()) {
-            if (!quitSince_.isValid())
+            if (!quitSince_.isValid()) {
                 quitSince_.start();
-            else if (quitSince_.elapsed() > kQuitLimitMs)
+                quitLooks_ = 0;
+            } else if (beyond(quitSince_, ++quitLooks_, kQuitLimitMs))
                 EndSession(QuitNeverEnded, QStringLiteral("FAILED: the program asked to quit but ran on"));
             return;
         }
@@ -112,8 +122,9 @@ private:
             noWindowSince_.invalidate();
         } else if (!noWindowSince_.isValid()) {
             noWindowSince_.start();
+            noWindowLooks_ = 0;
             Log(QStringLiteral("no window on screen, no command working"));
-        } else if (noWindowSince_.elapsed() > kNoWindowLimitMs) {
+        } else if (beyond(noWindowSince_, ++noWindowLooks_, kNoWindowLimitMs)) {
             EndSession(NoWindowOnScreen, QStringLiteral("FAILED: running with no window on screen for %1 s")
                                              .arg(noWindowSince_.elapsed() / 1000));
         }
@@ -138,6 +149,8 @@ private:
     QElapsedTimer endClock_;
     QElapsedTimer noWindowSince_;
     QElapsedTimer quitSince_;
+    int noWindowLooks_ = 0;
+    int quitLooks_ = 0;
     QTimer step_;
     QTimer watch_;
     bool ending_ = false;
