@@ -23,6 +23,7 @@
 #include "InputScript.h"
 #include "ProgramState.h"
 #include "ScreenChange.h"
+#include "ScriptShapes.h"
 
 #include "framework/Application.h"
 #include "framework/CommandGate.h"
@@ -62,10 +63,13 @@ int EnvironmentNumber(const char* name, int otherwise)
 
 // The steps given while the scenario's command works; where the scenario can start another command
 // that yields, a script may end its first batch with that click (`second` is the step after it)
-// and give the steps from `second` on while that command works.
+// and give the steps from `second` on while that command works. The steps from `afterEnd` to
+// `second` come once the command has ended, at the spot of the step before them: the second click
+// of a double-click across its end.
 struct Script {
     std::vector<Step> steps;
     std::size_t second = 0;
+    std::size_t afterEnd = 0;
     bool TwoBatches() const { return second < steps.size(); }
 };
 
@@ -365,7 +369,7 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
         StartWatch another(script.TwoBatches() ? &steps[script.second - 1] : nullptr, scenario.anotherStartsOn);
         InputAtYield input([&] {
             scenario.release();
-            give(0, script.second);
+            give(0, script.afterEnd);
             another.Arm();
         }, atYield);
         // The rest at the first yield of the command the first batch's last click started.
@@ -373,6 +377,11 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
             input.Then([&another] { return another.Reached(); }, [&] { give(script.second, steps.size()); });
         RunCommand(scenario);
         run.yielded = input.Sent();
+        for (std::size_t i = script.afterEnd; run.yielded && i < script.second; ++i) {
+            run.spots[i] = run.spots[i - 1];
+            run.spots[i].broughtForward = false;
+            script::Give(steps[i], run.spots[i], false);
+        }
         run.yields = input.Yields();
         run.ms = clock.elapsed();
         run.started = start.Seen();
@@ -503,6 +512,8 @@ QString Describe(const Script& script, const std::vector<Spot>& spots, const std
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (script.TwoBatches() && i == script.second)
             text += QStringLiteral("    while the command step %1 started works:\n").arg(script.second);
+        if (i == script.afterEnd && i < script.second)
+            text += QStringLiteral("    once the command has ended:\n");
         text += QStringLiteral("    %1. %2").arg(i + 1).arg(steps[i].Describe());
         if (!spots[i].sent)
             text += QStringLiteral(" (nothing there: not given)");
@@ -516,7 +527,8 @@ QString Describe(const Script& script, const std::vector<Spot>& spots, const std
 }
 
 // Which steps a command's change touches: the first batch's, by the scenario's command; the
-// second batch's, by the command that the first batch's last click started.
+// second batch's, by the command that the first batch's last click started. A step given once
+// the command has ended is held to nothing.
 std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, const screen::Change& second, const Script& script,
                                                   const std::vector<Spot>& spots, const std::vector<oracle::Delivery>& deliveries)
 {
@@ -524,7 +536,8 @@ std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, c
         return oracle::Touched(change, {script.steps.begin() + from, script.steps.begin() + to}, {spots.begin() + from, spots.begin() + to},
                                {deliveries.begin() + from, deliveries.begin() + to});
     };
-    std::vector<oracle::Touch> touched = part(first, 0, script.second);
+    std::vector<oracle::Touch> touched = part(first, 0, script.afterEnd);
+    touched.resize(script.second, oracle::Touch::None);
     const std::vector<oracle::Touch> later = part(second, script.second, script.steps.size());
     touched.insert(touched.end(), later.begin(), later.end());
     return touched;
@@ -645,10 +658,27 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
         for (const Step& step : script::RandomSteps(scenario.vocabulary, again, 2 + int(again() % 4)))
             steps.push_back(step);
     }
+    script.afterEnd = script.second;
+    // One script in two gets a shape drawn whole (script::Shape), drawn apart too, so that the
+    // steps drawn one by one stay as they were: put among the first batch's steps, before the
+    // click that starts another command; a double-click across the end ends a script of one batch.
+    std::mt19937 shapes(std::uint32_t(seed) * 15485863u + 11u);
+    if (shapes() % 2 == 0) {
+        auto shape = script::Shape(shapes() % script::kShapes);
+        if (shape == script::Shape::DoubleClickAcrossTheEnd && script.TwoBatches())
+            shape = script::Shape(shapes() % (script::kShapes - 1));
+        const std::vector<Step> drawn = script::ShapeSteps(shape, scenario.vocabulary, shapes);
+        const std::size_t firstBatch = script.TwoBatches() ? script.second - 1 : script.second;
+        const std::size_t at = shape == script::Shape::DoubleClickAcrossTheEnd ? firstBatch : shapes() % (firstBatch + 1);
+        steps.insert(steps.begin() + std::ptrdiff_t(at), drawn.begin(), drawn.end());
+        script.second += drawn.size();
+        script.afterEnd = shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty() ? script.second - 1 : script.second;
+    }
     // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.
     if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size())) {
         steps.resize(std::size_t(first));
         script.second = std::min(script.second, steps.size());
+        script.afterEnd = std::min(script.afterEnd, steps.size());
     }
     return script;
 }

@@ -141,8 +141,22 @@ QWidget* WindowAt(const Step& step, QPoint global)
     return nullptr;
 }
 
+namespace {
+
+// The window manager brings the window forward, unless the script's own input closed it.
+void BringForward(const Step& step, const Spot& spot)
+{
+    Window* window = spot.sent ? OpenWindowOf(step.window) : nullptr;
+    if (window)
+        real::ActivateAsAWindowManagerDoes(window->host());
+}
+
+}  // namespace
+
 void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot)
 {
+    if (step.kind == Kind::Activate)
+        BringForward(step, spot);
     if (!step.IsPress() || !spot.sent)
         return;
     if (QWidget* top = WindowAt(step, spot.global))
@@ -160,6 +174,7 @@ QString Step::Describe() const
     case Kind::Wheel: return QStringLiteral("wheel over ") + at;
     case Kind::Key: return QStringLiteral("key ") + QKeySequence(key | modifiers).toString();
     case Kind::Close: return QStringLiteral("close box of ") + window;
+    case Kind::Activate: return QStringLiteral("the window manager brings forward ") + window;
     }
     return {};
 }
@@ -174,6 +189,16 @@ void Give(const Step& step, Spot& spot, bool first)
         QWidget* window = spot.sent ? TypedTo(spot.window) : nullptr;
         if (window)
             real::Key(window, step.key, Qt::KeyboardModifiers(step.modifiers), TextOf(step.key, step.modifiers));
+        return;
+    }
+    if (step.kind == Kind::Activate) {
+        if (first) {
+            Window* window = OpenWindowOf(step.window);
+            spot.sent = window != nullptr;
+            spot.window = step.window;
+            spot.broughtForward = window && real::InFrontForTheWindowManager() != window->host();
+        }
+        BringForward(step, spot);
         return;
     }
     if (step.kind == Kind::Close) {
@@ -241,15 +266,6 @@ QString ControlOf(const QString& path)
 
 namespace {
 
-Step KeyStep(int key, int modifiers = 0)
-{
-    Step step;
-    step.kind = Kind::Key;
-    step.key = key;
-    step.modifiers = modifiers;
-    return step;
-}
-
 bool IsField(const Vocabulary& vocabulary, const Step& step)
 {
     return std::any_of(vocabulary.fields.begin(), vocabulary.fields.end(),
@@ -263,6 +279,15 @@ Step On(const char* window, const char* control)
     Step step;
     step.window = QString::fromLatin1(window);
     step.control = QString::fromLatin1(control);
+    return step;
+}
+
+Step KeyStep(int key, int modifiers)
+{
+    Step step;
+    step.kind = Kind::Key;
+    step.key = key;
+    step.modifiers = modifiers;
     return step;
 }
 

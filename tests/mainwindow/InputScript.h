@@ -19,17 +19,18 @@ class Window;
 
 namespace script {
 
-enum class Kind { Click, RightClick, Drag, Wheel, Key, Close };
+// Activate: the window manager brings the window forward by itself (no click into it).
+enum class Kind { Click, RightClick, Drag, Wheel, Key, Close, Activate };
 
 struct Step {
     Kind kind = Kind::Click;
-    QString window;      // the window class a pointer step or close request is aimed at
+    QString window;      // the window class a pointer step, close request or activation is aimed at; a key's, when typed to a named window
     QString control;     // a control's name, "#background", "menu:TITLE" or "item:TITLE/ITEM"
     int key = 0;
     int modifiers = 0;   // Qt::KeyboardModifiers
     int afterMs = 1000;  // from the press of the click before
     QString Describe() const;
-    bool IsPointer() const { return kind != Kind::Key && kind != Kind::Close; }
+    bool IsPointer() const { return kind != Kind::Key && kind != Kind::Close && kind != Kind::Activate; }
     bool IsPress() const { return kind == Kind::Click || kind == Kind::RightClick || kind == Kind::Drag; }
 };
 
@@ -47,12 +48,15 @@ struct Spot {
 
 // A click on a control of a window, as a script names it.
 Step On(const char* window, const char* control);
+// A key, typed to the active window.
+Step KeyStep(int key, int modifiers = 0);
 
 // Gives the step; `first` aims it now, else it goes where it went the first time.
 void Give(const Step& step, Spot& spot, bool first);
 
 // What the window manager does with a pointer step before the program sees it: activates the
-// window under it. For a step a run leaves out.
+// window under it; an activation it does whatever the program makes of it. For a step a run
+// leaves out.
 void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot);
 
 // The program's window (not a popup) lying at the spot, as the step is given to it.
