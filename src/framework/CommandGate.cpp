@@ -483,6 +483,9 @@ struct Verdict {
     bool deliver = true;
     DropReason reason = DropReason::ItemMoved;
     bool byTheCommand = false;   // dropped for what the command it waited for changed
+    // A double-click whose series's presses before it were all dropped: delivered as the plain
+    // press it is then, so the control sees a click of its own (a label's MouseDown, say).
+    bool asPress = false;
 };
 
 // What the command the input waited for changed, and it meets: the rows of the rule that hold
@@ -554,8 +557,10 @@ Verdict judgeInItsSeries(Verdict verdict, QObject* receiver, const QMouseEvent& 
         series.Dropped(press);
         return verdict;
     }
-    if (!series.GoesOn(press, receiver))
+    if (!series.GoesOn(press, receiver)) {
+        verdict.asPress = press.type() == QEvent::MouseButtonDblClick && series.FirstToActAfterDropped();
         return verdict;
+    }
     if (series.First() != receiver)
         return {false, DropReason::SeriesElsewhere};
     if (const Window* item = input::ItemActedOn(receiver, &press); item && series.ItemMovedSinceItBegan(*item))
@@ -569,9 +574,23 @@ Verdict judge(QObject* receiver, const QEvent* event)
     return input::IsPress(event) ? judgeInItsSeries(verdict, receiver, static_cast<const QMouseEvent&>(*event)) : verdict;
 }
 
+// Delivers a double-click as the press it stands for: the same spot, button and stamp, and the
+// focus a press gives, which Qt gives the press of a double-click's second click never.
+bool deliverAsPress(QObject* receiver, QMouseEvent* doubleClick, const std::function<bool(QEvent*)>& deliverNow)
+{
+    if (QWidget* focus = input::FocusAPressGives(receiver); focus && !focus->hasFocus())
+        focus->setFocus(Qt::MouseFocusReason);
+    QMouseEvent press(QEvent::MouseButtonPress, doubleClick->position(), doubleClick->scenePosition(), doubleClick->globalPosition(),
+                      doubleClick->button(), doubleClick->buttons(), doubleClick->modifiers(), doubleClick->pointingDevice());
+    press.setTimestamp(doubleClick->timestamp());
+    const bool accepted = deliverNow(&press);
+    doubleClick->setAccepted(press.isAccepted());
+    return accepted;
+}
+
 // Acts on the verdict: a press's fate is kept for its release, and for the keys typed after it;
 // input dropped leaves no button down.
-bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::function<bool()>& deliverNow)
+bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::function<bool(QEvent*)>& deliverNow)
 {
     changes::Record* record = gate().judging.get();
     QWidget* top = record ? input::TopOf(receiver) : nullptr;
@@ -590,7 +609,9 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
         const LastPress& press = gate().lastPress;
         if (event->type() == QEvent::MouseButtonRelease && press.target == receiver && press.timestamp >= gate().lastSystemPress)
             input::KeepPressedThroughTheHold(receiver, event);
-        const bool accepted = deliverNow();
+        if (verdict.asPress)
+            return deliverAsPress(receiver, static_cast<QMouseEvent*>(event), deliverNow);
+        const bool accepted = deliverNow(event);
         if (event->type() == QEvent::MouseButtonDblClick)
             rhythm::DoubleClicked(static_cast<const QMouseEvent*>(event)->timestamp());
         return accepted;
@@ -752,11 +773,11 @@ public:
         const QObject* level = levels::Of(receiver);
         if (!commandHolds(level))
             runFollowUps(level);
-        return carryOut(judge(receiver, event), receiver, event, [this, receiver, event] {
-            gate().pressing = input::IsPress(event) ? qobject_cast<QWidget*>(receiver) : nullptr;
+        return carryOut(judge(receiver, event), receiver, event, [this, receiver](QEvent* delivered) {
+            gate().pressing = input::IsPress(delivered) ? qobject_cast<QWidget*>(receiver) : nullptr;
             const Working working(receiver);
             gate().pressing = nullptr;
-            return QApplication::notify(receiver, event);
+            return QApplication::notify(receiver, delivered);
         });
     }
 

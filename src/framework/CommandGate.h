@@ -64,7 +64,8 @@
 //   | a series is of presses on controls: a press a popup takes (on  |                             |
 //   | its item, or outside it to close it) begins none; a press      |                             |
 //   | dropped takes its place by its time and spot, and a series's   |                             |
-//   | first press is its first delivered                             |                             |
+//   | first press is its first delivered (as a press, though Qt made |                             |
+//   | it the second of a double-click)                               |                             |
 //   | otherwise                                                      | delivered                   |
 //
 // A box or dialog the command shows blocks the input given before it (Qt takes that input in the

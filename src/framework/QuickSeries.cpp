@@ -10,7 +10,9 @@
 
 bool QuickSeries::GoesOn(const QMouseEvent& press, QObject* target)
 {
-    const bool goesOn = follows(press) && !noneActed_;
+    const bool follows = this->follows(press);
+    const bool goesOn = follows && !noneActed_;
+    firstAfterDropped_ = follows && noneActed_;
     note(press);
     if (!goesOn) {
         noneActed_ = false;

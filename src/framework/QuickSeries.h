@@ -23,6 +23,9 @@ class QuickSeries {
 public:
     // Notes a press reaching `target`; true when it goes on with the series before it.
     bool GoesOn(const QMouseEvent& press, QObject* target);
+    // Whether the press GoesOn noted last came within a series whose presses were all dropped:
+    // it is the first to act, a press of its own, though Qt may have made it a double-click.
+    bool FirstToActAfterDropped() const { return firstAfterDropped_; }
     // Notes a press that was dropped.
     void Dropped(const QMouseEvent& press);
     // A press on no control of the program's: the next press begins a series.
@@ -37,6 +40,7 @@ private:
 
     bool valid_ = false;
     bool noneActed_ = false;   // every press of it so far was dropped
+    bool firstAfterDropped_ = false;
     quint64 timestamp_ = 0;   // of its last press
     QPointF globalPosition_;
     Qt::MouseButton button_ = Qt::NoButton;

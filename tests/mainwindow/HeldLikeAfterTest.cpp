@@ -715,37 +715,47 @@ QPoint BeforeCharacterOf(QLineEdit* field, int position)
     return QPoint(xs.isEmpty() ? 0 : xs.at(xs.size() / 2), field->height() / 2);
 }
 
-// A double-click on choice A across a print's end: its first click comes while the print walks the
-// chapter and is dropped, as the print moved the question; its second comes just after the print.
-// The second acts as a click of its own given then: choice A answers the question the print left.
+// A double-click on choice A across a print's end, on its button or on its letter (a label that
+// answers on its MouseDown): its first click comes while the print walks the chapter and is
+// dropped, as the print moved the question; its second comes just after the print. The second acts
+// as a click of its own given then: choice A answers the question the print left.
 TEST_F(HeldLikeAfterPrintTest, TheSecondClickOfADoubleClickAcrossAPrintsEndActsAsAClickOfItsOwn)
 {
-    QStringList outcomes[2];   // a click right after the print; a double-click across its end
-    for (const bool across : {false, true}) {
-        SCOPED_TRACE(across ? "a double-click across the print's end" : "a click right after the print");
-        frmMain* w = nullptr;
-        frmBuild* centre = ReadyToPrintTheGridChapter(w);
-        ASSERT_TRUE(centre);
-        const PressesDroppedOn dropped(w->optA);
-        if (across) {
-            const InputAtYield input([w] { real::Click(w->optA); });
-            real::Click(centre->cmdBuild);
-            ASSERT_TRUE(input.Sent()) << "the print yielded";
-            real::Click(w->optA, 120);
-        } else {
-            real::Click(centre->cmdBuild);
+    const struct {
+        const char* name;
+        Control* (*control)(frmMain*);
+    } cases[] = {{"choice A's button", [](frmMain* w) -> Control* { return w->optA; }},
+                 {"choice A's letter", [](frmMain* w) -> Control* { return w->lblA; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList outcomes[2];   // a click right after the print; a double-click across its end
+        for (const bool across : {false, true}) {
+            SCOPED_TRACE(across ? "a double-click across the print's end" : "a click right after the print");
+            frmMain* w = nullptr;
+            frmBuild* centre = ReadyToPrintTheGridChapter(w);
+            ASSERT_TRUE(centre);
+            Control* control = c.control(w);
+            const PressesDroppedOn dropped(control);
+            if (across) {
+                const InputAtYield input([control] { real::Click(control); });
+                real::Click(centre->cmdBuild);
+                ASSERT_TRUE(input.Sent()) << "the print yielded";
+                real::Click(control, 120);
+            } else {
+                real::Click(centre->cmdBuild);
+                RuleSettle();
+                real::Click(control);
+            }
             RuleSettle();
-            real::Click(w->optA);
+            outcomes[across] = QStringList{w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w);
+            ASSERT_EQ(dropped.Drops().size(), std::size_t(across)) << "the first click alone is dropped";
+            if (across)
+                EXPECT_NE(dropped.Drops().front().reason, commands::DropReason::SeriesElsewhere);
+            RuleCloseAll();
         }
-        RuleSettle();
-        outcomes[across] = QStringList{w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w);
-        ASSERT_EQ(dropped.Drops().size(), std::size_t(across)) << "the first click alone is dropped";
-        if (across)
-            EXPECT_NE(dropped.Drops().front().reason, commands::DropReason::SeriesElsewhere);
-        RuleCloseAll();
+        EXPECT_EQ(outcomes[false].at(1), QStringLiteral("1")) << "the click chose A";
+        EXPECT_EQ(outcomes[true], outcomes[false]);
     }
-    EXPECT_EQ(outcomes[false].at(1), QStringLiteral("1")) << "the click chose A";
-    EXPECT_EQ(outcomes[true], outcomes[false]);
 }
 
 // A drag across the chapter bar's field while a print walks the chapter: its press is dropped, as
