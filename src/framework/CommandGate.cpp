@@ -4,7 +4,6 @@
 #include "framework/CommandChanges.h"
 #include "framework/FollowUps.h"
 #include "framework/HeldActivations.h"
-#include "framework/HeldRhythm.h"
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
 #include "framework/LoopDepth.h"
@@ -186,8 +185,6 @@ private:
         if (stamp)
             windowclock::Saw(*stamp);
         std::shared_ptr<changes::Record> record = takeHeld(stamp);
-        if (record && stamp)
-            rhythm::PauseAsTheUserDid(*stamp);
         activations::BeforeInput();
         if (windowclock::KeepsItsOwnQueue())
             meetTheWindowAsGiven(event, record != nullptr);
@@ -611,10 +608,7 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
             input::KeepPressedThroughTheHold(receiver, event);
         if (verdict.asPress)
             return deliverAsPress(receiver, static_cast<QMouseEvent*>(event), deliverNow);
-        const bool accepted = deliverNow(event);
-        if (event->type() == QEvent::MouseButtonDblClick)
-            rhythm::DoubleClicked(static_cast<const QMouseEvent*>(event)->timestamp());
-        return accepted;
+        return deliverNow(event);
     }
     input::TellDropped(receiver, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(receiver); button && button->isDown())

@@ -157,23 +157,6 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
          [](frmMain* w, const QString& before) {
              EXPECT_EQ(w->txtQuestion->Text(), before.left(2) + QStringLiteral("xyz") + before.mid(6));
          }},
-        // A text area times its triple click from its double-click: held input comes in one burst,
-        // yet the click the student gave a second later is one of its own.
-        {"a double-click on the unlocked question's first word, a second's pause, a click there and a letter", true,
-         [](frmMain*) {},
-         [](frmMain* w) {
-             QTextEdit* edit = EditorOf(w->txtQuestion);
-             ASSERT_TRUE(edit);
-             const QPoint word = BeforeCharacter(edit, 1);
-             real::Click(edit->viewport(), real::kOnItsOwn, word);
-             real::Click(edit->viewport(), 150, word);
-             real::Click(edit->viewport(), 900, word);
-             Type(w, QStringLiteral("x"));
-         },
-         [](frmMain* w) { return QStringList{w->txtQuestion->Text()}; },
-         [](frmMain* w, const QString& before) {
-             EXPECT_EQ(w->txtQuestion->Text(), before.left(1) + QStringLiteral("x") + before.mid(1)) << "no triple click";
-         }},
         {"Search, letters, then Ctrl+A and a letter", false, [](frmMain*) {},
          [](frmMain* w) {
              real::Click(w->cmdSearch);
