@@ -4,6 +4,7 @@
 #include "framework/CommandChanges.h"
 #include "framework/FollowUps.h"
 #include "framework/HeldActivations.h"
+#include "framework/HeldRhythm.h"
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
 #include "framework/LoopDepth.h"
@@ -185,6 +186,8 @@ private:
         if (stamp)
             windowclock::Saw(*stamp);
         std::shared_ptr<changes::Record> record = takeHeld(stamp);
+        if (record && stamp)
+            rhythm::EndGesturesTheUserOutwaited(*stamp);
         activations::BeforeInput();
         if (windowclock::KeepsItsOwnQueue())
             meetTheWindowAsGiven(event, record != nullptr);
@@ -608,7 +611,10 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
             input::KeepPressedThroughTheHold(receiver, event);
         if (verdict.asPress)
             return deliverAsPress(receiver, static_cast<QMouseEvent*>(event), deliverNow);
-        return deliverNow(event);
+        const bool accepted = deliverNow(event);
+        if (event->type() == QEvent::MouseButtonDblClick)
+            rhythm::DoubleClicked(receiver, static_cast<const QMouseEvent*>(event)->timestamp());
+        return accepted;
     }
     input::TellDropped(receiver, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(receiver); button && button->isDown())

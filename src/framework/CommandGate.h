@@ -17,7 +17,10 @@
 // for work just after it (a follow-up) runs before the next input.
 //
 // Each piece that waited meets what the one before it queued, laid out and painted done, as when
-// each comes on a pass of its own. A window the user activates while the command works is
+// each comes on a pass of its own; one the user gave more than the double-click time after a
+// double-click meets the timer of the triple click it started run out, as after the user's pause
+// (framework/HeldRhythm.h), and a list's type-ahead goes by the keys' own stamps
+// (framework/TypeAhead.h). A window the user activates while the command works is
 // reported outside that queue: the report waits in its place among the input given before it.
 // X11 keeps the input in a queue of its own, out of Qt's sight until the command is over: there
 // the pieces given while it worked are told by the X server's time at its end, a held key goes

@@ -3,6 +3,7 @@
 #include "framework/Graphics.h"
 #include "framework/ListColumns.h"
 #include "framework/TextFit.h"
+#include "framework/TypeAhead.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -90,6 +91,17 @@ public:
     std::function<void()> RoomChanged;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        keyStamp_ = event->timestamp();
+        QTreeWidget::keyPressEvent(event);
+    }
+
+    void keyboardSearch(const QString& search) override
+    {
+        typeAhead_.Search(this, search, keyStamp_);
+    }
+
     bool viewportEvent(QEvent* event) override
     {
         const bool handled = QTreeWidget::viewportEvent(event);
@@ -202,6 +214,8 @@ private:
     }
 
     ListBox* list_;
+    TypeAhead typeAhead_;
+    unsigned long keyStamp_ = 0;
 };
 
 }  // namespace

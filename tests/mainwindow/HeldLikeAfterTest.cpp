@@ -25,6 +25,18 @@
 #include <utility>
 #include <vector>
 
+// The middle of where a click puts the caret before the character at `position` of a field.
+QPoint BeforeCharacterOf(QLineEdit* field, int position)
+{
+    QList<int> xs;
+    for (int x = 0; x < field->width(); ++x) {
+        if (field->cursorPositionAt(QPoint(x, field->height() / 2)) == position)
+            xs << x;
+    }
+    EXPECT_FALSE(xs.isEmpty()) << "no spot for position " << position;
+    return QPoint(xs.isEmpty() ? 0 : xs.at(xs.size() / 2), field->height() / 2);
+}
+
 // Both ways of giving the input share these; as members they stay apart from the other tests'
 // helpers compiled beside them.
 class HeldLikeAfterTest : public DrillTest {
@@ -156,6 +168,23 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
          [](frmMain* w) { return QStringList{w->txtQuestion->Text(), w->txtSet->Text()}; },
          [](frmMain* w, const QString& before) {
              EXPECT_EQ(w->txtQuestion->Text(), before.left(2) + QStringLiteral("xyz") + before.mid(6));
+         }},
+        // A text area times its triple click from its double-click: held input comes in one burst,
+        // yet the click the student gave a second later is one of its own.
+        {"a double-click on the unlocked question's first word, a second's pause, a click there and a letter", true,
+         [](frmMain*) {},
+         [](frmMain* w) {
+             QTextEdit* edit = EditorOf(w->txtQuestion);
+             ASSERT_TRUE(edit);
+             const QPoint word = BeforeCharacter(edit, 1);
+             real::Click(edit->viewport(), real::kOnItsOwn, word);
+             real::Click(edit->viewport(), 150, word);
+             real::Click(edit->viewport(), 900, word);
+             Type(w, QStringLiteral("x"));
+         },
+         [](frmMain* w) { return QStringList{w->txtQuestion->Text()}; },
+         [](frmMain* w, const QString& before) {
+             EXPECT_EQ(w->txtQuestion->Text(), before.left(1) + QStringLiteral("x") + before.mid(1)) << "no triple click";
          }},
         {"Search, letters, then Ctrl+A and a letter", false, [](frmMain*) {},
          [](frmMain* w) {
@@ -289,6 +318,28 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
         }
         EXPECT_EQ(outcomes[int(When::WhileTheHubWorks)], outcomes[int(When::RightAfter)]);
     }
+}
+
+// The hub's list searches its rows as letters are typed: a pause the student made between them
+// starts a new search, though the keys waited for the statistics and came in one burst.
+TEST_F(HeldLikeAfterTest, TypeAheadInTheHubsListKeepsThePauseBetweenTheKeys)
+{
+    QString chosen[2];
+    for (When when : {When::RightAfter, When::WhileTheHubWorks}) {
+        SCOPED_TRACE(Name(when));
+        ASSERT_TRUE(DrillBesideTheHub(false));
+        frmContents* hub = frmContents::instance();
+        Give(when, [hub] {
+            Type(hub, QStringLiteral("abc"));
+            real::TimeGoesBy();
+            Type(hub, QStringLiteral("t"));
+        });
+        RuleSettle();
+        chosen[int(when)] = hub->List1->Text();
+        RuleCloseAll();
+    }
+    EXPECT_EQ(chosen[int(When::WhileTheHubWorks)], QStringLiteral("Trauma")) << "a search of its own after the pause";
+    EXPECT_EQ(chosen[int(When::WhileTheHubWorks)], chosen[int(When::RightAfter)]);
 }
 
 // The student brings the main window forward by its title bar (the window manager's activation,
@@ -684,18 +735,6 @@ frmBuild* ReadyToPrintTheGridChapter(frmMain*& w)
         QueuePdf();
     }
     return centre;
-}
-
-// The middle of where a click puts the caret before the character at `position` of a field.
-QPoint BeforeCharacterOf(QLineEdit* field, int position)
-{
-    QList<int> xs;
-    for (int x = 0; x < field->width(); ++x) {
-        if (field->cursorPositionAt(QPoint(x, field->height() / 2)) == position)
-            xs << x;
-    }
-    EXPECT_FALSE(xs.isEmpty()) << "no spot for position " << position;
-    return QPoint(xs.isEmpty() ? 0 : xs.at(xs.size() / 2), field->height() / 2);
 }
 
 // A double-click on choice A across a print's end, on its button or on its letter (a label that

@@ -161,6 +161,8 @@ void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot)
         return;
     if (QWidget* top = WindowAt(step, spot.global))
         real::ActivateAsAWindowManagerDoes(top);
+    // The user's time went by: a click after it is as far from it as when it was given.
+    real::TimeGoesBy(step.afterMs);
 }
 
 QString Step::Describe() const
@@ -225,8 +227,11 @@ void Give(const Step& step, Spot& spot, bool first)
     // input has closed since takes nothing.
     QWidget* aimedAt = spot.sent ? TypedTo(spot.window) : nullptr;
     QWidget* top = aimedAt && aimedAt->isVisible() ? WindowAt(step, spot.global) : nullptr;
-    if (!top)
+    if (!top) {
+        if (spot.sent && step.IsPress())
+            real::TimeGoesBy(step.afterMs);
         return;
+    }
     const QPoint at = top->mapFromGlobal(spot.global);
     switch (step.kind) {
     case Kind::RightClick: real::RightClick(top, step.afterMs, at); break;

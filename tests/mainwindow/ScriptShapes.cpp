@@ -39,6 +39,17 @@ std::vector<Step> ShapeSteps(Shape shape, const Vocabulary& vocabulary, std::mt1
     const auto pick = [&random](std::size_t n) { return std::size_t(random() % std::max<std::size_t>(1, n)); };
     std::vector<Step> steps;
     switch (shape) {
+    case Shape::DoubleClickThenClickInAField: {
+        if (vocabulary.fields.empty())
+            break;
+        Step click = vocabulary.fields[pick(vocabulary.fields.size())];
+        steps = DoubleClickOn(click);
+        // Past the double-click time, within a second: the user's pause is given as it was.
+        click.afterMs = 900;
+        steps.push_back(click);
+        steps.push_back(KeyStep(Qt::Key_X));
+        break;
+    }
     case Shape::KeysToAWindowBroughtForward: {
         const std::vector<QString> windows = WindowsOf(vocabulary);
         if (windows.empty())

@@ -10,6 +10,8 @@
 namespace script {
 
 enum class Shape {
+    // A double-click into a text field, a click at the same spot a pause later, a character typed.
+    DoubleClickThenClickInAField,
     // The window manager brings a window forward by itself, and keys typed to it at once.
     KeysToAWindowBroughtForward,
     // Alt+letter and Down, Escape back to the lit title, then Space, or Right and Down.
@@ -18,7 +20,7 @@ enum class Shape {
     // the last step after it).
     DoubleClickAcrossTheEnd,
 };
-constexpr int kShapes = 3;
+constexpr int kShapes = 4;
 
 std::vector<Step> ShapeSteps(Shape shape, const Vocabulary& vocabulary, std::mt19937& random);
 

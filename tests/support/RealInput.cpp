@@ -269,6 +269,11 @@ int LastPressStamp()
     return lastPressStamp;
 }
 
+void TimeGoesBy(int afterMs)
+{
+    lastPressStamp = waitForPressAfter(afterMs);
+}
+
 QPoint CentreOnScreen(Control* control)
 {
     QWidget* widget = control->widget();

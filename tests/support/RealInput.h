@@ -67,6 +67,10 @@ void Press(QWidget* widget, int afterMs = kOnItsOwn, QPoint at = QPoint());
 void Release(QWidget* widget, QPoint at = QPoint());
 // The window system's stamp of the last press given: tells the events of one click from another's.
 int LastPressStamp();
+// The user's time goes by as up to a press `afterMs` after the press before, though nothing is
+// pressed (a press a run leaves out, its window gone, or a pause between keys): the next press or
+// key is timed from it.
+void TimeGoesBy(int afterMs = kOnItsOwn);
 // The screen point at the centre of a control, where the pointer stands while it clicks it.
 QPoint CentreOnScreen(Control* control);
 
