@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -147,6 +148,13 @@ Window::~Window()
     // Controls are destroyed with this object; their widgets go with the host.
     for (Control* control : std::as_const(controls_))
         control->owner_ = nullptr;
+    // A dialog standing over the window (a box, a picker) belongs to the call that shows it, on
+    // that call's stack, which may still be under way when the window goes: not the window's to
+    // delete. Parted from it, the dialog ends unanswered if it is still up.
+    if (host_) {
+        for (QDialog* dialog : host_->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            dialog->setParent(nullptr, dialog->windowFlags());
+    }
     delete host_;
 }
 
