@@ -13,6 +13,7 @@
 #include "framework/RadioGroup.h"
 #include "framework/Scene.h"
 #include "framework/WindowHost.h"
+#include "framework/WindowSystemClock.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -351,7 +353,13 @@ void Window::Show()
     // The offscreen platform used by the tests cannot raise windows and says so each time.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         host_->raise();
-    host_->activateWindow();
+    // On X11 an activation asked before the window's map has come back waits for it: a command
+    // that works on after showing its window would make it active only once it is over, taking the
+    // focus from a window the user clicked meanwhile. The window manager activates a window it
+    // maps by itself.
+    QWindow* handle = host_->windowHandle();
+    if (!windowclock::KeepsItsOwnQueue() || (handle && handle->isExposed()))
+        host_->activateWindow();
     Application::BringToFront(this);
     activated();
 }
