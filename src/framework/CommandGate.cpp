@@ -96,6 +96,7 @@ struct Gate {
     HoverBefore hoverBefore;   // while the held piece that moved the pointer is delivered
     std::vector<const void*> boxMarks;   // behind the input given before a box a command showed
     std::optional<unsigned long> boxShownAt;   // X11: the server's time when such a box came up
+    int boxesShown = 0;   // boxes commands showed, counted as each comes up
     int inFollowUps = 0;
     int takingSystemEvent = 0;   // Qt handles a piece the window system gave
     bool deliveryDue = false;    // held input waits for Qt to be done with that piece
@@ -185,7 +186,16 @@ private:
         const std::optional<unsigned long> stamp = windowclock::StampOf(event);
         if (stamp)
             windowclock::Saw(*stamp);
+        const int boxesBefore = gate().boxesShown;
         std::shared_ptr<changes::Record> record = takeHeld(stamp);
+        // A box the commands' follow-ups showed as they ran to their end took up the input queued
+        // behind this piece, and blocked it: this piece was given before that box too.
+        if (gate().boxesShown != boxesBefore) {
+            input::TellDropped(*event, DropReason::BlockedByItsBox);
+            activations::BeforeInput();
+            activations::AfterInput();
+            return true;
+        }
         if (record && stamp)
             rhythm::EndGesturesTheUserOutwaited(*stamp);
         activations::BeforeInput();
@@ -448,6 +458,7 @@ void noteBoxShown(QObject* shown)
     auto* box = qobject_cast<QWidget*>(shown);
     if (!box || !box->isWindow() || !box->isModal() || !CommandWorking())
         return;
+    ++gate().boxesShown;
     // X11 keeps the input in its own queue: what was given before now bears an earlier stamp.
     if (windowclock::KeepsItsOwnQueue()) {
         if (const std::optional<unsigned long> now = windowclock::ServerNow())

@@ -15,6 +15,8 @@
 //      click: its release, given later, clicks, and nothing stays drawn down.
 //   7. A key to the focus the command moved is dropped, though the keyboard walked a menu
 //      between: the menu bar held the focus only while it did, and gave it back.
+//   8. A box the command's follow-up shows as the held input is taken up blocks that input too:
+//      a click held there is dropped whole, and its button is not left drawn down.
 
 #include "InputRule.h"
 
@@ -25,6 +27,7 @@
 #include "review/ReviewFixture.h"
 #include "sessions/SessionFixture.h"
 #include "support/InputAtYield.h"
+#include "support/PrintedJob.h"
 #include "support/RealInput.h"
 
 #include <QAbstractButton>
@@ -318,4 +321,39 @@ TEST_F(InputRuleHeldTest, AKeyToTheFocusTheCommandMovedIsDroppedThoughAMenuWasWa
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), movedTo);
+}
+
+// 8. The hub prints a chapter that has no questions: the main window opened for it asks, just
+// after the print, whether to add some. "Print" clicked again while the first printed came before
+// that box, which blocks it: it prints nothing more, and is not left drawn down once the box is
+// answered.
+TEST_F(InputRuleHeldTest, AClickGivenBeforeTheBoxOfACommandsFollowUpIsDroppedWhole)
+{
+    frmContents* hub = OpenHub();
+    hub->txtChapter->SetText(QStringLiteral("No Such Chapter"));
+    RuleSettle();
+    QList<commands::Dropped> drops;
+    commands::WatchDrops([&drops](const commands::Dropped& drop) { drops << drop; });
+    QueuePdf();
+    Responder().QueueRealDialog();
+    bool closedOnClick = false;
+    {
+        const real::ClickInDialog box;
+        {
+            const InputAtYield input([hub] { real::Click(hub->cmdReport2); });
+            real::Click(hub->cmdReport2);
+            ASSERT_TRUE(input.Sent()) << "the print yielded";
+        }
+        RuleSettle();
+        closedOnClick = box.ClosedOnClick();
+    }
+    commands::WatchDrops(nullptr);
+    EXPECT_TRUE(closedOnClick) << "the box waited for its own click";
+    EXPECT_FALSE(DrawnDown(hub->cmdReport2));
+    const bool pressDropped = std::any_of(drops.begin(), drops.end(), [](const commands::Dropped& drop) {
+        return drop.eventType == QEvent::MouseButtonPress && drop.reason == commands::DropReason::BlockedByItsBox;
+    });
+    EXPECT_TRUE(pressDropped) << "the box blocked the click";
+    EXPECT_EQ(Responder().Texts().filter(QStringLiteral("There are no questions in Chapter")).size(), 1)
+        << Responder().Texts().join(" | ").toStdString();
 }

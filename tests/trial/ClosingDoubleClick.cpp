@@ -24,6 +24,20 @@ constexpr int kSecondPressAfterMs = 120;
 
 using Windows = std::vector<QPointer<QWidget>>;
 
+// The first press of the double-click: whether it reached its button. Input queued before it (a
+// Space to the same button, say) may have closed the window first; the press then found it gone.
+struct FirstPress {
+    QPointer<QWidget> button;
+    int stamp = -1;
+    bool reached = false;
+};
+
+FirstPress& firstPress()
+{
+    static FirstPress f;
+    return f;
+}
+
 // The double-click whose second press is watched: the windows it could uncover (on screen before
 // it, other than the button's), and the stamps of its second press and release.
 struct Armed {
@@ -58,6 +72,9 @@ void see(QWidget* widget, QEvent* event)
         return;
     Armed& a = armed();
     const auto stamp = static_cast<QMouseEvent*>(event)->timestamp();
+    FirstPress& first = firstPress();
+    if (type == QEvent::MouseButtonPress && stamp == quint64(first.stamp) && widget == first.button)
+        first.reached = true;
     if (stamp != quint64(a.pressStamp) && stamp != quint64(a.releaseStamp))
         return;
     if (!a.reached && type != QEvent::MouseButtonRelease)
@@ -136,6 +153,7 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     const Windows before = windowsOnScreen(first);
     Activate(first);
     const int stamp = StampAfter(kOnItsOwn);
+    firstPress() = {button, stamp, false};
     {
         // The program runs between the press and its release: the button is held meanwhile.
         const HandDown hand;
@@ -144,7 +162,9 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     }
     LetPendingRun();
 
-    const bool closed = !first || !first->isVisible();
+    // Closed by the first click: not before it came, by the input queued ahead of it.
+    const bool gone = !first || !first->isVisible();
+    const bool closed = gone && firstPress().reached;
     // Input that came meanwhile answered what the first click opened: no double-click is left.
     const bool alone = InputsLogged() == inputs;
     QWidget* top = WindowOnTopAt(global);
@@ -162,7 +182,7 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
             a.beneath.push_back(w);
     }
     Log(QStringLiteral("  the window %1%2; the second press goes to %3%4")
-            .arg(closed ? QStringLiteral("closed") : QStringLiteral("stayed"),
+            .arg(closed ? QStringLiteral("closed") : gone ? QStringLiteral("had closed before the first press came") : QStringLiteral("stayed"),
                  alone ? QString() : QStringLiteral(" after other input, not judged"), Described(top),
                  contains(a.beneath, top) ? QStringLiteral(" (uncovered)") : QString()));
     Activate(top);
