@@ -104,6 +104,10 @@ QLabel* Label::label() const
 
 void Label::SetText(const QString& text)
 {
+    // The same text is fitted already: a size or font change fits it again by itself. (The
+    // stopwatch writes its time on every millisecond's tick.)
+    if (text == text_ && label() && !label()->text().isNull())
+        return;
     text_ = text;
     fitText();
 }

@@ -52,7 +52,7 @@ void Timer::restart()
     if (mode_ == ModeOff)
         return;
     timer_->setSingleShot(mode_ == ModeSingle);
-    timer_->start(period_);
+    timer_->start(mode_ == ModeMultiple ? qMax(period_, kFrameMs) : period_);
     if (mode_ == ModeSingle && period_ <= commands::kFollowUpMs && commands::CommandWorking())
         commands::ExpectFollowUp(this, Owner() ? static_cast<QObject*>(Owner()->host()) : nullptr,
                                  [self = QPointer<Timer>(this)] {

@@ -2,9 +2,11 @@
 // A timer is off, single (fires once, then switches itself off) or multiple (fires every
 // period). It fires from the event loop only. A single timer never fires inside a running
 // command, not even while it yields: one of 1 ms started in a handler runs right after that
-// handler returns. A multiple timer ticks on while a command yields. A period of 0 fires on
-// the next pass of the event loop. Input that comes after a command waits for the single timers
-// the command started for work just after it.
+// handler returns. A multiple timer ticks on while a command yields, at most once a frame: what
+// a tick shows cannot change faster than the screen, and a shorter period would only keep the
+// program awake (the stopwatch's is 1 ms). A period of 0 fires on the next pass of the event
+// loop. Input that comes after a command waits for the single timers the command started for
+// work just after it.
 
 #include "framework/Control.h"
 
@@ -31,6 +33,8 @@ private:
     void restart();
     // How soon a single timer tries again while its window is held.
     static constexpr int kHeldRetryMs = 20;
+    // The shortest interval between a multiple timer's ticks: a frame at 60 Hz.
+    static constexpr int kFrameMs = 16;
     QTimer* timer_;
     int mode_ = ModeOff;
     int period_ = 1000;

@@ -166,6 +166,8 @@ TEST(OneCommandAtATime, ASingleTimerWaitsForTheCommandARepeatingOneTicksOn)
         const InputAtYield armed([&] {
             w->Timer1->SetMode(Timer::ModeSingle);
             w->Timer2->SetMode(Timer::ModeMultiple);
+            // The walk goes on yielding for a few frames: a repeating timer ticks once a frame.
+            QTest::qWait(50);
         });
         Click(w->cmdWalk);
     }

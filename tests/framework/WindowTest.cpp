@@ -2,6 +2,7 @@
 #include "support/TestResponder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -64,6 +65,21 @@ TEST(Window, MultipleTimerRepeatsUntilSwitchedOff)
     EXPECT_GE(fired, 2);
     QTest::qWait(30);
     EXPECT_EQ(w->log.count(QStringLiteral("timer")), fired);
+}
+
+// The stopwatch's tick is 1 ms: ticking that often would keep the program busy for nothing.
+TEST(Window, AMultipleTimerTicksAtMostOnceAFrame)
+{
+    frmProbe* w = frmProbe::instance();
+    w->Timer1->SetPeriod(1);
+    w->Timer1->SetMode(Timer::ModeMultiple);
+    QElapsedTimer ran;
+    ran.start();
+    QTest::qWait(160);
+    w->Timer1->SetMode(Timer::ModeOff);
+    const qint64 frames = ran.elapsed() / 16;
+    EXPECT_GE(w->log.count(QStringLiteral("timer")), 1);
+    EXPECT_LE(w->log.count(QStringLiteral("timer")), frames + 1);
 }
 
 TEST(Window, RadioButtonsGroupByContainer)
