@@ -5,7 +5,9 @@
 // The cursor holds the rows of the positions the set had when its pass began, and room for
 // questions added since. A set can be larger than the Mark table (the whole bank of a grown bank)
 // or than that room. Positions beyond the cursor's last row keep their marks in the window instead
-// (countedBeyondMarks), so they too count once per pass; the cursor never leaves its rows for them.
+// (countedInWindow), so they too count once per pass; the cursor never leaves its rows for them.
+// A pass on a bank that would not empty its marks holds no rows at all: all its marks are kept in
+// the window, and none of an earlier pass is shown as counted in this one.
 
 #include "mainwindow/frmMain.h"
 
@@ -22,8 +24,6 @@
 namespace {
 
 const QString kMarked = QStringLiteral("X");
-const QString kMarksNotCleared =
-    QStringLiteral("The questions counted in an earlier drill may not be counted again in this one.");
 
 }  // namespace
 
@@ -45,13 +45,13 @@ void frmMain::ShowPositionMark()
         return;
     }
     const qint64 position = answering::CounterValue(txtSet->Text());
-    lblX->SetText(countedBeyondMarks.contains(position) ? kMarked : QString());
+    lblX->SetText(countedInWindow.contains(position) ? kMarked : QString());
     txtKey->SetText(QString());
 }
 
 bool frmMain::EmptyPositionMarks()
 {
-    countedBeyondMarks.clear();
+    countedInWindow.clear();
     if (!QRVL2D)
         return true;
     // Marks already empty need no write, so a bank busy elsewhere keeps no one waiting here.
@@ -63,14 +63,14 @@ bool frmMain::EmptyPositionMarks()
 
 void frmMain::StartNewPass()
 {
-    // A bank whose marks cannot even be read is told once, by the opening's own check.
-    // A bank that takes no more writes keeps its marks, and the drill counts nothing anyway.
-    if (!EmptyPositionMarks() && QRVL2D && !QRVL2D->WritesRefused() && QRVL2D->FailedReadReason().isEmpty())
-        bank::TellNotDone(kMarksNotCleared, *QRVL2D);
     // The cursor holds the marks as they were read: read them again, as far as the set reaches
-    // and the questions a session may add to it.
+    // and the questions a session may add to it. Marks the bank would not empty are an earlier
+    // pass's: this pass keeps its own in the window (a bank that refuses writes counts nothing).
     constexpr qint64 kRoomForAddedQuestions = 1000;
-    wq = questions::SelectMarks(QRVL2D, (rs ? rs->RecordCount() : 0) + kRoomForAddedQuestions);
+    if (EmptyPositionMarks())
+        wq = questions::SelectMarks(QRVL2D, (rs ? rs->RecordCount() : 0) + kRoomForAddedQuestions);
+    else
+        wq = RecordSet::Empty();
     lblX->SetText(QString());
 }
 
@@ -86,7 +86,7 @@ bool frmMain::UpDateMark()
     questions::MarksTo(*this, answering::CounterValue(txtSet->Text()));
     if (!PositionHasMarkRow() || !QRVL2D) {
         lblX->SetText(kMarked);
-        countedBeyondMarks.insert(answering::CounterValue(txtSet->Text()));
+        countedInWindow.insert(answering::CounterValue(txtSet->Text()));
         return true;
     }
     // A position already marked needs no second write.

@@ -36,14 +36,22 @@ bool frmContents::Reset_KeyDown(const QString&)
     return false;
 }
 
+void frmContents::ShowChosenChapter(const QString& chapter)
+{
+    txtK->SetText(chapter);
+    txtChapter->SetText(chapter);
+    // "Load All Chapters" loads the whole bank; "Load Chapter" has nothing to add to it.
+    cmdLoadChapter->SetEnabled(!text::SameText(chapter, hub::kWholeBank));
+    int row = List1->ListCount() - 1;
+    while (row >= 0 && !text::SameText(List1->List(row), chapter))
+        --row;
+    const ChangeHeld held(List1);
+    List1->SetListIndex(row);
+}
+
 void frmContents::chooseWholeBank()
 {
-    // "Load All Chapters" loads the whole bank; "Load Chapter" has nothing to add to it.
-    cmdLoadChapter->SetEnabled(false);
-    txtK->SetText(hub::kWholeBank);
-    txtChapter->SetText(hub::kWholeBank);
-    const ChangeHeld held(List1);
-    List1->SetListIndex(-1);
+    ShowChosenChapter(hub::kWholeBank);
 }
 
 bool frmContents::Reset_MouseDown(int, int)

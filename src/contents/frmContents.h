@@ -190,6 +190,11 @@ public:
     bool List1_CellBackgroundPaint(Graphics& g, int row, int column);
     bool List2_CellBackgroundPaint(Graphics& g, int row, int column);
 
+    // The hub's choice set by the program: the filter, the chapter shown chosen and its row
+    // highlighted in the list (none for the whole bank or a name the list lacks), so that
+    // "Load Chapter" loads what the hub shows. Raises no Change of the list.
+    void ShowChosenChapter(const QString& chapter);
+
     // ---- Last session and chapter high score
     void GetScore();
     void GetLastScore();

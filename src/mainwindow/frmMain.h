@@ -453,17 +453,18 @@ public:
     bool _ClearElephantChapter_Action();
     bool _ClearMarkers_Action();
 
-    // Position marks beyond the Mark table (answering/PositionMarks.cpp). A position counts
+    // Position marks the bank does not keep (answering/PositionMarks.cpp). A position counts
     // once per pass; positions past the table's last row keep their marks here, and the
-    // cursor wq stays on the table's last row for them. UpdateDisplay shows the mark of the
-    // shown position (txtSet) through ShowPositionMark, which first stands wq on that
-    // position's row (directly, by its number): lblX and txtKey from the row under wq,
-    // or, beyond the table, lblX from countedBeyondMarks and txtKey empty. Whatever sends
-    // "update Mark set XX=''" does it through EmptyPositionMarks, which also forgets the marks
-    // kept here (false when the bank refused). Every new question set starts a new pass
-    // (StartNewPass, which says so when the marks could not be emptied), and the window's
-    // closing, however it happens, empties them too.
-    QSet<qint64> countedBeyondMarks;
+    // cursor wq stays on the table's last row for them. A pass whose marks the bank would not
+    // empty keeps every mark here, with no cursor rows at all: the bank's marks are an earlier
+    // pass's. UpdateDisplay shows the mark of the shown position (txtSet) through
+    // ShowPositionMark, which first stands wq on that position's row (directly, by its number):
+    // lblX and txtKey from the row under wq, or, without a row, lblX from countedInWindow and
+    // txtKey empty. Whatever sends "update Mark set XX=''" does it through EmptyPositionMarks,
+    // which also forgets the marks kept here (false when the bank refused). Every new question
+    // set starts a new pass (StartNewPass), and the window's closing, however it happens,
+    // empties them too.
+    QSet<qint64> countedInWindow;
     bool PositionHasMarkRow() const;
     void ShowPositionMark();
     bool EmptyPositionMarks();

@@ -226,8 +226,6 @@ void SetWalk::Finish()
     if (!current_)
         return;
     current_ = false;
-    if (owned_)
-        owned_->Finish();
     // Put back only on the set the walk began with: a set that took its place is shown already.
     if (main_ && !main_->IsClosed() && main_->rs == set_) {
         if (rows_ == Rows::Shown)
@@ -238,6 +236,9 @@ void SetWalk::Finish()
     walkInProgress() = nullptr;
     g_->SetPace({});
     hold_.reset();
+    // Handed over once the windows are free again: a job that could not be written is told.
+    if (owned_)
+        owned_->Finish();
 }
 
 // ---- NumberedPages

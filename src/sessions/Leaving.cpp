@@ -105,6 +105,7 @@ bool leave(frmMain& w, HighScore highScore, HubChoice choice)
     if (!stored)
         return false;
 
+    const QString drilled = text::Trim(w.txtChapterLook->Text());
     frmContents* contents = frmContents::instance();
     const QString hubFilter = contents->txtK->Text();
     const QString hubChapter = contents->txtChapter->Text();
@@ -120,6 +121,10 @@ bool leave(frmMain& w, HighScore highScore, HubChoice choice)
     if (choice == HubChoice::Kept) {
         contents->txtK->SetText(hubFilter);
         contents->txtChapter->SetText(hubChapter);
+    } else {
+        // The chapter drilled, also where the bank kept no session: the row GetScore read may be
+        // an earlier session's.
+        contents->ShowChosenChapter(drilled);
     }
     // The hub's filter's high score is shown as the bank holds it.
     contents->GetLastScore();

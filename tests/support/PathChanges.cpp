@@ -199,3 +199,8 @@ QByteArray WhatStandsAtBankPath()
         return "folder: " + QDir(BankPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',').toUtf8();
     return BankFileBytes();
 }
+
+bool OwnMountNamespace(QString* whyNot)
+{
+    return ownMountNamespace(whyNot);
+}

@@ -40,6 +40,10 @@ public:
     virtual ~PathChangeMade() = default;
 };
 
+// A mount namespace for this thread, whose mounts stay out of the machine's: the program reads
+// and writes its files on this thread too. False, with `whyNot`, where it cannot be had.
+bool OwnMountNamespace(QString* whyNot);
+
 // Makes the change to the file at BankPath(). Null, with `whyNot`, when it cannot be made here.
 std::unique_ptr<PathChangeMade> MakePathChange(PathChange change, QString* whyNot);
 

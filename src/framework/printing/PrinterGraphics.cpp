@@ -1,12 +1,23 @@
 #include "framework/printing/PrinterGraphics.h"
 
+#include "framework/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace {
 
 constexpr qreal kPointsPerInch = 72.0;
+
+bool printsToPdf(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat;
+}
 
 }  // namespace
 
@@ -27,14 +38,39 @@ PrinterGraphics::~PrinterGraphics()
 
 QString PrinterGraphics::OutputFile() const
 {
-    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+    return printsToPdf(*printer_) ? printer_->outputFileName() : QString();
+}
+
+// A printer draws itself; a PDF is drawn into a file beside the chosen one, which takes its
+// place only once the job is written whole.
+QPagedPaintDevice* PrinterGraphics::openDevice()
+{
+    if (!printsToPdf(*printer_))
+        return printer_.get();
+    const QString path = printer_->outputFileName();
+    fileStoodThere_ = QFileInfo::exists(path);
+    pdfFile_ = std::make_unique<QSaveFile>(path);
+    if (!pdfFile_->open(QIODevice::WriteOnly)) {
+        whyFailed_ = pdfFile_->errorString();
+        return nullptr;
+    }
+    pdfWriter_ = std::make_unique<QPdfWriter>(pdfFile_.get());
+    QPageLayout layout = printer_->pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    pdfWriter_->setPageLayout(layout);
+    pdfWriter_->setResolution(printer_->resolution());
+    pdfWriter_->setPdfVersion(printer_->pdfVersion());
+    pdfWriter_->setTitle(printer_->docName());
+    pdfWriter_->setCreator(printer_->creator());
+    return pdfWriter_.get();
 }
 
 bool PrinterGraphics::startPrinting()
 {
     started_ = true;
+    device_ = openDevice();
     auto* painter = new QPainter;
-    if (!painter->begin(printer_.get())) {
+    if (!device_ || !painter->begin(device_)) {
         delete painter;
         failed_ = true;
         return false;
@@ -43,7 +79,7 @@ bool PrinterGraphics::startPrinting()
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     // One drawing unit is one point; text sizes, given as pixel sizes, become points too.
-    painter->scale(printer_->logicalDpiX() / kPointsPerInch, printer_->logicalDpiY() / kPointsPerInch);
+    painter->scale(device_->logicalDpiX() / kPointsPerInch, device_->logicalDpiY() / kPointsPerInch);
     attachPainter(painter, true);
     return true;
 }
@@ -57,7 +93,7 @@ QPainter* PrinterGraphics::PagePainter()
     if (failed_)
         return nullptr;
     for (; pendingPageBreaks_ > 0; --pendingPageBreaks_)
-        printer_->newPage();
+        device_->newPage();
     return painter();
 }
 
@@ -70,20 +106,52 @@ void PrinterGraphics::NextPage()
     AddRecord(MakeRecord(QStringLiteral("NextPage")));
 }
 
-void PrinterGraphics::Finish()
+bool PrinterGraphics::Finish()
 {
     if (finished_)
-        return;
+        return !failed_;
     // A PDF the user asked for is written even when nothing was drawn; a printer gets no sheet.
-    if (!started_ && printer_->outputFormat() == QPrinter::PdfFormat)
+    if (!started_ && printsToPdf(*printer_))
         startPrinting();
-    if (QPainter* p = painter())
-        p->end();
-    attachPainter(nullptr, false);
+    const bool handedOver = handOver();
     finished_ = true;
-    PrintJobs::JobFinished(records_, OutputFile(), [texts = unmeasured_](QList<PrintRecord>& records) mutable {
-        measureTexts(records, texts);
-    });
+    PrintJobs::JobFinished(records_, handedOver ? OutputFile() : QString(),
+                           [texts = unmeasured_](QList<PrintRecord>& records) mutable { measureTexts(records, texts); });
+    if (!handedOver)
+        Dialogs::MsgBox(failureText());
+    return handedOver;
+}
+
+bool PrinterGraphics::handOver()
+{
+    if (QPainter* p = painter()) {
+        if (!p->end())
+            failed_ = true;
+    }
+    attachPainter(nullptr, false);
+    pdfWriter_.reset();
+    if (!pdfFile_)
+        return !failed_;
+    // What is still buffered is written first: the commit would take a failed last write for a
+    // whole file. A file not committed is removed.
+    const bool written = !failed_ && pdfFile_->flush() && pdfFile_->commit();
+    if (!written && whyFailed_.isEmpty())
+        whyFailed_ = pdfFile_->errorString();
+    failed_ = !written;
+    pdfFile_.reset();
+    return written;
+}
+
+QString PrinterGraphics::failureText() const
+{
+    const QString why = whyFailed_.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(whyFailed_);
+    if (!printsToPdf(*printer_))
+        return QStringLiteral("Nothing was printed.\rThe printer could not take the job%1.").arg(why);
+    QString text = QStringLiteral("Nothing was printed.\rThe PDF file \"%1\" could not be written%2.")
+                       .arg(QDir::toNativeSeparators(printer_->outputFileName()), why);
+    if (fileStoodThere_)
+        text += QStringLiteral(" The file that was there before is left as it was.");
+    return text;
 }
 
 const QList<PrintRecord>& PrinterGraphics::Records() const

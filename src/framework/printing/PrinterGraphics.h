@@ -6,6 +6,10 @@
 // A page goes to the printer only once something is drawn on it, so a job that ends right
 // after NextPage() does not feed a blank sheet. The job is handed over by Finish() or when
 // the context is destroyed. Every call is recorded (see PrintRecord).
+//
+// A PDF is written beside its file and put in its place only once written whole: a job that
+// cannot be written (a full disk, a folder that takes no file) leaves what stood there as it was,
+// and Finish() tells the user so.
 
 #include "framework/Graphics.h"
 #include "framework/printing/PrintRecord.h"
@@ -13,7 +17,10 @@
 #include <QList>
 #include <memory>
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
+class QSaveFile;
 
 class PrinterGraphics : public Graphics {
 public:
@@ -24,8 +31,9 @@ public:
     void NextPage();
     int Page() const { return page_; }    // the page being drawn on, from 1
 
-    // Hands the job over (the PDF file is complete afterwards); later calls draw nothing.
-    void Finish();
+    // Hands the job over (the PDF file is complete afterwards); later calls draw nothing. False,
+    // told to the user, when the job could not be printed or written whole.
+    bool Finish();
     bool Finished() const { return finished_; }
     QString OutputFile() const;           // the PDF being written, empty for a printer
 
@@ -51,6 +59,9 @@ public:
 private:
     void recordShape(const QString& kind, int x, int y, int width, int height);
     bool startPrinting();
+    QPagedPaintDevice* openDevice();
+    bool handOver();
+    QString failureText() const;
 
     // The widths of drawn texts are measured only when the records are read: nothing but a
     // reader of the records needs them, and measuring a wrapped text again costs as much as
@@ -63,6 +74,12 @@ private:
     static void measureTexts(QList<PrintRecord>& records, QList<UnmeasuredText>& texts);
 
     std::unique_ptr<QPrinter> printer_;
+    // A PDF job: the file written beside the chosen one, and the writer drawing into it.
+    std::unique_ptr<QSaveFile> pdfFile_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
+    QPagedPaintDevice* device_ = nullptr;   // what the painter draws on
+    QString whyFailed_;                     // the system's reason, when it gave one
+    bool fileStoodThere_ = false;           // the chosen PDF existed before the job
     mutable QList<PrintRecord> records_;
     mutable QList<UnmeasuredText> unmeasured_;
     int page_ = 1;
