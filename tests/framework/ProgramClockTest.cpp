@@ -22,9 +22,10 @@ TEST(ProgramClock, StoppedItMovesOnlyByItsSteps)
     QThread::msleep(2);
     EXPECT_EQ(programclock::Microseconds(), first);
     programclock::Step(250 * 1000.0);
-    EXPECT_EQ(programclock::Microseconds() - first, 250 * 1000.0);
+    // Microseconds as a double: a difference of two readings is exact to well under a nanosecond.
+    EXPECT_NEAR(programclock::Microseconds() - first, 250 * 1000.0, 0.001);
     programclock::Step(-1000.0);
-    EXPECT_EQ(programclock::Microseconds() - first, 250 * 1000.0) << "never backwards";
+    EXPECT_NEAR(programclock::Microseconds() - first, 250 * 1000.0, 0.001) << "never backwards";
 }
 
 // Slowed, the program's time is the machine's times the rate, however long the machine took.

@@ -61,5 +61,5 @@ TEST(Clock, MicrosecondsAreTheProgramsClock)
     EXPECT_GT(first, 0.0);
     EXPECT_EQ(first, programclock::Microseconds());
     programclock::Step(1500.0);
-    EXPECT_EQ(Platform::Microseconds() - first, 1500.0);
+    EXPECT_NEAR(Platform::Microseconds() - first, 1500.0, 0.001);
 }
