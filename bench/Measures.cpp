@@ -423,18 +423,19 @@ void Register(const BenchOptions& o, TestResponder& responder)
         }
     });
 
-    // The hub's opening on a bank from before the index, which gets it at this first opening.
+    // A bank from before the index gets it at the run's first opening, the first window of a
+    // start-up that needs the bank: timed in a process of its own, the bank without its index.
     add("first opening of a bank without the index", reps, [=](benchmark::State& state) {
         useBank(large);
         for (auto _ : state) {
-            drive::CloseAll();
             bank().raw->Execute("DROP INDEX IF EXISTS QuestionsByChapter");
-            const Timed t = timeAction([&] { frmContents::instance()->Show(); },
-                                       [] { return frmContents::exists() && frmContents::instance()->Visible(); },
-                                       false);
+            const double ms = processes::RunForFigure(o.self, {QStringLiteral("--first-opening")},
+                                                      QProcessEnvironment::systemEnvironment(),
+                                                      QStringLiteral("first-opening"));
+            check(ms > 0, "the first opening did not report its time");
             check(bank().raw->HasRow("SELECT 1 FROM sqlite_master WHERE name = 'QuestionsByChapter'"),
                   "the first opening did not build the index");
-            file(state, "first opening of a bank without the index", t, false);
+            file(state, "first opening of a bank without the index", {ms, 0}, false);
         }
     });
 
@@ -758,6 +759,17 @@ void Register(const BenchOptions& o, TestResponder& responder)
     });
 }
 
+int FirstOpeningProbe()
+{
+    const Timed t = timeAction([] { frmContents::instance()->Show(); },
+                               [] { return frmContents::exists() && frmContents::instance()->Visible(); }, false);
+    if (frmContents::instance()->txtN->Text().isEmpty())
+        return 1;
+    std::printf("first-opening %.1f\n", t.program);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 int ResidentProbe(const QString& scope)
 {
     frmContents* hub = drive::Hub();
@@ -886,7 +898,7 @@ void PrintTable(const BenchOptions& o)
     };
     if (figures::Has("first opening of a bank without the index")) {
         const double ms = Median("first opening of a bank without the index");
-        lines.push_back({"hub opening on a bank without the index (built at this opening)", Duration(ms), "", "",
+        lines.push_back({"first hub opening of a process, bank without the index (built then)", Duration(ms), "", "",
                          ms <= 1000 ? "<= 1 s (met)" : "over 1 s: the hub should say it prepares the bank"});
     }
     withinASecond("\"CL\" (the whole bank saved as a session, " + questions + " rows)", "CL", true);

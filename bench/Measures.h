@@ -27,6 +27,10 @@ void Register(const BenchOptions& options, TestResponder& responder);
 // whole bank of the bank at its place, prints "resident <MB>" and ends.
 int ResidentProbe(const QString& scope);
 
+// The first opening's probe, run in a process of its own on a bank without its index: opens the
+// hub, the run's first window to need the bank, prints "first-opening <ms>" and ends.
+int FirstOpeningProbe();
+
 // The final table, from the figures the run gathered.
 void PrintTable(const BenchOptions& options);
 

@@ -29,7 +29,7 @@
 namespace {
 
 // Takes this program's own options out of argv; what is left goes to Google Benchmark.
-bool takeOptions(int& argc, char** argv, BenchOptions& o, QString& residentScope)
+bool takeOptions(int& argc, char** argv, BenchOptions& o, QString& residentScope, bool& firstOpening)
 {
     struct Numeric {
         const char* name;
@@ -61,6 +61,10 @@ bool takeOptions(int& argc, char** argv, BenchOptions& o, QString& residentScope
         }
         if (!taken && std::strcmp(argv[i], "--statements") == 0) {
             o.statements = true;
+            taken = true;
+        }
+        if (!taken && std::strcmp(argv[i], "--first-opening") == 0) {
+            firstOpening = true;
             taken = true;
         }
         if (!taken && std::strcmp(argv[i], "--resident") == 0 && hasValue) {
@@ -99,7 +103,8 @@ int main(int argc, char** argv)
 {
     BenchOptions options;
     QString residentScope;
-    if (!takeOptions(argc, argv, options, residentScope))
+    bool firstOpening = false;
+    if (!takeOptions(argc, argv, options, residentScope, firstOpening))
         return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -122,6 +127,8 @@ int main(int argc, char** argv)
 
     if (!residentScope.isEmpty())
         return measures::ResidentProbe(residentScope);
+    if (firstOpening)
+        return measures::FirstOpeningProbe();
 
     QTemporaryDir home;
     useHome(home.path());

@@ -1,15 +1,19 @@
 #include "framework/BusyPointer.h"
 
+#include "framework/ProgramClock.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
+
+#include <optional>
 
 namespace {
 
 // How long a command may hold input before the pointer shows that the program is busy.
-constexpr qint64 kBusyAfterMs = 200;
+constexpr double kBusyAfterUs = 200 * 1000.0;
 
 struct BusyPointer {
-    QElapsedTimer since;   // the outermost command's start, or the end of the last wait for the user
+    // By the program's clock: the outermost command's start, or the end of the last wait for the user.
+    std::optional<double> since;
     bool shown = false;
     int awaitingUser = 0;
 };
@@ -35,13 +39,14 @@ namespace busy {
 
 void CommandsBegan()
 {
-    pointer().since.start();
+    pointer().since = programclock::Microseconds();
 }
 
 void ShowIfLong()
 {
     BusyPointer& busy = pointer();
-    if (busy.shown || busy.awaitingUser > 0 || !busy.since.isValid() || busy.since.elapsed() < kBusyAfterMs)
+    if (busy.shown || busy.awaitingUser > 0 || !busy.since
+        || programclock::Microseconds() - *busy.since < kBusyAfterUs)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     busy.shown = true;
@@ -50,7 +55,7 @@ void ShowIfLong()
 void CommandsEnded()
 {
     hide();
-    pointer().since.invalidate();
+    pointer().since.reset();
 }
 
 }  // namespace busy
@@ -67,8 +72,8 @@ AwaitingUser::~AwaitingUser()
 {
     BusyPointer& busy = pointer();
     --busy.awaitingUser;
-    if (busy.since.isValid())
-        busy.since.restart();
+    if (busy.since)
+        busy.since = programclock::Microseconds();
 }
 
 }  // namespace commands

@@ -8,6 +8,7 @@
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
 #include "framework/LoopDepth.h"
+#include "framework/ProgramClock.h"
 #include "framework/QuickSeries.h"
 #include "framework/Scene.h"
 #include "framework/TypedToWindows.h"
@@ -395,13 +396,12 @@ void makeUnclaimedActivationsLater()
     if (!wait) {
         wait = new QTimer(QCoreApplication::instance());
         wait->setSingleShot(true);
-        wait->setInterval(int(kStaleMs));
         QObject::connect(wait, &QTimer::timeout, [] {
             if (!CommandWorking())
                 activations::MakeAll();
         });
     }
-    wait->start();
+    wait->start(qMax(0, programclock::MachineMsFor(kStaleMs)));   // at once while a test stops the clock
 }
 
 // The command has ended: user input waiting in Qt's queue came while it worked. What it changed

@@ -1,6 +1,7 @@
 #include "framework/Timer.h"
 
 #include "framework/CommandGate.h"
+#include "framework/ProgramClock.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 
@@ -13,7 +14,12 @@ Timer::Timer()
 {
     // Coarse timers may fire up to 5 % early; a period the user waits for must not end early.
     timer_->setTimerType(Qt::PreciseTimer);
-    connect(timer_, &QTimer::timeout, this, &Timer::Fire);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &Timer::due);
+    programclock::OnChange(this, [this] {
+        if (waiting_)
+            rearm();
+    });
 }
 
 Timer::~Timer()
@@ -41,18 +47,47 @@ void Timer::Reset()
 
 bool Timer::Running() const
 {
-    return mode_ != ModeOff && timer_->isActive();
+    return mode_ != ModeOff && waiting_;
+}
+
+void Timer::armFor(int programMs)
+{
+    dueUs_ = programclock::Microseconds() + programMs * 1000.0;
+    waiting_ = true;
+    rearm();
+}
+
+void Timer::rearm()
+{
+    const int machineMs = programclock::MachineMsFor((dueUs_ - programclock::Microseconds()) / 1000.0);
+    if (machineMs < 0)
+        timer_->stop();   // the clock stands still: a step sets it again
+    else
+        timer_->start(machineMs);
+}
+
+void Timer::due()
+{
+    if (programclock::Microseconds() < dueUs_) {
+        rearm();
+        return;
+    }
+    waiting_ = false;
+    // A repeating timer's next tick is a whole period after this one, by the program's clock.
+    if (mode_ == ModeMultiple)
+        armFor(qMax(period_, kFrameMs));
+    Fire();
 }
 
 void Timer::restart()
 {
     ++armed_;   // a firing that waits for a command is given up
     timer_->stop();
+    waiting_ = false;
     commands::FollowUpDone(this);
     if (mode_ == ModeOff)
         return;
-    timer_->setSingleShot(mode_ == ModeSingle);
-    timer_->start(mode_ == ModeMultiple ? qMax(period_, kFrameMs) : period_);
+    armFor(mode_ == ModeMultiple ? qMax(period_, kFrameMs) : period_);
     if (mode_ == ModeSingle && period_ <= commands::kFollowUpMs && commands::CommandWorking())
         commands::ExpectFollowUp(this, Owner() ? static_cast<QObject*>(Owner()->host()) : nullptr,
                                  [self = QPointer<Timer>(this)] {
@@ -69,7 +104,7 @@ void Timer::Fire()
     // skips its ticks until then.
     if (Owner() && Owner()->Held()) {
         if (mode_ == ModeSingle)
-            timer_->start(qMax(period_, kHeldRetryMs));
+            armFor(qMax(period_, kHeldRetryMs));
         return;
     }
     if (mode_ != ModeSingle) {
@@ -89,6 +124,7 @@ void Timer::Fire()
     }
     mode_ = ModeOff;
     timer_->stop();
+    waiting_ = false;
     // Delivery of what waited for it comes at the end of this firing's own work.
     const commands::Working working(window);
     commands::FollowUpDone(this);

@@ -6,7 +6,7 @@
 // a tick shows cannot change faster than the screen, and a shorter period would only keep the
 // program awake (the stopwatch's is 1 ms). A period of 0 fires on the next pass of the event
 // loop. Input that comes after a command waits for the single timers the command started for
-// work just after it.
+// work just after it. Periods are of the program's clock (framework/ProgramClock.h).
 
 #include "framework/Control.h"
 
@@ -31,6 +31,11 @@ public:
 
 private:
     void restart();
+    // Due `programMs` from now by the program's clock.
+    void armFor(int programMs);
+    // The machine's timer set for the time left until due, by the program's clock as it runs now.
+    void rearm();
+    void due();
     // How soon a single timer tries again while its window is held.
     static constexpr int kHeldRetryMs = 20;
     // The shortest interval between a multiple timer's ticks: a frame at 60 Hz.
@@ -39,4 +44,6 @@ private:
     int mode_ = ModeOff;
     int period_ = 1000;
     quint64 armed_ = 0;   // counts (re)starts, so a firing that waited knows it is still wanted
+    double dueUs_ = 0;    // by the program's clock
+    bool waiting_ = false;
 };

@@ -1,6 +1,7 @@
 #include "framework/WindowSystemClock.h"
 
-#include <QElapsedTimer>
+#include "framework/ProgramClock.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <qpa/qplatformnativeinterface.h>
@@ -11,7 +12,7 @@ namespace {
 
 struct Reading {
     unsigned long stamp = 0;
-    QElapsedTimer since;
+    std::optional<double> since;   // by the program's clock, in microseconds
 };
 
 Reading& last()
@@ -23,7 +24,7 @@ Reading& last()
 void set(unsigned long stamp)
 {
     last().stamp = stamp;
-    last().since.start();
+    last().since = programclock::Microseconds();
 }
 
 }  // namespace
@@ -58,9 +59,9 @@ void Saw(unsigned long stamp)
 std::optional<unsigned long> Now()
 {
     const Reading& reading = last();
-    if (!reading.since.isValid())
+    if (!reading.since)
         return std::nullopt;
-    return reading.stamp + static_cast<unsigned long>(reading.since.elapsed());
+    return reading.stamp + static_cast<unsigned long>((programclock::Microseconds() - *reading.since) / 1000.0);
 }
 
 std::optional<unsigned long> ServerNow()

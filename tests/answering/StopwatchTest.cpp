@@ -3,8 +3,10 @@
 #include "AnsweringFixture.h"
 
 #include "answering/Stopwatch.h"
+#include "framework/ProgramClock.h"
 #include "framework/WindowHost.h"
 #include "framework/platform/Platform.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QTest>
@@ -52,10 +54,13 @@ TEST_F(AnsweringTest, AStoppedWatchContinuesFromItsTime)
 {
     Open();
     w->cmdReset->Push();
+    // The watch goes by the program's clock: here a frame passes, and no more, before it shows.
+    const patience::StoppedProgramClock stopped;
     w->elapsedTime = 125;   // two minutes five counted before the stop
     w->ChooseMenuItem(QStringLiteral("OptionsStartStopwatch"));
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeMultiple);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtTimer2->Text() != QLatin1String("00:00"); }, 10000));
+    programclock::Step(20 * 1000.0);
+    ASSERT_TRUE(patience::WaitFor([&] { return w->txtTimer2->Text() != QLatin1String("00:00"); }));
     // The start is taken in whole seconds, so the display may run ahead by less than one.
     EXPECT_TRUE(w->txtTimer2->Text() == QLatin1String("02:05") || w->txtTimer2->Text() == QLatin1String("02:06"))
         << w->txtTimer2->Text().toStdString();
@@ -104,15 +109,15 @@ TEST_F(AnsweringTest, AKeyInTheClickedStatusBarRecomputesAStoppedWatch)
     Open();
     w->Show();
     w->host()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
     w->cmdReset->Push();
+    const patience::StoppedProgramClock stopped;
     w->startTime = clockSeconds() - 61;   // the last start, a minute ago
 
     // A click on the bar's bare edge gives it the focus; a key pressed then reaches its handler.
     QTest::mouseClick(w->GroupBox1->widget(), Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(w->GroupBox1->HasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
-    EXPECT_TRUE(w->txtTimer2->Text() == QLatin1String("01:01") || w->txtTimer2->Text() == QLatin1String("01:02"))
-        << w->txtTimer2->Text().toStdString();
+    EXPECT_EQ(w->txtTimer2->Text(), QStringLiteral("01:01"));
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff) << "still stopped";
 }

@@ -3,6 +3,7 @@
 
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "support/Patience.h"
 
 #include <QFile>
 #include <QProcess>
@@ -28,7 +29,7 @@ protected:
             arguments << dir.filePath(name);
         QProcess tool;
         tool.start(QStringLiteral(QV_BUNDLE_DIR "/../bank/build_bank"), arguments);
-        if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        if (!tool.waitForFinished(patience::Ms()) || tool.exitStatus() != QProcess::NormalExit)
             return -1;
         messages = QString::fromUtf8(tool.readAllStandardError());
         return tool.exitCode();

@@ -7,6 +7,7 @@
 #include "shell/BundlePictures.h"
 #include "framework/WindowHost.h"
 #include "shell/MenuBar1.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,7 +46,7 @@ TEST_F(HubOpening, BeginsOnTheChapterListWhereReturnLaunchesNothing)
 {
     frmContents* hub = OpenHub();
     hub->host()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(hub->host()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hub->host(), patience::Ms()));
     ASSERT_TRUE(hub->FocusedControl());
     EXPECT_EQ(hub->FocusedControl()->Name(), QStringLiteral("List1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -253,7 +254,7 @@ TEST_F(HubOpening, ClosingTheHubAloneEndsTheProgram)
     QCloseEvent closeBox;
     QCoreApplication::sendEvent(hub->host(), &closeBox);
     EXPECT_FALSE(frmContents::exists());
-    ASSERT_TRUE(QTest::qWaitFor([] { return Application::QuitRequested(); }, 5000));
+    ASSERT_TRUE(patience::WaitFor([] { return Application::QuitRequested(); }));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "support/TestBank.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kKills = 6;
-constexpr int kWaitMs = 60000;
 
 struct WorkerRun {
     QByteArray before, after;
@@ -58,20 +58,20 @@ WorkerRun runWorker(const QString& operation, long pauseAt = 0)
     if (pauseAt > 0)
         args << QString::number(pauseAt);
     worker.start(QStringLiteral(CRASH_WORKER), args);
-    EXPECT_TRUE(worker.waitForStarted(kWaitMs));
+    EXPECT_TRUE(worker.waitForStarted(patience::Ms()));
     while (worker.state() != QProcess::NotRunning && run.paused == 0) {
-        if (!worker.canReadLine() && !worker.waitForReadyRead(kWaitMs))
+        if (!worker.canReadLine() && !worker.waitForReadyRead(patience::Ms()))
             break;
         while (worker.canReadLine())
             readLine(worker.readLine(), run);
     }
     if (run.paused > 0) {
         worker.kill();   // SIGKILL
-        EXPECT_TRUE(worker.waitForFinished(kWaitMs));
+        EXPECT_TRUE(worker.waitForFinished(patience::Ms()));
         EXPECT_EQ(worker.exitStatus(), QProcess::CrashExit);
     } else {
         if (worker.state() != QProcess::NotRunning) {
-            EXPECT_TRUE(worker.waitForFinished(kWaitMs));
+            EXPECT_TRUE(worker.waitForFinished(patience::Ms()));
         }
         for (const QByteArray& line : worker.readAllStandardOutput().split('\n'))
             readLine(line, run);

@@ -2,8 +2,9 @@
 // environment the desktop session gave the program.
 
 #include "framework/platform/Platform.h"
+#include "support/Patience.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -39,9 +40,8 @@ TEST(ChildEnvironment, AProgramStartedForAWebPageHasTheSessionsQtNoGLib)
         EXPECT_TRUE(Platform::ShowURL("https://www.covemark.example/guide.pdf"));
     }
     qputenv("PATH", path);
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(seen) && waited.elapsed() < 10000)
+    const QDeadlineTimer guard(patience::Ms());
+    while (!QFile::exists(seen) && !guard.hasExpired())
         QThread::msleep(20);
     QFile child(seen);
     ASSERT_TRUE(child.open(QIODevice::ReadOnly)) << "the page's opener never started";

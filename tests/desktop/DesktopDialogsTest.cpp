@@ -73,7 +73,7 @@ Seen UseAndClose(const std::string& title, Ticking& ticking, const std::function
                  const std::atomic<bool>& returned)
 {
     Seen seen;
-    const std::optional<std::string> id = xsession::WindowTitled(title, 10000);
+    const std::optional<std::string> id = xsession::WindowTitled(title);
     if (!id) {
         std::fprintf(stderr, "the dialog \"%s\" never showed\n", title.c_str());
         std::_Exit(1);
@@ -84,13 +84,13 @@ Seen UseAndClose(const std::string& title, Ticking& ticking, const std::function
     const int paints = ticking.paints;
     // A tick and a paint while it is up show the program alive; how many come in a while is the
     // machine's load, not the program's, so the user waits for one of each, 10 s at most.
-    for (int waited = 0; waited < 10000 && (ticking.ticks == ticks || ticking.paints == paints); waited += 50)
+    for (int waited = 0; waited < patience::Ms() && (ticking.ticks == ticks || ticking.paints == paints); waited += 50)
         Pause(50);
     seen.ticksWhileUp = ticking.ticks - ticks;
     seen.paintsWhileUp = ticking.paints - paints;
     closeIt(*id);
-    seen.gone = xsession::LeavesScreen(*id, 3000);
-    for (int waited = 0; !returned && waited < 5000; waited += 100)
+    seen.gone = xsession::LeavesScreen(*id);
+    for (int waited = 0; !returned && waited < patience::Ms(); waited += 100)
         Pause(100);
     if (!returned) {
         std::fprintf(stderr, "the dialog \"%s\" did not return: %s\n", title.c_str(),
@@ -149,7 +149,7 @@ TEST(DesktopDialogs, CloseOnEveryWayOutWhileTheProgramGoesOn)
             const bool chosen = dialog.open();
             returned = true;
             // The program goes on while the user watches the dialog leave.
-            RunUntil([&done] { return done.load(); }, 20000);
+            RunUntil([&done] { return done.load(); });
             user.join();
             EXPECT_TRUE(seen.shown);
             EXPECT_FALSE(chosen);

@@ -42,7 +42,7 @@ struct WhileItWorks {
     {
         change();
         working = true;
-        for (int waited = 0; !given && waited < 10000; waited += 10) {
+        for (int waited = 0; !given && waited < patience::Ms(); waited += 10) {
             Application::Yield();
             Pause(10);
         }
@@ -138,7 +138,7 @@ protected:
 // knows where it is.
 void waitShown(Control* control)
 {
-    EXPECT_TRUE(RunUntil([control] { return topOf(control)->windowHandle() && topOf(control)->windowHandle()->isExposed(); }, 5000));
+    EXPECT_TRUE(RunUntil([control] { return topOf(control)->windowHandle() && topOf(control)->windowHandle()->isExposed(); }));
     RunUntil([] { return false; }, 400);
 }
 
@@ -158,12 +158,12 @@ void giveWhileItWorks(frmLeft* left, WhileItWorks& work, bool byItsShortcut = fa
             xsession::Key("ctrl+j");
         else
             xsession::ClickAt(start.x(), start.y());
-        for (int waited = 0; !work.working && waited < 5000; waited += 10)
+        for (int waited = 0; !work.working && waited < patience::Ms(); waited += 10)
             Pause(10);
         work.input();
         work.given = true;
     });
-    const bool worked = RunUntil([left] { return left->log.contains(QStringLiteral("worked")); }, 15000);
+    const bool worked = RunUntil([left] { return left->log.contains(QStringLiteral("worked")); });
     user.join();
     ASSERT_TRUE(worked);
     RunUntil([] { return false; }, 1000);   // what was held is taken up
@@ -203,7 +203,7 @@ struct KeysToTwoWindows {
         leftF6 = AddWindowShortcut(left->cmdWork, QStringLiteral("F6"), [this] { shortcuts << QStringLiteral("left"); });
         rightF6 = AddWindowShortcut(right->txtTyped, QStringLiteral("F6"), [this] { shortcuts << QStringLiteral("right"); });
         left->txtTyped->SetFocus();
-        RunUntil([this] { return QGuiApplication::focusWindow() == topOf(left->txtTyped)->windowHandle(); }, 3000);
+        RunUntil([this] { return QGuiApplication::focusWindow() == topOf(left->txtTyped)->windowHandle(); });
     }
 
     static void TypeAbAndF6()
@@ -275,12 +275,12 @@ TEST(HeldInputOnX, KeysTypedAfterTheWindowManagerBroughtAnotherWindowForwardGoTh
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
     KeysToTwoWindows keys;
-    const std::optional<std::string> right = xsession::WindowTitled("Right", 3000);
+    const std::optional<std::string> right = xsession::WindowTitled("Right");
     ASSERT_TRUE(right);
     WhileItWorks work;
     work.input = [&right] {
         xsession::ClickTitleBar(*right);
-        xsession::WaitFocused(*right, 3000);
+        xsession::WaitFocused(*right);
         KeysToTwoWindows::TypeAbAndF6();
     };
     giveWhileItWorks(keys.left, work, true);
@@ -310,7 +310,7 @@ TEST(HeldInputOnX, AClickGivenInACommandsLastMomentIsHeldToIt)
     EXPECT_EQ(left->log, QStringList({"worked"}));
     // Given after it, the same click acts.
     xsession::ClickAt(late.x(), late.y());
-    EXPECT_TRUE(RunUntil([left] { return left->log.size() > 1; }, 3000));
+    EXPECT_TRUE(RunUntil([left] { return left->log.size() > 1; }));
     EXPECT_EQ(left->log, QStringList({"worked", "late"}));
 }
 
@@ -339,7 +339,7 @@ TEST(HeldInputOnX, TheClickRightAfterAClickThatClosedAMenuActs)
     QMenu menu;
     menu.addAction(QStringLiteral("Something"));
     menu.popup(left->cmdWork->widget()->mapToGlobal(QPoint(0, 40)));
-    ASSERT_TRUE(RunUntil([&menu] { return menu.isVisible(); }, 3000));
+    ASSERT_TRUE(RunUntil([&menu] { return menu.isVisible(); }));
     RunUntil([] { return false; }, 300);
     const QPoint count = centreOnScreen(left->cmdCount);
     std::thread user([count] {
@@ -347,7 +347,7 @@ TEST(HeldInputOnX, TheClickRightAfterAClickThatClosedAMenuActs)
         Pause(120);
         xsession::ClickAt(count.x(), count.y());
     });
-    RunUntil([left] { return !left->log.isEmpty(); }, 3000);
+    RunUntil([left] { return !left->log.isEmpty(); });
     user.join();
     RunUntil([] { return false; }, 700);
     EXPECT_FALSE(menu.isVisible());

@@ -1,5 +1,7 @@
 #include "desktop/XSession.h"
 
+#include "support/Patience.h"
+
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -45,9 +47,9 @@ Extents frameOf(const std::string& id)
 
 }  // namespace
 
-std::optional<std::string> WindowTitled(const std::string& title, int ms)
+std::optional<std::string> WindowTitled(const std::string& title)
 {
-    for (int waited = 0; waited <= ms; waited += 100) {
+    for (int waited = 0; waited <= patience::Ms(); waited += 100) {
         std::istringstream ids(run("xdotool search --onlyvisible --name '^" + title + "$'"));
         std::string id;
         if (ids >> id)
@@ -62,9 +64,9 @@ bool OnScreen(const std::string& id)
     return run("xwininfo -id " + id).find("IsViewable") != std::string::npos;
 }
 
-bool LeavesScreen(const std::string& id, int ms)
+bool LeavesScreen(const std::string& id)
 {
-    for (int waited = 0; waited <= ms; waited += 50) {
+    for (int waited = 0; waited <= patience::Ms(); waited += 50) {
         if (!OnScreen(id))
             return true;
         pause(50);
@@ -123,9 +125,9 @@ void ClickTitleBar(const std::string& id)
     ClickAt(g->x + g->width / 2, g->y - frameOf(id).top / 2);
 }
 
-bool WaitFocused(const std::string& id, int ms)
+bool WaitFocused(const std::string& id)
 {
-    for (int waited = 0; waited <= ms; waited += 50) {
+    for (int waited = 0; waited <= patience::Ms(); waited += 50) {
         std::istringstream focused(run("xdotool getwindowfocus"));
         std::string now;
         if (focused >> now && now == id)

@@ -15,12 +15,13 @@ struct Geometry {
     int height = 0;
 };
 
-// The id of the visible window whose title is `title`, once it shows within `ms`.
-std::optional<std::string> WindowTitled(const std::string& title, int ms);
+// Waits for what it asks of the X server up to the test's patience (support/Patience.h).
+// The id of the visible window whose title is `title`, once it shows.
+std::optional<std::string> WindowTitled(const std::string& title);
 // Whether the window is still on screen (mapped and viewable).
 bool OnScreen(const std::string& id);
-// Waits up to `ms` for the window to leave the screen; true when it did.
-bool LeavesScreen(const std::string& id, int ms);
+// Waits for the window to leave the screen; true when it did.
+bool LeavesScreen(const std::string& id);
 std::optional<Geometry> GeometryOf(const std::string& id);
 
 // The window made active by the window manager, then a key (xdotool's name: "Escape") in it.
@@ -32,8 +33,8 @@ void ClickIn(const std::string& id, int x, int y);
 void ClickCloseBox(const std::string& id);
 // A left click in the middle of the window manager's title bar over the window.
 void ClickTitleBar(const std::string& id);
-// Waits up to `ms` for the X server's focus to be in the window; true when it is.
-bool WaitFocused(const std::string& id, int ms);
+// Waits for the X server's focus to be in the window; true when it is.
+bool WaitFocused(const std::string& id);
 // A left click at a point of the screen.
 void ClickAt(int x, int y);
 // Characters typed, and a key (xdotool's name: "ctrl+u"), to the window that has the focus.

@@ -11,6 +11,7 @@
 #include "printing/frmBuild.h"
 #include "support/RealInput.h"
 #include "terms/frmTerms.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -31,7 +32,7 @@ const Key kSpace{"Space", Qt::Key_Space, Qt::NoModifier};
 void FocusIn(Window* window, Control* control)
 {
     window->host()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window->host()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window->host(), patience::Ms()));
     control->SetFocus();
     EXPECT_TRUE(control->HasFocus()) << control->Name().toStdString();
 }

@@ -7,6 +7,7 @@
 #include "EditFixture.h"
 
 #include "kits/speller/ContextualMenu.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(SpellingTest, SpellCheckOnALockedQuestionRefusesWithAWord)
     ChangeInSpellingDialog(QStringLiteral("posible"), QStringLiteral("possible"),
                            [&](SpellingDialog&) { ++opened; });
     w->host()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
     w->cmdNext->SetFocus();
     Responder().Clear();
 

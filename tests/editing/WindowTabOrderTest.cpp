@@ -7,6 +7,7 @@
 #include "review/frmRead.h"
 #include "terms/frmReview.h"
 #include "terms/frmTerms.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ struct TabWalk {
 QStringList walkWithTab(Window* window, const QList<Control*>& stops)
 {
     window->host()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window->host()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window->host(), patience::Ms()));
     stops.first()->SetFocus();
     QStringList walked;
     for (int i = 0; i < stops.size(); ++i) {

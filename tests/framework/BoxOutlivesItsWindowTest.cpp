@@ -5,6 +5,7 @@
 // window: it belongs to the call that shows it.
 
 #include "framework/Framework.h"
+#include "support/Patience.h"
 #include "support/RealInput.h"
 #include "support/TestResponder.h"
 
@@ -95,7 +96,7 @@ TEST(BoxOutlivesItsWindow, TheWindowClosedWhileItsBoxIsAnsweredGoesAloneAndTheCo
                 window->tmrLeave->SetPeriod(20);
                 window->tmrLeave->SetMode(Timer::ModeMultiple);
                 // The box's own loop runs the timer; a box left up would hold the test.
-                QTimer::singleShot(2000, box, [box] {
+                QTimer::singleShot(patience::Ms(), box, [box] {
                     ADD_FAILURE() << "the box stayed up after its window went";
                     box->reject();
                 });

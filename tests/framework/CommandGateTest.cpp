@@ -2,8 +2,10 @@
 // waits until the command has returned, and then comes in the order it was given.
 
 #include "framework/Framework.h"
+#include "framework/ProgramClock.h"
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
+#include "support/Patience.h"
 #include "support/RealInput.h"
 #include "support/TestResponder.h"
 
@@ -166,8 +168,8 @@ TEST(OneCommandAtATime, ASingleTimerWaitsForTheCommandARepeatingOneTicksOn)
         const InputAtYield armed([&] {
             w->Timer1->SetMode(Timer::ModeSingle);
             w->Timer2->SetMode(Timer::ModeMultiple);
-            // The walk goes on yielding for a few frames: a repeating timer ticks once a frame.
-            QTest::qWait(50);
+            // The walk goes on yielding: a repeating timer ticks on meanwhile.
+            EXPECT_TRUE(patience::WaitFor([&] { return w->log.contains(QStringLiteral("tick")); }));
         });
         Click(w->cmdWalk);
     }
@@ -186,7 +188,7 @@ TEST(OneCommandAtATime, ASingleTimerWaitsForTheCommandARepeatingOneTicksOn)
         w->Timer1->SetMode(Timer::ModeOff);
     });
     Click(w->cmdWalk);
-    QTest::qWait(10);
+    real::Wait(10);
     EXPECT_EQ(w->log, kOneWalk);
 }
 
@@ -198,10 +200,12 @@ TEST(OneCommandAtATime, ALongCommandShowsTheBusyPointerExceptOverItsDialogs)
     QList<bool> busyAtYield;
     bool busyInDialog = true;
     int yields = 0;
+    // A moment is the program's: by its clock no time passes but what the command is given.
+    const patience::StoppedProgramClock stopped;
     Application::SetYieldHook([&] {
         busyAtYield << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         if (++yields == 1)
-            QTest::qSleep(250);
+            programclock::Step(250 * 1000.0);   // the command takes longer than a moment
         if (yields == 2) {
             Dialogs::MsgBox(QStringLiteral("a message"));
             busyInDialog = QApplication::overrideCursor() != nullptr;

@@ -1,6 +1,7 @@
 // Requests from the window manager: a close box that is not there, and the last window going.
 
 #include "framework/TestWindows.h"
+#include "support/Patience.h"
 
 #include <QCloseEvent>
 #include <QTest>
@@ -47,7 +48,7 @@ TEST(WindowManager, ClosingTheLastShownWindowEndsTheProgram)
 
     // The other window's own Exit, as the glossary's closes it.
     probe->cmdCloseSelf->Push();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Application::QuitRequested(); }, 5000));
+    ASSERT_TRUE(patience::WaitFor([] { return Application::QuitRequested(); }));
     EXPECT_TRUE(Window::OpenWindows().isEmpty());
 }
 

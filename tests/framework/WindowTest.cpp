@@ -1,11 +1,15 @@
+#include "framework/ProgramClock.h"
 #include "framework/TestWindows.h"
+#include "support/Patience.h"
+#include "support/RealInput.h"
 #include "support/TestResponder.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(Window, FirstUseCreatesAndOpensBeforeReturning)
 {
@@ -48,9 +52,9 @@ TEST(Window, SingleTimerFiresOnlyAfterTheHandlerReturned)
     frmProbe* w = frmProbe::instance();
     w->StartTimerAndWork();
     EXPECT_EQ(w->log, (QStringList{QStringLiteral("started"), QStringLiteral("handler end")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->log.last() == QLatin1String("timer"); }, 10000));
+    ASSERT_TRUE(patience::WaitFor([&] { return w->log.last() == QLatin1String("timer"); }));
     EXPECT_EQ(w->Timer1->Mode(), Timer::ModeOff);
-    QTest::qWait(30);
+    real::Wait(30);
     EXPECT_EQ(w->log.count(QStringLiteral("timer")), 1);
 }
 
@@ -59,27 +63,44 @@ TEST(Window, MultipleTimerRepeatsUntilSwitchedOff)
     frmProbe* w = frmProbe::instance();
     w->Timer1->SetPeriod(5);
     w->Timer1->SetMode(Timer::ModeMultiple);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->log.count(QStringLiteral("timer")) >= 2; }, 10000));
+    ASSERT_TRUE(patience::WaitFor([&] { return w->log.count(QStringLiteral("timer")) >= 2; }));
     w->Timer1->SetMode(Timer::ModeOff);
     const int fired = w->log.count(QStringLiteral("timer"));
     EXPECT_GE(fired, 2);
-    QTest::qWait(30);
+    real::Wait(30);
     EXPECT_EQ(w->log.count(QStringLiteral("timer")), fired);
 }
 
 // The stopwatch's tick is 1 ms: ticking that often would keep the program busy for nothing.
+// A frame is told by the program's clock, so a slow machine only makes the ticks later.
 TEST(Window, AMultipleTimerTicksAtMostOnceAFrame)
 {
+    constexpr double kFrameUs = 16 * 1000.0;
     frmProbe* w = frmProbe::instance();
+    std::vector<double> ticks{programclock::Microseconds()};
+    w->Timer1->Action = [&ticks] { ticks.push_back(programclock::Microseconds()); };
     w->Timer1->SetPeriod(1);
     w->Timer1->SetMode(Timer::ModeMultiple);
-    QElapsedTimer ran;
-    ran.start();
-    QTest::qWait(160);
+    ASSERT_TRUE(patience::WaitFor([&] { return ticks.size() > 4; }));
     w->Timer1->SetMode(Timer::ModeOff);
-    const qint64 frames = ran.elapsed() / 16;
-    EXPECT_GE(w->log.count(QStringLiteral("timer")), 1);
-    EXPECT_LE(w->log.count(QStringLiteral("timer")), frames + 1);
+    for (size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_GE(ticks[i] - ticks[i - 1], kFrameUs) << "tick " << i;
+}
+
+// Stepped, the program's clock brings a timer's period at once, however far the machine's is.
+TEST(Window, ATimerWaitsForTheProgramsClock)
+{
+    frmProbe* w = frmProbe::instance();
+    const patience::StoppedProgramClock stopped;
+    w->Timer1->SetPeriod(100);
+    w->Timer1->SetMode(Timer::ModeSingle);
+    real::Pump();
+    EXPECT_TRUE(w->Timer1->Running());
+    programclock::Step(99 * 1000.0);
+    real::Pump();
+    EXPECT_TRUE(w->Timer1->Running()) << "not yet due";
+    programclock::Step(1000.0);
+    EXPECT_TRUE(patience::WaitFor([&] { return w->log.contains(QStringLiteral("timer")); }));
 }
 
 TEST(Window, RadioButtonsGroupByContainer)
@@ -178,13 +199,13 @@ TEST(Window, AHeldWindowTakesNoInputRefusesPressesAndKeepsItsTimersWaiting)
         w->cmdCancel->Push();
         w->Timer1->SetPeriod(1);
         w->Timer1->SetMode(Timer::ModeSingle);
-        QTest::qWait(60);
+        real::Wait(60);
         EXPECT_TRUE(w->log.isEmpty()) << w->log.join(u',').toStdString();
         EXPECT_EQ(Responder().Texts(), QStringList{QStringLiteral("Busy.")}) << "only the press from code is told";
     }
     EXPECT_FALSE(w->Held());
     EXPECT_TRUE(w->txtName->HasFocus()) << "the focus comes back";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->log.contains(QStringLiteral("timer")); }, 10000));
+    ASSERT_TRUE(patience::WaitFor([&] { return w->log.contains(QStringLiteral("timer")); }));
     QTest::mouseClick(w->cmdOK->widget(), Qt::LeftButton);
     EXPECT_EQ(w->log, (QStringList{QStringLiteral("timer"), QStringLiteral("ok")}));
 }

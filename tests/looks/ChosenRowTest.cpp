@@ -11,6 +11,7 @@
 #include "framework/WindowHost.h"
 #include "mainwindow/frmMain.h"
 #include "support/RowPixels.h"
+#include "support/Patience.h"
 
 #include <QPointer>
 #include <QTest>
@@ -40,7 +41,7 @@ TEST_P(ChosenRow, TheKeyboardRowShowsAndTheChosenRowReadsAndStandsOut)
     ASSERT_TRUE(WearSkin(GetParam()));
     frmContents* hub = frmContents::instance();
     hub->host()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(hub->host()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hub->host(), patience::Ms()));
     ListBox* list = hub->List1;
     ASSERT_TRUE(list->widget()->hasFocus());
     ASSERT_GE(list->ListCount(), 4);

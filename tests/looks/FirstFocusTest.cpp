@@ -8,6 +8,7 @@
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "support/TestBank.h"
+#include "support/Patience.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST(FirstFocus, EveryWindowOpensWithTheFocusWhereTheUserBegins)
         SCOPED_TRACE(name.toStdString());
         visited << name;
         w->host()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
         const Control* focused = w->FocusedControl();
         if (!focused)
             return;   // windows that take no keys (splash pictures, about box) may have none

@@ -6,6 +6,7 @@
 #include "framework/WindowHost.h"
 #include "mainwindow/frmMain.h"
 #include "support/TestBank.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,7 +40,7 @@ TEST(FocusedChoice, TabAndDownReachTheChoicesAndTheFocusedOneIsRinged)
     frmMain* w = tour::LaunchMainWindow();
     ASSERT_TRUE(w);
     w->host()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
     const QList<QWidget*> choices = {w->optA->widget(), w->optB->widget(), w->optC->widget(), w->optD->widget()};
     const QColor ring = w->host()->palette().color(QPalette::Active, QPalette::Highlight);
 

@@ -9,6 +9,7 @@
 #include "shell/frmAbout.h"
 #include "support/RealInput.h"
 #include "support/TestBank.h"
+#include "support/Patience.h"
 
 #include <QAction>
 #include <QApplication>
@@ -230,7 +231,7 @@ TEST_F(MainWindow, CtrlAIsTheRandomTestOfTheWholeBankOutsideTextFields)
 {
     DesignedMain* w = DesignedMain::instance();
     w->host()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
     QSignalSpy randomAll(w->RandomAll()->action(), &QAction::triggered);
     QSignalSpy selectAll(w->EditSelectAll()->action(), &QAction::triggered);
 
@@ -258,7 +259,7 @@ TEST_F(MainWindow, AltAndTheUnderlinedLetterOpenEachMenu)
 {
     DesignedMain* w = DesignedMain::instance();
     w->host()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
     QMenuBar* bar = w->host()->menuBar();
     ASSERT_TRUE(bar);
     QSet<QChar> letters;
@@ -306,7 +307,7 @@ TEST_F(MainWindow, TabFollowsTheDesignedTabIndexes)
 {
     DesignedMain* w = DesignedMain::instance();
     w->host()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
     // The choices are one stop, from which Tab goes on to ">Next>" ("Answer" is hidden here).
     const QList<QList<Control*>> runs = {
         {w->cmb1, w->optA, w->cmdNext, w->txtA, w->txtB, w->txtC, w->txtD, w->txtQuestion},

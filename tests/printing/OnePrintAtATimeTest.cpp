@@ -4,7 +4,9 @@
 
 #include "PrintsFixture.h"
 #include "framework/Application.h"
+#include "framework/ProgramClock.h"
 #include "framework/WindowHost.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -176,16 +178,20 @@ TEST_F(PrintsTest, ALongPrintShowsTheBusyPointerUntilItEnds)
     ASSERT_TRUE(centre);
     ASSERT_EQ(frmMain::instance()->rs->RecordCount(), 20 * 101);
     QList<bool> busyAtYield;
-    Application::SetYieldHook([&] {
-        const QCursor* pointer = QApplication::overrideCursor();
-        busyAtYield << (pointer && pointer->shape() == Qt::WaitCursor);
-        if (!busyAtYield.last())
-            QTest::qSleep(250);   // the print takes longer than a moment
-    });
-    QueuePdf();
-    Click(centre->optAnswers);
-    Click(centre->cmdBuild);
-    Application::SetYieldHook(nullptr);
+    {
+        // The moment is the program's: by its clock no time passes but what the print is given.
+        const patience::StoppedProgramClock stopped;
+        Application::SetYieldHook([&] {
+            const QCursor* pointer = QApplication::overrideCursor();
+            busyAtYield << (pointer && pointer->shape() == Qt::WaitCursor);
+            if (!busyAtYield.last())
+                programclock::Step(250 * 1000.0);   // the print takes longer than a moment
+        });
+        QueuePdf();
+        Click(centre->optAnswers);
+        Click(centre->cmdBuild);
+        Application::SetYieldHook(nullptr);
+    }
     RunTimers();
 
     EXPECT_EQ(PrintJobs::FinishedCount(), 1);

@@ -6,6 +6,7 @@
 
 #include "answering/AnswerMode.h"
 #include "framework/WindowHost.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,7 +19,7 @@ frmMain* launchActive(const QString& mode)
     frmMain* w = DrillTest::Launch(QStringLiteral("Airway"));
     if (w) {
         w->host()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w->host()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
     }
     return w;
 }

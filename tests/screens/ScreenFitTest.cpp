@@ -29,8 +29,9 @@ QRect freeArea()
 // Shown, the window is framed by the window system; the window is fitted again to that frame.
 void settle()
 {
-    QTest::qWait(20);
-    QCoreApplication::processEvents();
+    // A few passes of the loop, not a stretch of time: offscreen, nothing else brings the frame.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
 }
 
 QRect frameOf(const Window* w)

@@ -10,6 +10,7 @@
 #include "support/BankTest.h"
 #include "support/InputAtYield.h"
 #include "support/OffscreenScreen.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -31,8 +32,9 @@ const QString kLongChapter = QStringLiteral(
 
 void settleWindows()
 {
-    QTest::qWait(20);
-    QCoreApplication::processEvents();
+    // A few passes of the loop, not a stretch of time: offscreen, nothing else brings the frame.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
 }
 
 // Dragged as small as it goes; the window stops at its minimum.
@@ -54,7 +56,7 @@ QString tipOverCell(QTreeWidget* tree, int row, int column)
 {
     // A tip goes after a short delay: the one shown before is gone first.
     QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    EXPECT_TRUE(patience::WaitFor([] { return !QToolTip::isVisible(); }));
     const QRect cell = tree->visualRect(tree->model()->index(row, column));
     const QPoint at = cell.center();
     QHelpEvent rest(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));

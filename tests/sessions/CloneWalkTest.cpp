@@ -7,6 +7,7 @@
 #include "questions/DrillFixture.h"
 #include "support/InputAtYield.h"
 #include "support/RealInput.h"
+#include "support/Patience.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -85,7 +86,7 @@ TEST_F(CloneWalkTest, AnAssistivePressDuringTheSaveWaitsAndEveryRowIsSaved)
             real::Click(w->cmdClone);
             heldThrough = press.SentAll();
             if (!heldThrough) {
-                ASSERT_TRUE(QTest::qWaitFor([target] { return !target->widget()->property("down").toBool(); }, 5000));
+                ASSERT_TRUE(patience::WaitFor([target] { return !target->widget()->property("down").toBool(); }));
                 Execute(QStringLiteral("DELETE FROM Clone"));
                 questions *= 2;
                 GrowTo(questions);
@@ -97,7 +98,7 @@ TEST_F(CloneWalkTest, AnAssistivePressDuringTheSaveWaitsAndEveryRowIsSaved)
             }
         }
         ASSERT_TRUE(heldThrough) << "no save yielded twice";
-        ASSERT_TRUE(QTest::qWaitFor([target] { return !target->widget()->property("down").toBool(); }, 5000));
+        ASSERT_TRUE(patience::WaitFor([target] { return !target->widget()->property("down").toBool(); }));
         real::Pump();
 
         QStringList expected;

@@ -5,6 +5,7 @@
 
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -161,7 +162,7 @@ TEST_F(ResumingTest, AfterAResumeTheFocusIsOnNext)
         ASSERT_TRUE(w);
         QCoreApplication::processEvents();
         w->host()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->host()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->host(), patience::Ms()));
         ASSERT_TRUE(w->FocusedControl());
         EXPECT_EQ(w->FocusedControl()->Name(), QStringLiteral("cmdNext"));
         Window::CloseAll();
@@ -349,7 +350,7 @@ TEST_F(ResumingTest, TheSessionResumesAtItsOwnQuestionInFront)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The user's click on the hub makes it the active window.
         hub->host()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(hub->host()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hub->host(), patience::Ms()));
         Responder().Clear();
 
         c.answer();
@@ -372,7 +373,7 @@ TEST_F(ResumingTest, TheSessionResumesAtItsOwnQuestionInFront)
         EXPECT_EQ(w->txtKey->Text(), QString::fromLatin1(c.place)) << "the mark cursor";
         EXPECT_EQ(w->lblState->Text(), QStringLiteral("Locked"));
         EXPECT_FALSE(w->txtAnswer->Visible()) << "the correct letter stays hidden";
-        EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w->host(); }, 1000))
+        EXPECT_TRUE(patience::WaitFor([w] { return QApplication::activeWindow() == w->host(); }))
             << "the resumed drill is in front";
         EXPECT_TRUE(hub->Visible()) << "the hub stays open behind it";
         Window::CloseAll();

@@ -10,6 +10,7 @@
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
 #include "support/ListRows.h"
+#include "support/Patience.h"
 
 #include <QPointer>
 #include <QWindow>
@@ -291,6 +292,6 @@ TEST_F(WaysIntoAndOutOfADrillTest, ClosingTheHubBesideADrillClosesTheHubAlone)
 
     // Now alone on screen, the hub's close box ends the program.
     frmContents::instance()->host()->windowHandle()->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return Application::QuitRequested(); }, 5000));
+    EXPECT_TRUE(patience::WaitFor([] { return Application::QuitRequested(); }));
     Application::ResetQuitState();
 }

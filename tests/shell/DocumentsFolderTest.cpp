@@ -4,6 +4,7 @@
 // desktop names it, with xdg-user-dir on the PATH and without.
 
 #include "framework/platform/Platform.h"
+#include "support/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ QString scriptsDocumentsFolder(bool withXdgUserDir)
         environment.insert(QStringLiteral("PATH"), QDir::tempPath() + QStringLiteral("/no-such-folder"));
     script.setProcessEnvironment(environment);
     script.start(QStringLiteral("/bin/bash"), {QStringLiteral(QV_SOURCE_DIR "/scripts/documents-folder")});
-    if (!script.waitForFinished(10000) || script.exitCode() != 0)
+    if (!script.waitForFinished(patience::Ms()) || script.exitCode() != 0)
         return QStringLiteral("(failed: %1)").arg(QString::fromLocal8Bit(script.readAllStandardError()));
     return QString::fromLocal8Bit(script.readAllStandardOutput()).trimmed();
 }

@@ -2,15 +2,16 @@
 #include "framework/Framework.h"
 #include "framework/media/MoviePlayer.h"
 #include "kits/speller/MagicSpeller.h"
+#include "framework/ProgramClock.h"
 #include "framework/WindowHost.h"
 #include "shell/GraphicalSession.h"
 #include "shell/Startup.h"
 #include "shell/frmSplash.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
+#include "support/Patience.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -55,7 +56,7 @@ TEST(Startup, OpensOnlyTheSplash)
     EXPECT_FALSE(splash->PushButton1->Visible());
     EXPECT_NE(splash->Canvas4->Image(), nullptr);
     // The spell checker, the sound and the bank follow once the splash is on the screen.
-    ASSERT_TRUE(QTest::qWaitFor([splash] { return splash->Started(); }, 10000));
+    ASSERT_TRUE(patience::WaitFor([splash] { return splash->Started(); }));
     EXPECT_TRUE(splash->MoviePlayer1->HasMovie());
     EXPECT_EQ(splash->Timer1->Mode(), Timer::ModeSingle);
     EXPECT_EQ(splash->Timer1->Period(), 15000);
@@ -94,11 +95,10 @@ TEST(Startup, LeftAloneItLaunchesOnceAndClosesTheSplash)
     // The designed fifteen seconds, shortened: the launch comes when the period has passed,
     // never before.
     constexpr int period = 300;
-    QElapsedTimer waited;
-    waited.start();
+    const double started = programclock::Microseconds();
     frmSplash::instance()->Timer1->SetPeriod(period);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !frmSplash::exists(); }, 10000));
-    EXPECT_GE(waited.elapsed(), period);
+    ASSERT_TRUE(patience::WaitFor([] { return !frmSplash::exists(); }));
+    EXPECT_GE(programclock::Microseconds() - started, period * 1000.0) << "by the program's clock";
     EXPECT_EQ(countOpen<frmContents>(), 1);
     EXPECT_TRUE(frmContents::instance()->Visible());
 }
@@ -127,7 +127,7 @@ TEST(Startup, MissingDictionaryAndSoundStartSilently)
     StartApplication();
     frmSplash* splash = frmSplash::instance();
     EXPECT_TRUE(splash->Visible());
-    ASSERT_TRUE(QTest::qWaitFor([splash] { return splash->Started(); }, 10000));
+    ASSERT_TRUE(patience::WaitFor([splash] { return splash->Started(); }));
     EXPECT_FALSE(MagicSpeller_isActive());
     EXPECT_EQ(MagicSpeller_maxSuggestions, 5);
     EXPECT_FALSE(splash->MoviePlayer1->IsPlaying());
@@ -178,7 +178,7 @@ TEST(Startup, WithoutAGraphicalSessionTheProgramSaysSoInOneLine)
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(QV_BUNDLE_DIR "/bin/quorvel-tamsique"), {});
-        ASSERT_TRUE(program.waitForFinished(30000));
+        ASSERT_TRUE(program.waitForFinished(patience::Ms()));
         const QStringList said = QString::fromLocal8Bit(program.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 1);

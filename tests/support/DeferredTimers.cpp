@@ -2,8 +2,9 @@
 
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "support/Patience.h"
 
-#include <QTest>
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,9 +22,9 @@ bool shortTimerWaiting(int longestPeriodMs)
 
 }  // namespace
 
-bool RunDeferredTimers(int longestPeriodMs, int limitMs)
+bool RunDeferredTimers(int longestPeriodMs)
 {
-    const bool done = QTest::qWaitFor([&] { return !shortTimerWaiting(longestPeriodMs); }, limitMs);
+    const bool done = patience::WaitFor([&] { return !shortTimerWaiting(longestPeriodMs); });
     QCoreApplication::processEvents();
     return done;
 }

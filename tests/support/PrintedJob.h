@@ -5,6 +5,7 @@
 #include "framework/Graphics.h"
 #include "framework/printing/Printing.h"
 #include "support/TestResponder.h"
+#include "support/Patience.h"
 
 #include <QImage>
 
@@ -50,7 +51,7 @@ inline QString PdfText(const QString& path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(patience::Ms()) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }

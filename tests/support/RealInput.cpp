@@ -5,6 +5,7 @@
 #include "framework/Menu.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -151,12 +152,7 @@ void Pump()
 
 void Wait(int ms)
 {
-    QDeadlineTimer deadline(ms);
-    do {
-        Pump();
-        QTest::qSleep(qMin<qint64>(5, qMax<qint64>(0, deadline.remainingTime())));
-    } while (!deadline.hasExpired());
-    Pump();
+    patience::LetProgramTimePass(ms, Pump);
 }
 
 void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text)

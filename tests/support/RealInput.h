@@ -35,7 +35,7 @@ void ActivateAsAWindowManagerDoes(QWidget* top);
 // The window the window manager has in front: while a command yields, the one it brought forward
 // last, which the program hears of only later.
 QWidget* InFrontForTheWindowManager();
-// Lets the program run for `ms` milliseconds, pumping as Pump does.
+// Lets the program run for `ms` milliseconds of its own clock, pumping as Pump does.
 void Wait(int ms);
 
 // A key pressed and released, queued where the window system's keys enter, to the window of

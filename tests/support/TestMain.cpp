@@ -12,6 +12,7 @@
 #include "framework/printing/PrintRecord.h"
 #include "framework/Window.h"
 #include "support/OffscreenScreen.h"
+#include "support/Patience.h"
 #include "support/TestResponder.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
         qputenv("QV_BUNDLE_DIR", QV_BUNDLE_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     Application::Initialize(argc, argv);
+    patience::SetUpProgramClock();
     // A test that holds the bank's lock need not wait the seconds a user is given.
     Database::SetBusyTimeout(200);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestEnvironment);

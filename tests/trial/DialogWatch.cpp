@@ -4,6 +4,7 @@
 #include "trial/SessionOutcome.h"
 #include "trial/Targets.h"
 #include "trial/TrialLog.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,9 +17,9 @@ namespace {
 
 // Long enough for the click's events and what the dialog's end starts to be processed on a
 // quiet machine; a loaded one may take longer, so a dialog still up is looked at again, with
-// no other input sent meanwhile, and only one up this long was left open by its button.
+// no other input sent meanwhile, and only one up for the run's whole patience was left open by
+// its button.
 constexpr int kSettleMs = 400;
-constexpr int kLeftOpenMs = 10000;
 
 struct Check {
     QPointer<QWidget> dialog;
@@ -42,7 +43,7 @@ void judge()
     // A dialog the input opened over it (the print dialog asking whether to overwrite its
     // file) shows that the input was taken.
     const bool stillUp = c.dialog && c.dialog->isVisible() && QApplication::activeModalWidget() == c.dialog;
-    if (stillUp && c.waitedMs < kLeftOpenMs) {
+    if (stillUp && c.waitedMs < patience::Ms()) {
         QTimer::singleShot(kSettleMs, qApp, judge);
         return;
     }

@@ -31,6 +31,9 @@ constexpr int kMostSessions = 500;
 // sent this much: a loaded machine sends less input in the time, and works fewer commands.
 constexpr int kHeldInputWithinSeconds = 60;
 constexpr int kHeldInputWithinInputs = 200;
+// A seed whose input has not yet come while a command worked goes on with more input, for its
+// time again up to this many times, before it fails: a quick machine ends commands sooner.
+constexpr int kMoreTimesForHeldInput = 3;
 
 // The trial's HOME, for this process (where the bank is installed and checked) and for the
 // sessions it starts, which inherit it; their temporary folder lies inside it. The variables are
@@ -250,8 +253,15 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
     const QString bankBefore = QDir(logFolder).filePath(QStringLiteral("seed-%1-bank-before-session.qbk").arg(seed));
     QElapsedTimer clock;
     clock.start();
+    int given = seconds;
+    const auto goesOnForHeldInput = [&] {
+        return result.heldInputs == 0 && seconds >= kHeldInputWithinSeconds
+               && given < seconds * (1 + kMoreTimesForHeldInput);
+    };
     for (int session = 1; session <= kMostSessions; ++session) {
-        const int left = seconds - int(clock.elapsed() / 1000);
+        if (given - int(clock.elapsed() / 1000) < 1 && goesOnForHeldInput())
+            given += seconds;
+        const int left = given - int(clock.elapsed() / 1000);
         if (left < 1)
             break;
         const QString name = QStringLiteral("seed-%1-session-%2").arg(seed).arg(session);
@@ -280,7 +290,7 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
                 break;
             continue;
         }
-        if (ending == Ending::Finished)
+        if (ending == Ending::Finished && !goesOnForHeldInput())
             break;
     }
     QFile::remove(bankBefore);

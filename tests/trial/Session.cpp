@@ -17,6 +17,7 @@
 #include "trial/SessionOutcome.h"
 #include "trial/TrialLog.h"
 #include "trial/WindowSystem.h"
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,12 +31,10 @@ namespace trial {
 
 namespace {
 
-// A program with no window on screen this long, while no command works, has been left running.
-// A loaded machine runs the watch's looks late: the limits hold in looks as well as in time, so
-// that a program the machine keeps from its loop is not taken for one that does nothing.
-constexpr int kNoWindowLimitMs = 5000;
-// A quit must have ended the event loop within this.
-constexpr int kQuitLimitMs = 15000;
+// A program with no window on screen for the run's patience, while no command works, has been
+// left running; a quit must have ended the event loop within it. A loaded machine runs the
+// watch's looks late: the limits hold in looks as well as in time, so that a program the machine
+// keeps from its loop is not taken for one that does nothing.
 constexpr int kLookMs = 100;
 
 bool beyond(const QElapsedTimer& since, int looks, int limitMs)
@@ -43,8 +42,6 @@ bool beyond(const QElapsedTimer& since, int looks, int limitMs)
     return since.elapsed() > limitMs && looks * kLookMs > limitMs;
 }
 
-// At the end, how long the running command is given to finish before the last look.
-constexpr int kSettleLimitMs = 20000;
 
 // A dialog shown for real is on screen too.
 bool windowOnScreen()
@@ -114,7 +111,7 @@ private:
             if (!quitSince_.isValid()) {
                 quitSince_.start();
                 quitLooks_ = 0;
-            } else if (beyond(quitSince_, ++quitLooks_, kQuitLimitMs))
+            } else if (beyond(quitSince_, ++quitLooks_, patience::Ms()))
                 EndSession(QuitNeverEnded, QStringLiteral("FAILED: the program asked to quit but ran on"));
             return;
         }
@@ -124,7 +121,7 @@ private:
             noWindowSince_.start();
             noWindowLooks_ = 0;
             Log(QStringLiteral("no window on screen, no command working"));
-        } else if (beyond(noWindowSince_, ++noWindowLooks_, kNoWindowLimitMs)) {
+        } else if (beyond(noWindowSince_, ++noWindowLooks_, patience::Ms())) {
             EndSession(NoWindowOnScreen, QStringLiteral("FAILED: running with no window on screen for %1 s")
                                              .arg(noWindowSince_.elapsed() / 1000));
         }
@@ -136,7 +133,7 @@ private:
             Log(QStringLiteral("time is up: no more input"));
         }
         // A check that the last input closed its dialog is given its verdict first.
-        if (ending_ && !DialogCheckWaits() && (!commandWorking() || endClock_.elapsed() > kSettleLimitMs)) {
+        if (ending_ && !DialogCheckWaits() && (!commandWorking() || endClock_.elapsed() > patience::Ms())) {
             CheckNoButtonLeftDown();
             if (windowOnScreen())
                 EndSession(RanToTheEnd, QStringLiteral("ran to the end with a window on screen"));

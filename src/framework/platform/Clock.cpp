@@ -1,23 +1,11 @@
 #include "framework/platform/Platform.h"
 
-#include <QElapsedTimer>
+#include "framework/ProgramClock.h"
+
 #include <QLocale>
 
 namespace Platform {
 namespace {
-
-const QElapsedTimer& programClock()
-{
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock;
-}
-
-// Started with the program rather than at the first reading.
-[[maybe_unused]] const bool clockStarted = (programClock(), true);
 
 const QLocale& usEnglish()
 {
@@ -29,7 +17,7 @@ const QLocale& usEnglish()
 
 double Microseconds()
 {
-    return double(programClock().nsecsElapsed()) / 1000.0;
+    return programclock::Microseconds();
 }
 
 QString LongDate(const QDate& date)

@@ -31,7 +31,7 @@ bool MoveToTrash(const QString& path);
 
 // ---- Clock and dates ----
 
-// Microseconds since the program started, from a monotonic clock.
+// Microseconds since the program started, by the program's own clock (framework/ProgramClock.h).
 double Microseconds();
 // "Sunday, December 13, 2026" and "1:28:24 PM": US English whatever the user's locale, so
 // stored sessions read alike everywhere.

@@ -6,6 +6,7 @@
 #include "framework/media/MoviePlayer.h"
 #include "framework/media/Playback.h"
 #include "support/TestResponder.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -118,10 +119,10 @@ TEST(MoviePlayer, AMovieTakesItsSizeAndShowsItsFirstPicture)
     mov1->SetAutoResize(true);
     mov1->SetMovie(clipPath());
     ASSERT_TRUE(mov1->HasMovie());
-    if (!QTest::qWaitFor([&] { return mov1->playback()->IsLoaded(); }, 10000) || !mov1->playback()->HasVideo())
+    if (!patience::WaitFor([&] { return mov1->playback()->IsLoaded(); }) || !mov1->playback()->HasVideo())
         GTEST_SKIP() << "the multimedia backend cannot play Ogg Theora here";
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mov1->Height() == 48 + mov1->ControllerHeight(); }, 5000));
+    EXPECT_TRUE(patience::WaitFor([&] { return mov1->Height() == 48 + mov1->ControllerHeight(); }));
     EXPECT_EQ(mov1->MovieSize(), QSize(64, 48));
     EXPECT_EQ(mov1->Width(), 64);
     EXPECT_FALSE(mov1->IsPlaying());   // not started until asked
@@ -131,18 +132,18 @@ TEST(MoviePlayer, AMovieTakesItsSizeAndShowsItsFirstPicture)
         const QImage shot = mov1->widget()->grab(QRect(0, 0, 64, 48)).toImage();
         return shot.pixelColor(4, 4) != QColor(Qt::black);
     };
-    EXPECT_TRUE(QTest::qWaitFor(hasPicture, 5000));
+    EXPECT_TRUE(patience::WaitFor(hasPicture));
 
     mov1->Play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mov1->playback()->PositionMs() > 0; }, 5000));
+    EXPECT_TRUE(patience::WaitFor([&] { return mov1->playback()->PositionMs() > 0; }));
     mov1->Stop();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mov1->IsPlaying(); }, 2000));
+    EXPECT_TRUE(patience::WaitFor([&] { return !mov1->IsPlaying(); }));
 
     // The next question's video goes to the same player.
     mov1->SetMovie(clipPath());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mov1->playback()->IsLoaded(); }, 10000));
+    EXPECT_TRUE(patience::WaitFor([&] { return mov1->playback()->IsLoaded(); }));
     EXPECT_TRUE(mov1->HasMovie());
-    EXPECT_TRUE(QTest::qWaitFor(hasPicture, 5000));
+    EXPECT_TRUE(patience::WaitFor(hasPicture));
     EXPECT_TRUE(Responder().Texts().isEmpty());
 }
 
@@ -154,7 +155,7 @@ TEST(MoviePlayer, AFileTheBackendCannotPlayEndsWithoutAMovie)
     mov1->SetAutoResize(true);
     mov1->SetMovie(path);
     mov1->Play();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mov1->HasMovie(); }, 5000));
+    EXPECT_TRUE(patience::WaitFor([&] { return !mov1->HasMovie(); }));
     EXPECT_FALSE(mov1->IsPlaying());
     EXPECT_EQ(mov1->Width(), 53);   // left as designed
     EXPECT_EQ(mov1->Height(), 44);

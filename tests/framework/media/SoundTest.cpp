@@ -6,6 +6,7 @@
 #include "framework/media/SoundFile.h"
 #include "framework/media/Sound.h"
 #include "support/TestResponder.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(Sound, AFileNoBackendCanPlayStaysSilent)
     ASSERT_NE(sound, nullptr);
     sound->Play();
     // The backend tries and gives up; under load that can take a while.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sound->IsPlaying(); }, 10000));
+    EXPECT_TRUE(patience::WaitFor([&] { return !sound->IsPlaying(); }));
     sound->Stop();
     EXPECT_TRUE(Responder().Texts().isEmpty());
 }

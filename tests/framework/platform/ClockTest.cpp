@@ -1,11 +1,12 @@
 // The microsecond clock and the long date and time texts.
 
+#include "framework/ProgramClock.h"
 #include "framework/platform/Platform.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <QThread>
 
 TEST(Clock, LongDateAndTimeReadAsTheMacWroteThem)
 {
@@ -52,14 +53,13 @@ TEST(Clock, NowIsToday)
     EXPECT_TRUE(Platform::LongTime().endsWith(" AM") || Platform::LongTime().endsWith(" PM"));
 }
 
-TEST(Clock, MicrosecondsCountForwardFromTheStart)
+TEST(Clock, MicrosecondsAreTheProgramsClock)
 {
+    const patience::StoppedProgramClock stopped;
     const double first = Platform::Microseconds();
-    EXPECT_GE(first, 0.0);
-    QThread::msleep(20);
-    const double second = Platform::Microseconds();
-    EXPECT_GE(second - first, 19000.0);
-    EXPECT_LT(second - first, 2000000.0);
     // The clock started with the program, not at the first reading.
     EXPECT_GT(first, 0.0);
+    EXPECT_EQ(first, programclock::Microseconds());
+    programclock::Step(1500.0);
+    EXPECT_NEAR(Platform::Microseconds() - first, 1500.0, 0.001);
 }
