@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 #include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
@@ -644,6 +645,23 @@ bool dragOfADroppedPress(const QObject* receiver, const QEvent* event)
         && (static_cast<const QMouseEvent*>(event)->buttons() & press.button);
 }
 
+// A close request Qt hands over at once instead of from its queue (QWindow::close has the platform
+// do so) while a command yields: it goes into the queue behind the input given before it, and waits
+// like the rest. Taken now, it could close the window whose handler the yield is under, and the
+// yield after would delete the window there.
+bool queuedToWait(QObject* receiver, QEvent* event)
+{
+    // A yield's own pass leaves the user's input in the queue: what comes in it came at once.
+    if (event->type() != QEvent::Close || !loop::InAYieldsOwnPass())
+        return false;
+    QWindow* window = static_cast<QWidget*>(receiver)->windowHandle();
+    if (!window)
+        return false;
+    QWindowSystemInterfacePrivate::windowSystemEventQueue.append(new QWindowSystemInterfacePrivate::CloseEvent(window));
+    event->ignore();
+    return true;
+}
+
 // A focus that input delivered since the command moved is the user's.
 void noteFocusIn(QObject* receiver, Qt::FocusReason reason)
 {
@@ -781,6 +799,8 @@ public:
         }
         if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
+        if (queuedToWait(receiver, event))
+            return true;
         const QObject* level = levels::Of(receiver);
         if (!commandHolds(level))
             runFollowUps(level);
