@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -101,6 +102,7 @@ struct Gate {
     int inFollowUps = 0;
     int takingSystemEvent = 0;   // Qt handles a piece the window system gave
     bool deliveryDue = false;    // held input waits for Qt to be done with that piece
+    bool heldAtTheTop = false;   // held input is delivered with no command's handler on the stack
 };
 
 Gate& gate()
@@ -214,9 +216,12 @@ private:
             input::TellDropped(*event, DropReason::BlockedByItsBox);
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
         // The next piece meets what this one left to be done just after it (queued calls, layout,
-        // painting: a field lays its text out as it paints), as when each comes on a pass of its own. What it deleted later goes on waiting for the
-        // loop: the command that delivers held input is still on the stack.
+        // painting: a field lays its text out as it paints), as when each comes on a pass of its
+        // own. What it deleted later is deleted too (a window that closes with it closes), unless
+        // a command's handler that delivers held input is still on the stack: it waits for the loop.
         if (heldGiven) {
+            if (gate().heldAtTheTop && !CommandWorking())
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (const QEvent::Type posted : {QEvent::MetaCall, QEvent::LayoutRequest, QEvent::UpdateRequest})
                 QCoreApplication::sendPostedEvents(nullptr, posted);
         }
@@ -288,10 +293,13 @@ private:
             QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(window, Qt::ActiveWindowFocusReason);
     }
 
+    // Once Qt is done with the piece that started the command, no handler is left on the stack.
     static void deliverWhatIsDue()
     {
-        if (gate().takingSystemEvent == 1 && std::exchange(gate().deliveryDue, false))
+        if (gate().takingSystemEvent == 1 && std::exchange(gate().deliveryDue, false)) {
+            const QScopedValueRollback<bool> atTheTop(gate().heldAtTheTop, true);
             deliverHeldInput();
+        }
     }
 
     // A press or key the window system gave to a window that has closed or hidden since: Qt would

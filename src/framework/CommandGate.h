@@ -18,8 +18,9 @@
 // Single timers that come due while a command works wait for it; a single timer a command arms
 // for work just after it (a follow-up) runs before the next input.
 //
-// Each piece that waited meets what the one before it queued, laid out and painted done, as when
-// each comes on a pass of its own; one the user gave more than the double-click time after a
+// Each piece that waited meets what the one before it queued, laid out and painted done, and what
+// it deleted gone (a window that closes with it closed), as when each comes on a pass of its own;
+// one the user gave more than the double-click time after a
 // double-click meets the timer of the triple click it started run out, as after the user's pause
 // (framework/HeldRhythm.h), and a list's type-ahead goes by the keys' own stamps
 // (framework/TypeAhead.h). A window the user activates while the command works is

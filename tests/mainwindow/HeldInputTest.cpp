@@ -8,6 +8,7 @@
 
 #include "answering/AnswerMode.h"
 #include "contents/frmNR.h"
+#include "editing/frmImage.h"
 #include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
 #include "framework/media/SpeechRecorder.h"
@@ -146,6 +147,47 @@ TEST_F(HeldInputTest, AHubClosedWhileItsListsKeyWorksIsClosedOnlyAfterIt)
         EXPECT_FALSE(frmContents::exists() && frmContents::instance()->Visible()) << "the close request acted";
         EXPECT_EQ(QApplication::activeWindow(), w->host());
         RuleCloseAll();
+    }
+}
+
+// The media window closes with the main window once that is deleted. "Exit" chosen by the keyboard
+// while "CL" works closes the main window: a click on the media window's "Read" given after it
+// finds no window, as it does given once "CL" is over.
+TEST_F(HeldInputTest, AWindowThatClosesWithTheMainWindowIsGoneForTheClickAfterExit)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held while CL works" : "given after CL");
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        ASSERT_TRUE(w);
+        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+        Click(w->cmdImage);
+        Settle();
+        ASSERT_TRUE(frmImage::exists() && frmImage::instance()->Visible());
+        const QPointer<QWidget> read(frmImage::instance()->cmdRead->widget());
+        const qsizetype spokenBefore = SpokenTexts().Started().size();
+        const auto exitThenRead = [&] {
+            real::Key(w->host(), Qt::Key_F, Qt::AltModifier);
+            real::Key(w->host(), Qt::Key_Down);
+            real::Key(w->host(), Qt::Key_Return);
+            if (read)
+                real::Click(read.data());
+        };
+        if (held) {
+            const InputAtYield input(exitThenRead);
+            Click(w->cmdClone);
+            ASSERT_TRUE(input.Sent());
+        } else {
+            Click(w->cmdClone);
+            Settle();
+            exitThenRead();
+        }
+        Settle();
+        EXPECT_FALSE(frmMain::exists() && !frmMain::instance()->IsClosed()) << "Exit closed the main window";
+        EXPECT_FALSE(frmImage::exists() && !frmImage::instance()->IsClosed()) << "the media window went with it";
+        EXPECT_EQ(SpokenTexts().Started().size(), spokenBefore) << "Read found no window";
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Responder().Clear();
     }
 }
 
