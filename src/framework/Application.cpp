@@ -12,6 +12,9 @@
 #include <QFontDatabase>
 #include <QList>
 #include <QPointer>
+#include <QThread>
+
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,7 @@ struct LoopState {
     bool contextualClick = false;
     int waitCursorDepth = 0;
     int yieldDepth = 0;
+    std::vector<int> yieldLoopLevels;   // the thread's event loop level at each yield in progress
     QList<QPointer<Window>> order;  // most recently fronted first
     std::function<void()> quitHook;
     std::function<void()> yieldHook;
@@ -110,9 +114,11 @@ void Application::Yield()
     // The user's input waits in Qt's queue until the command that yields has returned.
     const commands::Yielding yielding;
     ++state().yieldDepth;
+    state().yieldLoopLevels.push_back(QThread::currentThread()->loopLevel());
     if (const std::function<void()> hook = state().yieldHook)
         hook();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    state().yieldLoopLevels.pop_back();
     --state().yieldDepth;
 }
 
@@ -124,6 +130,12 @@ void Application::SetYieldHook(std::function<void()> hook)
 bool loop::Yielding()
 {
     return state().yieldDepth > 0;
+}
+
+bool loop::InAYieldsOwnPass()
+{
+    const std::vector<int>& levels = state().yieldLoopLevels;
+    return !levels.empty() && levels.back() == QThread::currentThread()->loopLevel();
 }
 
 Window* Application::FrontWindow()

@@ -23,8 +23,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 #include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
@@ -101,6 +103,7 @@ struct Gate {
     int inFollowUps = 0;
     int takingSystemEvent = 0;   // Qt handles a piece the window system gave
     bool deliveryDue = false;    // held input waits for Qt to be done with that piece
+    bool heldAtTheTop = false;   // held input is delivered with no command's handler on the stack
 };
 
 Gate& gate()
@@ -214,9 +217,12 @@ private:
             input::TellDropped(*event, DropReason::BlockedByItsBox);
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
         // The next piece meets what this one left to be done just after it (queued calls, layout,
-        // painting: a field lays its text out as it paints), as when each comes on a pass of its own. What it deleted later goes on waiting for the
-        // loop: the command that delivers held input is still on the stack.
+        // painting: a field lays its text out as it paints), as when each comes on a pass of its
+        // own. What it deleted later is deleted too (a window that closes with it closes), unless
+        // a command's handler that delivers held input is still on the stack: it waits for the loop.
         if (heldGiven) {
+            if (gate().heldAtTheTop && !CommandWorking())
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (const QEvent::Type posted : {QEvent::MetaCall, QEvent::LayoutRequest, QEvent::UpdateRequest})
                 QCoreApplication::sendPostedEvents(nullptr, posted);
         }
@@ -288,10 +294,13 @@ private:
             QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(window, Qt::ActiveWindowFocusReason);
     }
 
+    // Once Qt is done with the piece that started the command, no handler is left on the stack.
     static void deliverWhatIsDue()
     {
-        if (gate().takingSystemEvent == 1 && std::exchange(gate().deliveryDue, false))
+        if (gate().takingSystemEvent == 1 && std::exchange(gate().deliveryDue, false)) {
+            const QScopedValueRollback<bool> atTheTop(gate().heldAtTheTop, true);
             deliverHeldInput();
+        }
     }
 
     // A press or key the window system gave to a window that has closed or hidden since: Qt would
@@ -644,6 +653,23 @@ bool dragOfADroppedPress(const QObject* receiver, const QEvent* event)
         && (static_cast<const QMouseEvent*>(event)->buttons() & press.button);
 }
 
+// A close request Qt hands over at once instead of from its queue (QWindow::close has the platform
+// do so) while a command yields: it goes into the queue behind the input given before it, and waits
+// like the rest. Taken now, it could close the window whose handler the yield is under, and the
+// yield after would delete the window there.
+bool queuedToWait(QObject* receiver, QEvent* event)
+{
+    // A yield's own pass leaves the user's input in the queue: what comes in it came at once.
+    if (event->type() != QEvent::Close || !loop::InAYieldsOwnPass())
+        return false;
+    QWindow* window = static_cast<QWidget*>(receiver)->windowHandle();
+    if (!window)
+        return false;
+    QWindowSystemInterfacePrivate::windowSystemEventQueue.append(new QWindowSystemInterfacePrivate::CloseEvent(window));
+    event->ignore();
+    return true;
+}
+
 // A focus that input delivered since the command moved is the user's.
 void noteFocusIn(QObject* receiver, Qt::FocusReason reason)
 {
@@ -781,6 +807,8 @@ public:
         }
         if (!input::IsInput(receiver, event))
             return QApplication::notify(receiver, event);
+        if (queuedToWait(receiver, event))
+            return true;
         const QObject* level = levels::Of(receiver);
         if (!commandHolds(level))
             runFollowUps(level);

@@ -8,16 +8,19 @@
 //
 // Holding. A command's yields (Application::Yield) paint and fire repeating timers but leave the
 // user's input (presses, moves, releases, wheel, keys, close requests, the pointer entering and
-// leaving) in Qt's own window-system queue. Qt delivers it, in order, once the command is over
-// and Qt is done with the piece of input that started it, with all of its own handling as it
-// stands then: routing under the pointer, the focus, shortcuts, popups and their keys, modal
-// blocking, double-clicks, drags. A box the command waits in takes its own input; keys typed
-// before a box that the user's own held click opens meet its modal block, as on any desktop.
+// leaving) in Qt's own window-system queue; a close request Qt hands over at once instead (as
+// QWindow::close has the platform do) is put there behind the rest. Qt delivers it, in order,
+// once the command is over and Qt is done with the piece of input that started it, with all of
+// its own handling as it stands then: routing under the pointer, the focus, shortcuts, popups and
+// their keys, modal blocking, double-clicks, drags. A box the command waits in takes its own
+// input; keys typed before a box that the user's own held click opens meet its modal block, as on
+// any desktop.
 // Single timers that come due while a command works wait for it; a single timer a command arms
 // for work just after it (a follow-up) runs before the next input.
 //
-// Each piece that waited meets what the one before it queued, laid out and painted done, as when
-// each comes on a pass of its own; one the user gave more than the double-click time after a
+// Each piece that waited meets what the one before it queued, laid out and painted done, and what
+// it deleted gone (a window that closes with it closed), as when each comes on a pass of its own;
+// one the user gave more than the double-click time after a
 // double-click meets the timer of the triple click it started run out, as after the user's pause
 // (framework/HeldRhythm.h), and a list's type-ahead goes by the keys' own stamps
 // (framework/TypeAhead.h). A window the user activates while the command works is

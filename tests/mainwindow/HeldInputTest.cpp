@@ -4,8 +4,12 @@
 // like other input; a command's own deferred work comes before input that follows it; "Stop"
 // acts at once; a question shown anew has no choice.
 
+#include "InputRule.h"
+
 #include "answering/AnswerMode.h"
 #include "contents/frmNR.h"
+#include "editing/frmImage.h"
+#include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
 #include "framework/media/SpeechRecorder.h"
 #include "questions/DrillFixture.h"
@@ -98,6 +102,93 @@ TEST_F(HeldInputTest, ACloseRequestDuringACommandWaitsAndNothingHeldRunsInsideAn
     ASSERT_TRUE(alive);
     EXPECT_TRUE(w->Visible());
     EXPECT_FALSE(w->IsClosed());
+}
+
+// Space on the hub's chapter list chooses a row, and the list's key handler is still on the stack
+// while the chapter's statistics work. A close request to the hub given meanwhile waits like other
+// input, however the window system hands it over: queued, or at once as a platform's own close does.
+// The hub closes once the statistics are over, never under its list's key.
+TEST_F(HeldInputTest, AHubClosedWhileItsListsKeyWorksIsClosedOnlyAfterIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(Window*)> close;
+    } closes[] = {
+        {"the window system's queued close request", [](Window* hub) { real::CloseBox(hub); }},
+        {"a close request handed over at once", CloseFromTheTitleBar},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        frmMain* w = DrillBesideTheHub(false);
+        ASSERT_TRUE(w);
+        frmContents* hub = frmContents::instance();
+        ListBox* list = hub->List1;
+        // The list has the focus and a current row, none chosen: Space chooses it.
+        ClickRow(list, QStringLiteral("Airway"));
+        RuleSettle();
+        real::Key(list->widget(), Qt::Key_Space, Qt::ControlModifier);
+        RuleSettle();
+        ASSERT_EQ(list->ListIndex(), -1);
+        ASSERT_TRUE(list->widget()->hasFocus());
+        bool goneUnderACommand = false;
+        QObject::connect(hub, &QObject::destroyed, [&] { goneUnderACommand = commands::CommandWorking(); });
+        {
+            const InputAtYield input([&] {
+                real::Key(list->widget(), Qt::Key_Enter);
+                c.close(hub);
+                real::ActivateAsAWindowManagerDoes(w->host());
+                real::Click(w->txtCall);
+            });
+            real::Key(list->widget(), Qt::Key_Space);
+            ASSERT_TRUE(input.Sent()) << "the statistics yielded";
+        }
+        RuleSettle();
+        EXPECT_FALSE(goneUnderACommand) << "the hub was deleted while a command worked";
+        EXPECT_FALSE(frmContents::exists() && frmContents::instance()->Visible()) << "the close request acted";
+        EXPECT_EQ(QApplication::activeWindow(), w->host());
+        RuleCloseAll();
+    }
+}
+
+// The media window closes with the main window once that is deleted. "Exit" chosen by the keyboard
+// while "CL" works closes the main window: a click on the media window's "Read" given after it
+// finds no window, as it does given once "CL" is over.
+TEST_F(HeldInputTest, AWindowThatClosesWithTheMainWindowIsGoneForTheClickAfterExit)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held while CL works" : "given after CL");
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        ASSERT_TRUE(w);
+        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+        Click(w->cmdImage);
+        Settle();
+        ASSERT_TRUE(frmImage::exists() && frmImage::instance()->Visible());
+        const QPointer<QWidget> read(frmImage::instance()->cmdRead->widget());
+        const qsizetype spokenBefore = SpokenTexts().Started().size();
+        const auto exitThenRead = [&] {
+            real::Key(w->host(), Qt::Key_F, Qt::AltModifier);
+            real::Key(w->host(), Qt::Key_Down);
+            real::Key(w->host(), Qt::Key_Return);
+            if (read)
+                real::Click(read.data());
+        };
+        if (held) {
+            const InputAtYield input(exitThenRead);
+            Click(w->cmdClone);
+            ASSERT_TRUE(input.Sent());
+        } else {
+            Click(w->cmdClone);
+            Settle();
+            exitThenRead();
+        }
+        Settle();
+        EXPECT_FALSE(frmMain::exists() && !frmMain::instance()->IsClosed()) << "Exit closed the main window";
+        EXPECT_FALSE(frmImage::exists() && !frmImage::instance()->IsClosed()) << "the media window went with it";
+        EXPECT_EQ(SpokenTexts().Started().size(), spokenBefore) << "Read found no window";
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Responder().Clear();
+    }
 }
 
 // Held input whose window the command closed or replaced is dropped: nothing is written into a
