@@ -269,11 +269,6 @@ struct FileStamp {
     qint64 dataVersion = -1;   // -1 when it could not be read
     qint64 size = -1;          // -1 when the file could not be looked at
     qint64 modified = -1;      // nanoseconds
-
-    bool operator==(const FileStamp& other) const
-    {
-        return dataVersion == other.dataVersion && size == other.size && modified == other.modified;
-    }
 };
 
 // The SQLite connection, with the state of a wait for another program's lock; closed when the
@@ -508,7 +503,7 @@ QString Database::ReadOnlyReason(readonlyfiles::Why why, const QString& detail)
                               "stored in it until the program is started again.");
     case readonlyfiles::Why::Emptied:
         return QStringLiteral("The question bank file was emptied by another program while this one was running. The "
-                              "windows keep what they show, and nothing more is read from the file or stored in it.");
+                              "windows keep what they show, and nothing more is read from the file.");
     case readonlyfiles::Why::None:
         break;
     }
