@@ -144,7 +144,7 @@ void frmMain::cmdCreate_Action()
     const int count = questions::RandomCount(txtNum->Text());
     auto test = questions::SelectRandomFromChapters(QRVL2D, rowsOf(List12), count);
     if (!test) {
-        Dialogs::MsgBox(questions::kNoRecordSet);
+        questions::TellNoRandomTest(*QRVL2D);
         return;
     }
     questions::ShowRandomTest(*this, std::move(test));

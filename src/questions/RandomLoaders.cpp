@@ -21,10 +21,8 @@ const QString kWholeBankMode = QStringLiteral("2");
 // test took the set's place.
 bool showOrReport(frmMain& w, std::shared_ptr<RecordSet> test)
 {
-    if (!test) {
-        Dialogs::MsgBox(questions::kNoRecordSet);
-        return false;
-    }
+    if (!test)
+        return questions::TellNoRandomTest(*w.QRVL2D);
     return questions::ShowRandomTest(w, std::move(test));
 }
 

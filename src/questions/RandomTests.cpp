@@ -1,11 +1,13 @@
 #include "questions/RandomTests.h"
 
 #include "data/Text.h"
+#include "framework/Dialogs.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 #include "questions/QuestionQueries.h"
 #include "questions/ReloadSteps.h"
+#include "shell/BankWrites.h"
 
 #include <QRegularExpression>
 
@@ -81,6 +83,15 @@ bool ShowRandomTest(frmMain& w, std::shared_ptr<RecordSet> test)
         return false;
     w.ProgressBar1->SetValue(1);
     return true;
+}
+
+bool TellNoRandomTest(const Database& db)
+{
+    // A file written over is not read: said as such, not as a statement that failed.
+    if (readonlyfiles::Unreadable(db.WhyReadOnly()))
+        return bank::TellNotDone(QStringLiteral("The questions could not be read."), db.FailedReadReason());
+    Dialogs::MsgBox(kNoRecordSet);
+    return false;
 }
 
 }  // namespace questions

@@ -34,6 +34,9 @@ std::shared_ptr<RecordSet> SelectRandomFromBank(const std::shared_ptr<Database>&
 std::shared_ptr<RecordSet> SelectRandomFromChapters(const std::shared_ptr<Database>& db,
                                                     const QStringList& chapters, int count);
 
+// Says that the statement of a random test could not be run on `db`; false.
+bool TellNoRandomTest(const Database& db);
+
 // Puts a random test in place of the question set: position 1, the mark cursor on its first
 // row, the first question shown with the new count, and the progress bar at position 1.
 // False when it was refused or could not be read, and nothing changed.

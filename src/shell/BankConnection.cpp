@@ -36,10 +36,14 @@ std::shared_ptr<Database> ForWindow()
             quitBecause(path, whyNot);
             return nullptr;
         }
+        // Another copy of the program on the same file is refused before this one writes anything.
+        if (!runbank::Hold(bank, &whyNot)) {
+            quitBecause(path, whyNot);
+            return nullptr;
+        }
         // A bank from before the indexes gets them at its first opening. One that cannot take them
         // now (busy elsewhere) works without them and gets them at a later start.
         bank->ExecuteIfFree(QString::fromUtf8(kIndexes));
-        runbank::Hold(bank);
     }
     // Found now, the change shows on the opening window's sign; it is told at the first store.
     bank->CheckPath();

@@ -20,10 +20,16 @@ const QString kNothingWasStored = QStringLiteral("Nothing was stored.");
 // The one time the user is told that the bank takes no more writes: what was found, what follows
 // for the run, and the ways to a bank that does. A damaged file stays damaged, and the sample bank
 // the run script installs where no bank is starts afresh, without the student's own work.
+// A damaged or emptied file holds no bank to go on with: starting again does not mend it.
+bool lost(Why why)
+{
+    return why == Why::Damaged || why == Why::Emptied;
+}
+
 QString notice(const QString& path)
 {
     const Why why = readonlyfiles::WhyReadOnly(path);
-    if (why != Why::Damaged)
+    if (!lost(why))
         return ReadOnlyForTheRun(path);
     return ReadOnlyForTheRun(path)
         + QStringLiteral("\rTo work on a sound bank, quit, then put a copy of the file that you kept in place of %1, "
@@ -44,6 +50,10 @@ bool tell(const QString& sentence, const QString& reason, const QString& path, R
         }
         if (refused == Refused::Write) {
             Dialogs::MsgBox(NothingStored(path));
+            return false;
+        }
+        if (readonlyfiles::Unreadable(why)) {
+            Dialogs::MsgBox(NothingRead(sentence, path));
             return false;
         }
     }
@@ -67,6 +77,16 @@ QString clause(const QString& path)
         return QStringLiteral("the question bank was made read-only while the program was running (%1); nothing is "
                               "stored until it can be written and the program is started again")
             .arg(text::AsClause(detail));
+    case Why::Shut:
+        return QStringLiteral("the question bank file cannot be reached any more (%1); nothing is stored until this "
+                              "user may open it again and the program is started again")
+            .arg(text::AsClause(detail));
+    case Why::WrittenOver:
+        return QStringLiteral("the question bank file was written over by another program while this one was running; "
+                              "nothing more is read from it or stored in it until the program is started again");
+    case Why::Emptied:
+        return QStringLiteral("the question bank file was emptied by another program while this one was running; "
+                              "nothing more is read from it or stored in it");
     case Why::None:
         break;
     }
@@ -79,7 +99,7 @@ QString ReadOnlyForTheRun(const QString& path)
 {
     const Why why = readonlyfiles::WhyReadOnly(path);
     const QString reason = Database::ReadOnlyReason(why, readonlyfiles::Detail(path));
-    if (why != Why::Damaged)
+    if (!lost(why))
         return reason;
     return reason
         + QStringLiteral(" Nothing more will be stored in it in this run, and starting the program again does not "
@@ -94,6 +114,14 @@ QString WhyNothingIsStored(const Database* db)
 QString NothingStored(const QString& path)
 {
     return QStringLiteral("Nothing was stored: ") + clause(path) + QLatin1Char('.');
+}
+
+QString NothingRead(const QString& sentence, const QString& path)
+{
+    QString said = sentence.trimmed();
+    if (said.endsWith(QLatin1Char('.')))
+        said.chop(1);
+    return said + QStringLiteral(": ") + clause(path) + QLatin1Char('.');
 }
 
 bool RefusedBeforeStoring(const Database* db)

@@ -26,6 +26,9 @@ QString WhyNothingIsStored(const Database* db);
 
 // The one line a refused store gives once the state has been told: "Nothing was stored: ...".
 QString NothingStored(const QString& path);
+// The one line a read of a file written over gives once the state has been told: `sentence` ("The
+// glossary could not be read.") with the reason joined to it.
+QString NothingRead(const QString& sentence, const QString& path);
 
 // Asked first by every command whose work is to store: on a bank that takes no more writes, the
 // command is refused before it asks, invites or changes anything, in one line (the first time,

@@ -199,23 +199,37 @@ const WindowRow kWindows[] = {
      [](Window* w) { real::Click(as<frmContents>(w)->cmdNew); }},
 };
 
-struct Case {
+template <class Change>
+struct WindowCase {
     const WindowRow* window;
-    const PathChangeInfo* change;
+    const Change* change;
 };
 
-void PrintTo(const Case& c, std::ostream* out)
+using Case = WindowCase<PathChangeInfo>;
+
+template <class Change>
+void PrintTo(const WindowCase<Change>& c, std::ostream* out)
 {
     *out << c.window->name << ", " << c.change->name;
 }
 
-std::vector<Case> everyCase()
+// Every window against every change.
+template <class Change>
+std::vector<WindowCase<Change>> everyWindowWith(const std::vector<Change>& changes)
 {
-    std::vector<Case> cases;
+    std::vector<WindowCase<Change>> cases;
     for (const WindowRow& window : kWindows)
-        for (const PathChangeInfo& change : EveryPathChange())
+        for (const Change& change : changes)
             cases.push_back({&window, &change});
     return cases;
+}
+
+template <class Change>
+std::string caseName(const ::testing::TestParamInfo<WindowCase<Change>>& info)
+{
+    std::string name = info.param.window->name;
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name + "_" + info.param.change->name;
 }
 
 }  // namespace
@@ -276,12 +290,8 @@ TEST_P(BankChanged, AWindowOpenedAfterwardsReadsTheOpenBankAndRefusesStoresInOne
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, BankChanged, ::testing::ValuesIn(everyCase()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.window->name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                             return name + "_" + info.param.change->name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, BankChanged, ::testing::ValuesIn(everyWindowWith(EveryPathChange())),
+                         caseName<PathChangeInfo>);
 
 // Another bank saved over the path: the program is not led to it. The window opened afterwards
 // shows the bank the program opened, and a store says what stands at the path now and that
@@ -360,3 +370,117 @@ TEST_P(DrillBankChanged, ExitThroughAFreshHubGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(EveryChange, DrillBankChanged, ::testing::ValuesIn(EveryPathChange()),
                          [](const ::testing::TestParamInfo<PathChangeInfo>& info) { return std::string(info.param.name); });
+
+namespace {
+
+bool stillOpen(Window* w)
+{
+    return w && Window::OpenWindows().contains(w) && !w->IsClosed();
+}
+
+}  // namespace
+
+class BankWrittenOver : public SampleBankTest, public ::testing::WithParamInterface<WindowCase<InPlaceWriteInfo>> {};
+
+// Another program writes new bytes into the bank's own file (same file, same path) while the
+// program holds it. Nothing of them is shown: a window open before keeps what it shows, one that
+// would read them says it could not. Nothing more is stored, told truly at the first store and
+// in one line after; the program goes on, and the file keeps the other program's bytes.
+TEST_P(BankWrittenOver, NothingOfTheNewBytesIsShownAndNothingIsStored)
+{
+    const WindowRow& row = *GetParam().window;
+    const InPlaceWriteInfo& write = *GetParam().change;
+    frmContents* hub = OpenHub();
+    ASSERT_NO_FATAL_FAILURE(row.before(hub));
+    ASSERT_TRUE(WriteInPlace(write.write));
+    const QByteArray written = BankFileBytes();
+    Responder().Clear();
+    Window* w = row.open(hub);
+
+    EXPECT_FALSE(Application::QuitRequested());
+    if (stillOpen(w)) {
+        for (const QString& value : row.shown(w))
+            EXPECT_FALSE(value.startsWith(kOtherBankMark) || value == QStringLiteral("99")) << value.toStdString();
+    }
+    EXPECT_EQ(hub->lblReadOnly->Text(), bank::kBankReadOnly);
+    EXPECT_TRUE(hub->lblReadOnly->HelpTag().contains(QString::fromLatin1(write.told)))
+        << hub->lblReadOnly->HelpTag().toStdString();
+
+    for (int i = 0; i < 2; ++i) {
+        if (stillOpen(w))
+            row.store(w);
+        else
+            real::Click(hub->cmdNew);
+    }
+    const QStringList told = Responder().Texts(DialogKind::Message);
+    ASSERT_GE(told.size(), 2) << told.join(" | ").toStdString();
+    for (const QString& line : told) {
+        EXPECT_FALSE(line.contains(QStringLiteral("Aborting"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QString::fromLatin1(write.told))) << line.toStdString();
+    }
+    for (const QString& line : told.mid(1))
+        EXPECT_FALSE(line.contains(QLatin1Char('\r'))) << "one line: " << line.toStdString();
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_EQ(BankFileBytes(), written) << "nothing reaches the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, BankWrittenOver, ::testing::ValuesIn(everyWindowWith(EveryInPlaceWrite())),
+                         caseName<InPlaceWriteInfo>);
+
+// Each state a store meets is told by what truly happened, and only by that. The permissions are
+// the owner's own changes, seen as the owner sees them (also when the tests run as root).
+TEST_F(SampleBankTest, EveryRefusalNamesItsOwnCause)
+{
+    struct Refusal {
+        const char* name;
+        std::function<std::unique_ptr<PathChangeMade>(QString*)> make;
+        QString words;
+    };
+    auto pathChange = [](PathChange change) {
+        return [change](QString* whyNot) { return MakePathChange(change, whyNot); };
+    };
+    const Refusal refusals[] = {
+        {"emptied",
+         [](QString*) -> std::unique_ptr<PathChangeMade> {
+             EXPECT_TRUE(WriteInPlace(InPlaceWrite::Emptied));
+             return std::make_unique<PathChangeMade>();
+         },
+         QStringLiteral("The question bank file was emptied by another program while this one was running.")},
+        {"folder shut", pathChange(PathChange::FolderShut),
+         QStringLiteral("The question bank file cannot be reached any more (the folder ")},
+        {"read-only file", [](QString* whyNot) { return ChangeMode(BankPath(), 0444, whyNot); },
+         QStringLiteral("The question bank was made read-only while the program was running (the file can only be "
+                        "read).")},
+        {"read-only folder",
+         [](QString* whyNot) { return ChangeMode(QFileInfo(BankPath()).absolutePath(), 0555, whyNot); },
+         QStringLiteral("The question bank was made read-only while the program was running (its folder ")},
+    };
+    const QStringList others = {QStringLiteral("deleted or moved away"), QStringLiteral("replaced"),
+                                QStringLiteral("written over"), QStringLiteral("damaged")};
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        ASSERT_FALSE(InstallSampleBank().isEmpty());
+        frmContents* hub = OpenHub();
+        QString whyNot;
+        const std::unique_ptr<PathChangeMade> made = refusal.make(&whyNot);
+        if (!made) {
+            ADD_FAILURE() << "cannot be made here: " << whyNot.toStdString();
+            continue;
+        }
+        Responder().Clear();
+        real::Click(hub->cmdNew);
+        const QStringList told = Responder().Texts(DialogKind::Message);
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told.first().startsWith(QStringLiteral("Nothing was stored.\r") + refusal.words))
+            << told.first().toStdString();
+        for (const Refusal& other : refusals) {
+            if (&other != &refusal)
+                EXPECT_FALSE(told.first().contains(other.words)) << told.first().toStdString();
+        }
+        for (const QString& word : others)
+            EXPECT_FALSE(told.first().contains(word)) << told.first().toStdString();
+        EXPECT_EQ(hub->lblReadOnly->Text(), bank::kBankReadOnly);
+        Window::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

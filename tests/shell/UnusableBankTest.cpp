@@ -8,6 +8,7 @@
 #include "shell/Startup.h"
 #include "shell/frmSplash.h"
 #include "support/BankFaults.h"
+#include "support/PathChanges.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 
@@ -71,30 +72,6 @@ struct BrokenBank {
     const char* name;
     std::function<void()> make;   // leaves the broken bank at BankPath(), or nothing there
     QString reason;
-};
-
-// What access(2) answers the file's owner when the owner is not root. Root is granted every permission,
-// so where the tests run as root the mode bits answer in its place and a permission taken away is
-// reported as missing.
-bool ownerModeBits(const QByteArray& path, int mode)
-{
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
-        return false;
-    return (!(mode & R_OK) || (st.st_mode & S_IRUSR)) && (!(mode & W_OK) || (st.st_mode & S_IWUSR))
-        && (!(mode & X_OK) || (st.st_mode & S_IXUSR));
-}
-
-class OwnerPermissions {
-public:
-    OwnerPermissions()
-    {
-        if (::geteuid() == 0)
-            bankfile::SetAccessCheck(ownerModeBits);
-    }
-    ~OwnerPermissions() { bankfile::SetAccessCheck(nullptr); }
-    OwnerPermissions(const OwnerPermissions&) = delete;
-    OwnerPermissions& operator=(const OwnerPermissions&) = delete;
 };
 
 void setMode(const QString& path, mode_t mode)
@@ -242,7 +219,7 @@ TEST(UnusableBank, PermissionsAndFileKindsAreToldAsTheyAre)
         {"read-only folder", [&] { setMode(folder, 0555); },
          QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.").arg(shownFolder)},
         {"folder that cannot be entered", [&] { setMode(folder, 0600); },
-         QStringLiteral("The folder %1 cannot be read: this user may not open it.").arg(shownFolder)},
+         QStringLiteral("The folder %1 cannot be reached: this user may not open it.").arg(shownFolder)},
         {"read-only file", [] { setMode(BankPath(), 0444); }, QStringLiteral("The file can only be read.")},
         {"unreadable file", [] { setMode(BankPath(), 0200); }, QStringLiteral("The file cannot be read.")},
         {"named pipe", [] { replaceBank([](const QByteArray& p) { return ::mkfifo(p.constData(), 0644) == 0; }); },

@@ -1,6 +1,9 @@
 #include "support/BankFaults.h"
 
 #include "support/TestBank.h"
+
+#include "framework/database/Database.h"
+#include "framework/database/RunBank.h"
 #include "support/TestResponder.h"
 
 #include <QFile>
@@ -10,7 +13,8 @@
 
 namespace {
 
-void run(const QString& sql)
+// Over a connection of the test's own, as another program writes.
+void runApart(const QString& sql)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -25,7 +29,26 @@ void run(const QString& sql)
     sqlite3_close_v2(db);
 }
 
+// A change to the bank's content, made as the program's own store while the program holds the
+// bank: another program's would make it written over.
+void run(const QString& sql)
+{
+    const auto held = runbank::Held();
+    if (!held) {
+        runApart(sql);
+        return;
+    }
+    const auto db = held->OnSameOpenFile();
+    if (!db->SQLExecute(sql))
+        ADD_FAILURE() << db->ErrorMessage().toStdString() << ": " << sql.toStdString();
+}
+
 }  // namespace
+
+void AnotherProgramRuns(const QString& sql)
+{
+    runApart(sql);
+}
 
 WriteLockHolder::WriteLockHolder()
 {
@@ -102,6 +125,11 @@ void DamageTable(const char* table)
         ASSERT_TRUE(file.seek(offset));
         ASSERT_EQ(file.write(counter), 4);
     }
+    file.close();
+    // Damage the program meets in the file it holds, as a failing disk leaves it, and not another
+    // program's write: the program takes the file as it stands.
+    if (const auto held = runbank::Held())
+        held->KnowByItsBytes();
 }
 
 void UnindexQuestions(int firstId, int lastId)
@@ -111,11 +139,14 @@ void UnindexQuestions(int firstId, int lastId)
                                                  "UPDATE sqlite_master SET sql = '%1' WHERE name = 'QuestionsByChapter';");
     ASSERT_EQ(IntegrityCheck(), QStringList{QStringLiteral("ok")});
     // For a while the index holds every row but these, so changing them leaves it as it was.
-    run(setDefinition.arg(definition + QStringLiteral(" WHERE ID NOT BETWEEN %1 AND %2").arg(firstId).arg(lastId)));
-    run(QStringLiteral("UPDATE Questions SET Remember = Remember || 'Z' WHERE ID BETWEEN %1 AND %2")
+    runApart(setDefinition.arg(definition + QStringLiteral(" WHERE ID NOT BETWEEN %1 AND %2").arg(firstId).arg(lastId)));
+    runApart(QStringLiteral("UPDATE Questions SET Remember = Remember || 'Z' WHERE ID BETWEEN %1 AND %2")
             .arg(firstId)
             .arg(lastId));
-    run(setDefinition.arg(definition));
+    runApart(setDefinition.arg(definition));
+    // Met by the program as damage in its own file, not as another program's write.
+    if (const auto held = runbank::Held())
+        held->KnowByItsBytes();
     ASSERT_EQ(IntegrityCheck("quick_check"), QStringList{QStringLiteral("ok")});
     ASSERT_EQ(IntegrityCheck().size(), lastId - firstId + 1) << IntegrityCheck().join('\n').toStdString();
 }

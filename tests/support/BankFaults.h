@@ -36,11 +36,15 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// Runs `sql` on the bank over a connection of its own, as another program writes the bank.
+void AnotherProgramRuns(const QString& sql);
+
 // What the program gives as the reason while another program holds the bank.
 QString BankInUseReason();
 
 // Fills one table's first page with bytes that are no page at all: the schema still reads, the
-// table's rows do not ("The question bank file is damaged.").
+// table's rows do not ("The question bank file is damaged."). While the program holds the bank,
+// as damage it meets in its own file, not as another program's write.
 void DamageTable(const char* table);
 
 // Leaves the Questions rows firstId..lastId out of step with the index QuestionsByChapter, as a

@@ -1,9 +1,12 @@
 #pragma once
-// The base of tests that read or change the test's bank over a connection of their own,
-// the way a second program would see it.
+// The base of tests that read the test's bank over a connection of their own, the way a second
+// program would see it. A change a test makes while the program holds the bank is made as the
+// program's own store (another program's write makes the bank written over for the run); before
+// that, over the test's own connection.
 
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
+#include "framework/database/RunBank.h"
 #include "support/TestBank.h"
 
 #include <QMap>
@@ -22,9 +25,16 @@ public:
         return db;
     }
 
+    // The connection a test changes the bank with: the program's own while it holds the bank.
+    static std::shared_ptr<Database> Writer()
+    {
+        const auto held = runbank::Held();
+        return held ? held->OnSameOpenFile() : Bank();
+    }
+
     static void Execute(const QString& sql, const QVariantList& params = {})
     {
-        auto db = Bank();
+        auto db = Writer();
         ASSERT_TRUE(db);
         ASSERT_TRUE(db->SQLExecute(sql, params)) << db->ErrorMessage().toStdString();
     }

@@ -1,13 +1,19 @@
 #include "support/PathChanges.h"
 
+#include "support/BankFaults.h"
 #include "support/TestBank.h"
+
+#include "framework/database/BankFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -127,7 +133,96 @@ bool putInPlace(const QByteArray& bytes)
 
 class NothingToUndo : public PathChangeMade {};
 
+// What access(2) answers the file's owner when the owner is not root.
+bool ownerModeBits(const QByteArray& path, int mode)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    return (!(mode & R_OK) || (st.st_mode & S_IRUSR)) && (!(mode & W_OK) || (st.st_mode & S_IWUSR))
+        && (!(mode & X_OK) || (st.st_mode & S_IXUSR));
+}
+
+// A path's permissions changed, given back when the change goes; seen as by the file's owner.
+class ModeChanged : public PathChangeMade {
+public:
+    ModeChanged(const QString& path, mode_t mode) : path_(QFile::encodeName(path))
+    {
+        struct stat st {};
+        changed_ = ::stat(path_.constData(), &st) == 0 && ::chmod(path_.constData(), mode) == 0;
+        mode_ = st.st_mode & 07777;
+    }
+    ~ModeChanged() override
+    {
+        if (changed_)
+            ::chmod(path_.constData(), mode_);
+    }
+    bool Changed() const { return changed_; }
+
+private:
+    QByteArray path_;
+    mode_t mode_ = 0;
+    bool changed_ = false;
+    OwnerPermissions asOwner_;
+};
+
+// The bank's own bytes with its pages torn after the header.
+QByteArray tornCopy()
+{
+    QByteArray bytes = BankFileBytes();
+    for (int i = 100; i < bytes.size(); i += 7)
+        bytes[i] = char(0xA5);
+    return bytes;
+}
+
+// A bank of the same shape whose rows read otherwise, built from a copy of this one.
+QByteArray anotherBank()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("other.qbk"));
+    if (!folder.isValid() || !QFile::copy(BankPath(), path))
+        return {};
+    sqlite3* db = nullptr;
+    const QByteArray mark = kOtherBankMark.toUtf8();
+    const QByteArray sql = "UPDATE Questions SET Question = '" + mark + "' || Question, Chapter = '" + mark
+        + "' || Chapter; UPDATE Chapters SET Chapter = '" + mark + "' || Chapter, Line = '99'; UPDATE Terms SET terms = '"
+        + mark + "' || terms, def = '" + mark + "' || def; UPDATE Recall SET Chapter = '" + mark
+        + "' || Chapter; UPDATE Settings1 SET fontmain = '" + mark + "', fontbold = '99', fontItal = '99';";
+    const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(db);
+    QFile file(path);
+    return ok && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Into the file that stands there, as cp and a shell's > write: truncated, then written.
+bool overwrite(const QByteArray& bytes)
+{
+    QFile file(BankPath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
+
+OwnerPermissions::OwnerPermissions()
+{
+    if (::geteuid() == 0)
+        bankfile::SetAccessCheck(ownerModeBits);
+}
+
+OwnerPermissions::~OwnerPermissions()
+{
+    bankfile::SetAccessCheck(nullptr);
+}
+
+std::unique_ptr<PathChangeMade> ChangeMode(const QString& path, unsigned mode, QString* whyNot)
+{
+    auto changed = std::make_unique<ModeChanged>(path, mode);
+    if (changed->Changed())
+        return changed;
+    *whyNot = QStringLiteral("cannot change the permissions of %1").arg(path);
+    return nullptr;
+}
 
 const std::vector<PathChangeInfo>& EveryPathChange()
 {
@@ -142,6 +237,7 @@ const std::vector<PathChangeInfo>& EveryPathChange()
         {PathChange::DamagedCopy, "damaged_copy", "replaced by another database file"},
         {PathChange::Folder, "folder", "replaced by a folder"},
         {PathChange::AnotherSoundBank, "another_sound_bank", "replaced by another database file"},
+        {PathChange::FolderShut, "folder_shut", "cannot be reached any more (the folder "},
     };
     return changes;
 }
@@ -178,18 +274,50 @@ std::unique_ptr<PathChangeMade> MakePathChange(PathChange change, QString* whyNo
     case PathChange::TextFile:
         return done(putInPlace("Chapters to read before Friday:\n1. Airway\n"), "cannot save a text over the bank");
     case PathChange::DamagedCopy: {
-        QByteArray bytes = BankFileBytes();
-        // The header stays; the pages after it are torn.
-        for (int i = 100; i < bytes.size(); i += 7)
-            bytes[i] = char(0xA5);
+        const QByteArray bytes = tornCopy();
         return done(!bytes.isEmpty() && putInPlace(bytes), "cannot save a damaged copy over the bank");
     }
     case PathChange::Folder:
         return done(QFile::remove(path) && QDir().mkdir(path), "cannot put a folder in the bank's place");
     case PathChange::AnotherSoundBank:
         return done(putInPlace(BankFileBytes()), "cannot save a copy over the bank");
+    case PathChange::FolderShut:
+        return ChangeMode(folder, 0, whyNot);
     }
     return nullptr;
+}
+
+const std::vector<InPlaceWriteInfo>& EveryInPlaceWrite()
+{
+    static const std::vector<InPlaceWriteInfo> writes = {
+        {InPlaceWrite::AnotherBank, "another_bank", "written over by another program"},
+        {InPlaceWrite::DamagedCopy, "damaged_copy", "written over by another program"},
+        {InPlaceWrite::TextFile, "text", "written over by another program"},
+        {InPlaceWrite::Emptied, "emptied", "emptied by another program"},
+        {InPlaceWrite::PagesChanged, "pages_changed", "written over by another program"},
+    };
+    return writes;
+}
+
+bool WriteInPlace(InPlaceWrite write)
+{
+    switch (write) {
+    case InPlaceWrite::AnotherBank: {
+        const QByteArray other = anotherBank();
+        return !other.isEmpty() && overwrite(other);
+    }
+    case InPlaceWrite::DamagedCopy:
+        return overwrite(tornCopy());
+    case InPlaceWrite::TextFile:
+        return overwrite("Chapters to read before Friday:\n1. Airway\n");
+    case InPlaceWrite::Emptied:
+        return overwrite(QByteArray());
+    case InPlaceWrite::PagesChanged:
+        AnotherProgramRuns(QStringLiteral("UPDATE Questions SET Question = '%1' || Question WHERE ID % 3 = 0")
+                               .arg(kOtherBankMark));
+        return true;
+    }
+    return false;
 }
 
 QByteArray WhatStandsAtBankPath()

@@ -29,8 +29,13 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+Finding found(Kind kind, const QString& words)
+{
+    return {kind, words};
+}
+
 // The folders from the root down to `folder`; the first one that cannot be entered hides the rest.
-QString folderFault(const QString& folder)
+Finding folderFault(const QString& folder)
 {
     QStringList chain;
     for (QString f = QDir::cleanPath(folder);; f = QFileInfo(f).path()) {
@@ -41,11 +46,11 @@ QString folderFault(const QString& folder)
     for (const QString& f : chain) {
         struct stat st {};
         if (::stat(QFile::encodeName(f).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return QStringLiteral("The file does not exist.");
+            return found(Kind::Missing, QStringLiteral("The file does not exist."));
         if (!allowed(f, X_OK))
-            return QStringLiteral("The folder %1 cannot be read: this user may not open it.").arg(shown(f));
+            return found(Kind::Shut, QStringLiteral("The folder %1 cannot be reached: this user may not open it.").arg(shown(f)));
     }
-    return QString();
+    return {};
 }
 
 QString kindFault(mode_t mode)
@@ -68,33 +73,38 @@ void SetAccessCheck(AccessCheck check)
     accessCheck = check ? check : systemAccess;
 }
 
-QString Fault(const QString& path)
+Finding Check(const QString& path)
 {
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    QString fault = folderFault(folder);
-    if (!fault.isEmpty())
-        return fault;
+    const Finding onTheWay = folderFault(folder);
+    if (onTheWay.kind != Kind::Sound)
+        return onTheWay;
     struct stat st {};
     // stat, not lstat: a link is judged by what it leads to.
     if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) != 0)
-        return QStringLiteral("The file does not exist.");
-    fault = kindFault(st.st_mode);
-    if (!fault.isEmpty())
-        return fault;
+        return found(Kind::Missing, QStringLiteral("The file does not exist."));
+    const QString notAFile = kindFault(st.st_mode);
+    if (!notAFile.isEmpty())
+        return found(Kind::NotAFile, notAFile);
     if (!allowed(path, R_OK))
-        return QStringLiteral("The file cannot be read.");
+        return found(Kind::Shut, QStringLiteral("The file cannot be read."));
     if (st.st_size == 0)
-        return QStringLiteral("The file is empty.");
+        return found(Kind::Empty, QStringLiteral("The file is empty."));
     if (!allowed(path, W_OK))
-        return QStringLiteral("The file can only be read.");
+        return found(Kind::ReadOnlyFile, QStringLiteral("The file can only be read."));
     // SQLite writes its journal beside the bank: without that, every change would fail. Through
     // a link that is beside the file the link leads to, which SQLite follows.
     const QString fileFolder = QFileInfo(info.canonicalFilePath()).absolutePath();
     if (!allowed(fileFolder, W_OK))
-        return QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.")
-            .arg(shown(fileFolder));
-    return QString();
+        return found(Kind::ReadOnlyFolder, QStringLiteral("Its folder %1 is read-only, so nothing could be stored in the bank.")
+                                               .arg(shown(fileFolder)));
+    return {};
+}
+
+QString Fault(const QString& path)
+{
+    return Check(path).words;
 }
 
 }  // namespace bankfile

@@ -8,8 +8,25 @@
 
 namespace bankfile {
 
-// Why the file at `path` cannot serve as a bank that is read and written, in plain words; empty
-// when it can.
+// What keeps the file at `path` from serving as a bank that is read and written.
+enum class Kind {
+    Sound,
+    Missing,          // nothing there, or a folder on the way is no folder
+    Shut,             // a folder on the way, or the file itself, that this user may not open
+    NotAFile,         // a folder, a pipe, a device
+    Empty,
+    ReadOnlyFile,
+    ReadOnlyFolder,   // the folder the journal is written in
+};
+
+struct Finding {
+    Kind kind = Kind::Sound;
+    QString words;   // in plain words; empty when sound
+};
+
+Finding Check(const QString& path);
+
+// Check(path).words.
 QString Fault(const QString& path);
 
 // Whether this user may read (R_OK), write (W_OK) or enter (X_OK) a path; access(2) unless replaced.

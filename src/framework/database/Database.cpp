@@ -17,6 +17,8 @@
 #include <QVector>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -24,11 +26,7 @@ namespace {
 
 int busyTimeoutMs = 3000;
 
-// A file that left its path while a connection held it: what stands there now tells which way.
-readonlyfiles::Why leftPath(const QString& path)
-{
-    return QFileInfo::exists(path) ? readonlyfiles::Why::Replaced : readonlyfiles::Why::Gone;
-}
+using readonlyfiles::Why;
 
 // What stands at a bank's path in place of the file the program holds, as the end of "replaced
 // by ...". Only looked at, never opened as a bank: the program keeps the file it opened.
@@ -50,10 +48,50 @@ QString whatStandsAt(const QString& path)
     return QStringLiteral("a file that is not a question bank");
 }
 
+// A file that left its path while a connection held it: what stands there now tells which way. A
+// path that cannot be looked at, because a folder on its way is shut to this user, is no file gone.
+Why leftPath(const QString& path, QString* detail)
+{
+    if (QFileInfo::exists(path)) {
+        *detail = whatStandsAt(path);
+        return Why::Replaced;
+    }
+    const bankfile::Finding now = bankfile::Check(path);
+    if (now.kind != bankfile::Kind::Shut)
+        return Why::Gone;
+    *detail = now.words;
+    return Why::Shut;
+}
+
 void foundLeft(const QString& path)
 {
-    const readonlyfiles::Why why = leftPath(path);
-    readonlyfiles::Found(path, why, why == readonlyfiles::Why::Replaced ? whatStandsAt(path) : QString());
+    QString detail;
+    const Why why = leftPath(path, &detail);
+    readonlyfiles::Found(path, why, detail);
+}
+
+// The file still at its path, but no longer fit to be written, in start-up's own words.
+void foundUnfit(const QString& path)
+{
+    const bankfile::Finding now = bankfile::Check(path);
+    switch (now.kind) {
+    case bankfile::Kind::Sound:
+        return;
+    case bankfile::Kind::Shut:
+        readonlyfiles::Found(path, Why::Shut, now.words);
+        return;
+    case bankfile::Kind::Empty:
+        readonlyfiles::Found(path, Why::Emptied);
+        return;
+    case bankfile::Kind::Missing:
+    case bankfile::Kind::NotAFile:
+        foundLeft(path);
+        return;
+    case bankfile::Kind::ReadOnlyFile:
+    case bankfile::Kind::ReadOnlyFolder:
+        readonlyfiles::Found(path, Why::ReadOnly, now.words);
+        return;
+    }
 }
 
 bool isDamage(int code)
@@ -224,6 +262,15 @@ QString checkBank(sqlite3* db, const QString& path, const QString& schema)
 
 }  // namespace
 
+// What the program left in its file: SQLite's count of the commits other connections made (another
+// program's, or any rewrite of the file's header), and the file's size and time of change after
+// the program's own last write. Any other change to the file was made by another program.
+struct FileStamp {
+    qint64 dataVersion = -1;   // -1 when it could not be read
+    qint64 size = -1;          // -1 when the file could not be looked at
+    qint64 modified = -1;      // nanoseconds
+};
+
 // The SQLite connection, with the state of a wait for another program's lock; closed when the
 // last connection object on it goes.
 struct Database::Handle {
@@ -238,6 +285,10 @@ struct Database::Handle {
     int savepointSerial = 0;
     qint64 waitStarted = 0;   // ms since the epoch when the current statement began to wait for a lock
     bool waitCursorShown = false;
+    bool waitForLocks = true;     // false: a statement that finds the file locked fails at once
+    bool knownByBytes = false;    // the bank of the run: another program's change is found
+    FileStamp left;               // after the program's own last write
+    bool wrote = false;           // a write, or a transaction, since `left` was taken
 };
 
 bool Database::RegisterTextFunctions(sqlite3* db)
@@ -291,29 +342,79 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     return std::shared_ptr<Database>(new Database(std::move(handle), path));
 }
 
+void Database::KnowByItsBytes()
+{
+    if (!m_handle)
+        return;
+    m_handle->knownByBytes = true;
+    m_handle->left = stampNow();
+}
+
 readonlyfiles::Why Database::CheckPath() const
 {
     if (!m_db)
-        return readonlyfiles::Why::None;
-    readonlyfiles::Why why = WhyReadOnly();
-    if (why != readonlyfiles::Why::None)
+        return Why::None;
+    const Why why = WhyReadOnly();
+    if (why != Why::None)
         return why;
-    if (PathNow() != readonlyfiles::Why::None) {
+    if (hasMoved())
         foundLeft(m_path);
-    } else {
-        const QString fault = bankfile::Fault(m_path);
-        if (!fault.isEmpty())
-            readonlyfiles::Found(m_path, readonlyfiles::Why::ReadOnly, fault);
-    }
+    else if (!findWrittenOver())
+        foundUnfit(m_path);
     return WhyReadOnly();
 }
 
 readonlyfiles::Why Database::PathNow() const
 {
+    QString detail;
+    return hasMoved() ? leftPath(m_path, &detail) : Why::None;
+}
+
+bool Database::hasMoved() const
+{
     int moved = 0;
-    if (!m_db || sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
-        return readonlyfiles::Why::None;
-    return leftPath(m_path);
+    return m_db && sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+}
+
+FileStamp Database::stampNow() const
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_path).constData(), &st) == 0) {
+        stamp.size = st.st_size;
+        stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    // Without waiting: a program that holds the lock has not committed yet.
+    const bool waited = std::exchange(m_handle->waitForLocks, false);
+    sqlite::Statement version;
+    if (version.Prepare(m_db, "PRAGMA data_version") == SQLITE_OK && !version.IsEmpty() && version.Step() == SQLITE_ROW)
+        stamp.dataVersion = version.Value(0).toLongLong();
+    m_handle->waitForLocks = waited;
+    return stamp;
+}
+
+// Looked at outside the program's own transactions only: inside one, its own pages may already
+// have reached the file.
+bool Database::findWrittenOver() const
+{
+    if (!m_handle || !m_handle->knownByBytes || InTransaction())
+        return false;
+    const FileStamp now = stampNow();
+    const FileStamp& left = m_handle->left;
+    const bool sameBytes = (now.size == left.size && now.modified == left.modified)
+        && (now.dataVersion == left.dataVersion || now.dataVersion < 0 || left.dataVersion < 0);
+    if (sameBytes || now.size < 0)
+        return false;
+    readonlyfiles::Found(m_path, now.size == 0 ? Why::Emptied : Why::WrittenOver);
+    return true;
+}
+
+void Database::noteOwnWrites()
+{
+    if (m_handle && m_handle->knownByBytes && m_handle->wrote && !InTransaction()) {
+        m_handle->wrote = false;
+        m_handle->left = stampNow();
+    }
 }
 
 std::shared_ptr<Database> Database::OnSameOpenFile() const
@@ -327,9 +428,9 @@ bool Database::ExecuteIfFree(const QString& sql)
         return false;
     const int code = m_errorCode;
     const QString message = m_errorMessage;
-    sqlite3_busy_handler(m_db, nullptr, nullptr);
+    m_handle->waitForLocks = false;
     const bool done = execute(sql, {});
-    sqlite3_busy_handler(m_db, &Database::waitForLock, m_handle.get());
+    m_handle->waitForLocks = true;
     m_errorCode = code;
     m_errorMessage = message;
     return done;
@@ -348,6 +449,8 @@ int Database::BusyTimeout()
 int Database::waitForLock(void* handle, int attempt)
 {
     auto* h = static_cast<Handle*>(handle);
+    if (!h->waitForLocks)
+        return 0;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (attempt == 0) {
         h->waitStarted = now;
@@ -389,6 +492,18 @@ QString Database::ReadOnlyReason(readonlyfiles::Why why, const QString& detail)
                               "goes on with the bank it opened, and nothing more is stored until the bank can be "
                               "written and the program is started again.")
             .arg(text::AsClause(detail));
+    case readonlyfiles::Why::Shut:
+        return QStringLiteral("The question bank file cannot be reached any more (%1). The program goes on with the "
+                              "bank it opened, and nothing more is stored until this user may open it again and the "
+                              "program is started again.")
+            .arg(text::AsClause(detail));
+    case readonlyfiles::Why::WrittenOver:
+        return QStringLiteral("The question bank file was written over by another program while this one was "
+                              "running. The windows keep what they show, and nothing more is read from the file or "
+                              "stored in it until the program is started again.");
+    case readonlyfiles::Why::Emptied:
+        return QStringLiteral("The question bank file was emptied by another program while this one was running. The "
+                              "windows keep what they show, and nothing more is read from the file.");
     case readonlyfiles::Why::None:
         break;
     }
@@ -445,11 +560,15 @@ QString Database::PlainReason(int code, const QString& message)
     }
 }
 
-// Ends a lock wait's cursor when the call that waited returns.
+// Ends what a call began when it returns: a wait's cursor, and its writes, noted as the program's own.
 class WaitScope {
 public:
     explicit WaitScope(Database* db) : m_db(db) {}
-    ~WaitScope() { m_db->endWait(); }
+    ~WaitScope()
+    {
+        m_db->endWait();
+        m_db->noteOwnWrites();
+    }
     WaitScope(const WaitScope&) = delete;
     WaitScope& operator=(const WaitScope&) = delete;
 
@@ -495,25 +614,39 @@ bool Database::fail(int code, const QString& message)
 }
 
 // Every statement of the connection is compiled here. Once its file takes no more writes, one that
-// would write, or a COMMIT that would make earlier writes last, is refused before it runs.
+// would write, or a COMMIT that would make earlier writes last, is refused before it runs; once
+// another program wrote the file over, a read is too.
 bool Database::prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArray* tail)
 {
+    // Another program's bytes are found before SQLite reads any of them, mixed with the pages it
+    // keeps of the file it read before.
+    if (m_handle->knownByBytes && WhyReadOnly() == Why::None && !hasMoved())
+        findWrittenOver();
     const int rc = stmt.Prepare(m_db, sql, tail);
     if (rc != SQLITE_OK)
         return failFromConnection(rc);
     if (stmt.IsEmpty())
         return true;
     const bool ends = sqltext::IsCommit(sql);
-    if (sqlite3_stmt_readonly(stmt.Handle()) && !ends && !sqltext::IsBegin(sql))
+    if (InTransaction())
+        m_handle->wrote = true;
+    if (sqlite3_stmt_readonly(stmt.Handle()) && !ends && !sqltext::IsBegin(sql)) {
+        // Inside a transaction of its own the program ends what it began, a rollback included.
+        if (!readonlyfiles::Unreadable(WhyReadOnly()) || InTransaction())
+            return true;
+        stmt = sqlite::Statement();
+        return fail(SQLITE_READONLY_DBMOVED, QStringLiteral("Nothing more is read from this file in this run."));
+    }
+    // The file is held open for the run: what became of its path or its bytes meanwhile decides
+    // whether it still takes writes, before SQLite would write through the handle it has (or a
+    // journal beside it). A transaction is looked at as it begins and as it commits.
+    const Why why = InTransaction() && !ends ? WhyReadOnly() : CheckPath();
+    if (why == Why::None) {
+        m_handle->wrote = true;
         return true;
-    // The file is held open for the run: what became of its path meanwhile decides whether it
-    // still takes writes, before SQLite would write through the handle it has (or a journal
-    // beside it). A transaction is looked at as it begins and as it commits.
-    const readonlyfiles::Why why = InTransaction() && !ends ? WhyReadOnly() : CheckPath();
-    if (why == readonlyfiles::Why::None)
-        return true;
+    }
     stmt = sqlite::Statement();
-    return fail(why == readonlyfiles::Why::Damaged ? SQLITE_CORRUPT : SQLITE_READONLY_DBMOVED,
+    return fail(why == Why::Damaged ? SQLITE_CORRUPT : SQLITE_READONLY_DBMOVED,
                 QStringLiteral("Nothing more is written to this file in this run."));
 }
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 struct sqlite3;
+struct FileStamp;
 class RecordSet;
 namespace sqlite {
 class Statement;
@@ -50,12 +51,21 @@ public:
 
     // Whether the file this connection holds open is still the one its path names: None while it
     // is, Gone when nothing stands at the path now (deleted or moved away), Replaced when another
-    // file does. SQLite's own test, the one behind SQLITE_READONLY_DBMOVED.
+    // file does, Shut when a folder on the way may not be opened by this user. SQLite's own test,
+    // the one behind SQLITE_READONLY_DBMOVED.
     readonlyfiles::Why PathNow() const;
-    // Whether the file still takes writes, looking at its path now: gone, replaced or made
-    // read-only there is found for the run (framework/database/ReadOnlyFiles.h). Every write asks
-    // it first, and a window that borrows the connection asks it as it opens.
+    // Whether the file still takes writes, looking at its path and its bytes now: gone, replaced,
+    // made read-only or shut there, or written over in place by another program, is found for the
+    // run (framework/database/ReadOnlyFiles.h). Every write asks it first, and a window that
+    // borrows the connection asks it as it opens. Known by its bytes, every statement outside a
+    // transaction looks at them first: a file written over is no longer read either.
     readonlyfiles::Why CheckPath() const;
+    // From now on a change to the file's bytes, counted from the file as it stands now, that this
+    // program did not make (another program's commit, a rewrite in place, a truncation) is found
+    // before the next statement, as the file written over (or emptied) for the run: for the bank
+    // the program holds for its run. Other connections (a reader beside the program) take other
+    // programs' commits as they come.
+    void KnowByItsBytes();
     // A further connection object on the file this one holds open, with errors and failed reads of
     // its own: what a window borrows, whatever has become of the path since (an open file stays
     // readable after it is deleted, moved or replaced). The file's one SQLite connection stays
@@ -146,6 +156,11 @@ private:
     TableInfo tableInfo(const QString& table);
     static int waitForLock(void* handle, int attempt);
     void endWait();
+    bool hasMoved() const;   // PathNow() != None, asked of SQLite alone
+    FileStamp stampNow() const;
+    // Another program's change to the file's bytes since the program's own last write, found for the run.
+    bool findWrittenOver() const;
+    void noteOwnWrites();
 
     friend class WaitScope;
 
