@@ -7,6 +7,8 @@
 
 #include "contents/frmContents.h"
 #include "framework/Lists.h"
+#include "framework/database/Database.h"
+#include "framework/database/RunBank.h"
 #include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintWalk.h"
@@ -59,12 +61,29 @@ void check(bool ok, const std::string& what)
         fail(what);
 }
 
+// The raw connection writes beside the program as the bench's own hand, not as another program:
+// the program takes the file as it stands after them for its own.
+void rawWrote()
+{
+    if (const std::shared_ptr<Database> held = runbank::Held())
+        held->KnowByItsBytes();
+}
+
+// As the program ends: its windows closed and its bank let go, so that a process of the bench's
+// own starts as a program on the bank, not as a second copy beside this one.
+void endTheRun()
+{
+    drive::CloseAll();
+    runbank::LetGo();
+}
+
 void useBank(const LargeBankSize& size)
 {
     BankInUse& b = bank();
     if (b.raw && b.size.questions == size.questions && b.size.chapters == size.chapters)
         return;
-    drive::CloseAll();
+    // A new file at the path is a new run's bank: the next window opens it.
+    endTheRun();
     b.raw.reset();
     const QString path = Platform::BankPath();
     QDir().mkpath(QFileInfo(path).path());
@@ -107,8 +126,10 @@ Timed timeAction(const std::function<void()>& click, const std::function<bool()>
     t.program = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const std::vector<TracedStatement> statements = replay ? trace::Stop() : std::vector<TracedStatement>();
     check(finished, "the action did not finish");
-    if (replay)
+    if (replay) {
         t.raw = bank().raw->Replay(statements);
+        rawWrote();
+    }
     if (replay && bank().listStatements)
         trace::PrintSummary(name, statements);
     return t;
@@ -322,6 +343,7 @@ void storeSessions(const LargeBankSize& size)
     raw.Execute(columns + "'" + std::to_string(kSavedSessions) + "', '75', Video, Teach, "
                 "(SELECT Call FROM Questions ORDER BY ID DESC LIMIT 1) FROM Questions ORDER BY ID");
     raw.Execute("COMMIT");
+    rawWrote();
 }
 
 void storeTerms()
@@ -336,6 +358,7 @@ void storeTerms()
                 "'The definition of a term, as long as a textbook gives it: ' || hex(randomblob(60)), "
                 "'Chapter 001 - Topics' FROM n");
     raw.Execute(numbers + "INSERT INTO Vocab (Terms, Def, Extra) SELECT terms, def, '' FROM Terms");
+    rawWrote();
 }
 
 // The saved-session panel open over the main window, as "R" opens it (set-up, not timed).
@@ -428,6 +451,7 @@ void Register(const BenchOptions& o, TestResponder& responder)
     add("first opening of a bank without the index", reps, [=](benchmark::State& state) {
         useBank(large);
         for (auto _ : state) {
+            endTheRun();
             bank().raw->Execute("DROP INDEX IF EXISTS QuestionsByChapter");
             const double ms = processes::RunForFigure(o.self, {QStringLiteral("--first-opening")},
                                                       QProcessEnvironment::systemEnvironment(),
@@ -653,6 +677,7 @@ void Register(const BenchOptions& o, TestResponder& responder)
         frmMain* main = mainOnWholeBank();
         for (auto _ : state) {
             bank().raw->Execute("DELETE FROM Clone");
+            rawWrote();
             responder.Clear();
             // Untraced: the trace of 20,000 inserts would cost more than they do. Raw SQLite inserts
             // the rows written again, as one transaction with one compiled statement.
@@ -661,9 +686,11 @@ void Register(const BenchOptions& o, TestResponder& responder)
             t.raw = bank().raw->InsertAgain("Clone", "SELECT Date, Time, Question, Answer, QNUM, A, B, C, D, Chapter, "
                                                      "Picture, Call, Memo, Right, Wrong, Bookmark, Score, Video, Teach, "
                                                      "MarkLast FROM Clone ORDER BY ID");
+            rawWrote();
             file(state, "CL", t, true);
         }
         bank().raw->Execute("DELETE FROM Clone");
+        rawWrote();
     });
 
     if (o.wholePrintRuns > 0)
@@ -678,7 +705,7 @@ void Register(const BenchOptions& o, TestResponder& responder)
     // the start-up of the program beside that of a bare Qt program.
     add("resident memory", 1, [=](benchmark::State& state) {
         useBank(large);
-        drive::CloseAll();
+        endTheRun();
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             for (const char* scope : {"chapter", "all"}) {
@@ -695,7 +722,7 @@ void Register(const BenchOptions& o, TestResponder& responder)
 
     add("start to the splash shown", 1, [=](benchmark::State& state) {
         useBank(large);
-        drive::CloseAll();
+        endTheRun();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!o.display.isEmpty()) {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
