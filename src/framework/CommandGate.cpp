@@ -856,6 +856,11 @@ bool CommandWorking()
     return workInProgress() > 0;
 }
 
+bool HeldInputWaits()
+{
+    return !gate().held.empty() && !nothingHeldWaits();
+}
+
 Working::Working(QObject* target)
     : level_(levels::OfCommand(target))
 {

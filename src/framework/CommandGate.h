@@ -109,6 +109,9 @@ constexpr int kFollowUpMs = 50;
 void ExpectFollowUp(const QObject* timer, QObject* target, std::function<void()> fire);
 void FollowUpDone(const QObject* timer);
 bool CommandWorking();
+// Whether input the user gave still waits to be given to the program (held for a command, or
+// waiting its turn behind what was).
+bool HeldInputWaits();
 
 // Why the gate dropped a piece of input, as the rule above names it. Only tests watch this.
 enum class DropReason {

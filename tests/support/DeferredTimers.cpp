@@ -1,5 +1,6 @@
 #include "support/DeferredTimers.h"
 
+#include "framework/CommandGate.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "support/Patience.h"
@@ -24,7 +25,7 @@ bool shortTimerWaiting(int longestPeriodMs)
 
 bool RunDeferredTimers(int longestPeriodMs)
 {
-    const bool done = patience::WaitFor([&] { return !shortTimerWaiting(longestPeriodMs); });
+    const bool done = patience::WaitFor([&] { return !shortTimerWaiting(longestPeriodMs) && !commands::HeldInputWaits(); });
     QCoreApplication::processEvents();
     return done;
 }

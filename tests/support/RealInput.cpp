@@ -1,5 +1,6 @@
 #include "support/RealInput.h"
 
+#include "framework/CommandGate.h"
 #include "framework/Control.h"
 #include "framework/LoopDepth.h"
 #include "framework/Menu.h"
@@ -148,6 +149,10 @@ void clickIn(QWidget* widget, int afterMs, QPoint at, Qt::MouseButton button)
 void Pump()
 {
     QCoreApplication::processEvents(loop::Yielding() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    // Outside a command, what the user gave while one worked is given back at the user's pace:
+    // the step after this one meets it given.
+    if (!loop::Yielding() && !commands::CommandWorking() && commands::HeldInputWaits())
+        EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
 }
 
 void Wait(int ms)
