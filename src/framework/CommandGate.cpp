@@ -84,6 +84,8 @@ struct Gate {
     // X11: commands that ended, by the server's time at their end, whose input X still holds
     std::deque<std::shared_ptr<held::Batch>> endedOnX;
     bool takeUpFromX = false;   // X11: a command ended; what X held for it is not taken up yet
+    bool takingUpFromX = false;   // X11: Qt takes it up now
+    std::optional<unsigned long> boxShownAt;   // X11: the server's time when a box a command showed came up
     UserPace pace;
     bool lastGivenWaited = false;   // the last piece given waited for a command
     bool giving = false;            // a piece that waited is given now
@@ -223,13 +225,14 @@ public:
         if (windowclock::KeepsItsOwnQueue())
             toTheWindowTypedTo(event);
         // A box the command waits in takes its own input.
-        if (CommandWorking())
+        if (CommandWorking()) {
+            if (blockedBeforeABoxOnX(event, stamp))
+                input::TellDropped(*event, DropReason::BlockedByItsBox);
             return Give(event, nullptr);
+        }
         std::shared_ptr<held::Batch> batch = windowclock::KeepsItsOwnQueue() ? heldOnXFor(stamp) : nullptr;
         const Gate& g = gate();
         const bool waits = batch || !g.pieces.Empty() || (g.lastGivenWaited && g.pace.DueFor(stamp) > machineMs());
-        if (qEnvironmentVariableIsSet("QV_DEBUG_PACE"))
-            qWarning("arrive type=%x stamp=%lu waits=%d pieces=%d lastWaited=%d due=%lld now=%lld", event->type, stamp.value_or(0), waits, !g.pieces.Empty(), g.lastGivenWaited, g.pace.DueFor(stamp), machineMs());
         if (waits && keepInItsTurn(*event, std::move(batch))) {
             event->eventAccepted = false;
             return true;
@@ -264,6 +267,18 @@ public:
     }
 
 private:
+    // X11: the box's own loop takes up what X held, and Qt blocks what was given before the box to
+    // a window it blocks: that input is lost to the command's change.
+    static bool blockedBeforeABoxOnX(const QWindowSystemInterfacePrivate::WindowSystemEvent* event, std::optional<unsigned long> stamp)
+    {
+        const std::optional<unsigned long>& shown = gate().boxShownAt;
+        if (!windowclock::KeepsItsOwnQueue() || !stamp || !shown || *stamp > *shown || QApplication::activePopupWidget())
+            return false;
+        const QWidget* top = input::WindowGiven(*event);
+        QWindow* window = top ? top->windowHandle() : nullptr;
+        return window && QWindowPrivate::get(window)->blockedByModalWindow;
+    }
+
     // The window system activated a window while a command yields and input given before it
     // waits: the activation takes its place among that input. One that comes while held input is
     // given back follows what was given (a window a piece opened comes in front), as it does when
@@ -271,7 +286,13 @@ private:
     static bool keptInItsPlace(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     {
         using P = QWindowSystemInterfacePrivate;
-        if (activations::Making() || !loop::Yielding())
+        if (activations::Making())
+            return false;
+        // X11: what X held for a command comes in X's order as Qt takes it up after it; the
+        // window manager's word on the focus among it keeps its place.
+        if (gate().takingUpFromX)
+            return keepInItsTurn(*event, nullptr);
+        if (!loop::Yielding())
             return false;
         if (!windowclock::KeepsItsOwnQueue()) {
             gate().pieces.TakeFromQtsQueue(nullptr);
@@ -396,6 +417,7 @@ void scheduleTheNextPiece()
 // only once it has. Its timers wait meanwhile, the pace's among them.
 void takeUpWhatXHeld()
 {
+    const QScopedValueRollback<bool> takingUp(gate().takingUpFromX, true);
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
 
@@ -418,8 +440,6 @@ void giveTheNextPiece()
     if (CommandWorking() || g.pieces.Empty())
         return;   // a follow-up that ran to its end waits in a box
     held::Piece piece = g.pieces.TakeFront();
-    if (qEnvironmentVariableIsSet("QV_DEBUG_PACE"))
-        qWarning("give type=%x stamp=%lu batch=%d blocked=%d now=%lld", piece.event->type, piece.stamp.value_or(0), piece.batch != nullptr, piece.blockedByABox, machineMs());
     g.lastGivenWaited = piece.batch != nullptr;
     using P = QWindowSystemInterfacePrivate;
     if (piece.event->type == P::ActivatedWindow) {
@@ -487,6 +507,8 @@ void noteBoxShown(QObject* shown)
         return;
     if (!windowclock::KeepsItsOwnQueue())
         gate().pieces.TakeFromQtsQueue(nullptr);
+    else if (const std::optional<unsigned long> now = windowclock::ServerNow())
+        gate().boxShownAt = now;
 }
 
 // A box a command showed blocks `window`: what was given to it before waits for nothing.

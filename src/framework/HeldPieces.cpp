@@ -4,6 +4,8 @@
 
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace held {
@@ -95,8 +97,22 @@ bool Pieces::Keep(const P::WindowSystemEvent& event, std::optional<unsigned long
     return true;
 }
 
+namespace {
+
+// Pointer, wheel, keys, close requests: what the user gave (the pointer entering a window that
+// shows is Qt's own).
+bool userInputQueued()
+{
+    constexpr P::EventType kGiven[] = {P::Mouse, P::Wheel, P::Key, P::Touch, P::Close, P::ContextMenu};
+    return std::any_of(std::begin(kGiven), std::end(kGiven), [](P::EventType type) { return P::peekWindowSystemEvent(type) != nullptr; });
+}
+
+}  // namespace
+
 void Pieces::TakeFromQtsQueue(const std::shared_ptr<Batch>& batch)
 {
+    if (!userInputQueued())
+        return;
     // What the window system said that is not input (painting, activation) is handled first, so
     // that what remains is the input, in order.
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);

@@ -140,8 +140,8 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
          [](frmMain* w, const QString& before) {
              EXPECT_EQ(w->txtQuestion->Text(), before.left(2) + QStringLiteral("xyz") + before.mid(6));
          }},
-        // A text area times its triple click from its double-click: held input comes in one burst,
-        // yet the click the student gave a second later is one of its own.
+        // A text area times its triple click from its double-click: held input comes back at the
+        // student's pace, so the click given a second later is one of its own.
         {"a double-click on the unlocked question's first word, a second's pause, a click there and a letter", true,
          [](frmMain*) {},
          [](frmMain* w) {
@@ -292,7 +292,7 @@ TEST_F(HeldLikeAfterTest, InputInTheMainWindowActsAsRightAfterTheHubsStatistics)
 }
 
 // The hub's list searches its rows as letters are typed: a pause the student made between them
-// starts a new search, though the keys waited for the statistics and came in one burst.
+// starts a new search, though the keys waited for the statistics.
 TEST_F(HeldLikeAfterTest, TypeAheadInTheHubsListKeepsThePauseBetweenTheKeys)
 {
     QString chosen[2];

@@ -1,5 +1,7 @@
 #include "trial/InputWatch.h"
 
+#include "framework/CommandGate.h"
+
 #include "framework/LoopDepth.h"
 #include "trial/SessionOutcome.h"
 #include "trial/Targets.h"
@@ -155,8 +157,9 @@ void WatchInput()
 void CheckNoButtonLeftDown()
 {
     // A press whose handler runs a loop (a command's yield, a popup) holds its button down for
-    // as long as the loop runs, and input held meanwhile comes after it.
-    if (HoldsSomethingDown() || loop::Yielding() || QApplication::activePopupWidget())
+    // as long as the loop runs, and input held meanwhile comes after it, at the user's pace: its
+    // release may still wait its turn.
+    if (HoldsSomethingDown() || loop::Yielding() || QApplication::activePopupWidget() || commands::HeldInputWaits())
         return;
     QWidget* modal = QApplication::activeModalWidget();
     std::vector<QPointer<QAbstractButton>>& buttons = touchedButtons();
