@@ -70,38 +70,9 @@ public:
         return when == When::WhileTheHubWorks ? "held while the hub works" : "given right after";
     }
 
-    // A press on a chapter of the hub's list works out its statistics, which yield. The user lets
-    // the button up and gives `input` while they work, or once they are done.
     static void Give(When when, const std::function<void()>& input)
     {
-        ListBox* list = frmContents::instance()->List1;
-        const QPoint row = ListRowPoint(list, QStringLiteral("Airway"));
-        if (when == When::RightAfter) {
-            real::Click(ListViewport(list), real::kOnItsOwn, row);
-            RuleSettle();
-            input();
-            return;
-        }
-        const InputAtYield atYield([&] {
-            real::Release(ListViewport(list), row);
-            input();
-        });
-        real::Press(ListViewport(list), real::kOnItsOwn, row);
-        EXPECT_TRUE(atYield.Sent()) << "the statistics yielded";
-    }
-
-    static QTextEdit* EditorOf(Control* control)
-    {
-        auto* edit = qobject_cast<QTextEdit*>(control->widget());
-        return edit ? edit : control->widget()->findChild<QTextEdit*>();
-    }
-
-    // Where a click puts the caret before the character at `position`, in the editor's viewport.
-    static QPoint BeforeCharacter(QTextEdit* edit, int position)
-    {
-        QTextCursor cursor(edit->document());
-        cursor.setPosition(position);
-        return edit->cursorRect(cursor).center();
+        GiveBesideTheHubsStatistics(when == When::WhileTheHubWorks, input);
     }
 
     // A drag across the characters from `from` up to `to` of a text area.

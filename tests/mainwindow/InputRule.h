@@ -1,11 +1,17 @@
 #pragma once
 // What the tests of the input rule share: letting a command's deferred work run to its end,
-// closing every window between the rows of a table, and the drill beside the hub.
+// closing every window between the rows of a table, the drill beside the hub, input given while
+// the hub works and the spots of a text area.
 
 #include "mainwindow/EditState.h"
 #include "questions/DrillFixture.h"
+#include "support/InputAtYield.h"
+#include "support/RealInput.h"
 
 #include <QCoreApplication>
+#include <QTextEdit>
+
+#include <functional>
 
 inline void RuleSettle()
 {
@@ -38,4 +44,39 @@ inline frmMain* DrillBesideTheHub(bool unlocked)
     w->Show();
     RuleSettle();
     return w;
+}
+
+// A press on the hub's chapter Airway works out its statistics, which yield (Airway has a wrong
+// answer to list). The user lets the button up and gives `input` while they work (`held`), or
+// once they are done.
+inline void GiveBesideTheHubsStatistics(bool held, const std::function<void()>& input)
+{
+    ListBox* list = frmContents::instance()->List1;
+    const QPoint row = ListRowPoint(list, QStringLiteral("Airway"));
+    if (!held) {
+        real::Click(ListViewport(list), real::kOnItsOwn, row);
+        RuleSettle();
+        input();
+        return;
+    }
+    const InputAtYield atYield([&] {
+        real::Release(ListViewport(list), row);
+        input();
+    });
+    real::Press(ListViewport(list), real::kOnItsOwn, row);
+    EXPECT_TRUE(atYield.Sent()) << "the statistics yielded";
+}
+
+inline QTextEdit* EditorOf(Control* control)
+{
+    auto* edit = qobject_cast<QTextEdit*>(control->widget());
+    return edit ? edit : control->widget()->findChild<QTextEdit*>();
+}
+
+// Where a click puts the caret before the character at `position`, in the editor's viewport.
+inline QPoint BeforeCharacter(QTextEdit* edit, int position)
+{
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(position);
+    return edit->cursorRect(cursor).center();
 }

@@ -21,6 +21,7 @@
 #include "InputRule.h"
 
 #include "framework/CommandGate.h"
+#include "framework/WindowHost.h"
 #include "framework/media/SpeechRecorder.h"
 #include "mainwindow/EditState.h"
 #include "printing/PrintsFixture.h"

@@ -160,9 +160,12 @@ void Wait(int ms)
     patience::LetProgramTimePass(ms, Pump);
 }
 
-void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text, int afterMs)
 {
-    QWindow* window = widget && widget->window() ? widget->window()->windowHandle() : nullptr;
+    const QPointer<QWidget> target(widget);
+    if (afterMs > 0)
+        Wait(afterMs);
+    QWindow* window = target && target->window() ? target->window()->windowHandle() : nullptr;
     if (!window) {
         ADD_FAILURE() << "no window to type to";
         return;
@@ -171,8 +174,9 @@ void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QStrin
     const bool printable = key >= 0x20 && key <= 0x7e && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     const QString typed = !text.isEmpty() || !printable ? text : QString(QChar(key)).toLower();
     static ulong stamp = 0;
+    const ulong inputBefore = qMax<ulong>(stamp, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        stamp = qMax<ulong>(stamp + 1, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
+        stamp = qMax<ulong>(stamp + 1, type == QEvent::KeyPress ? inputBefore + ulong(afterMs) : inputBefore);
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, typed);
     }
     Pump();
@@ -311,6 +315,17 @@ void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& i
     Click(menu, kOnItsOwn, menu->actionGeometry(item->action()).center());
 }
 
+void DropDown(Control* popup, int afterMs)
+{
+    QWidget* widget = popup ? popup->widget() : nullptr;
+    if (!widget) {
+        ADD_FAILURE() << "no pop-up to drop down";
+        return;
+    }
+    // The arrow is at the right end; on a combo box a click elsewhere goes into its field.
+    Click(widget, afterMs, QPoint(widget->width() - 4, widget->height() / 2));
+}
+
 void ChooseInPopup(Control* popup, const QString& row)
 {
     auto* combo = popup ? qobject_cast<QComboBox*>(popup->widget()) : nullptr;
@@ -319,8 +334,7 @@ void ChooseInPopup(Control* popup, const QString& row)
         ADD_FAILURE() << "no pop-up with a row " << row.toStdString();
         return;
     }
-    // The arrow is at the right end; on a combo box a click elsewhere goes into its field.
-    Click(combo, kOnItsOwn, QPoint(combo->width() - 4, combo->height() / 2));
+    DropDown(popup);
     QAbstractItemView* list = combo->view();
     if (!list->isVisible()) {
         ADD_FAILURE() << "the list of " << popup->Name().toStdString() << " did not drop down";

@@ -39,8 +39,12 @@ QWidget* InFrontForTheWindowManager();
 void Wait(int ms);
 
 // A key pressed and released, queued where the window system's keys enter, to the window of
-// `widget` (which gives it to its focus, its shortcuts, its menus as a desktop does).
-void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString());
+// `widget` (which gives it to its focus, its shortcuts, its menus as a desktop does). Pressed
+// `afterMs` after the input before it (a key or a press), as the user pauses between keys: the
+// event loop runs for that time first, for the widgets that time keys by the clock (a search as
+// letters are typed), and the stamps tell it too.
+void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString(),
+         int afterMs = 0);
 // Characters typed to the widget's window, one key each.
 void Type(QWidget* widget, const QString& text);
 
@@ -92,6 +96,10 @@ QPoint BackgroundOf(Window* window);
 // Chooses an item of a window's menu bar with two clicks: on the menu's title, then on the item
 // in the menu that drops down.
 void ChooseFromMenuBar(Window* window, const QString& menuName, const QString& itemName);
+
+// Drops the list of a pop-up menu or a combo box down with a click on its arrow, `afterMs` after
+// the click before, as Click gives it.
+void DropDown(Control* popup, int afterMs = kOnItsOwn);
 
 // Chooses the row that reads `row` in a pop-up menu or a combo box with two clicks: on its
 // arrow, which drops its list down, then on the row in the list, scrolled to it first as the user

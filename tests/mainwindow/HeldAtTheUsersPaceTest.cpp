@@ -1,0 +1,227 @@
+// Widgets that time a gesture by the clock (a text area's triple click, a pop-up's search as
+// letters are typed) meet input held while the hub works out a chapter's statistics as they meet
+// it given idle: the pauses the user made between its pieces, told by the window system's stamps,
+// pass for them too. Each case is given idle (no command working), where the pauses pass on the
+// clock, and held, and both must end alike; the idle outcome is the right one.
+
+#include "InputRule.h"
+
+#include "framework/CommandGate.h"
+#include "framework/WindowHost.h"
+#include "support/InputAtYield.h"
+#include "support/RealInput.h"
+
+#include <QApplication>
+#include <QTextEdit>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// From the first press of a double-click to its second.
+constexpr int kDoubleClickApartMs = 150;
+// A pause between two letters that starts a search of their own: longer than Qt's keyboard-input
+// interval, as a user's "second or two".
+constexpr int kPauseBetweenKeysMs = 1500;
+
+class HeldAtTheUsersPaceTest : public DrillTest {
+public:
+    // The word a double-click on the start of an area's text chooses, and where it was given.
+    struct Word {
+        QWidget* viewport = nullptr;
+        QPoint spot;
+    };
+
+    static Word FirstWordOf(Control* area)
+    {
+        QTextEdit* edit = EditorOf(area);
+        EXPECT_TRUE(edit);
+        return edit ? Word{edit->viewport(), BeforeCharacter(edit, 1)} : Word{};
+    }
+
+    // A click on the word `afterMs` after the press before; a click on its own for kOnItsOwn.
+    static void ClickOn(const Word& word, int afterMs)
+    {
+        real::Click(word.viewport, afterMs, word.spot);
+    }
+
+    static void DoubleClickOn(const Word& word, int afterMs = real::kOnItsOwn)
+    {
+        ClickOn(word, afterMs);
+        ClickOn(word, kDoubleClickApartMs);
+    }
+
+    // The question's text and choice A's, as the student sees them.
+    static std::string Texts(frmMain* w)
+    {
+        return Shown({w->txtQuestion->Text(), w->txtA->Text()});
+    }
+
+    // What a row's run left, as one text a failure prints readably.
+    static std::string Shown(const QStringList& texts)
+    {
+        return texts.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // `text` with "x" typed in before its second character.
+    static QString XAfterTheFirstCharacter(const QString& text)
+    {
+        return text.left(1) + QStringLiteral("x") + text.mid(1);
+    }
+
+    static QString StoredSkin() { return Setting("skin"); }
+};
+
+}  // namespace
+
+// Editing unlocked, the student double-clicks the first word of a text area while the hub works
+// out a chapter's statistics; the statistics end; a pause after the double-click the student
+// clicks at the same spot and types "x". The click after the pause is one of its own, not the third
+// of a triple click that would choose the whole text: "x" goes in at the caret. Held, the click
+// comes as soon as the statistics end, which the double-click waited for.
+TEST_F(HeldAtTheUsersPaceTest, AClickAPauseAfterAHeldDoubleClickIsAClickOfItsOwn)
+{
+    const struct {
+        const char* name;
+        MagicSpellerTA* frmMain::*area;
+        int pauseMs;   // from the second press of the double-click to the click's press (at least)
+    } rows[] = {
+        {"the question, a second", &frmMain::txtQuestion, 1000},
+        {"the question, 600 ms", &frmMain::txtQuestion, 600},
+        {"choice A, a second", &frmMain::txtA, 1000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];   // idle, held
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "the double-click held while the hub works" : "idle");
+            frmMain* w = DrillBesideTheHub(true);
+            ASSERT_TRUE(w);
+            Control* area = w->*row.area;
+            const QString before = area->Text();
+            const Word word = FirstWordOf(area);
+            ASSERT_TRUE(word.viewport);
+            // Held, the pause goes by while the statistics still work.
+            GiveBesideTheHubsStatistics(held, [&] {
+                DoubleClickOn(word);
+                real::Wait(row.pauseMs);
+            });
+            ASSERT_FALSE(commands::CommandWorking());
+            // At once, stamped the pause after the double-click: the press and the release let no
+            // more time pass.
+            real::Press(word.viewport, row.pauseMs, word.spot);
+            real::Release(word.viewport, word.spot);
+            real::Type(w->host(), QStringLiteral("x"));
+            RuleSettle();
+            outcomes[held] = Texts(w);
+            if (!held)
+                EXPECT_EQ(area->Text().toStdString(), XAfterTheFirstCharacter(before).toStdString()) << "x at the caret";
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// While the hub works out a chapter's statistics, editing unlocked: a double-click on the
+// question's first word, 180 ms later one on choice A's first word, 280 ms later a click on the
+// question's first word again, and "x". The click back in the question comes long after its
+// double-click, though soon after the one in choice A: it is no triple click, and "x" goes in at
+// the caret.
+TEST_F(HeldAtTheUsersPaceTest, AClickBackInAFieldAfterADoubleClickElsewhereIsNoTripleClick)
+{
+    const struct {
+        const char* name;
+        int toChoiceMs;     // from the question's double-click to the press of choice A's first click
+        int backMs;         // from choice A's double-click to the press of the click back
+    } rows[] = {
+        {"180 ms to choice A, 280 ms back", 180, 280},
+        {"250 ms to choice A, 200 ms back", 250, 200},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_GT(row.toChoiceMs + kDoubleClickApartMs + row.backMs, QApplication::doubleClickInterval())
+            << "the click back comes after the question's double-click time";
+        std::string outcomes[2];   // idle, held
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held while the hub works" : "idle");
+            frmMain* w = DrillBesideTheHub(true);
+            ASSERT_TRUE(w);
+            const QString question0 = w->txtQuestion->Text();
+            const QString choice0 = w->txtA->Text();
+            const Word question = FirstWordOf(w->txtQuestion);
+            const Word choice = FirstWordOf(w->txtA);
+            ASSERT_TRUE(question.viewport && choice.viewport);
+            GiveBesideTheHubsStatistics(held, [&] {
+                DoubleClickOn(question);
+                DoubleClickOn(choice, row.toChoiceMs);
+                ClickOn(question, row.backMs);
+                real::Type(w->host(), QStringLiteral("x"));
+            });
+            RuleSettle();
+            outcomes[held] = Texts(w);
+            if (!held)
+                EXPECT_EQ(outcomes[held], Shown({XAfterTheFirstCharacter(question0), choice0})) << "x at the caret";
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// A pop-up searches its rows as letters are typed, and a pause longer than Qt's keyboard-input
+// interval starts a new search. While the hub works out a chapter's statistics: the hub's skin
+// pop-up dropped down, "d", a pause, "f", Return chooses and stores "Fire", not "Dune"; "t", a
+// pause, "a" in the main window's chapter pop-up, closed or dropped down, loads Airway, not Trauma.
+TEST_F(HeldAtTheUsersPaceTest, APauseBetweenLettersTypedToAPopupStartsANewSearch)
+{
+    const auto hub = [] { return frmContents::instance(); };
+    const auto main = [] { return frmMain::instance(); };
+    const auto skin = [hub] { return QStringList{hub()->txtSkin->Text(), StoredSkin()}; };
+    const auto chapter = [main] { return QStringList{main()->txtK->Text(), main()->cmb1->Text()}; };
+    const struct {
+        const char* name;
+        std::function<PopupMenu*()> popup;
+        bool droppedDown;
+        Qt::Key first;
+        Qt::Key second;
+        std::function<QStringList()> outcome;
+        QStringList right;
+    } rows[] = {
+        {"the hub's skin pop-up dropped down: d, a pause, f, Return", [hub] { return hub()->cmbSkin; }, true,
+         Qt::Key_D, Qt::Key_F, skin, {"Fire", "Fire"}},
+        {"the main window's chapter pop-up: t, a pause, a", [main] { return main()->cmb1; }, false, Qt::Key_T,
+         Qt::Key_A, chapter, {"Airway", "Airway"}},
+        {"the main window's chapter pop-up dropped down: t, a pause, a, Return", [main] { return main()->cmb1; },
+         true, Qt::Key_T, Qt::Key_A, chapter, {"Airway", "Airway"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];   // idle, held
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held while the hub works" : "idle");
+            ASSERT_TRUE(DrillBesideTheHub(false));
+            PopupMenu* popup = row.popup();
+            // The pop-up's window, brought forward for the keys as the window manager does.
+            QWidget* keysTo = popup->widget()->window();
+            if (!row.droppedDown)
+                popup->SetFocus();   // where the student left the keyboard before
+            GiveBesideTheHubsStatistics(held, [&] {
+                real::ActivateAsAWindowManagerDoes(keysTo);
+                if (row.droppedDown)
+                    real::DropDown(popup);
+                real::Key(keysTo, row.first);
+                real::Key(keysTo, row.second, Qt::NoModifier, QString(), kPauseBetweenKeysMs);
+                if (row.droppedDown)
+                    real::Key(keysTo, Qt::Key_Return);
+            });
+            RuleSettle();
+            outcomes[held] = Shown(row.outcome());
+            if (!held)
+                EXPECT_EQ(outcomes[held], Shown(row.right));
+            if (QWidget* open = QApplication::activePopupWidget())
+                open->close();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
