@@ -11,6 +11,11 @@
 // refused store ends it at once) is run again at the last yield it made, and named apart: only
 // a held run is judged.
 //
+// Each step comes after the user's pause before it, drawn by the seed (ScriptPauses.h), and some
+// scripts give their last steps once the command has ended, while what it held is given back. In
+// the idle run a pause passes on the program's clock before its step, as Qt's widgets that time a
+// gesture see it pass; in the held run only in the stamps: the program keeps the user's pace itself.
+//
 // QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n;
 // QV_HELD_YIELD=k gives it at the yield a report names.
 // Disagreements are counted by class: the reason the first touched step was touched (K keys, X
@@ -23,12 +28,14 @@
 #include "InputScript.h"
 #include "ProgramState.h"
 #include "ScreenChange.h"
+#include "ScriptPauses.h"
 #include "ScriptShapes.h"
 
 #include "framework/Application.h"
 #include "framework/CommandGate.h"
 #include "framework/media/SpeechRecorder.h"
 #include "support/InputAtYield.h"
+#include "support/Patience.h"
 #include "support/RealInput.h"
 
 #include <QApplication>
@@ -64,12 +71,14 @@ int EnvironmentNumber(const char* name, int otherwise)
 // The steps given while the scenario's command works; where the scenario can start another command
 // that yields, a script may end its first batch with that click (`second` is the step after it)
 // and give the steps from `second` on while that command works. The steps from `afterEnd` to
-// `second` come once the command has ended, at the spot of the step before them: the second click
-// of a double-click across its end.
+// `second` come once the command has ended, while what it held may still be given back: aimed
+// then, or at the spot of the step before them (the second click of a double-click across its
+// end).
 struct Script {
     std::vector<Step> steps;
     std::size_t second = 0;
     std::size_t afterEnd = 0;
+    bool afterEndAtTheSpotBefore = false;
     bool TwoBatches() const { return second < steps.size(); }
 };
 
@@ -359,12 +368,14 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
     run.spots.resize(steps.size());
     Prepare(scenario);
     {
+        // The user gave it all while the program could not take it: the program keeps the pauses.
+        const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
         const EventSeen start(scenario.startsOn);
         QElapsedTimer clock;
         clock.start();
         const auto give = [&steps, &run](std::size_t from, std::size_t to) {
             for (std::size_t i = from; i < to; ++i)
-                script::Give(steps[i], run.spots[i], true);
+                script::GiveAfterItsPause(steps[i], run.spots[i], true);
         };
         StartWatch another(script.TwoBatches() ? &steps[script.second - 1] : nullptr, scenario.anotherStartsOn);
         InputAtYield input([&] {
@@ -376,14 +387,19 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
         if (script.TwoBatches())
             input.Then([&another] { return another.Reached(); }, [&] { give(script.second, steps.size()); });
         RunCommand(scenario);
+        run.ms = clock.elapsed();
         run.yielded = input.Sent();
         for (std::size_t i = script.afterEnd; run.yielded && i < script.second; ++i) {
-            run.spots[i] = run.spots[i - 1];
-            run.spots[i].broughtForward = false;
-            script::Give(steps[i], run.spots[i], false);
+            const bool atTheSpotBefore = script.afterEndAtTheSpotBefore;
+            if (atTheSpotBefore) {
+                run.spots[i] = run.spots[i - 1];
+                run.spots[i].broughtForward = false;
+            }
+            script::GiveAfterItsPause(steps[i], run.spots[i], !atTheSpotBefore);
         }
+        // What was held, and the steps after the end behind it, given back at the user's pace.
+        EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
         run.yields = input.Yields();
-        run.ms = clock.elapsed();
         run.started = start.Seen();
         run.told = Responder().Texts();
     }
@@ -447,8 +463,11 @@ IdleRun RunIdle(const HeldScenario& scenario, const Script& script, const std::v
     scenario.release();
     RuleSettle();
     {
+        // The idle program takes each step as it comes: the user's pause passes for it first.
+        const real::UserPauses pauses(real::UserPauses::PassIn::TheLoop);
         oracle::DeliveryWatch watch(steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            real::Pause(steps[i].afterMs);
             if (leftOut[i]) {
                 watch.LeftOut(int(i), steps[i], spots[i]);
                 script::ActivateAsTheWindowManagerDoes(steps[i], spots[i]);
@@ -672,8 +691,19 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
         const std::size_t at = shape == script::Shape::DoubleClickAcrossTheEnd ? firstBatch : shapes() % (firstBatch + 1);
         steps.insert(steps.begin() + std::ptrdiff_t(at), drawn.begin(), drawn.end());
         script.second += drawn.size();
-        script.afterEnd = shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty() ? script.second - 1 : script.second;
+        if (shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty()) {
+            script.afterEnd = script.second - 1;
+            script.afterEndAtTheSpotBefore = true;
+        }
     }
+    // The user's pauses, and in one script in three of one batch its last steps given once the
+    // command has ended, the first within the double-click time of the held ones: drawn apart too.
+    std::mt19937 timing(std::uint32_t(seed) * 2750159u + 13u);
+    if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0)
+        script.afterEnd = steps.size() - std::min<std::size_t>(steps.size() - 1, 1 + timing() % 3);
+    script::DrawPauses(steps, timing);
+    if (script.afterEnd < script.second && !script.afterEndAtTheSpotBefore)
+        steps[script.afterEnd].afterMs = script::QuickPause(timing);
     // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.
     if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size())) {
         steps.resize(std::size_t(first));

@@ -25,6 +25,9 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace real {
 
 namespace {
@@ -33,6 +36,17 @@ namespace {
 constexpr int kHeldDown = 40;
 
 int lastPressStamp = 0;
+// The stamp of the start of the last input given: a press, a key's press, a wheel turn.
+int lastStartStamp = 0;
+// The stamp the next press, key or wheel turn takes, where the user paused before it (Pause).
+std::optional<int> pausedTo;
+bool pausesInStampsOnly = false;
+
+// The stamp of the input the user paused before, once: its pause is spent.
+std::optional<int> takePause()
+{
+    return std::exchange(pausedTo, std::nullopt);
+}
 
 QPointer<QWidget>& activatedLast()
 {
@@ -90,14 +104,18 @@ void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, Q
 // The stamp of a press `afterMs` after the press before; one on its own comes after QTest's clicks too.
 int stampAfter(int afterMs)
 {
+    if (const std::optional<int> paused = takePause())
+        return *paused;
     return afterMs >= kOnItsOwn ? qMax(lastPressStamp, QTest::lastMouseTimestamp) + afterMs : lastPressStamp + afterMs;
 }
 
 // The stamp of a press `afterMs` after the press before, once the time between has gone by.
 int waitForPressAfter(int afterMs)
 {
+    if (const std::optional<int> paused = takePause())
+        return *paused;   // its pause has passed
     const int stamp = stampAfter(afterMs);
-    if (afterMs >= kOnItsOwn)
+    if (afterMs >= kOnItsOwn || pausesInStampsOnly)
         Pump();
     else
         Wait(afterMs);
@@ -108,6 +126,7 @@ void pressAt(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button
 {
     ActivateAsAWindowManagerDoes(top);
     lastPressStamp = stamp;
+    lastStartStamp = stamp;
     send(top, global, button, QEvent::MouseButtonPress, stamp);
 }
 
@@ -150,9 +169,10 @@ void Pump()
 {
     QCoreApplication::processEvents(loop::Yielding() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     // Outside a command, what the user gave while one worked is given back at the user's pace:
-    // the step after this one meets it given.
-    if (!loop::Yielding() && !commands::CommandWorking() && commands::HeldInputWaits())
+    // the step after this one meets it given, unless the user gives it meanwhile.
+    if (!pausesInStampsOnly && !loop::Yielding() && !commands::CommandWorking() && commands::HeldInputWaits()) {
         EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+    }
 }
 
 void Wait(int ms)
@@ -171,8 +191,11 @@ void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QStrin
     const bool printable = key >= 0x20 && key <= 0x7e && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     const QString typed = !text.isEmpty() || !printable ? text : QString(QChar(key)).toLower();
     static ulong stamp = 0;
+    const std::optional<int> paused = takePause();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        stamp = qMax<ulong>(stamp + 1, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
+        stamp = qMax<ulong>(stamp + 1, ulong(paused ? *paused : qMax(lastPressStamp, QTest::lastMouseTimestamp)));
+        if (type == QEvent::KeyPress)
+            lastStartStamp = int(stamp);
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, typed);
     }
     Pump();
@@ -213,7 +236,9 @@ void Wheel(QWidget* widget, int notches, QPoint at)
         return;
     }
     const QPoint global = widget->mapToGlobal(at.isNull() ? widget->rect().center() : at);
-    const int stamp = qMax(lastPressStamp, QTest::lastMouseTimestamp) + kHeldDown;
+    const std::optional<int> paused = takePause();
+    const int stamp = paused ? *paused : qMax(lastPressStamp, QTest::lastMouseTimestamp) + kHeldDown;
+    lastStartStamp = stamp;
     // Queued as every wheel turn is: Qt's default delivery is asynchronous.
     QWindowSystemInterface::handleWheelEvent(
         window, ulong(stamp), window->mapFromGlobal(global), global, QPoint(), QPoint(0, notches * 120));
@@ -273,6 +298,24 @@ int LastPressStamp()
 void TimeGoesBy(int afterMs)
 {
     lastPressStamp = waitForPressAfter(afterMs);
+}
+
+void Pause(int ms)
+{
+    pausedTo = (pausedTo ? *pausedTo : qMax(lastPressStamp, lastStartStamp)) + ms;
+    if (!pausesInStampsOnly)
+        Wait(ms);
+}
+
+UserPauses::UserPauses(PassIn passIn)
+{
+    pausesInStampsOnly = passIn == PassIn::TheStampsOnly;
+}
+
+UserPauses::~UserPauses()
+{
+    pausesInStampsOnly = false;
+    pausedTo.reset();
 }
 
 QPoint CentreOnScreen(Control* control)
