@@ -13,8 +13,9 @@
 //
 // Each step comes after the user's pause before it, drawn by the seed (ScriptPauses.h), and some
 // scripts give their last steps once the command has ended, while what it held is given back. In
-// the idle run a pause passes on the program's clock before its step, as Qt's widgets that time a
-// gesture see it pass; in the held run only in the stamps: the program keeps the user's pace itself.
+// the idle run a pause passes on the program's clock from the start of the step before, as Qt's
+// widgets that time a gesture see it pass (a command that step started takes up the pause, as it
+// does held); in the held run only in the stamps: the program keeps the user's pace itself.
 //
 // QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n;
 // QV_HELD_YIELD=k gives it at the yield a report names.
@@ -55,6 +56,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -691,19 +693,19 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
         const std::size_t at = shape == script::Shape::DoubleClickAcrossTheEnd ? firstBatch : shapes() % (firstBatch + 1);
         steps.insert(steps.begin() + std::ptrdiff_t(at), drawn.begin(), drawn.end());
         script.second += drawn.size();
-        if (shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty()) {
-            script.afterEnd = script.second - 1;
-            script.afterEndAtTheSpotBefore = true;
-        }
+        script.afterEndAtTheSpotBefore = shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty();
+        script.afterEnd = script.afterEndAtTheSpotBefore ? script.second - 1 : script.second;
     }
-    // The user's pauses, and in one script in three of one batch its last steps given once the
-    // command has ended, the first within the double-click time of the held ones: drawn apart too.
+    // In one script in three of one batch, its last steps given once the command has ended, the
+    // first within the double-click time of the held ones (unless a gesture times it); then the
+    // user's pauses. Drawn apart too.
     std::mt19937 timing(std::uint32_t(seed) * 2750159u + 13u);
-    if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0)
+    if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0) {
         script.afterEnd = steps.size() - std::min<std::size_t>(steps.size() - 1, 1 + timing() % 3);
+        if (steps[script.afterEnd].afterMs == real::kOnItsOwn)
+            steps[script.afterEnd].afterMs = script::QuickPause(timing);
+    }
     script::DrawPauses(steps, timing);
-    if (script.afterEnd < script.second && !script.afterEndAtTheSpotBefore)
-        steps[script.afterEnd].afterMs = script::QuickPause(timing);
     // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.
     if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size())) {
         steps.resize(std::size_t(first));
@@ -782,11 +784,19 @@ void RunSeeds(int first, int count)
 
 }  // namespace
 
-using HeldAgainstIdleTest = DrillTest;
+// 500 scripts in parts of 25, so that they run side by side: each script waits out its pauses
+// for the idle program, some seconds, and a part stays a few minutes.
+constexpr int kScriptsPerPart = 25;
+constexpr int kParts = 20;
 
-// Five parts of a hundred scripts each, so that they run side by side.
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts0To99) { RunSeeds(0, 100); }
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts100To199) { RunSeeds(100, 100); }
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts200To299) { RunSeeds(200, 100); }
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts300To399) { RunSeeds(300, 100); }
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts400To499) { RunSeeds(400, 100); }
+class HeldAgainstIdleTest : public DrillTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEnds)
+{
+    RunSeeds(GetParam(), kScriptsPerPart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HeldAgainstIdleTest, ::testing::Range(0, kParts * kScriptsPerPart, kScriptsPerPart),
+                         [](const ::testing::TestParamInfo<int>& first) {
+                             return "From" + std::to_string(first.param) + "To" + std::to_string(first.param + kScriptsPerPart - 1);
+                         });

@@ -4,6 +4,7 @@
 #include "framework/Control.h"
 #include "framework/LoopDepth.h"
 #include "framework/Menu.h"
+#include "framework/ProgramClock.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "support/Patience.h"
@@ -36,8 +37,10 @@ namespace {
 constexpr int kHeldDown = 40;
 
 int lastPressStamp = 0;
-// The stamp of the start of the last input given: a press, a key's press, a wheel turn.
+// The start of the last input given (a press, a key's press, a wheel turn, a press left out): its
+// stamp, and when it was given by the program's clock.
 int lastStartStamp = 0;
+double lastStartMs = 0;
 // The stamp the next press, key or wheel turn takes, where the user paused before it (Pause).
 std::optional<int> pausedTo;
 bool pausesInStampsOnly = false;
@@ -46,6 +49,12 @@ bool pausesInStampsOnly = false;
 std::optional<int> takePause()
 {
     return std::exchange(pausedTo, std::nullopt);
+}
+
+void started(int stamp)
+{
+    lastStartStamp = stamp;
+    lastStartMs = programclock::Microseconds() / 1000;
 }
 
 QPointer<QWidget>& activatedLast()
@@ -126,7 +135,7 @@ void pressAt(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button
 {
     ActivateAsAWindowManagerDoes(top);
     lastPressStamp = stamp;
-    lastStartStamp = stamp;
+    started(stamp);
     send(top, global, button, QEvent::MouseButtonPress, stamp);
 }
 
@@ -195,7 +204,7 @@ void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QStrin
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         stamp = qMax<ulong>(stamp + 1, ulong(paused ? *paused : qMax(lastPressStamp, QTest::lastMouseTimestamp)));
         if (type == QEvent::KeyPress)
-            lastStartStamp = int(stamp);
+            started(int(stamp));
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, typed);
     }
     Pump();
@@ -238,7 +247,7 @@ void Wheel(QWidget* widget, int notches, QPoint at)
     const QPoint global = widget->mapToGlobal(at.isNull() ? widget->rect().center() : at);
     const std::optional<int> paused = takePause();
     const int stamp = paused ? *paused : qMax(lastPressStamp, QTest::lastMouseTimestamp) + kHeldDown;
-    lastStartStamp = stamp;
+    started(stamp);
     // Queued as every wheel turn is: Qt's default delivery is asynchronous.
     QWindowSystemInterface::handleWheelEvent(
         window, ulong(stamp), window->mapFromGlobal(global), global, QPoint(), QPoint(0, notches * 120));
@@ -298,13 +307,18 @@ int LastPressStamp()
 void TimeGoesBy(int afterMs)
 {
     lastPressStamp = waitForPressAfter(afterMs);
+    started(lastPressStamp);
 }
 
 void Pause(int ms)
 {
-    pausedTo = (pausedTo ? *pausedTo : qMax(lastPressStamp, lastStartStamp)) + ms;
+    const int from = qMax(lastPressStamp, lastStartStamp);
+    pausedTo = (pausedTo ? *pausedTo : from) + ms;
+    // From the start of the input before, as the user times it: what the program did with that
+    // input meanwhile (a command it started) takes up the pause, as the held input's pace does.
+    const double since = programclock::Microseconds() / 1000 - lastStartMs;
     if (!pausesInStampsOnly)
-        Wait(ms);
+        Wait(qMax(0, int(*pausedTo - from - since)));
 }
 
 UserPauses::UserPauses(PassIn passIn)

@@ -73,8 +73,8 @@ int LastPressStamp();
 void TimeGoesBy(int afterMs = kOnItsOwn);
 // The user's pause before the next press, key or wheel turn: its stamp comes `ms` after the
 // start of the input before it (pauses with nothing given between add up), whatever `afterMs` the
-// input is given with; the event loop runs for that time meanwhile, unless the pauses pass in the
-// stamps only (UserPauses).
+// input is given with; the event loop runs until that long has passed since that input was given,
+// unless the pauses pass in the stamps only (UserPauses).
 void Pause(int ms);
 // The user's pauses of a run of input. Where they pass in the stamps only, the input is given at
 // once and the program gives it at the user's pace itself, as it gives back input held for a
