@@ -684,6 +684,7 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
     // steps drawn one by one stay as they were: put among the first batch's steps, before the
     // click that starts another command; a double-click across the end ends a script of one batch.
     std::mt19937 shapes(std::uint32_t(seed) * 15485863u + 11u);
+    std::optional<std::size_t> clickAfterADoubleClick;
     if (shapes() % 2 == 0) {
         auto shape = script::Shape(shapes() % script::kShapes);
         if (shape == script::Shape::DoubleClickAcrossTheEnd && script.TwoBatches())
@@ -695,12 +696,17 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
         script.second += drawn.size();
         script.afterEndAtTheSpotBefore = shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty();
         script.afterEnd = script.afterEndAtTheSpotBefore ? script.second - 1 : script.second;
+        if (shape == script::Shape::DoubleClickThenClickInAField && drawn.size() > 2)
+            clickAfterADoubleClick = at + 2;
     }
     // In one script in three of one batch, its last steps given once the command has ended, the
-    // first within the double-click time of the held ones (unless a gesture times it); then the
-    // user's pauses. Drawn apart too.
+    // first within the double-click time of the held ones (unless a gesture times it); in one in
+    // two with a double-click then a click in a field, from that click on, the double-click held.
+    // Then the user's pauses. Drawn apart too.
     std::mt19937 timing(std::uint32_t(seed) * 2750159u + 13u);
-    if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0) {
+    if (!script.TwoBatches() && script.afterEnd == script.second && clickAfterADoubleClick && timing() % 2 == 0) {
+        script.afterEnd = *clickAfterADoubleClick;
+    } else if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0) {
         script.afterEnd = steps.size() - std::min<std::size_t>(steps.size() - 1, 1 + timing() % 3);
         if (steps[script.afterEnd].afterMs == real::kOnItsOwn)
             steps[script.afterEnd].afterMs = script::QuickPause(timing);
