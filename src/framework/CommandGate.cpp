@@ -4,18 +4,19 @@
 #include "framework/CommandChanges.h"
 #include "framework/FollowUps.h"
 #include "framework/HeldActivations.h"
-#include "framework/HeldRhythm.h"
+#include "framework/HeldPieces.h"
 #include "framework/InputEvents.h"
 #include "framework/Levels.h"
 #include "framework/LoopDepth.h"
-#include "framework/ProgramClock.h"
 #include "framework/QuickSeries.h"
 #include "framework/Scene.h"
 #include "framework/TypedToWindows.h"
+#include "framework/UserPace.h"
 #include "framework/WindowSystemClock.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -32,7 +33,9 @@
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -48,18 +51,6 @@ struct Deferred {
     QPointer<QObject> target;
     bool targeted = false;   // false: meant for the program's windows in general
     std::function<void()> run;
-};
-
-// User input the window system queued while a command worked: the pieces Qt takes from its queue
-// before the mark `end` put behind them (where the window system keeps its own queue, every piece
-// given up to the window system's time `givenUntil`), held to what that command changed, from the
-// screen at its start to the screen at its end (its follow-ups done), measured before any input
-// after it is taken.
-struct HeldBatch {
-    std::shared_ptr<const changes::Snapshot> atStart;
-    std::shared_ptr<changes::Record> record;
-    const void* end = nullptr;
-    std::optional<unsigned long> givenUntil;
 };
 
 // Where the window system keeps its own queue, a piece without a stamp taken this long after a
@@ -84,11 +75,20 @@ struct LastPress {
 struct Gate {
     QHash<const QObject*, int> working;   // commands and yields in progress, by level
     std::shared_ptr<const changes::Snapshot> atStart;   // the screen when the outermost one began
+    std::uint64_t arrivalsAtStart = 0;   // the pieces that had come when it began
+    bool startedByAPiece = false;        // a piece given back started it
     std::deque<Deferred> deferred;
     std::vector<const QObject*> draining;   // levels whose deferred work runs now
     bool deliveryPosted = false;
-    std::deque<HeldBatch> held;
-    bool deliveringHeld = false;
+    held::Pieces pieces;   // input that waits to be given, in the order given
+    // X11: commands that ended, by the server's time at their end, whose input X still holds
+    std::deque<std::shared_ptr<held::Batch>> endedOnX;
+    bool takeUpFromX = false;   // X11: a command ended; what X held for it is not taken up yet
+    bool takingUpFromX = false;   // X11: Qt takes it up now
+    std::optional<unsigned long> boxShownAt;   // X11: the server's time when a box a command showed came up
+    UserPace pace;
+    bool lastGivenWaited = false;   // the last piece given waited for a command
+    bool giving = false;            // a piece that waited is given now
     std::shared_ptr<changes::Record> judging;   // what the input Qt delivers now is held to
     QPointer<QWidget> typedTo;   // the window the key Qt delivers now was typed to
     bool givenToAWindowGone = false;   // the window system gave it to a window since closed or hidden
@@ -97,13 +97,7 @@ struct Gate {
     QuickSeries series;
     LastPress lastPress;
     HoverBefore hoverBefore;   // while the held piece that moved the pointer is delivered
-    std::vector<const void*> boxMarks;   // behind the input given before a box a command showed
-    std::optional<unsigned long> boxShownAt;   // X11: the server's time when such a box came up
-    int boxesShown = 0;   // boxes commands showed, counted as each comes up
     int inFollowUps = 0;
-    int takingSystemEvent = 0;   // Qt handles a piece the window system gave
-    bool deliveryDue = false;    // held input waits for Qt to be done with that piece
-    bool heldAtTheTop = false;   // held input is delivered with no command's handler on the stack
 };
 
 Gate& gate()
@@ -153,127 +147,203 @@ void runFollowUps(const QObject* level)
     --gate().inFollowUps;
 }
 
-// ---- Input the window system queued while a command worked
+// ---- Input given while a command worked, given back at the user's pace
 
-void deliverHeldInput();
+void scheduleTheNextPiece();
+void giveTheNextPiece();
 
-// Qt hands every event of its window-system queue through here: user input that waited for a
-// command is delivered held to what that command changed.
+qint64 machineMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// The command whose input Qt takes up now, told by its stamp (X11: the input X held while the
+// command worked reaches Qt only after it). A piece without a stamp goes with a command that
+// ended a moment ago.
+std::shared_ptr<held::Batch> heldOnXFor(std::optional<unsigned long> stamp)
+{
+    std::deque<std::shared_ptr<held::Batch>>& ended = gate().endedOnX;
+    const std::optional<unsigned long> now = windowclock::Now();
+    while (!ended.empty() && (stamp ? *stamp > *ended.front()->givenUntil : !now || *now > *ended.front()->givenUntil + kStaleMs))
+        ended.pop_front();
+    return ended.empty() ? nullptr : ended.front();
+}
+
+// Each command that held input is held to what it changed up to its end, its follow-ups done:
+// measured before any of that input is given, so that none is charged with what the user's own
+// input did.
+void measureWhatCommandsChanged()
+{
+    std::vector<std::shared_ptr<held::Batch>> unmeasured;
+    gate().pieces.ForEach([&unmeasured](held::Piece& piece) {
+        if (piece.batch && !piece.batch->record)
+            unmeasured.push_back(piece.batch);
+    });
+    for (const std::shared_ptr<held::Batch>& batch : gate().endedOnX) {
+        if (!batch->record)
+            unmeasured.push_back(batch);
+    }
+    if (unmeasured.empty())
+        return;
+    // The input meets the commands' work done.
+    runFollowUps(nullptr);
+    for (const std::shared_ptr<held::Batch>& batch : unmeasured) {
+        if (!batch->record)
+            batch->record = changes::Record::Since(*batch->atStart);
+    }
+}
+
+// Keeps a piece behind what waits before it, for its turn.
+bool keepInItsTurn(const QWindowSystemInterfacePrivate::WindowSystemEvent& event, std::shared_ptr<held::Batch> batch)
+{
+    // Offscreen the input given before it still waits in Qt's queue while a command yields.
+    if (loop::Yielding() && !windowclock::KeepsItsOwnQueue())
+        gate().pieces.TakeFromQtsQueue(nullptr);
+    if (!gate().pieces.Keep(event, windowclock::StampOf(&event), std::move(batch)))
+        return false;
+    scheduleTheNextPiece();
+    return true;
+}
+
+// Qt hands every event of its window-system queue through here. User input that comes while input
+// given before it waits, or while a command holds it, waits in its turn; the rest goes on.
 class HeldInputWatch : public QWindowSystemEventHandler {
 public:
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override
     {
-        ++gate().takingSystemEvent;
-        const bool accepted = take(event);
-        deliverWhatIsDue();
-        --gate().takingSystemEvent;
-        return accepted;
-    }
-
-private:
-    bool take(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
-    {
-        if (endsHeldInput(event) || endsInputBeforeABox(event)) {
-            activations::BeforeInput();   // it took a place among the input
-            activations::AfterInput();
-            return true;
-        }
-        if (windowclock::KeepsItsOwnQueue() ? holdTillItsInput(event) : activations::HoldIfYielding(event))
-            return true;
-        if (!(event->type & QWindowSystemInterfacePrivate::UserInputEvent))
+        using P = QWindowSystemInterfacePrivate;
+        if (event->type == P::ActivatedWindow)
+            return keptInItsPlace(event) || QWindowSystemEventHandler::sendEvent(event);
+        if (!(event->type & P::UserInputEvent))
             return QWindowSystemEventHandler::sendEvent(event);
-        if (event->type == QWindowSystemInterfacePrivate::Mouse) {
-            const auto* mouse = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(event);
-            if (mouse->buttonType == QEvent::MouseButtonPress)
-                gate().lastSystemPress = mouse->timestamp;
-        }
         const std::optional<unsigned long> stamp = windowclock::StampOf(event);
         if (stamp)
             windowclock::Saw(*stamp);
-        const int boxesBefore = gate().boxesShown;
-        std::shared_ptr<changes::Record> record = takeHeld(stamp);
-        // A box the commands' follow-ups showed as they ran to their end took up the input queued
-        // behind this piece, and blocked it: this piece was given before that box too.
-        if (gate().boxesShown != boxesBefore) {
-            input::TellDropped(*event, DropReason::BlockedByItsBox);
-            activations::BeforeInput();
-            activations::AfterInput();
+        if (windowclock::KeepsItsOwnQueue())
+            toTheWindowTypedTo(event);
+        // A box the command waits in takes its own input.
+        if (CommandWorking()) {
+            if (blockedBeforeABoxOnX(event, stamp))
+                input::TellDropped(*event, DropReason::BlockedByItsBox);
+            return Give(event, nullptr);
+        }
+        std::shared_ptr<held::Batch> batch = windowclock::KeepsItsOwnQueue() ? heldOnXFor(stamp) : nullptr;
+        const Gate& g = gate();
+        const bool waits = batch || !g.pieces.Empty() || (g.lastGivenWaited && g.pace.DueFor(stamp) > machineMs());
+        if (waits && keepInItsTurn(*event, std::move(batch))) {
+            event->eventAccepted = false;
             return true;
         }
-        if (record && stamp)
-            rhythm::EndGesturesTheUserOutwaited(*stamp);
-        activations::BeforeInput();
-        if (windowclock::KeepsItsOwnQueue())
-            meetTheWindowAsGiven(event, record != nullptr);
+        return Give(event, nullptr);
+    }
+
+    // Gives a piece to Qt, held to `record` (what the command it waited for changed), if any.
+    bool Give(QWindowSystemInterfacePrivate::WindowSystemEvent* event, std::shared_ptr<changes::Record> record)
+    {
+        using P = QWindowSystemInterfacePrivate;
+        Gate& g = gate();
+        const std::optional<unsigned long> stamp = windowclock::StampOf(event);
+        notePace(event, stamp);
+        if (event->type == P::Mouse) {
+            const auto* mouse = static_cast<P::MouseEvent*>(event);
+            if (mouse->buttonType == QEvent::MouseButtonPress)
+                g.lastSystemPress = mouse->timestamp;
+        }
         if (record)
             bringForwardAsAClickNowWould(event);
-        const bool heldGiven = record && activations::GivenByTheUser(event->type);
-        std::shared_ptr<changes::Record> outer = std::exchange(gate().judging, std::move(record));
-        const QPointer<QWidget> outerTypedTo = std::exchange(gate().typedTo, typedTo(event));
-        const bool outerGone = std::exchange(gate().givenToAWindowGone, givenToAWindowGone(event));
-        gate().hoverBefore = {};
-        // The box the command showed blocks it: it is lost to the command's change.
-        if (blockedBeforeABox(event))
-            input::TellDropped(*event, DropReason::BlockedByItsBox);
+        std::shared_ptr<changes::Record> outer = std::exchange(g.judging, std::move(record));
+        const QPointer<QWidget> outerTypedTo = std::exchange(g.typedTo, typedTo(event));
+        const bool outerGone = std::exchange(g.givenToAWindowGone, givenToAWindowGone(event));
+        g.hoverBefore = {};
         const bool accepted = QWindowSystemEventHandler::sendEvent(event);
-        // The next piece meets what this one left to be done just after it (queued calls, layout,
-        // painting: a field lays its text out as it paints), as when each comes on a pass of its
-        // own. What it deleted later is deleted too (a window that closes with it closes), unless
-        // a command's handler that delivers held input is still on the stack: it waits for the loop.
-        if (heldGiven) {
-            if (gate().heldAtTheTop && !CommandWorking())
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            for (const QEvent::Type posted : {QEvent::MetaCall, QEvent::LayoutRequest, QEvent::UpdateRequest})
-                QCoreApplication::sendPostedEvents(nullptr, posted);
-        }
-        gate().judging = std::move(outer);
-        gate().typedTo = outerTypedTo;
-        gate().givenToAWindowGone = outerGone;
-        // The input held behind the command this piece started, in this piece's place among the
-        // input: the activations given after it come after that input.
-        deliverWhatIsDue();
+        g.judging = std::move(outer);
+        g.typedTo = outerTypedTo;
+        g.givenToAWindowGone = outerGone;
         activations::AfterInput();
         return accepted;
     }
 
 private:
-    // X11: an activation the user made while a command worked, by a click or the keyboard, waits
-    // for the input given to that window. One of a window the command itself showed is its own.
-    static bool holdTillItsInput(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    // X11: the box's own loop takes up what X held, and Qt blocks what was given before the box to
+    // a window it blocks: that input is lost to the command's change.
+    static bool blockedBeforeABoxOnX(const QWindowSystemInterfacePrivate::WindowSystemEvent* event, std::optional<unsigned long> stamp)
     {
-        using P = QWindowSystemInterfacePrivate;
-        const std::shared_ptr<const changes::Snapshot>& atStart = gate().atStart;
-        if (event->type != P::ActivatedWindow || !loop::Yielding() || !atStart)
+        const std::optional<unsigned long>& shown = gate().boxShownAt;
+        if (!windowclock::KeepsItsOwnQueue() || !stamp || !shown || *stamp > *shown || QApplication::activePopupWidget())
             return false;
-        const QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
-        const auto onScreen = [window](const QPointer<QWidget>& w) { return w && w->windowHandle() == window; };
-        if (window && std::none_of(atStart->windows.begin(), atStart->windows.end(), onScreen))
-            return false;
-        return activations::HoldTillItsInput(event);
+        const QWidget* top = input::WindowGiven(*event);
+        QWindow* window = top ? top->windowHandle() : nullptr;
+        return window && QWindowPrivate::get(window)->blockedByModalWindow;
     }
 
-    // X11: a held key goes to the window it was typed to, and a held press or key meets that
-    // window active as the user had made it; input given after the command meets every
-    // activation made meanwhile.
-    static void meetTheWindowAsGiven(QWindowSystemInterfacePrivate::WindowSystemEvent* event, bool held)
+    // The window system activated a window while a command yields and input given before it
+    // waits: the activation takes its place among that input. One that comes while held input is
+    // given back follows what was given (a window a piece opened comes in front), as it does when
+    // the user gives that input then.
+    static bool keptInItsPlace(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
     {
         using P = QWindowSystemInterfacePrivate;
-        // Every key taken up is told, held or not: only the keys still waiting are kept.
-        auto* key = event->type == P::Key ? static_cast<P::KeyEvent*>(event) : nullptr;
-        QWindow* typed = key ? typedto::Taken(key->timestamp, key->keyType == QEvent::KeyPress) : nullptr;
-        if (!held) {
-            activations::MakeAll();
+        if (activations::Making())
+            return false;
+        // X11: what X held for a command comes in X's order as Qt takes it up after it; the
+        // window manager's word on the focus among it keeps its place.
+        if (gate().takingUpFromX)
+            return keepInItsTurn(*event, nullptr);
+        if (!loop::Yielding())
+            return false;
+        if (!windowclock::KeepsItsOwnQueue()) {
+            gate().pieces.TakeFromQtsQueue(nullptr);
+            if (gate().pieces.Empty())
+                return false;   // nothing the user gave waits before it: it comes in its turn now
+            return keepInItsTurn(*event, nullptr);
+        }
+        // X11 holds the input out of sight while the command works: an activation of a window the
+        // user could click meanwhile goes by the server's time. One of a window the command itself
+        // showed is its own.
+        const std::shared_ptr<const changes::Snapshot>& atStart = gate().atStart;
+        const QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
+        const auto onScreen = [window](const QPointer<QWidget>& w) { return w && w->windowHandle() == window; };
+        if (!atStart || (window && std::none_of(atStart->windows.begin(), atStart->windows.end(), onScreen)))
+            return false;
+        std::optional<unsigned long> now = windowclock::ServerNow();
+        if (!now)
+            now = windowclock::Now();
+        if (!gate().pieces.Keep(*event, now, nullptr))
+            return false;
+        scheduleTheNextPiece();
+        return true;
+    }
+
+    // X11 (the adapter): Qt's plugin gives a key to the window that has the focus when Qt takes it
+    // up; the X server gave it to the window that had it when it was typed.
+    static void toTheWindowTypedTo(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+    {
+        using P = QWindowSystemInterfacePrivate;
+        if (event->type != P::Key)
             return;
+        auto* key = static_cast<P::KeyEvent*>(event);
+        if (QWindow* typed = typedto::Taken(key->timestamp, key->keyType == QEvent::KeyPress))
+            key->window = typed;
+    }
+
+    // What the piece leaves down decides whether the pause after it may be shortened.
+    static void notePace(const QWindowSystemInterfacePrivate::WindowSystemEvent* event, std::optional<unsigned long> stamp)
+    {
+        using P = QWindowSystemInterfacePrivate;
+        UserPace& pace = gate().pace;
+        if (event->type == P::Mouse)
+            pace.ButtonsDown(static_cast<const P::MouseEvent*>(event)->buttons != Qt::NoButton);
+        if (event->type == P::Key) {
+            const auto* key = static_cast<const P::KeyEvent*>(event);
+            if (key->keyType == QEvent::KeyPress)
+                pace.KeyPressed(key->key);
+            else
+                pace.KeyReleased(key->key);
         }
-        if (key) {
-            if (typed)
-                key->window = typed;
-            activations::BeforeInputTo(key->window);
-        } else if (event->type == P::Mouse) {
-            const auto* mouse = static_cast<P::MouseEvent*>(event);
-            if (mouse->buttonType == QEvent::MouseButtonPress)
-                activations::BeforeInputTo(mouse->window);
-        }
+        pace.Given(stamp, machineMs());
     }
 
     // A held press into a window that is not in front now: the window manager left it as it was
@@ -291,16 +361,7 @@ private:
         if (windowclock::KeepsItsOwnQueue())
             window->requestActivate();
         else
-            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(window, Qt::ActiveWindowFocusReason);
-    }
-
-    // Once Qt is done with the piece that started the command, no handler is left on the stack.
-    static void deliverWhatIsDue()
-    {
-        if (gate().takingSystemEvent == 1 && std::exchange(gate().deliveryDue, false)) {
-            const QScopedValueRollback<bool> atTheTop(gate().heldAtTheTop, true);
-            deliverHeldInput();
-        }
+            activations::Make(window, true, Qt::ActiveWindowFocusReason);
     }
 
     // A press or key the window system gave to a window that has closed or hidden since: Qt would
@@ -320,135 +381,111 @@ private:
     {
         return event->type == QWindowSystemInterfacePrivate::Key ? input::WindowGiven(*event) : nullptr;
     }
-
-    // Input given before a box the command shows that the box blocks: Qt delivers none of it.
-    static bool blockedBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
-    {
-        if (!givenBeforeABox(event) || QApplication::activePopupWidget())
-            return false;
-        const QWidget* top = input::WindowGiven(*event);
-        QWindow* window = top ? top->windowHandle() : nullptr;
-        return window && QWindowPrivate::get(window)->blockedByModalWindow;
-    }
-
-    // Offscreen, such input waits before a mark; on X11 it bears an earlier stamp.
-    static bool givenBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
-    {
-        if (!windowclock::KeepsItsOwnQueue())
-            return !gate().boxMarks.empty();
-        const std::optional<unsigned long> stamp = windowclock::StampOf(event);
-        const std::optional<unsigned long>& shown = gate().boxShownAt;
-        return stamp && shown && *stamp <= *shown;
-    }
-
-    // The mark put behind the input given before a box a command showed.
-    static bool endsInputBeforeABox(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
-    {
-        std::vector<const void*>& marks = gate().boxMarks;
-        const auto mark = std::find(marks.begin(), marks.end(), event);
-        if (mark == marks.end())
-            return false;
-        marks.erase(marks.begin(), mark + 1);
-        return true;
-    }
-
-    // The mark put behind the input a command held: what comes after it waited for no command.
-    static bool endsHeldInput(const QWindowSystemInterfacePrivate::WindowSystemEvent* event)
-    {
-        std::deque<HeldBatch>& held = gate().held;
-        const auto batch = std::find_if(held.begin(), held.end(), [event](const HeldBatch& b) { return b.end == event; });
-        if (batch == held.end())
-            return false;
-        held.erase(held.begin(), batch + 1);
-        return true;
-    }
-
-    // The record the next piece of input is held to, if it waited for a command.
-    static std::shared_ptr<changes::Record> takeHeld(std::optional<unsigned long> stamp)
-    {
-        std::deque<HeldBatch>& held = gate().held;
-        // Input told by its time: a command is held to no piece given after it ended. A piece
-        // without a stamp goes with a command that ended a moment ago.
-        const std::optional<unsigned long> now = windowclock::Now();
-        while (!held.empty() && held.front().givenUntil
-               && (stamp ? *stamp > *held.front().givenUntil : now && *now > *held.front().givenUntil + kStaleMs))
-            held.pop_front();
-        measureEnded();
-        return held.empty() ? nullptr : held.front().record;
-    }
-
-    // Each command that held input is held to what it changed up to its end, its follow-ups done:
-    // measured before any input is delivered after it, held input of a command before it included,
-    // so that none is charged with what the user's own input did.
-    static void measureEnded()
-    {
-        const auto measured = [](const HeldBatch& b) { return b.record != nullptr; };
-        if (std::all_of(gate().held.begin(), gate().held.end(), measured))
-            return;
-        // The input meets the commands' work done. A box a follow-up waits in takes input of its
-        // own, which may take a batch's end mark with it.
-        runFollowUps(nullptr);
-        for (HeldBatch& batch : gate().held) {
-            if (!batch.record)
-                batch.record = changes::Record::Since(*batch.atStart);
-        }
-    }
 };
 
-// X11: an activation no held input was given to is made once no more can come, a while after
-// the last command ended. Each command's end starts the wait again: the wait of one that ended
-// earlier could run out in the moment between a later command's end and Qt taking up the input
-// held behind it, and make the window the user clicked last active before the keys typed first.
-void makeUnclaimedActivationsLater()
+// The watch the program's QApplication keeps for its whole life.
+HeldInputWatch*& watch()
 {
-    static QPointer<QTimer> wait;
-    if (!wait) {
-        wait = new QTimer(QCoreApplication::instance());
-        wait->setSingleShot(true);
-        QObject::connect(wait, &QTimer::timeout, [] {
-            if (!CommandWorking())
-                activations::MakeAll();
-        });
-    }
-    wait->start(qMax(0, programclock::MachineMsFor(kStaleMs)));   // at once while a test stops the clock
+    static HeldInputWatch* installed = nullptr;
+    return installed;
 }
 
-// The command has ended: user input waiting in Qt's queue came while it worked. What it changed
-// is kept for that input alone; input queued later is judged by the commands it waited for.
+QTimer* pacer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, [] { giveTheNextPiece(); });
+    }
+    return timer;
+}
+
+// The next piece comes on a pass of the loop of its own, when the user's pace has it due. Nothing
+// is given while a command works: its end starts the pace again.
+void scheduleTheNextPiece()
+{
+    const Gate& g = gate();
+    if ((g.pieces.Empty() && !g.takeUpFromX) || CommandWorking())
+        return;
+    const qint64 due = g.pieces.Empty() ? 0 : g.pace.DueFor(g.pieces.Front().stamp);
+    pacer()->start(int(std::clamp<qint64>(due - machineMs(), 0, std::numeric_limits<int>::max())));
+}
+
+// X11: the input X held for a command reaches Qt on its next pass; the pieces go by its stamps
+// only once it has. Its timers wait meanwhile, the pace's among them.
+void takeUpWhatXHeld()
+{
+    const QScopedValueRollback<bool> takingUp(gate().takingUpFromX, true);
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
+
+void giveTheNextPiece()
+{
+    Gate& g = gate();
+    if (g.giving || CommandWorking())
+        return;
+    const QScopedValueRollback<bool> giving(g.giving, true);
+    if (std::exchange(g.takeUpFromX, false))
+        takeUpWhatXHeld();
+    if (g.pieces.Empty() || CommandWorking())
+        return;
+    if (g.pace.DueFor(g.pieces.Front().stamp) > machineMs()) {
+        g.giving = false;
+        scheduleTheNextPiece();
+        return;
+    }
+    measureWhatCommandsChanged();
+    if (CommandWorking() || g.pieces.Empty())
+        return;   // a follow-up that ran to its end waits in a box
+    held::Piece piece = g.pieces.TakeFront();
+    g.lastGivenWaited = piece.batch != nullptr;
+    using P = QWindowSystemInterfacePrivate;
+    if (piece.event->type == P::ActivatedWindow) {
+        const auto* activated = static_cast<P::ActivatedWindowEvent*>(piece.event.get());
+        activations::Make(activated->activated, piece.ofAWindow, activated->reason);
+    } else if (piece.blockedByABox) {
+        // The box the command showed blocked it: it is lost to the command's change.
+        input::TellDropped(*piece.event, DropReason::BlockedByItsBox);
+    } else {
+        if (HeldInputWatch* given = watch())
+            given->Give(piece.event.get(), piece.batch ? piece.batch->record : nullptr);
+    }
+    g.giving = false;
+    scheduleTheNextPiece();
+}
+
+// The command has ended: the user input that waited for it is held to what it changed. Offscreen
+// it waits in Qt's queue; X11 holds it in a queue of its own, out of Qt's sight until now, and it
+// is told by its time.
 void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
 {
-    // X11 keeps it in a queue of its own, to be taken after the command: it is told by its time.
+    Gate& g = gate();
+    auto batch = std::make_shared<held::Batch>();
+    batch->atStart = atStart;
+    // What came while it worked waited for it; so did what waited its turn behind the piece that
+    // started it.
+    const std::uint64_t since = g.arrivalsAtStart;
+    const bool startedByAPiece = g.startedByAPiece;
+    g.pieces.ForEach([&](held::Piece& piece) {
+        if (!piece.batch && (startedByAPiece || piece.arrival > since) && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
+            piece.batch = batch;
+    });
     if (windowclock::KeepsItsOwnQueue()) {
-        std::deque<HeldBatch>& held = gate().held;
-        std::optional<unsigned long> now = windowclock::ServerNow();
-        if (!now)
-            now = windowclock::Now();
-        if (now)
-            held.push_back({atStart, nullptr, nullptr, now});
-        makeUnclaimedActivationsLater();
+        batch->givenUntil = windowclock::ServerNow();
+        if (!batch->givenUntil)
+            batch->givenUntil = windowclock::Now();
+        if (batch->givenUntil)
+            g.endedOnX.push_back(batch);
         // Commands that no input followed (single timers) keep no screen of theirs for long.
         constexpr std::size_t kKept = 64;
-        while (held.size() > kKept)
-            held.pop_front();
+        while (g.endedOnX.size() > kKept)
+            g.endedOnX.pop_front();
+        g.takeUpFromX = true;
         return;
     }
-    // What the window system said meanwhile that is not input (painting, activation) is taken
-    // first, so that what remains is the input, in order.
-    QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
-    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
-        return;
-    // A mark behind it, in its place among the input: the pointer leaving no window, which no
-    // window system sends.
-    auto* end = new QWindowSystemInterfacePrivate::LeaveEvent(nullptr);
-    QWindowSystemInterfacePrivate::windowSystemEventQueue.append(end);
-    gate().held.push_back({atStart, nullptr, end, std::nullopt});
-}
-
-// Whether the user's input that waited has all been delivered. X11's queue is out of sight: the
-// activations held there wait for their input.
-bool nothingHeldWaits()
-{
-    return !windowclock::KeepsItsOwnQueue() && QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0;
+    g.pieces.TakeFromQtsQueue(batch);
 }
 
 // GLib's dispatcher takes up the window system's queue (Qt's, and X11's own) only when it was
@@ -460,41 +497,34 @@ void takeUpWaitingInputNext()
         dispatcher->wakeUp();
 }
 
-// A box or dialog the command shows blocks the input given before it: a mark goes behind that
-// input, in its place among it, as behind held input (on X11, the time it came up).
+// A box or dialog the command shows blocks the input given before it: offscreen that input is
+// taken out of Qt's queue before the box's own loop could take it, and what the box blocks is
+// marked lost (X11 keeps it in its own queue: the box's loop takes it, and Qt blocks it there).
 void noteBoxShown(QObject* shown)
 {
     auto* box = qobject_cast<QWidget*>(shown);
     if (!box || !box->isWindow() || !box->isModal() || !CommandWorking())
         return;
-    ++gate().boxesShown;
-    // X11 keeps the input in its own queue: what was given before now bears an earlier stamp.
-    if (windowclock::KeepsItsOwnQueue()) {
-        if (const std::optional<unsigned long> now = windowclock::ServerNow())
-            gate().boxShownAt = now;
-        return;
-    }
-    if (QWindowSystemInterfacePrivate::windowSystemEventsQueued() == 0)
-        return;
-    auto* end = new QWindowSystemInterfacePrivate::LeaveEvent(nullptr);
-    QWindowSystemInterfacePrivate::windowSystemEventQueue.append(end);
-    gate().boxMarks.push_back(end);
+    if (!windowclock::KeepsItsOwnQueue())
+        gate().pieces.TakeFromQtsQueue(nullptr);
+    else if (const std::optional<unsigned long> now = windowclock::ServerNow())
+        gate().boxShownAt = now;
 }
 
-// Qt takes the waiting input now, as its loop would on its next pass; input a delivered piece's
-// command leaves waiting is taken by this same pass.
-void deliverHeldInput()
+// A box a command showed blocks `window`: what was given to it before waits for nothing.
+void noteBlocked(QObject* receiver)
 {
-    Gate& g = gate();
-    if (g.deliveringHeld)
+    if (!CommandWorking())
         return;
-    g.deliveringHeld = true;
-    if (!g.held.empty())
-        QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
-    if (nothingHeldWaits())
-        activations::MakeAll();
-    g.deliveringHeld = false;
-    takeUpWaitingInputNext();
+    auto* window = qobject_cast<QWindow*>(receiver);
+    if (auto* widget = qobject_cast<QWidget*>(receiver); widget && widget->isWindow())
+        window = widget->windowHandle();
+    if (!window)
+        return;
+    gate().pieces.ForEach([window](held::Piece& piece) {
+        if (piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow && held::WindowOf(*piece.event) == window)
+            piece.blockedByABox = true;
+    });
 }
 
 // ---- The rule
@@ -631,10 +661,7 @@ bool carryOut(Verdict verdict, QObject* receiver, QEvent* event, const std::func
             input::KeepPressedThroughTheHold(receiver, event);
         if (verdict.asPress)
             return deliverAsPress(receiver, static_cast<QMouseEvent*>(event), deliverNow);
-        const bool accepted = deliverNow(event);
-        if (event->type() == QEvent::MouseButtonDblClick)
-            rhythm::DoubleClicked(receiver, static_cast<const QMouseEvent*>(event)->timestamp());
-        return accepted;
+        return deliverNow(event);
     }
     input::TellDropped(receiver, event, verdict.reason);
     if (auto* button = qobject_cast<QAbstractButton*>(receiver); button && button->isDown())
@@ -654,18 +681,17 @@ bool dragOfADroppedPress(const QObject* receiver, const QEvent* event)
 }
 
 // A close request Qt hands over at once instead of from its queue (QWindow::close has the platform
-// do so) while a command yields: it goes into the queue behind the input given before it, and waits
-// like the rest. Taken now, it could close the window whose handler the yield is under, and the
-// yield after would delete the window there.
+// do so) while a command yields: it waits its turn behind the input given before it. Taken now, it
+// could close the window whose handler the yield is under, and the yield after would delete the
+// window there.
 bool queuedToWait(QObject* receiver, QEvent* event)
 {
     // A yield's own pass leaves the user's input in the queue: what comes in it came at once.
     if (event->type() != QEvent::Close || !loop::InAYieldsOwnPass())
         return false;
     QWindow* window = static_cast<QWidget*>(receiver)->windowHandle();
-    if (!window)
+    if (!window || !keepInItsTurn(QWindowSystemInterfacePrivate::CloseEvent(window), nullptr))
         return false;
-    QWindowSystemInterfacePrivate::windowSystemEventQueue.append(new QWindowSystemInterfacePrivate::CloseEvent(window));
     event->ignore();
     return true;
 }
@@ -740,6 +766,8 @@ void beginWork(const QObject* level)
     if (workInProgress() == 0) {
         busy::CommandsBegan();
         g.atStart = std::make_shared<const changes::Snapshot>(changes::Take(g.pressing));
+        g.arrivalsAtStart = g.pieces.Arrivals();
+        g.startedByAPiece = g.giving;
     }
     ++g.working[level];
 }
@@ -783,9 +811,14 @@ public:
         : QApplication(argc, argv)
     {
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&watch_);
+        watch() = &watch_;
         typedto::Watch();
     }
-    ~GatedApplication() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(&watch_); }
+    ~GatedApplication() override
+    {
+        watch() = nullptr;
+        QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(&watch_);
+    }
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -797,6 +830,8 @@ public:
             letUpWhatItsPressLeftDown(receiver);
         if (event->type() == QEvent::Show)
             noteBoxShown(receiver);
+        if (event->type() == QEvent::WindowBlocked)
+            noteBlocked(receiver);
         if (auto* menu = qobject_cast<QMenu*>(receiver); menu && event->type() == QEvent::MouseMove && gate().judging)
             gate().hoverBefore = {menu, menu->activeAction()};
         if (heldButtonTick(receiver, event))
@@ -858,7 +893,7 @@ bool CommandWorking()
 
 bool HeldInputWaits()
 {
-    return !gate().held.empty() && !nothingHeldWaits();
+    return !gate().pieces.Empty() || gate().takeUpFromX;
 }
 
 Working::Working(QObject* target)
@@ -873,14 +908,10 @@ Working::~Working()
     const bool outermost = endWork(level_);
     if (!commandHolds(level_))
         runDeferred();
+    // The input held comes on passes of the loop of its own, once no handler is on the stack.
     if (outermost && gate().inFollowUps == 0) {
-        // Within Qt's handling of the piece that started the command, Qt's own state of that piece
-        // (a popup's press and release, the button a press went down on) is not yet settled: the
-        // held input comes once Qt is done with it.
-        if (gate().takingSystemEvent > 0)
-            gate().deliveryDue = true;
-        else
-            deliverHeldInput();
+        scheduleTheNextPiece();
+        takeUpWaitingInputNext();
     }
 }
 
@@ -900,8 +931,7 @@ Yielding::~Yielding()
         postRunDeferred();
     if (CommandWorking())
         return;
-    if (nothingHeldWaits())
-        activations::MakeAll();
+    scheduleTheNextPiece();
     takeUpWaitingInputNext();
 }
 

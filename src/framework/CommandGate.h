@@ -8,27 +8,25 @@
 //
 // Holding. A command's yields (Application::Yield) paint and fire repeating timers but leave the
 // user's input (presses, moves, releases, wheel, keys, close requests, the pointer entering and
-// leaving) in Qt's own window-system queue; a close request Qt hands over at once instead (as
-// QWindow::close has the platform do) is put there behind the rest. Qt delivers it, in order,
-// once the command is over and Qt is done with the piece of input that started it, with all of
-// its own handling as it stands then: routing under the pointer, the focus, shortcuts, popups and
-// their keys, modal blocking, double-clicks, drags. A box the command waits in takes its own
-// input; keys typed before a box that the user's own held click opens meet its modal block, as on
-// any desktop.
-// Single timers that come due while a command works wait for it; a single timer a command arms
-// for work just after it (a follow-up) runs before the next input.
+// leaving) in the window system's queue; a close request Qt hands over at once instead (as
+// QWindow::close has the platform do) waits behind the rest. A box the command waits in takes its
+// own input; keys typed before a box that the user's own held click opens meet its modal block, as
+// on any desktop. Single timers that come due while a command works wait for it; a single timer a
+// command arms for work just after it (a follow-up) runs before the next input.
 //
-// Each piece that waited meets what the one before it queued, laid out and painted done, and what
-// it deleted gone (a window that closes with it closed), as when each comes on a pass of its own;
-// one the user gave more than the double-click time after a
-// double-click meets the timer of the triple click it started run out, as after the user's pause
-// (framework/HeldRhythm.h), and a list's type-ahead goes by the keys' own stamps
-// (framework/TypeAhead.h). A window the user activates while the command works is
-// reported outside that queue: the report waits in its place among the input given before it.
-// X11 keeps the input in a queue of its own, out of Qt's sight until the command is over: there
-// the pieces given while it worked are told by the X server's time at its end, a held key goes
-// to the window it was typed to, and the user's activation of a window waits for the first press
-// or key held for that window (or for input given after the command).
+// Giving back. Once the command is over, the pieces it held are given to Qt one at a time, each on
+// a pass of the event loop of its own (timers that come due, deferred deletes, queued calls, layout
+// and paint run between, as when the user gives them then), and at the user's own pace: each as
+// long after the one before it as the user gave it, by the window system's stamps
+// (framework/UserPace.h). Qt then handles each as it stands: routing under the pointer, the focus,
+// shortcuts, popups and their keys, modal blocking, double-clicks, drags, and every gesture a
+// widget times by the clock. A piece that starts a command holds the rest again. Input given
+// after the command while pieces still wait takes its turn behind them (framework/HeldPieces.h). A
+// window the user activates while the command works takes its place among the pieces given
+// before it. The path is one for every window system: X11 keeps the input a command holds in a
+// queue of its own, out of Qt's sight until the command is over, so there a piece is told held by
+// its stamp, a key keeps the window it was typed to (framework/TypedToWindows.h), and an
+// activation goes by the X server's time.
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held
@@ -72,10 +70,10 @@
 //   | it the second of a double-click)                               |                             |
 //   | otherwise                                                      | delivered                   |
 //
-// A box or dialog the command shows blocks the input given before it (Qt takes that input in the
-// box's own loop, and delivers none of it to a window the box blocks), as on any desktop: neither
-// does it answer the box nor act later. That input is dropped for the command's change, and told.
-// (Where the window system keeps held input in a queue of its own, X11, it is not told.)
+// A box or dialog the command shows blocks the input given before it to a window it blocks, as on
+// any desktop: neither does it answer the box nor act later. That input is dropped for the
+// command's change, and told. (Where the window system keeps held input in a queue of its own,
+// X11, the box's own loop takes it and Qt blocks it there: it is not told.)
 //
 // A press dropped in an open menu leaves highlighted the item that was before the pointer came to
 // press there: the window system moves the pointer first, and the move goes with its press.

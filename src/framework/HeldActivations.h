@@ -1,34 +1,23 @@
 #pragma once
 // Framework use only: the window system reports which window the user activated outside its
-// input queue, at once. While a command yields, such a report waits in its place among the
-// user's input that waits in Qt's queue: the keys typed before it still go to, and are matched
-// against the shortcuts of, the window that was active when they were typed.
+// input queue, at once. An activation that comes while input the user gave before it waits takes
+// its place among that input (framework/HeldPieces.h): the keys typed before it still go to, and
+// are matched against the shortcuts of, the window that was active when they were typed. Here it
+// is made, in its turn, as the window system would have made it then.
 
-#include <qpa/qwindowsysteminterface_p.h>
+#include <QtGlobal>
+
+class QWindow;
 
 namespace activations {
 
-// Pointer, wheel, keys, close requests: what the user gave (the pointer entering a window that
-// shows is Qt's own).
-bool GivenByTheUser(QWindowSystemInterfacePrivate::EventType type);
-
-// Holds an activation that comes while a command yields; true when it was held.
-bool HoldIfYielding(QWindowSystemInterfacePrivate::WindowSystemEvent* event);
-// A piece of the user's input is about to be delivered: the activations that came before it are
-// made first.
-void BeforeInput();
-// It has been delivered: the activations that came right after it are made.
+// Tells Qt the window system activated `window` (none, where `ofAWindow` is false: it left every
+// window inactive): not a window that closed since, nor one a box shown since blocks (the window
+// system put the box in front after it); while a popup is up, once it has closed.
+void Make(QWindow* window, bool ofAWindow, Qt::FocusReason reason);
+// Whether the activation Qt hears of now is one Make tells it: it goes straight through.
+bool Making();
+// A piece of input has been given: an activation that waited for a popup is made once it closed.
 void AfterInput();
-// Nothing of the user's is left waiting: every activation held is made, in order.
-void MakeAll();
-
-// X11 reports the activation with its non-input events while the user's input waits in a queue
-// of its own, out of Qt's sight: there, an activation of a window the user could click while the
-// command worked waits for the first press or key held for that window, or for input given after
-// the command. True when it was held.
-bool HoldTillItsInput(QWindowSystemInterfacePrivate::WindowSystemEvent* event);
-// A press or key held for `window` is about to be delivered: its activation, and those before
-// it, are made first.
-void BeforeInputTo(const QWindow* window);
 
 }  // namespace activations

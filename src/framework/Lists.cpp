@@ -3,7 +3,6 @@
 #include "framework/Graphics.h"
 #include "framework/ListColumns.h"
 #include "framework/TextFit.h"
-#include "framework/TypeAhead.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -91,15 +90,12 @@ public:
     std::function<void()> RoomChanged;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        keyStamp_ = event->timestamp();
-        QTreeWidget::keyPressEvent(event);
-    }
-
+    // Qt's own search, but for the one it makes of a key without text (Space with Ctrl): that
+    // would match every row and step to the next.
     void keyboardSearch(const QString& search) override
     {
-        typeAhead_.Search(this, search, keyStamp_);
+        if (!search.isEmpty())
+            QTreeWidget::keyboardSearch(search);
     }
 
     bool viewportEvent(QEvent* event) override
@@ -214,8 +210,6 @@ private:
     }
 
     ListBox* list_;
-    TypeAhead typeAhead_;
-    unsigned long keyStamp_ = 0;
 };
 
 }  // namespace

@@ -32,6 +32,14 @@ public:
 
     QStringList log;
     QString shown = QStringLiteral("page 1");   // what the window shows: its scene key
+    // The log of the window last deleted: a close request given back closes it on a pass of the
+    // loop before the test reads its log.
+    static QStringList& LogOfTheLastDeleted()
+    {
+        static QStringList last;
+        return last;
+    }
+    ~frmBusy() override { LogOfTheLastDeleted() = log; }
     bool keepOpen = false;                        // whether it refuses a close request
 
     // Three rows with a yield after each, as a walk over a record set does.
@@ -141,7 +149,7 @@ TEST(OneCommandAtATime, InputDuringAYieldWaitsAndComesAfterInOrder)
             const InputAtYield input([&] { c.input(w); });
             Click(w->cmdWalk);
             EXPECT_TRUE(input.Sent());
-            log = w->log;
+            log = alive ? w->log : frmBusy::LogOfTheLastDeleted();
         }
         EXPECT_EQ(log.join(QStringLiteral(", ")), c.log.join(QStringLiteral(", ")));
         if (alive && !w->IsClosed())

@@ -5,6 +5,8 @@
 #include "framework/Lists.h"
 #include "support/RealInput.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
@@ -63,8 +65,19 @@ void Click(Control* control)
 
 void DoubleClick(Control* control)
 {
+    const QPoint at = real::CentreOnScreen(control);
+    const QPointer<QWidget> widget(control->widget());
     Click(control);
-    SecondClickOfADoubleClick(control);
+    if (widget && widget->isVisible()) {
+        SecondClickOfADoubleClick(control);
+        return;
+    }
+    // The first click closed the control's window: the window system gives the second press to
+    // whatever window stands under the pointer now, if any.
+    if (QWidget* under = QApplication::topLevelAt(at))
+        real::ClickAtScreen(under, at, kSecondClickMs);
+    else
+        real::TimeGoesBy(kSecondClickMs);
 }
 
 void SecondClickOfADoubleClick(Control* control)

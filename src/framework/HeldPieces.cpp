@@ -1,0 +1,136 @@
+#include "framework/HeldPieces.h"
+
+#include "framework/WindowSystemClock.h"
+
+#include <QWindow>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace held {
+
+namespace {
+
+using P = QWindowSystemInterfacePrivate;
+
+template <typename Event>
+std::unique_ptr<P::WindowSystemEvent> copyOf(const P::WindowSystemEvent& event)
+{
+    return std::make_unique<Event>(static_cast<const Event&>(event));
+}
+
+std::unique_ptr<P::WindowSystemEvent> copyOf(const P::WindowSystemEvent& event)
+{
+    switch (event.type) {
+    case P::Mouse:
+        return copyOf<P::MouseEvent>(event);
+    case P::Wheel:
+        return copyOf<P::WheelEvent>(event);
+    case P::Key:
+        return copyOf<P::KeyEvent>(event);
+    case P::Close:
+        return copyOf<P::CloseEvent>(event);
+    case P::Enter:
+        return copyOf<P::EnterEvent>(event);
+    case P::Leave:
+        return copyOf<P::LeaveEvent>(event);
+    case P::ContextMenu:
+        return copyOf<P::ContextMenuEvent>(event);
+    case P::ActivatedWindow:
+        return copyOf<P::ActivatedWindowEvent>(event);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+QWindow* WindowOf(const P::WindowSystemEvent& event)
+{
+    switch (event.type) {
+    case P::Mouse:
+    case P::Wheel:
+    case P::Key:
+        return static_cast<const P::UserEvent&>(event).window;
+    case P::Close:
+        return static_cast<const P::CloseEvent&>(event).window;
+    case P::ContextMenu:
+        return static_cast<const P::ContextMenuEvent&>(event).window;
+    case P::Enter:
+        return static_cast<const P::EnterEvent&>(event).enter;
+    case P::Leave:
+        return static_cast<const P::LeaveEvent&>(event).leave;
+    case P::ActivatedWindow:
+        return static_cast<const P::ActivatedWindowEvent&>(event).activated;
+    default:
+        return nullptr;
+    }
+}
+
+Piece Pieces::TakeFront()
+{
+    Piece front = std::move(pieces_.front());
+    pieces_.pop_front();
+    return front;
+}
+
+bool Pieces::Keep(const P::WindowSystemEvent& event, std::optional<unsigned long> stamp, std::shared_ptr<Batch> batch)
+{
+    std::unique_ptr<P::WindowSystemEvent> copy = copyOf(event);
+    if (!copy)
+        return false;
+    Piece piece{std::move(copy), stamp, std::move(batch), ++arrivals_};
+    piece.ofAWindow = WindowOf(event) != nullptr;
+    // An activation is kept by the server's time (X11), which it learns before the input given
+    // before it: that input goes in front of it.
+    auto at = pieces_.end();
+    if (event.type != P::ActivatedWindow && stamp) {
+        while (at != pieces_.begin()) {
+            const Piece& before = *(at - 1);
+            if (before.event->type != P::ActivatedWindow || !before.stamp || *before.stamp <= *stamp)
+                break;
+            --at;
+        }
+    }
+    pieces_.insert(at, std::move(piece));
+    return true;
+}
+
+namespace {
+
+// Pointer, wheel, keys, close requests: what the user gave (the pointer entering a window that
+// shows is Qt's own).
+bool userInputQueued()
+{
+    constexpr P::EventType kGiven[] = {P::Mouse, P::Wheel, P::Key, P::Touch, P::Close, P::ContextMenu};
+    return std::any_of(std::begin(kGiven), std::end(kGiven), [](P::EventType type) { return P::peekWindowSystemEvent(type) != nullptr; });
+}
+
+}  // namespace
+
+void Pieces::TakeFromQtsQueue(const std::shared_ptr<Batch>& batch)
+{
+    if (!userInputQueued())
+        return;
+    // What the window system said that is not input (painting, activation) is handled first, so
+    // that what remains is the input, in order.
+    QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+    std::vector<P::WindowSystemEvent*> cannotWait;
+    while (P::WindowSystemEvent* event = P::windowSystemEventQueue.takeFirstOrReturnNull()) {
+        if (Keep(*event, windowclock::StampOf(event), batch))
+            delete event;
+        else
+            cannotWait.push_back(event);
+    }
+    for (P::WindowSystemEvent* event : cannotWait)
+        P::windowSystemEventQueue.append(event);
+}
+
+void Pieces::ForEach(const std::function<void(Piece&)>& visit)
+{
+    for (Piece& piece : pieces_)
+        visit(piece);
+}
+
+}  // namespace held

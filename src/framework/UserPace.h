@@ -1,0 +1,38 @@
+#pragma once
+// Framework use only: the pace at which input that waited is given back, the user's own. Each
+// piece comes as long after the piece before it as the user gave it, by the window system's
+// stamps, so that what Qt's widgets time by the clock (a triple click, a type-ahead search, the
+// start of a drag) meets the pauses the user made. Only a pause with no button or key down that
+// outlasts every such interval is shortened, to about that interval: there the program catches up.
+
+#include <QSet>
+
+#include <optional>
+
+class UserPace {
+public:
+    // The longest pause that is given whole: the longest interval Qt times a gesture by, with room
+    // for a timer Qt lets fire a little late.
+    static qint64 LongestPauseMs();
+
+    // When a piece stamped `stamp` (none: the window system put no stamp on it) may be given, by
+    // the machine's clock in milliseconds: never before a pass after the piece before it.
+    qint64 DueFor(std::optional<unsigned long> stamp) const;
+
+    // A piece was given at `atMs`; what it left down (buttons, keys) decides whether the pause
+    // after it may be shortened.
+    void Given(std::optional<unsigned long> stamp, qint64 atMs);
+    void ButtonsDown(bool down) { buttonsDown_ = down; }
+    void KeyPressed(int key) { keysDown_.insert(key); }
+    void KeyReleased(int key) { keysDown_.remove(key); }
+
+private:
+    struct Stamped {
+        unsigned long stamp;
+        qint64 atMs;
+    };
+    std::optional<Stamped> lastStamped_;
+    std::optional<qint64> lastGivenMs_;
+    bool buttonsDown_ = false;
+    QSet<int> keysDown_;
+};
