@@ -11,6 +11,12 @@
 // refused store ends it at once) is run again at the last yield it made, and named apart: only
 // a held run is judged.
 //
+// Each step comes after the user's pause before it, drawn by the seed (ScriptPauses.h), and some
+// scripts give their last steps once the command has ended, while what it held is given back. In
+// the idle run a pause passes on the program's clock from the start of the step before, as Qt's
+// widgets that time a gesture see it pass (a command that step started takes up the pause, as it
+// does held); in the held run only in the stamps: the program keeps the user's pace itself.
+//
 // QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n;
 // QV_HELD_YIELD=k gives it at the yield a report names.
 // Disagreements are counted by class: the reason the first touched step was touched (K keys, X
@@ -23,12 +29,14 @@
 #include "InputScript.h"
 #include "ProgramState.h"
 #include "ScreenChange.h"
+#include "ScriptPauses.h"
 #include "ScriptShapes.h"
 
 #include "framework/Application.h"
 #include "framework/CommandGate.h"
 #include "framework/media/SpeechRecorder.h"
 #include "support/InputAtYield.h"
+#include "support/Patience.h"
 #include "support/RealInput.h"
 
 #include <QApplication>
@@ -48,6 +56,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -64,12 +73,14 @@ int EnvironmentNumber(const char* name, int otherwise)
 // The steps given while the scenario's command works; where the scenario can start another command
 // that yields, a script may end its first batch with that click (`second` is the step after it)
 // and give the steps from `second` on while that command works. The steps from `afterEnd` to
-// `second` come once the command has ended, at the spot of the step before them: the second click
-// of a double-click across its end.
+// `second` come once the command has ended, while what it held may still be given back: aimed
+// then, or at the spot of the step before them (the second click of a double-click across its
+// end).
 struct Script {
     std::vector<Step> steps;
     std::size_t second = 0;
     std::size_t afterEnd = 0;
+    bool afterEndAtTheSpotBefore = false;
     bool TwoBatches() const { return second < steps.size(); }
 };
 
@@ -359,12 +370,14 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
     run.spots.resize(steps.size());
     Prepare(scenario);
     {
+        // The user gave it all while the program could not take it: the program keeps the pauses.
+        const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
         const EventSeen start(scenario.startsOn);
         QElapsedTimer clock;
         clock.start();
         const auto give = [&steps, &run](std::size_t from, std::size_t to) {
             for (std::size_t i = from; i < to; ++i)
-                script::Give(steps[i], run.spots[i], true);
+                script::GiveAfterItsPause(steps[i], run.spots[i], true);
         };
         StartWatch another(script.TwoBatches() ? &steps[script.second - 1] : nullptr, scenario.anotherStartsOn);
         InputAtYield input([&] {
@@ -376,14 +389,19 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
         if (script.TwoBatches())
             input.Then([&another] { return another.Reached(); }, [&] { give(script.second, steps.size()); });
         RunCommand(scenario);
+        run.ms = clock.elapsed();
         run.yielded = input.Sent();
         for (std::size_t i = script.afterEnd; run.yielded && i < script.second; ++i) {
-            run.spots[i] = run.spots[i - 1];
-            run.spots[i].broughtForward = false;
-            script::Give(steps[i], run.spots[i], false);
+            const bool atTheSpotBefore = script.afterEndAtTheSpotBefore;
+            if (atTheSpotBefore) {
+                run.spots[i] = run.spots[i - 1];
+                run.spots[i].broughtForward = false;
+            }
+            script::GiveAfterItsPause(steps[i], run.spots[i], !atTheSpotBefore);
         }
+        // What was held, and the steps after the end behind it, given back at the user's pace.
+        EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
         run.yields = input.Yields();
-        run.ms = clock.elapsed();
         run.started = start.Seen();
         run.told = Responder().Texts();
     }
@@ -447,8 +465,11 @@ IdleRun RunIdle(const HeldScenario& scenario, const Script& script, const std::v
     scenario.release();
     RuleSettle();
     {
+        // The idle program takes each step as it comes: the user's pause passes for it first.
+        const real::UserPauses pauses(real::UserPauses::PassIn::TheLoop);
         oracle::DeliveryWatch watch(steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            real::Pause(steps[i].afterMs);
             if (leftOut[i]) {
                 watch.LeftOut(int(i), steps[i], spots[i]);
                 script::ActivateAsTheWindowManagerDoes(steps[i], spots[i]);
@@ -663,6 +684,7 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
     // steps drawn one by one stay as they were: put among the first batch's steps, before the
     // click that starts another command; a double-click across the end ends a script of one batch.
     std::mt19937 shapes(std::uint32_t(seed) * 15485863u + 11u);
+    std::optional<std::size_t> clickAfterADoubleClick;
     if (shapes() % 2 == 0) {
         auto shape = script::Shape(shapes() % script::kShapes);
         if (shape == script::Shape::DoubleClickAcrossTheEnd && script.TwoBatches())
@@ -672,8 +694,24 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
         const std::size_t at = shape == script::Shape::DoubleClickAcrossTheEnd ? firstBatch : shapes() % (firstBatch + 1);
         steps.insert(steps.begin() + std::ptrdiff_t(at), drawn.begin(), drawn.end());
         script.second += drawn.size();
-        script.afterEnd = shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty() ? script.second - 1 : script.second;
+        script.afterEndAtTheSpotBefore = shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty();
+        script.afterEnd = script.afterEndAtTheSpotBefore ? script.second - 1 : script.second;
+        if (shape == script::Shape::DoubleClickThenClickInAField && drawn.size() > 2)
+            clickAfterADoubleClick = at + 2;
     }
+    // In one script in three of one batch, its last steps given once the command has ended, the
+    // first within the double-click time of the held ones (unless a gesture times it); in one in
+    // two with a double-click then a click in a field, from that click on, the double-click held.
+    // Then the user's pauses. Drawn apart too.
+    std::mt19937 timing(std::uint32_t(seed) * 2750159u + 13u);
+    if (!script.TwoBatches() && script.afterEnd == script.second && clickAfterADoubleClick && timing() % 2 == 0) {
+        script.afterEnd = *clickAfterADoubleClick;
+    } else if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0) {
+        script.afterEnd = steps.size() - std::min<std::size_t>(steps.size() - 1, 1 + timing() % 3);
+        if (steps[script.afterEnd].afterMs == real::kOnItsOwn)
+            steps[script.afterEnd].afterMs = script::QuickPause(timing);
+    }
+    script::DrawPauses(steps, timing);
     // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.
     if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size())) {
         steps.resize(std::size_t(first));
@@ -752,11 +790,19 @@ void RunSeeds(int first, int count)
 
 }  // namespace
 
-using HeldAgainstIdleTest = DrillTest;
+// 500 scripts in parts of 25, so that they run side by side: each script waits out its pauses
+// for the idle program, some seconds, and a part stays a few minutes.
+constexpr int kScriptsPerPart = 25;
+constexpr int kParts = 20;
 
-// Five parts of a hundred scripts each, so that they run side by side.
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts0To99) { RunSeeds(0, 100); }
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts100To199) { RunSeeds(100, 100); }
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts200To299) { RunSeeds(200, 100); }
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts300To399) { RunSeeds(300, 100); }
-TEST_F(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEndsScripts400To499) { RunSeeds(400, 100); }
+class HeldAgainstIdleTest : public DrillTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEnds)
+{
+    RunSeeds(GetParam(), kScriptsPerPart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HeldAgainstIdleTest, ::testing::Range(0, kParts * kScriptsPerPart, kScriptsPerPart),
+                         [](const ::testing::TestParamInfo<int>& first) {
+                             return "From" + std::to_string(first.param) + "To" + std::to_string(first.param + kScriptsPerPart - 1);
+                         });

@@ -168,15 +168,15 @@ void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot)
 QString Step::Describe() const
 {
     const QString at = window + QLatin1Char('/') + control;
-    const QString quick = afterMs < real::kOnItsOwn ? QStringLiteral(" +%1ms").arg(afterMs) : QString();
+    const QString after = QStringLiteral("+%1ms: ").arg(afterMs);
     switch (kind) {
-    case Kind::Click: return QStringLiteral("click ") + at + quick;
-    case Kind::RightClick: return QStringLiteral("right-click ") + at + quick;
-    case Kind::Drag: return QStringLiteral("drag across ") + at + quick;
-    case Kind::Wheel: return QStringLiteral("wheel over ") + at;
-    case Kind::Key: return QStringLiteral("key ") + QKeySequence(key | modifiers).toString();
-    case Kind::Close: return QStringLiteral("close box of ") + window;
-    case Kind::Activate: return QStringLiteral("the window manager brings forward ") + window;
+    case Kind::Click: return after + QStringLiteral("click ") + at;
+    case Kind::RightClick: return after + QStringLiteral("right-click ") + at;
+    case Kind::Drag: return after + QStringLiteral("drag across ") + at;
+    case Kind::Wheel: return after + QStringLiteral("wheel over ") + at;
+    case Kind::Key: return after + QStringLiteral("key ") + QKeySequence(key | modifiers).toString();
+    case Kind::Close: return after + QStringLiteral("close box of ") + window;
+    case Kind::Activate: return after + QStringLiteral("the window manager brings forward ") + window;
     }
     return {};
 }
@@ -239,6 +239,12 @@ void Give(const Step& step, Spot& spot, bool first)
     case Kind::Wheel: real::Wheel(top, -1, at); break;
     default: real::Click(top, step.afterMs, at); break;
     }
+}
+
+void GiveAfterItsPause(const Step& step, Spot& spot, bool first)
+{
+    real::Pause(step.afterMs);
+    Give(step, spot, first);
 }
 
 QString PathOf(const QObject* object)

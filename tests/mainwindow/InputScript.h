@@ -28,7 +28,9 @@ struct Step {
     QString control;     // a control's name, "#background", "menu:TITLE" or "item:TITLE/ITEM"
     int key = 0;
     int modifiers = 0;   // Qt::KeyboardModifiers
-    int afterMs = 1000;  // from the press of the click before
+    // From the start of the step before (a press within the double-click time of the press
+    // before is the second of a double-click); given after real::Pause, the user's pause before it.
+    int afterMs = 1000;
     QString Describe() const;
     bool IsPointer() const { return kind != Kind::Key && kind != Kind::Close && kind != Kind::Activate; }
     bool IsPress() const { return kind == Kind::Click || kind == Kind::RightClick || kind == Kind::Drag; }
@@ -53,6 +55,8 @@ Step KeyStep(int key, int modifiers = 0);
 
 // Gives the step; `first` aims it now, else it goes where it went the first time.
 void Give(const Step& step, Spot& spot, bool first);
+// The user's pause before the step (real::Pause), then the step, as Give gives it.
+void GiveAfterItsPause(const Step& step, Spot& spot, bool first);
 
 // What the window manager does with a pointer step before the program sees it: activates the
 // window under it; an activation it does whatever the program makes of it. For a step a run

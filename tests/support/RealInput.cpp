@@ -4,6 +4,7 @@
 #include "framework/Control.h"
 #include "framework/LoopDepth.h"
 #include "framework/Menu.h"
+#include "framework/ProgramClock.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "support/Patience.h"
@@ -25,6 +26,9 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace real {
 
 namespace {
@@ -33,6 +37,25 @@ namespace {
 constexpr int kHeldDown = 40;
 
 int lastPressStamp = 0;
+// The start of the last input given (a press, a key's press, a wheel turn, a press left out): its
+// stamp, and when it was given by the program's clock.
+int lastStartStamp = 0;
+double lastStartMs = 0;
+// The stamp the next press, key or wheel turn takes, where the user paused before it (Pause).
+std::optional<int> pausedTo;
+bool pausesInStampsOnly = false;
+
+// The stamp of the input the user paused before, once: its pause is spent.
+std::optional<int> takePause()
+{
+    return std::exchange(pausedTo, std::nullopt);
+}
+
+void started(int stamp)
+{
+    lastStartStamp = stamp;
+    lastStartMs = programclock::Microseconds() / 1000;
+}
 
 QPointer<QWidget>& activatedLast()
 {
@@ -90,14 +113,18 @@ void send(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button, Q
 // The stamp of a press `afterMs` after the press before; one on its own comes after QTest's clicks too.
 int stampAfter(int afterMs)
 {
+    if (const std::optional<int> paused = takePause())
+        return *paused;
     return afterMs >= kOnItsOwn ? qMax(lastPressStamp, QTest::lastMouseTimestamp) + afterMs : lastPressStamp + afterMs;
 }
 
 // The stamp of a press `afterMs` after the press before, once the time between has gone by.
 int waitForPressAfter(int afterMs)
 {
+    if (const std::optional<int> paused = takePause())
+        return *paused;   // its pause has passed
     const int stamp = stampAfter(afterMs);
-    if (afterMs >= kOnItsOwn)
+    if (afterMs >= kOnItsOwn || pausesInStampsOnly)
         Pump();
     else
         Wait(afterMs);
@@ -108,6 +135,7 @@ void pressAt(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton button
 {
     ActivateAsAWindowManagerDoes(top);
     lastPressStamp = stamp;
+    started(stamp);
     send(top, global, button, QEvent::MouseButtonPress, stamp);
 }
 
@@ -150,9 +178,10 @@ void Pump()
 {
     QCoreApplication::processEvents(loop::Yielding() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     // Outside a command, what the user gave while one worked is given back at the user's pace:
-    // the step after this one meets it given.
-    if (!loop::Yielding() && !commands::CommandWorking() && commands::HeldInputWaits())
+    // the step after this one meets it given, unless the user gives it meanwhile.
+    if (!pausesInStampsOnly && !loop::Yielding() && !commands::CommandWorking() && commands::HeldInputWaits()) {
         EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+    }
 }
 
 void Wait(int ms)
@@ -174,9 +203,13 @@ void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QStrin
     const bool printable = key >= 0x20 && key <= 0x7e && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     const QString typed = !text.isEmpty() || !printable ? text : QString(QChar(key)).toLower();
     static ulong stamp = 0;
+    const std::optional<int> paused = takePause();
     const ulong inputBefore = qMax<ulong>(stamp, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        stamp = qMax<ulong>(stamp + 1, type == QEvent::KeyPress ? inputBefore + ulong(afterMs) : inputBefore);
+        const ulong floor = paused ? ulong(*paused) : type == QEvent::KeyPress ? inputBefore + ulong(afterMs) : inputBefore;
+        stamp = qMax<ulong>(stamp + 1, floor);
+        if (type == QEvent::KeyPress)
+            started(int(stamp));
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, typed);
     }
     Pump();
@@ -217,7 +250,9 @@ void Wheel(QWidget* widget, int notches, QPoint at)
         return;
     }
     const QPoint global = widget->mapToGlobal(at.isNull() ? widget->rect().center() : at);
-    const int stamp = qMax(lastPressStamp, QTest::lastMouseTimestamp) + kHeldDown;
+    const std::optional<int> paused = takePause();
+    const int stamp = paused ? *paused : qMax(lastPressStamp, QTest::lastMouseTimestamp) + kHeldDown;
+    started(stamp);
     // Queued as every wheel turn is: Qt's default delivery is asynchronous.
     QWindowSystemInterface::handleWheelEvent(
         window, ulong(stamp), window->mapFromGlobal(global), global, QPoint(), QPoint(0, notches * 120));
@@ -277,6 +312,29 @@ int LastPressStamp()
 void TimeGoesBy(int afterMs)
 {
     lastPressStamp = waitForPressAfter(afterMs);
+    started(lastPressStamp);
+}
+
+void Pause(int ms)
+{
+    const int from = qMax(lastPressStamp, lastStartStamp);
+    pausedTo = (pausedTo ? *pausedTo : from) + ms;
+    // From the start of the input before, as the user times it: what the program did with that
+    // input meanwhile (a command it started) takes up the pause, as the held input's pace does.
+    const double since = programclock::Microseconds() / 1000 - lastStartMs;
+    if (!pausesInStampsOnly)
+        Wait(qMax(0, int(*pausedTo - from - since)));
+}
+
+UserPauses::UserPauses(PassIn passIn)
+{
+    pausesInStampsOnly = passIn == PassIn::TheStampsOnly;
+}
+
+UserPauses::~UserPauses()
+{
+    pausesInStampsOnly = false;
+    pausedTo.reset();
 }
 
 QPoint CentreOnScreen(Control* control)

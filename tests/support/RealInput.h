@@ -75,6 +75,23 @@ int LastPressStamp();
 // pressed (a press a run leaves out, its window gone, or a pause between keys): the next press or
 // key is timed from it.
 void TimeGoesBy(int afterMs = kOnItsOwn);
+// The user's pause before the next press, key or wheel turn: its stamp comes `ms` after the
+// start of the input before it (pauses with nothing given between add up), whatever `afterMs` the
+// input is given with; the event loop runs until that long has passed since that input was given,
+// unless the pauses pass in the stamps only (UserPauses).
+void Pause(int ms);
+// The user's pauses of a run of input. Where they pass in the stamps only, the input is given at
+// once and the program gives it at the user's pace itself, as it gives back input held for a
+// command; nor does a step wait for held input to be given back before it, as the user gives
+// input meanwhile. A pause before input never given is forgotten at its end.
+class UserPauses {
+public:
+    enum class PassIn { TheLoop, TheStampsOnly };
+    explicit UserPauses(PassIn passIn);
+    ~UserPauses();
+    UserPauses(const UserPauses&) = delete;
+    UserPauses& operator=(const UserPauses&) = delete;
+};
 // The screen point at the centre of a control, where the pointer stands while it clicks it.
 QPoint CentreOnScreen(Control* control);
 
