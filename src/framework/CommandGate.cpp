@@ -465,11 +465,18 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     auto batch = std::make_shared<held::Batch>();
     batch->atStart = atStart;
     // What came while it worked waited for it; so did what waited its turn behind the piece that
-    // started it.
+    // started it and came due meanwhile: the user gave it while the command would have worked.
     const std::uint64_t since = g.arrivalsAtStart;
-    const bool startedByAPiece = g.startedByAPiece;
+    UserPace pace = g.pace;
+    bool dueMeanwhile = g.startedByAPiece;
+    const qint64 now = machineMs();
     g.pieces.ForEach([&](held::Piece& piece) {
-        if (!piece.batch && (startedByAPiece || piece.arrival > since) && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
+        if (dueMeanwhile) {
+            const qint64 due = pace.DueFor(piece.stamp);
+            dueMeanwhile = due <= now;
+            pace.Given(piece.stamp, due);
+        }
+        if (!piece.batch && (dueMeanwhile || piece.arrival > since) && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
             piece.batch = batch;
     });
     if (windowclock::KeepsItsOwnQueue()) {

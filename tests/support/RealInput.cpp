@@ -69,7 +69,7 @@ QWidget* InFrontForTheWindowManager()
 {
     // While a command yields, the program hears of activations only once the input before them
     // is taken: the window manager goes by what it activated itself.
-    return loop::Yielding() ? activatedLast().data() : QApplication::activeWindow();
+    return loop::Yielding() || commands::HeldInputWaits() ? activatedLast().data() : QApplication::activeWindow();
 }
 
 void ActivateAsAWindowManagerDoes(QWidget* top)
