@@ -85,6 +85,7 @@ struct Gate {
     std::deque<std::shared_ptr<held::Batch>> endedOnX;
     bool takeUpFromX = false;   // X11: a command ended; what X held for it is not taken up yet
     bool takingUpFromX = false;   // X11: Qt takes it up now
+    QList<QPointer<QWindow>> programsOwn;   // windows the program itself brings forward while pieces wait
     std::optional<unsigned long> boxShownAt;   // X11: the server's time when a box a command showed came up
     UserPace pace;
     bool lastGivenWaited = false;   // the last piece given waited for a command
@@ -292,8 +293,15 @@ private:
         // window manager's word on the focus among it keeps its place.
         if (gate().takingUpFromX)
             return keepInItsTurn(*event, nullptr);
-        if (!loop::Yielding())
-            return false;
+        // While pieces are given back, the window manager's word takes its turn behind them, but
+        // for what the program itself asked (a window a piece showed or brought forward, the window
+        // a closing popup gives back): that comes as it would then.
+        if (!loop::Yielding()) {
+            QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
+            if (gate().pieces.Empty() || gate().programsOwn.removeAll(window) > 0 || window == QGuiApplication::focusWindow())
+                return false;
+            return keepInItsTurn(*event, nullptr);
+        }
         if (!windowclock::KeepsItsOwnQueue()) {
             gate().pieces.TakeFromQtsQueue(nullptr);
             if (gate().pieces.Empty())
@@ -453,6 +461,8 @@ void giveTheNextPiece()
             given->Give(piece.event.get(), piece.batch ? piece.batch->record : nullptr);
     }
     g.giving = false;
+    if (g.pieces.Empty())
+        g.programsOwn.clear();
     scheduleTheNextPiece();
 }
 
@@ -516,6 +526,20 @@ void noteBoxShown(QObject* shown)
         gate().pieces.TakeFromQtsQueue(nullptr);
     else if (const std::optional<unsigned long> now = windowclock::ServerNow())
         gate().boxShownAt = now;
+}
+
+// A window shown while pieces are given back comes in front by the program's doing; a popup gives
+// the window it drops over back when it closes.
+void noteShownWhileGivingBack(QObject* shown)
+{
+    auto* widget = qobject_cast<QWidget*>(shown);
+    if (!widget || !widget->isWindow() || !HeldInputWaits())
+        return;
+    if (widget->windowType() == Qt::Popup) {
+        if (QWidget* under = QApplication::activeWindow())
+            ActivationAsked(under->windowHandle());
+    }
+    ActivationAsked(widget->windowHandle());
 }
 
 // A box a command showed blocks `window`: what was given to it before waits for nothing.
@@ -835,8 +859,10 @@ public:
             noteFocusIn(receiver, static_cast<QFocusEvent*>(event)->reason());
         if (event->type() == QEvent::Hide)
             letUpWhatItsPressLeftDown(receiver);
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             noteBoxShown(receiver);
+            noteShownWhileGivingBack(receiver);
+        }
         if (event->type() == QEvent::WindowBlocked)
             noteBlocked(receiver);
         if (auto* menu = qobject_cast<QMenu*>(receiver); menu && event->type() == QEvent::MouseMove && gate().judging)
@@ -896,6 +922,14 @@ void FollowUpDone(const QObject* timer)
 bool CommandWorking()
 {
     return workInProgress() > 0;
+}
+
+void ActivationAsked(QWindow* window)
+{
+    QList<QPointer<QWindow>>& own = gate().programsOwn;
+    own.removeAll(nullptr);
+    if (window && HeldInputWaits())
+        own.append(window);
 }
 
 bool HeldInputWaits()

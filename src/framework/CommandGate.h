@@ -87,6 +87,7 @@
 #include <functional>
 
 class QApplication;
+class QWindow;
 
 namespace commands {
 
@@ -110,6 +111,9 @@ bool CommandWorking();
 // Whether input the user gave still waits to be given to the program (held for a command, or
 // waiting its turn behind what was).
 bool HeldInputWaits();
+// The program asks the window system to bring `window` forward: while held input is given back, that
+// activation is the program's, not one the user made before the input still waiting.
+void ActivationAsked(QWindow* window);
 
 // Why the gate dropped a piece of input, as the rule above names it. Only tests watch this.
 enum class DropReason {

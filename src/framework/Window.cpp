@@ -358,8 +358,10 @@ void Window::Show()
     // focus from a window the user clicked meanwhile. The window manager activates a window it
     // maps by itself.
     QWindow* handle = host_->windowHandle();
-    if (!windowclock::KeepsItsOwnQueue() || (handle && handle->isExposed()))
+    if (!windowclock::KeepsItsOwnQueue() || (handle && handle->isExposed())) {
+        commands::ActivationAsked(handle);
         host_->activateWindow();
+    }
     Application::BringToFront(this);
     activated();
 }
