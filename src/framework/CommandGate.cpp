@@ -268,6 +268,17 @@ public:
     }
 
 private:
+    // The window is active now, and no activation waits among the pieces to change that before
+    // its turn: telling it now changes nothing.
+    static bool inFrontUntilItsTurn(const QWindow* window)
+    {
+        bool activationWaits = false;
+        gate().pieces.ForEach([&activationWaits](held::Piece& piece) {
+            activationWaits = activationWaits || piece.event->type == QWindowSystemInterfacePrivate::ActivatedWindow;
+        });
+        return window && window == QGuiApplication::focusWindow() && !activationWaits;
+    }
+
     // X11: the box's own loop takes up what X held, and Qt blocks what was given before the box to
     // a window it blocks: that input is lost to the command's change.
     static bool blockedBeforeABoxOnX(const QWindowSystemInterfacePrivate::WindowSystemEvent* event, std::optional<unsigned long> stamp)
@@ -298,7 +309,7 @@ private:
         // a closing popup gives back): that comes as it would then.
         if (!loop::Yielding()) {
             QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
-            if (gate().pieces.Empty() || gate().programsOwn.removeAll(window) > 0 || window == QGuiApplication::focusWindow())
+            if (gate().pieces.Empty() || gate().programsOwn.removeAll(window) > 0 || inFrontUntilItsTurn(window))
                 return false;
             return keepInItsTurn(*event, nullptr);
         }
