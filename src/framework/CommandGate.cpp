@@ -86,6 +86,7 @@ struct Gate {
     bool takeUpFromX = false;   // X11: a command ended; what X held for it is not taken up yet
     bool takingUpFromX = false;   // X11: Qt takes it up now
     QList<QPointer<QWindow>> programsOwn;   // windows the program itself brings forward while pieces wait
+    bool closedByAPiece = false;   // a window closed while pieces wait: the window system picks the next
     std::optional<unsigned long> boxShownAt;   // X11: the server's time when a box a command showed came up
     UserPace pace;
     bool lastGivenWaited = false;   // the last piece given waited for a command
@@ -309,7 +310,8 @@ private:
         // a closing popup gives back): that comes as it would then.
         if (!loop::Yielding()) {
             QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
-            if (gate().pieces.Empty() || gate().programsOwn.removeAll(window) > 0 || inFrontUntilItsTurn(window))
+            if (gate().pieces.Empty() || gate().programsOwn.removeAll(window) > 0 || std::exchange(gate().closedByAPiece, false)
+                || inFrontUntilItsTurn(window))
                 return false;
             return keepInItsTurn(*event, nullptr);
         }
@@ -472,8 +474,10 @@ void giveTheNextPiece()
             given->Give(piece.event.get(), piece.batch ? piece.batch->record : nullptr);
     }
     g.giving = false;
-    if (g.pieces.Empty())
+    if (g.pieces.Empty()) {
         g.programsOwn.clear();
+        g.closedByAPiece = false;
+    }
     scheduleTheNextPiece();
 }
 
@@ -551,6 +555,15 @@ void noteShownWhileGivingBack(QObject* shown)
             ActivationAsked(under->windowHandle());
     }
     ActivationAsked(widget->windowHandle());
+}
+
+// A window hidden while pieces are given back: the window system brings another forward, by the
+// program's doing.
+void noteHiddenWhileGivingBack(QObject* hidden)
+{
+    auto* widget = qobject_cast<QWidget*>(hidden);
+    if (widget && widget->isWindow() && widget->windowType() != Qt::Popup && HeldInputWaits())
+        gate().closedByAPiece = true;
 }
 
 // A box a command showed blocks `window`: what was given to it before waits for nothing.
@@ -868,8 +881,10 @@ public:
             return QApplication::notify(receiver, event);
         if (event->type() == QEvent::FocusIn)
             noteFocusIn(receiver, static_cast<QFocusEvent*>(event)->reason());
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide) {
             letUpWhatItsPressLeftDown(receiver);
+            noteHiddenWhileGivingBack(receiver);
+        }
         if (event->type() == QEvent::Show) {
             noteBoxShown(receiver);
             noteShownWhileGivingBack(receiver);
