@@ -310,12 +310,15 @@ private:
         // a closing popup gives back): that comes as it would then.
         if (!loop::Yielding()) {
             QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
-            if (gate().pieces.Empty() || gate().programsOwn.removeAll(window) > 0 || std::exchange(gate().closedByAPiece, false)
+            if (gate().programsOwn.removeAll(window) > 0 || gate().pieces.Empty() || std::exchange(gate().closedByAPiece, false)
                 || inFrontUntilItsTurn(window))
                 return false;
             return keepInItsTurn(*event, nullptr);
         }
         if (!windowclock::KeepsItsOwnQueue()) {
+            // One the command itself asked for is its own, made as it asks.
+            if (gate().programsOwn.removeAll(static_cast<P::ActivatedWindowEvent*>(event)->activated) > 0)
+                return false;
             gate().pieces.TakeFromQtsQueue(nullptr);
             if (gate().pieces.Empty())
                 return false;   // nothing the user gave waits before it: it comes in its turn now
@@ -954,7 +957,7 @@ void ActivationAsked(QWindow* window)
 {
     QList<QPointer<QWindow>>& own = gate().programsOwn;
     own.removeAll(nullptr);
-    if (window && HeldInputWaits())
+    if (window && (HeldInputWaits() || CommandWorking()))
         own.append(window);
 }
 

@@ -302,8 +302,8 @@ TEST_F(HeldLikeAfterTest, TypeAheadInTheHubsListKeepsThePauseBetweenTheKeys)
         frmContents* hub = frmContents::instance();
         Give(when, [hub] {
             Type(hub, QStringLiteral("abc"));
-            real::TimeGoesBy();
-            Type(hub, QStringLiteral("t"));
+            // A second's pause, in the stamps and on the clock Qt's search goes by.
+            real::Key(hub->host(), Qt::Key_T, Qt::NoModifier, QStringLiteral("t"), real::kOnItsOwn);
         });
         RuleSettle();
         chosen[int(when)] = hub->List1->Text();
