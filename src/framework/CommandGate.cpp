@@ -233,12 +233,14 @@ public:
             return Give(event, nullptr);
         }
         std::shared_ptr<held::Batch> batch = windowclock::KeepsItsOwnQueue() ? heldOnXFor(stamp) : nullptr;
-        const Gate& g = gate();
+        Gate& g = gate();
         const bool waits = batch || !g.pieces.Empty() || (g.lastGivenWaited && g.pace.DueFor(stamp) > machineMs());
         if (waits && keepInItsTurn(*event, std::move(batch))) {
             event->eventAccepted = false;
             return true;
         }
+        // Input that comes when it is due ends the catching up: what follows it goes as it comes.
+        g.lastGivenWaited = false;
         return Give(event, nullptr);
     }
 

@@ -1,8 +1,10 @@
 // One command at a time: what the user does while a command yields between the rows it walks
 // waits until the command has returned, and then comes in the order it was given.
 
+#include "framework/CommandGate.h"
 #include "framework/Framework.h"
 #include "framework/ProgramClock.h"
+#include "framework/UserPace.h"
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
 #include "support/Patience.h"
@@ -165,6 +167,37 @@ TEST(OneCommandAtATime, InputDuringAYieldWaitsAndComesAfterInOrder)
         Click(w->cmdWalk);
     }
     EXPECT_EQ(w->txtTyped->Text(), QStringLiteral("x")) << "typed once the walk was over";
+}
+
+// Held input is given back at the user's pace; once input comes when it is due, the catching up
+// is over and input goes as it comes, even where its stamps say the user paused longer than the
+// program took to take it (the program was busy when the input before it came).
+TEST(OneCommandAtATime, OnceHeldInputIsCaughtUpInputGoesAsItComes)
+{
+    frmBusy* w = frmBusy::instance();
+    {
+        const InputAtYield input([&] { real::Click(w->cmdNext); });
+        Click(w->cmdWalk);
+        ASSERT_TRUE(input.Sent());
+    }
+    ASSERT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); }));
+    // Due whatever the pace: longer after the last piece than any pause the pace keeps.
+    real::Wait(int(UserPace::LongestPauseMs()) + 100);
+    // Pressed and let go as the user does it, each when it is due.
+    real::Press(w->cmdNext->widget());
+    real::Wait(100);
+    real::Release(w->cmdNext->widget());
+    ASSERT_FALSE(commands::HeldInputWaits());
+    w->log.clear();
+    {
+        const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
+        real::Pause(400);
+        real::Click(w->cmdNext);
+        EXPECT_FALSE(commands::HeldInputWaits()) << "a click after the catching up was kept";
+        EXPECT_EQ(w->log, QStringList{"next"});
+    }
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(OneCommandAtATime, ASingleTimerWaitsForTheCommandARepeatingOneTicksOn)

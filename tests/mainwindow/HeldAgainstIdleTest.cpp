@@ -286,14 +286,26 @@ private:
     bool shown_ = false;
 };
 
-// Starts the command; a box it shows for real is answered by a real click once up.
+// While it lives, a box the scenario's command shows for real is answered by a real click once
+// up. A held run keeps it until its input is given back: the command's own click may wait its
+// turn behind input given before it, and start the command only then.
+class BoxAnswered {
+public:
+    explicit BoxAnswered(const HeldScenario& scenario)
+    {
+        if (!scenario.realBox)
+            return;
+        Responder().QueueRealDialog();
+        answer_.emplace();
+    }
+
+private:
+    std::optional<real::ClickInDialog> answer_;
+};
+
 void RunCommand(const HeldScenario& scenario)
 {
-    std::optional<real::ClickInDialog> answer;
-    if (scenario.realBox) {
-        Responder().QueueRealDialog();
-        answer.emplace();
-    }
+    const BoxAnswered answered(scenario);
     scenario.command();
 }
 
@@ -388,7 +400,8 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
         // The rest at the first yield of the command the first batch's last click started.
         if (script.TwoBatches())
             input.Then([&another] { return another.Reached(); }, [&] { give(script.second, steps.size()); });
-        RunCommand(scenario);
+        const BoxAnswered answered(scenario);
+        scenario.command();
         run.ms = clock.elapsed();
         run.yielded = input.Sent();
         for (std::size_t i = script.afterEnd; run.yielded && i < script.second; ++i) {
