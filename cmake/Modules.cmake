@@ -58,13 +58,28 @@ function(qv_test_binary name folder)
   qv_unity(${name})
 endfunction()
 
+# Tests that mostly wait out a user's pauses: the differential test of held input.
+set(QV_WAITING_TESTS "Scripts/HeldAgainstIdleTest.*")
+
 # Registers a binary's tests with CTest on the offscreen platform; SUFFIX tells apart the tests
-# of a binary registered more than once, each time with its own further ENVIRONMENT.
+# of a binary registered more than once, each time with its own further ENVIRONMENT. Each test
+# takes one of the machine's processors from the resource spec `scripts/test` gives CTest; the
+# waiting tests (WAITING registers them) take a slot of their own, so that they wait beside the
+# others rather than in their place.
 function(qv_discover_tests name)
-  cmake_parse_arguments(arg "" "SUFFIX" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(arg "WAITING" "SUFFIX" "ENVIRONMENT" ${ARGN})
+  if(arg_WAITING)
+    set(filter "${QV_WAITING_TESTS}")
+    set(resource waiting:1)
+  else()
+    set(filter "-${QV_WAITING_TESTS}")
+    set(resource processors:1)
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     TEST_SUFFIX "${arg_SUFFIX}"
+    TEST_FILTER "${filter}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_REGISTRY=${CMAKE_BINARY_DIR}/gstreamer-registry.bin;QV_BUNDLE_DIR=${QV_BUNDLE_DIR};QV_SOURCE_DIR=${CMAKE_SOURCE_DIR};${arg_ENVIRONMENT}"
+               RESOURCE_GROUPS ${resource}
     DISCOVERY_TIMEOUT 60)
 endfunction()

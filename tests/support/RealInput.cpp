@@ -5,6 +5,7 @@
 #include "framework/LoopDepth.h"
 #include "framework/Menu.h"
 #include "framework/ProgramClock.h"
+#include "framework/UserPace.h"
 #include "framework/Window.h"
 #include "framework/WindowHost.h"
 #include "support/Patience.h"
@@ -322,8 +323,18 @@ void Pause(int ms)
     // From the start of the input before, as the user times it: what the program did with that
     // input meanwhile (a command it started) takes up the pause, as the held input's pace does.
     const double since = programclock::Microseconds() / 1000 - lastStartMs;
-    if (!pausesInStampsOnly)
-        Wait(qMax(0, int(*pausedTo - from - since)));
+    if (pausesInStampsOnly)
+        return;
+    // Past the longest interval Qt's widgets time a gesture by, a pause with no button down (which
+    // a button's repeat would count) is the same to them however long it is: the loop waits that
+    // long, and the program's own clock leaps the rest at its end.
+    const int rest = qMax(0, int(*pausedTo - from - since));
+    const int longest = QGuiApplication::mouseButtons() == Qt::NoButton ? int(UserPace::LongestPauseMs()) : rest;
+    Wait(qMin(rest, longest));
+    if (rest > longest) {
+        programclock::Step((rest - longest) * 1000.0);
+        Pump();
+    }
 }
 
 UserPauses::UserPauses(PassIn passIn)
