@@ -62,10 +62,12 @@ endfunction()
 set(QV_WAITING_TESTS "Scripts/HeldAgainstIdleTest.*")
 
 # Registers a binary's tests with CTest on the offscreen platform; SUFFIX tells apart the tests
-# of a binary registered more than once, each time with its own further ENVIRONMENT. Each test
-# takes one of the machine's processors from the resource spec `scripts/test` gives CTest; the
-# waiting tests (WAITING registers them) take a slot of their own, so that they wait beside the
-# others rather than in their place.
+# of a binary registered more than once, each time with its own further ENVIRONMENT. The
+# environment goes to the test binary as arguments (`--environment=NAME=VALUE`, set before
+# anything starts): a list-valued test property loses all but its first entry on its way through
+# gtest_discover_tests. Each test takes one of the machine's processors from the resource spec
+# `scripts/test` gives CTest; the waiting tests (WAITING registers them) take a slot of their
+# own, so that they wait beside the others rather than in their place.
 function(qv_discover_tests name)
   cmake_parse_arguments(arg "WAITING" "SUFFIX" "ENVIRONMENT" ${ARGN})
   if(arg_WAITING)
@@ -75,11 +77,13 @@ function(qv_discover_tests name)
     set(filter "-${QV_WAITING_TESTS}")
     set(resource processors:1)
   endif()
+  set(environment "GST_REGISTRY=${CMAKE_BINARY_DIR}/gstreamer-registry.bin" ${arg_ENVIRONMENT})
+  list(TRANSFORM environment PREPEND "--environment=")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     TEST_SUFFIX "${arg_SUFFIX}"
     TEST_FILTER "${filter}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GST_REGISTRY=${CMAKE_BINARY_DIR}/gstreamer-registry.bin;QV_BUNDLE_DIR=${QV_BUNDLE_DIR};QV_SOURCE_DIR=${CMAKE_SOURCE_DIR};${arg_ENVIRONMENT}"
-               RESOURCE_GROUPS ${resource}
+    EXTRA_ARGS ${environment}
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen RESOURCE_GROUPS ${resource}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -335,12 +335,14 @@ TEST(MainWindowControls, EveryControlAndMenuItemSaysWhetherItActsOnTheQuestionSh
 {
     DesignedMain* w = DesignedMain::instance();
     for (const Control* control : w->Controls()) {
-        if (!qobject_cast<const Timer*>(control))
+        if (!qobject_cast<const Timer*>(control)) {
             EXPECT_TRUE(mainwindow::PlacesItemAim(control->Name())) << control->Name().toStdString();
+        }
     }
     ASSERT_NE(w->MenuBarModel(), nullptr);
     for (const MenuItem* item : w->MenuBarModel()->AllItems()) {
-        if (!item->IsSeparator() && !item->IsMenu())
+        if (!item->IsSeparator() && !item->IsMenu()) {
             EXPECT_TRUE(mainwindow::PlacesItemAim(item->Name())) << item->Name().toStdString();
+        }
     }
 }

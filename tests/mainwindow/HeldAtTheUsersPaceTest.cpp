@@ -115,8 +115,9 @@ TEST_F(HeldAtTheUsersPaceTest, AClickAPauseAfterAHeldDoubleClickIsAClickOfItsOwn
             real::Type(w->host(), QStringLiteral("x"));
             RuleSettle();
             outcomes[held] = Texts(w);
-            if (!held)
+            if (!held) {
                 EXPECT_EQ(area->Text().toStdString(), XAfterTheFirstCharacter(before).toStdString()) << "x at the caret";
+            }
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[true], outcomes[false]);
@@ -160,8 +161,9 @@ TEST_F(HeldAtTheUsersPaceTest, AClickBackInAFieldAfterADoubleClickElsewhereIsNoT
             });
             RuleSettle();
             outcomes[held] = Texts(w);
-            if (!held)
+            if (!held) {
                 EXPECT_EQ(outcomes[held], Shown({XAfterTheFirstCharacter(question0), choice0})) << "x at the caret";
+            }
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[true], outcomes[false]);
@@ -216,8 +218,9 @@ TEST_F(HeldAtTheUsersPaceTest, APauseBetweenLettersTypedToAPopupStartsANewSearch
             });
             RuleSettle();
             outcomes[held] = Shown(row.outcome());
-            if (!held)
+            if (!held) {
                 EXPECT_EQ(outcomes[held], Shown(row.right));
+            }
             if (QWidget* open = QApplication::activePopupWidget())
                 open->close();
             RuleCloseAll();

@@ -528,8 +528,9 @@ TEST_F(HeldLikeAfterTest, ACommandThatHeldInputStartedIsHeldToItsOwnChangeAlone)
         };
         GiveWhileEachStatisticsWork(held, traumaThenNext, [w] { real::Click(w->optA); });
         outcomes[held] = QStringList{list->Text(), w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w);
-        if (!held)
+        if (!held) {
             EXPECT_EQ(outcomes[held].mid(0, 3), (QStringList{QStringLiteral("Trauma"), QStringLiteral("3"), QStringLiteral("1")}));
+        }
         RuleCloseAll();
     }
     EXPECT_EQ(outcomes[true], outcomes[false]);
@@ -742,8 +743,9 @@ TEST_F(HeldLikeAfterPrintTest, TheSecondClickOfADoubleClickAcrossAPrintsEndActsA
             RuleSettle();
             outcomes[across] = QStringList{w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w);
             ASSERT_EQ(dropped.Drops().size(), std::size_t(across)) << "the first click alone is dropped";
-            if (across)
+            if (across) {
                 EXPECT_NE(dropped.Drops().front().reason, commands::DropReason::SeriesElsewhere);
+            }
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[false].at(1), QStringLiteral("1")) << "the click chose A";

@@ -92,8 +92,31 @@ Platform::UrlRecorder& OpenedAddresses()
     return *currentUrls;
 }
 
+namespace {
+
+// Takes the `--environment=NAME=VALUE` arguments CTest gives a test out of the command line, into
+// the environment.
+void TakeEnvironmentArguments(int& argc, char** argv)
+{
+    const QByteArray prefix("--environment=");
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const int equals = argument.indexOf('=', prefix.size());
+        if (argument.startsWith(prefix) && equals > prefix.size())
+            qputenv(argument.mid(prefix.size(), equals - prefix.size()).constData(), argument.mid(equals + 1));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    TakeEnvironmentArguments(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     UseOffscreenScreen();
