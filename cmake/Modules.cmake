@@ -59,7 +59,7 @@ function(qv_test_binary name folder)
 endfunction()
 
 # Tests that mostly wait out a user's pauses: the differential test of held input.
-set(QV_WAITING_TESTS "Scripts/HeldAgainstIdleTest.*")
+set(QV_WAITING_TESTS "Scripts/HeldAgainstIdleTest.*:HeldAgainstIdleTest.*")
 
 # Registers a binary's tests with CTest on the offscreen platform; SUFFIX tells apart the tests
 # of a binary registered more than once, each time with its own further ENVIRONMENT. The

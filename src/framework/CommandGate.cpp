@@ -85,7 +85,9 @@ struct Gate {
     std::deque<std::shared_ptr<held::Batch>> endedOnX;
     bool takeUpFromX = false;   // X11: a command ended; what X held for it is not taken up yet
     bool takingUpFromX = false;   // X11: Qt takes it up now
-    QList<QPointer<QWindow>> programsOwn;   // windows the program itself brings forward while pieces wait
+    // Windows the program itself brings forward while pieces wait or a command works: the window
+    // system may tell each more than once.
+    QList<QPointer<QWindow>> programsOwn;
     bool closedByAPiece = false;   // a window closed while pieces wait: the window system picks the next
     std::optional<unsigned long> boxShownAt;   // X11: the server's time when a box a command showed came up
     UserPace pace;
@@ -312,16 +314,18 @@ private:
         // a closing popup gives back): that comes as it would then.
         if (!loop::Yielding()) {
             QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
-            if (gate().programsOwn.removeAll(window) > 0 || gate().pieces.Empty() || std::exchange(gate().closedByAPiece, false)
+            if (gate().programsOwn.contains(window) || gate().pieces.Empty() || std::exchange(gate().closedByAPiece, false)
                 || inFrontUntilItsTurn(window))
                 return false;
             return keepInItsTurn(*event, nullptr);
         }
         if (!windowclock::KeepsItsOwnQueue()) {
             // One the command itself asked for is its own, made as it asks.
-            if (gate().programsOwn.removeAll(static_cast<P::ActivatedWindowEvent*>(event)->activated) > 0)
+            if (gate().programsOwn.contains(static_cast<P::ActivatedWindowEvent*>(event)->activated))
                 return false;
-            gate().pieces.TakeFromQtsQueue(nullptr);
+            // The yield passed by the input given before it; what else came after it waits in Qt's
+            // queue for its turn after this one.
+            gate().pieces.TakeInputFromQtsQueue();
             if (gate().pieces.Empty())
                 return false;   // nothing the user gave waits before it: it comes in its turn now
             return keepInItsTurn(*event, nullptr);
@@ -828,6 +832,10 @@ void beginWork(const QObject* level)
         g.atStart = std::make_shared<const changes::Snapshot>(changes::Take(g.pressing));
         g.arrivalsAtStart = g.pieces.Arrivals();
         g.startedByAPiece = g.giving;
+        // What the program brought forward before is told by now; what this command brings
+        // forward is its own.
+        if (!g.giving && g.pieces.Empty())
+            g.programsOwn.clear();
     }
     ++g.working[level];
 }

@@ -116,14 +116,25 @@ void Pieces::TakeFromQtsQueue(const std::shared_ptr<Batch>& batch)
     // What the window system said that is not input (painting, activation) is handled first, so
     // that what remains is the input, in order.
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
-    std::vector<P::WindowSystemEvent*> cannotWait;
+    takeQueued(batch, [](const P::WindowSystemEvent&) { return true; });
+}
+
+void Pieces::TakeInputFromQtsQueue()
+{
+    if (userInputQueued())
+        takeQueued(nullptr, [](const P::WindowSystemEvent& event) { return (event.type & P::UserInputEvent) != 0; });
+}
+
+void Pieces::takeQueued(const std::shared_ptr<Batch>& batch, const std::function<bool(const P::WindowSystemEvent&)>& taken)
+{
+    std::vector<P::WindowSystemEvent*> left;
     while (P::WindowSystemEvent* event = P::windowSystemEventQueue.takeFirstOrReturnNull()) {
-        if (Keep(*event, windowclock::StampOf(event), batch))
+        if (taken(*event) && Keep(*event, windowclock::StampOf(event), batch))
             delete event;
         else
-            cannotWait.push_back(event);
+            left.push_back(event);
     }
-    for (P::WindowSystemEvent* event : cannotWait)
+    for (P::WindowSystemEvent* event : left)
         P::windowSystemEventQueue.append(event);
 }
 

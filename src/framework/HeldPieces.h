@@ -50,11 +50,18 @@ public:
               std::shared_ptr<Batch> batch);
     // Takes the user's input out of Qt's own queue, in order, once what else waits there is handled.
     void TakeFromQtsQueue(const std::shared_ptr<Batch>& batch);
+    // Takes the user's input out of Qt's own queue, in order, and leaves what else waits there in
+    // its order, for its turn after the event being handled now.
+    void TakeInputFromQtsQueue();
 
     // Every piece that waits, front first.
     void ForEach(const std::function<void(Piece&)>& visit);
 
 private:
+    // Keeps what Qt's queue holds that `taken` picks, in order; the rest goes back in its order.
+    void takeQueued(const std::shared_ptr<Batch>& batch,
+                    const std::function<bool(const QWindowSystemInterfacePrivate::WindowSystemEvent&)>& taken);
+
     std::deque<Piece> pieces_;
     std::uint64_t arrivals_ = 0;
 };

@@ -815,6 +815,15 @@ TEST_P(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEnds)
     RunSeeds(GetParam(), kScriptsPerPart);
 }
 
+// Scripts beyond those 500 that once disagreed, each for a fault of its own: activations a yield
+// passed by were kept out of their order, and the second time the window system told of the
+// window a closing menu gives back, it waited behind the input still to be given.
+TEST_F(HeldAgainstIdleTest, ScriptsThatOnceDisagreedAgree)
+{
+    for (const int seed : {1076, 1108, 1880})
+        RunSeeds(seed, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, HeldAgainstIdleTest, ::testing::Range(0, kParts * kScriptsPerPart, kScriptsPerPart),
                          [](const ::testing::TestParamInfo<int>& first) {
                              return "From" + std::to_string(first.param) + "To" + std::to_string(first.param + kScriptsPerPart - 1);
