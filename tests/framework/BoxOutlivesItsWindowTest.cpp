@@ -113,8 +113,9 @@ TEST(BoxOutlivesItsWindow, TheWindowClosedWhileItsBoxIsAnsweredGoesAloneAndTheCo
         poll.stop();
         real::Pump();
         EXPECT_TRUE(shown);
-        if (row.goes == Goes::ClosedByTheUserOnceTheBoxWent)
+        if (row.goes == Goes::ClosedByTheUserOnceTheBoxWent) {
             EXPECT_TRUE(goneWhileAnswering) << "the window went before the box's call returned";
+        }
         EXPECT_EQ(frmAsking::log.join(", ").toStdString(), row.logged);
         Window::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
