@@ -651,6 +651,12 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
         if (!leftOut[i] && held.spots[i].broughtForward && deliveries[i].inPopup)
             return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run (first difference: %3)\n")
                                                           .arg(seed).arg(i + 1).arg(differences.value(0)));
+        // The other way round: a click the user gave once the command had ended met a menu that
+        // input given back had dropped down meanwhile, and the window manager never saw it; idle,
+        // that menu had closed before the click.
+        if (!leftOut[i] && i >= script.afterEnd && i < script.second && held.spots[i].menuDown && !deliveries[i].inPopup && onlyTheActiveWindowDiffers)
+            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click given once the command had ended, which a menu given back took from the window manager (first difference: %3)\n")
+                                                          .arg(seed).arg(i + 1).arg(differences.value(0)));
         if (!leftOut[i] && deliveries[i].typedToAClosedWindow)
             return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1));
         if (!leftOut[i] && deliveries[i].aimedAtAMovedWindow)
@@ -783,7 +789,7 @@ void RunSeeds(int first, int count)
     }
     QString summary = QStringLiteral("%1 scripts from seed %2 (%3 differing only where the script's own input closed the window "
                                      "its keys went to, moved the window a press was aimed at, brought down the menu that "
-                                     "took a click in the idle run alone, or showed a window that came up, held, after a click "
+                                     "took a click in the idle run alone or in the held run alone, or showed a window that came up, held, after a click "
                                      "into another; %4 gave a second batch while a command the first started worked; %5 held only when "
                                      "run again, as their command ended before their input; %6 held in no try)")
                           .arg(count)
