@@ -967,7 +967,7 @@ void ActivationAsked(QWindow* window)
 {
     QList<QPointer<QWindow>>& own = gate().programsOwn;
     own.removeAll(nullptr);
-    if (window && (HeldInputWaits() || CommandWorking()))
+    if (window && (HeldInputWaits() || CommandWorking()) && !own.contains(window))
         own.append(window);
 }
 
