@@ -647,8 +647,10 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         // The window manager brings a clicked window forward unless a menu is down, which takes
-        // the click: held, the menu came down only once Qt took the input before the click.
-        if (!leftOut[i] && held.spots[i].broughtForward && deliveries[i].inPopup)
+        // the click: held, the menu came down only once Qt took the input before the click. So
+        // too for a click the idle run leaves out, where only that bringing forward is left of it.
+        const bool onlyItsWindowLeft = !leftOut[i] || onlyTheActiveWindowDiffers;
+        if (onlyItsWindowLeft && held.spots[i].broughtForward && deliveries[i].inPopup)
             return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run (first difference: %3)\n")
                                                           .arg(seed).arg(i + 1).arg(differences.value(0)));
         // The other way round: a click the user gave once the command had ended met a menu that
@@ -661,6 +663,8 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
             return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1));
         if (!leftOut[i] && deliveries[i].aimedAtAMovedWindow)
             return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was aimed at a window an earlier step moved or resized\n").arg(seed).arg(i + 1));
+        if (!leftOut[i] && deliveries[i].aimedAtAWindowShownAnew)
+            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was aimed at a window an earlier step closed and showed anew\n").arg(seed).arg(i + 1));
     }
     QString cls;
     for (const oracle::Touch touch : touched) {
@@ -788,7 +792,7 @@ void RunSeeds(int first, int count)
         ++times;
     }
     QString summary = QStringLiteral("%1 scripts from seed %2 (%3 differing only where the script's own input closed the window "
-                                     "its keys went to, moved the window a press was aimed at, brought down the menu that "
+                                     "its keys went to, moved or showed anew the window a press was aimed at, brought down the menu that "
                                      "took a click in the idle run alone or in the held run alone, or showed a window that came up, held, after a click "
                                      "into another; %4 gave a second batch while a command the first started worked; %5 held only when "
                                      "run again, as their command ended before their input; %6 held in no try)")

@@ -124,6 +124,10 @@ bool WouldTake(QWidget* widget, const QKeyEvent& key)
 DeliveryWatch::DeliveryWatch(std::size_t steps)
     : deliveries_(steps)
 {
+    for (Window* window : Window::OpenWindows()) {
+        if (window->Visible())
+            windowsAtStart_.insert(script::KindOf(window), window->host()->windowHandle());
+    }
     qApp->installEventFilter(this);
 }
 
@@ -161,6 +165,8 @@ void DeliveryWatch::Giving(int step, const script::Step& what, const script::Spo
     delivery.typedToAClosedWindow = what.kind == script::Kind::Key && !script::OpenWindowOf(where.window);
     const QWidget* top = what.IsPointer() ? script::WindowAt(what, where.global) : nullptr;
     delivery.aimedAtAMovedWindow = top && top->frameGeometry() != where.frame;
+    const auto atStart = windowsAtStart_.constFind(where.window);
+    delivery.aimedAtAWindowShownAnew = top && atStart != windowsAtStart_.cend() && *atStart != top->windowHandle();
     Keying(delivery, what, where);
 }
 

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWindow>
 
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Delivery {
     // A press given where its window no longer stands as it stood, moved or resized by the
     // script's own input: the same spot of the screen meets another part of the window.
     bool aimedAtAMovedWindow = false;
+    // A press aimed at a window the script's own input closed and showed anew since it began: the
+    // held run gave it to the window that stood there then, gone by the time it is given back.
+    bool aimedAtAWindowShownAnew = false;
     // It showed a window of the program's (not a menu): the window manager activates that window
     // once it comes up, after whatever input was given before then.
     bool showedAWindow = false;
@@ -65,6 +69,7 @@ private:
     void Keying(Delivery& delivery, const script::Step& what, const script::Spot& where);
 
     std::vector<Delivery> deliveries_;
+    QHash<QString, QPointer<QWindow>> windowsAtStart_;   // by kind, as the script began
     QHash<QString, QPointer<QWidget>> pressedFocus_;   // by window
     int step_ = -1;
     bool pressed_ = false;
