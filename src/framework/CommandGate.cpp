@@ -110,6 +110,13 @@ Gate& gate()
     return g;
 }
 
+// A window the program itself brought forward while pieces wait. A deactivation (no window) is
+// never the program's: a window of the list that has gone since must not pass for it.
+bool programsOwn(QWindow* window)
+{
+    return window && gate().programsOwn.contains(window);
+}
+
 int workInProgress()
 {
     const QHash<const QObject*, int>& working = gate().working;
@@ -314,14 +321,14 @@ private:
         // a closing popup gives back): that comes as it would then.
         if (!loop::Yielding()) {
             QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
-            if (gate().programsOwn.contains(window) || gate().pieces.Empty() || std::exchange(gate().closedByAPiece, false)
+            if (programsOwn(window) || gate().pieces.Empty() || std::exchange(gate().closedByAPiece, false)
                 || inFrontUntilItsTurn(window))
                 return false;
             return keepInItsTurn(*event, nullptr);
         }
         if (!windowclock::KeepsItsOwnQueue()) {
             // One the command itself asked for is its own, made as it asks.
-            if (gate().programsOwn.contains(static_cast<P::ActivatedWindowEvent*>(event)->activated))
+            if (programsOwn(static_cast<P::ActivatedWindowEvent*>(event)->activated))
                 return false;
             // The yield passed by the input given before it; what else came after it waits in Qt's
             // queue for its turn after this one.

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +198,35 @@ TEST(OneCommandAtATime, OnceHeldInputIsCaughtUpInputGoesAsItComes)
         EXPECT_FALSE(commands::HeldInputWaits()) << "a click after the catching up was kept";
         EXPECT_EQ(w->log, QStringList{"next"});
     }
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The user clicks a button, then somewhere outside the program, while a command works: the
+// window system's word that no window is active waits behind the click, though a window the
+// command brought forward has gone since.
+TEST(OneCommandAtATime, NoWindowActiveAfterAHeldClickWaitsItsTurn)
+{
+    frmBusy* w = frmBusy::instance();
+    real::ActivateAsAWindowManagerDoes(w->host());
+    ASSERT_EQ(QApplication::activeWindow(), w->host());
+    {
+        const InputAtYield input([&] {
+            auto* shown = new QWidget;
+            shown->show();
+            commands::ActivationAsked(shown->windowHandle());
+            delete shown;
+            real::Click(w->cmdNext);
+            QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+            real::Pump();
+        });
+        Click(w->cmdWalk);
+        ASSERT_TRUE(input.Sent());
+    }
+    ASSERT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); }));
+    real::Pump();
+    EXPECT_EQ(w->log, kOneWalk + QStringList{"next"});
+    EXPECT_EQ(QApplication::activeWindow(), nullptr) << "the program's window came back to the front after the user left it";
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
