@@ -3,6 +3,7 @@
 #include "framework/ColourContrast.h"
 #include "framework/CommandGate.h"
 #include "framework/Keys.h"
+#include "framework/PlainText.h"
 #include "framework/TextBacking.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
@@ -295,6 +297,14 @@ void Control::Refresh()
 bool Control::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ToolTip:
+        // The tip is the user's data (the whole of a text cut short) or a help tag: shown as written.
+        if (watched == widget_ && !widget_->toolTip().isEmpty()) {
+            plaintext::ShowTip(static_cast<QHelpEvent*>(event)->globalPos(), widget_->toolTip(), widget_, QRect(),
+                               widget_->toolTipDuration());
+            return true;
+        }
+        break;
     case QEvent::Paint:
         if (watched == widget_ && backing_.isValid())
             textbacking::Paint(widget_, backing_);

@@ -26,6 +26,16 @@ std::optional<DialogReply> responderReply(const DialogRequest& request)
     return std::nullopt;
 }
 
+// The box shows its text word for word: a name that starts with a tag is a name, not markup.
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton byDefault, QWidget* parent)
+{
+    QMessageBox box(icon, QString(), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(byDefault);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 DialogReply ask(const DialogRequest& request)
 {
     Control::NoteCommand();
@@ -38,15 +48,14 @@ DialogReply ask(const DialogRequest& request)
     const QString shown = text::ToDisplayLines(request.text);
     switch (request.kind) {
     case DialogKind::Message:
-        QMessageBox::information(parent, QString(), shown);
+        showBox(QMessageBox::Information, shown, QMessageBox::Ok, QMessageBox::Ok, parent);
         reply.accepted = true;
         break;
-    case DialogKind::YesNo: {
-        QMessageBox box(QMessageBox::Question, QString(), shown, QMessageBox::Yes | QMessageBox::No, parent);
-        box.setDefaultButton(request.defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
-        reply.accepted = box.exec() == QMessageBox::Yes;
+    case DialogKind::YesNo:
+        reply.accepted = showBox(QMessageBox::Question, shown, QMessageBox::Yes | QMessageBox::No,
+                                 request.defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes, parent)
+                         == QMessageBox::Yes;
         break;
-    }
     case DialogKind::Color: {
         const QColor c = QColorDialog::getColor(request.startColor, parent, shown);
         reply.accepted = c.isValid();

@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/ListColumns.h"
+#include "framework/PlainText.h"
 #include "framework/TextFit.h"
 
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
-#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -71,7 +71,7 @@ public:
         if (event->type() != QEvent::ToolTip
             || listcolumns::CellNeed(view, option.fontMetrics, text) <= option.rect.width())
             return QStyledItemDelegate::helpEvent(event, view, option, index);
-        QToolTip::showText(event->globalPos(), text, view, option.rect);
+        plaintext::ShowTip(event->globalPos(), text, view, option.rect);
         return true;
     }
 
