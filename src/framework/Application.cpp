@@ -3,7 +3,6 @@
 #include "framework/CommandGate.h"
 #include "framework/HeapReuse.h"
 #include "framework/LoopDepth.h"
-#include "framework/PlainText.h"
 #include "framework/Window.h"
 
 #include <QAbstractEventDispatcher>
@@ -61,7 +60,6 @@ void Application::Initialize(int& argc, char** argv)
         createOnGLibsLoop(argc, argv);
     // Windows are hidden and shown as the user moves between them; only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    plaintext::FetchNothingATextNames();
     // Designed layouts assume a compact interface face of about twelve pixels.
     QFont font = QApplication::font();
     if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))

@@ -1,12 +1,9 @@
 #include "framework/PlainText.h"
 
 #include <QBuffer>
-#include <QByteArray>
 #include <QImage>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
-#include <QVariant>
 
 namespace plaintext {
 
@@ -22,17 +19,25 @@ void ShowTip(const QPoint& globalPos, const QString& text, QWidget* widget, cons
     QToolTip::showText(globalPos, markup, widget, rect, msecShowTime);
 }
 
-void FetchNothingATextNames()
+QVariant NothingFetched()
 {
-    // A document asks this first; an answer it cannot read as a picture has it read the file the
-    // name points at. A blank dot's bytes are an answer, for every name.
-    QImage blank(1, 1, QImage::Format_ARGB32);
-    blank.fill(Qt::transparent);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    blank.save(&buffer, "PNG");
-    QTextDocument::setDefaultResourceProvider([bytes](const QUrl&) { return QVariant(bytes); });
+    // Bytes a document reads as a picture: an answer it cannot read as one has it read the file
+    // the name points at instead.
+    static const QByteArray blank = [] {
+        QImage dot(1, 1, QImage::Format_ARGB32);
+        dot.fill(Qt::transparent);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        dot.save(&buffer, "PNG");
+        return bytes;
+    }();
+    return blank;
+}
+
+QVariant FetchesNothing::loadResource(int, const QUrl&)
+{
+    return NothingFetched();
 }
 
 }  // namespace plaintext

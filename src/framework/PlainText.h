@@ -1,12 +1,18 @@
 #pragma once
 // Data (names, terms, questions, paths) is shown as the user typed it or the bank holds it: never
 // read as markup, never a reason to open a file. Qt reads a text whose first tag it knows as rich
-// text wherever the text format is left to it; tool tips leave it to it always.
+// text wherever the text format is left to it; tool tips leave it to it always. Styled text
+// pasted from another program may name pictures by path: a document of the program answers them
+// with a blank rather than reading the file.
 
+#include <QByteArray>
+#include <QObject>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 
 class QPoint;
+class QUrl;
 class QWidget;
 
 namespace plaintext {
@@ -15,8 +21,16 @@ namespace plaintext {
 void ShowTip(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect = QRect(),
              int msecShowTime = -1);
 
-// From now on a rich text of the program's own fetches no picture or style sheet it names: a
-// text pasted or read from elsewhere never makes the program open a file.
-void FetchNothingATextNames();
+// What a document of the program gets for any picture or style sheet its text names: a blank dot.
+QVariant NothingFetched();
+
+// As the parent of a document (the copy a print lays out), answers every picture and style sheet
+// its text names with NothingFetched.
+class FetchesNothing : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QVariant loadResource(int type, const QUrl& name);
+};
 
 }  // namespace plaintext

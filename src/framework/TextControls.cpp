@@ -1,6 +1,7 @@
 #include "framework/TextControls.h"
 
 #include "data/Text.h"
+#include "framework/AreaEditor.h"
 #include "framework/FocusRing.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
@@ -344,7 +345,7 @@ void TextField::SelectAll()
 
 QTextEdit* TextArea::makeEditor()
 {
-    return new QTextEdit();
+    return new AreaEditor();
 }
 
 QWidget* TextArea::makeWidget()

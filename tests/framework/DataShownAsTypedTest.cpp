@@ -3,10 +3,14 @@
 // file it names.
 
 #include "framework/Framework.h"
+#include "support/RealInput.h"
 #include "support/ShownText.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -18,6 +22,7 @@ public:
     Label* lblLarge = nullptr;   // wide enough for every text, in large type
     Label* lblCut = nullptr;     // too narrow: cut, whole in its tip
     ListBox* List1 = nullptr;    // too narrow: the row cut, whole in its tip
+    TextArea* txtStyled = nullptr;   // takes styled text pasted in
 
 protected:
     void Layout() override
@@ -32,6 +37,8 @@ protected:
         lblLarge->SetTextSize(20);
         lblCut = Add<Label>(QStringLiteral("lblCut"), nullptr, 10, 60, 20, 14);
         List1 = Add<ListBox>(QStringLiteral("List1"), nullptr, 10, 90, 80, 100);
+        txtStyled = Add<TextArea>(QStringLiteral("txtStyled"), nullptr, 100, 90, 300, 100);
+        txtStyled->SetStyled(true);
     }
 };
 
@@ -84,4 +91,21 @@ TEST(DataShownAsTyped, EveryBoxLabelTipAndRowShowsTheTextWordForWordAndOpensNoth
         EXPECT_EQ(shown::TipOf(tree->viewport(), row.center()), cut);
     }
     EXPECT_FALSE(pipe.Opened()) << "a picture tag in the data made the program open the file it names";
+}
+
+// Styled text pasted from another program may name pictures: they are left out, never fetched.
+TEST(DataShownAsTyped, APictureInStyledTextPastedIntoAnAreaIsNeverOpened)
+{
+    const UnopenedPipe pipe;
+    frmShows* w = frmShows::instance();
+    w->Show();
+    auto* styled = new QMimeData;
+    styled->setHtml(QStringLiteral("<p>Pasted words <img src=\"%1\"> and <img src=\"file://%1\"></p>").arg(pipe.Path()));
+    QApplication::clipboard()->setMimeData(styled);
+    w->txtStyled->SetFocus();
+    real::Key(w->txtStyled->widget(), Qt::Key_V, Qt::ControlModifier);
+    real::Pump();
+    w->txtStyled->widget()->grab();   // laid out and drawn, pictures sized
+    ASSERT_TRUE(w->txtStyled->Text().startsWith(QStringLiteral("Pasted words"))) << "the paste arrived";
+    EXPECT_FALSE(pipe.Opened()) << "a picture named in pasted text was opened";
 }

@@ -1,5 +1,6 @@
 #include "framework/printing/StyledTextPrinter.h"
 
+#include "framework/PlainText.h"
 #include "framework/TextControls.h"
 #include "framework/printing/PrinterGraphics.h"
 
@@ -12,11 +13,12 @@
 
 namespace {
 
-std::unique_ptr<QTextDocument> copyOf(const QTextDocument* document)
+// The copy reads no picture its text names: its parent answers for them.
+std::unique_ptr<QTextDocument> copyOf(const QTextDocument* document, QObject* parent)
 {
     if (!document)
-        return std::make_unique<QTextDocument>();
-    return std::unique_ptr<QTextDocument>(document->clone());
+        return std::make_unique<QTextDocument>(parent);
+    return std::unique_ptr<QTextDocument>(document->clone(parent));
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ StyledTextPrinter::StyledTextPrinter(const TextArea& area, PrinterGraphics& grap
 
 StyledTextPrinter::StyledTextPrinter(const QTextDocument* document, PrinterGraphics& graphics,
                                      int width, const QColor& textColor)
-    : document_(copyOf(document))
+    : fetcher_(std::make_unique<plaintext::FetchesNothing>())
+    , document_(copyOf(document, fetcher_.get()))
     , graphics_(graphics)
     , width_(width)
     , textColor_(textColor)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class PrinterGraphics;
+class QObject;
 class QTextDocument;
 class TextArea;
 
@@ -52,6 +53,7 @@ private:
     };
     void collectLines();
 
+    std::unique_ptr<QObject> fetcher_;   // the copy's parent; outlives it
     std::unique_ptr<QTextDocument> document_;
     PrinterGraphics& graphics_;
     int width_;

@@ -1,5 +1,6 @@
 #include "kits/speller/MagicSpellerTA.h"
 
+#include "framework/AreaEditor.h"
 #include "framework/Keys.h"
 #include "kits/speller/ContextualMenu.h"
 #include "kits/speller/MagicSpeller.h"
@@ -44,7 +45,7 @@ QTextCursor rangeOf(QTextDocument* document, int start, int end)
 
 // The area's editor: raises the kit's key event before a key is applied and builds the
 // contextual menu through the area.
-class SpellerEditor : public QTextEdit {
+class SpellerEditor : public AreaEditor {
 public:
     explicit SpellerEditor(MagicSpellerTA* area)
         : area_(area)
@@ -60,13 +61,13 @@ protected:
             event->accept();
             return true;
         }
-        return QTextEdit::event(event);
+        return AreaEditor::event(event);
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         if (!area_) {
-            QTextEdit::contextMenuEvent(event);
+            AreaEditor::contextMenuEvent(event);
             return;
         }
         const QPoint point = viewport()->mapTo(this, event->pos());

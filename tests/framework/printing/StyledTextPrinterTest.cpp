@@ -5,6 +5,7 @@
 
 #include "data/Text.h"
 #include "framework/Framework.h"
+#include "support/ShownText.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -195,4 +196,23 @@ TEST_F(PrintToPdf, EmptyAreaDrawsNoBlock)
     EXPECT_TRUE(printer.EndOfText());
     EXPECT_EQ(printer.DrawBlock(50, 50, 540), 50);
     EXPECT_TRUE(g->Records().isEmpty());
+}
+
+// Styled text pasted from another program may name a picture by path: the print shows a blank
+// there and never reads the file.
+TEST_F(PrintToPdf, APictureNamedInAStyledAreaIsNeverOpenedByItsPrint)
+{
+    const UnopenedPipe pipe;
+    TextArea& area = *frmPrintBox::instance()->txtPrintBox;
+    area.SetText(QStringLiteral("Pasted "));
+    QTextCursor end(area.Document());
+    end.movePosition(QTextCursor::End);
+    end.insertHtml(QStringLiteral("<img src=\"%1\"> words").arg(pipe.Path()));
+    {
+        std::unique_ptr<PrinterGraphics> g = openPrinter();
+        StyledTextPrinter printer(area, *g, 468);
+        printer.DrawBlock(50, 50, 540);
+        EXPECT_TRUE(printer.EndOfText());
+    }
+    EXPECT_FALSE(pipe.Opened()) << "the print opened the file a picture in the text names";
 }

@@ -1,0 +1,8 @@
+#include "framework/AreaEditor.h"
+
+#include "framework/PlainText.h"
+
+QVariant AreaEditor::loadResource(int, const QUrl&)
+{
+    return plaintext::NothingFetched();
+}
