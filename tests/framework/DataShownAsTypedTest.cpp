@@ -42,17 +42,6 @@ protected:
     }
 };
 
-// Texts a user may type or a bank may hold, each of which Qt would read as markup.
-QStringList TextsQtWouldReadAsMarkup(const QString& pipe)
-{
-    return {QStringLiteral("<b>Bold</b> & co"),
-            QStringLiteral("<img src=\"%1\"> <b>Bold</b> & co").arg(pipe),
-            QStringLiteral("Shock <img src=\"%1\">").arg(pipe),
-            QStringLiteral("&amp;"),
-            QStringLiteral("<a href=\"x\">link</a>"),
-            QStringLiteral("<i>starts with a tag")};
-}
-
 }  // namespace
 
 TEST(DataShownAsTyped, EveryBoxLabelTipAndRowShowsTheTextWordForWordAndOpensNothing)
@@ -64,7 +53,7 @@ TEST(DataShownAsTyped, EveryBoxLabelTipAndRowShowsTheTextWordForWordAndOpensNoth
     auto* tree = qobject_cast<QTreeWidget*>(w->List1->widget());
     ASSERT_TRUE(tree);
 
-    for (const QString& typed : TextsQtWouldReadAsMarkup(pipe.Path())) {
+    for (const QString& typed : shown::TaggedTexts(pipe.Path())) {
         SCOPED_TRACE(typed.toStdString());
         const shown::Box told = shown::RealBoxOf([&] { Dialogs::MsgBox(QStringLiteral("Not found: ") + typed); });
         EXPECT_TRUE(told.shown);

@@ -19,6 +19,16 @@
 
 namespace shown {
 
+QStringList TaggedTexts(const QString& picture)
+{
+    return {QStringLiteral("<b>Bold</b> & co"),
+            QStringLiteral("<img src=\"%1\"> <b>Bold</b> & co").arg(picture),
+            QStringLiteral("Shock <img src=\"%1\">").arg(picture),
+            QStringLiteral("&amp;"),
+            QStringLiteral("<a href=\"x\">link</a>"),
+            QStringLiteral("<i>starts with a tag")};
+}
+
 bool ReadAsMarkup(const QLabel* label)
 {
     return label->textFormat() == Qt::RichText

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -16,6 +17,10 @@ class QLabel;
 class QWidget;
 
 namespace shown {
+
+// Texts a user may type or a bank may hold, each of which Qt would read as markup; two of them
+// name `picture` in a picture tag.
+QStringList TaggedTexts(const QString& picture);
 
 bool ReadAsMarkup(const QLabel* label);
 // The words the label shows.

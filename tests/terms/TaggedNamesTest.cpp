@@ -16,7 +16,7 @@
 
 namespace {
 
-using HostileNames = BankTest;
+using TaggedNames = BankTest;
 
 // The label shows the name whole, or cut with the whole name as its tip; never as markup.
 void ExpectTheLabelShowsTheNameAsTyped(Label* label, const QString& typed)
@@ -26,13 +26,6 @@ void ExpectTheLabelShowsTheNameAsTyped(Label* label, const QString& typed)
     EXPECT_FALSE(shown::ReadAsMarkup(shownLabel));
     const QString tip = shown::TipOf(shownLabel);
     EXPECT_EQ(tip.isEmpty() ? shown::Text(shownLabel) : tip, typed);
-}
-
-// Names that hold tags, one of them a picture tag naming a pipe no one should open.
-QStringList NamesWithTags(const UnopenedPipe& pipe)
-{
-    return {QStringLiteral("<img src=\"%1\"> <b>Bold</b> & co").arg(pipe.Path()), QStringLiteral("<b>Bold</b> & co"),
-            QStringLiteral("&amp;"), QStringLiteral("<a href=\"x\">link</a>"), QStringLiteral("<i>starts with a tag")};
 }
 
 // The question the window's "Delete" asks about `name`, read while it is up and answered No.
@@ -46,11 +39,11 @@ void ExpectTheDeleteQuestionShowsTheNameAsTyped(PushButton* cmdDelete, const QSt
 
 }  // namespace
 
-TEST_F(HostileNames, TheGlossaryShowsATermAsTypedInItsLabelAndItsDeleteQuestionAndOpensNothing)
+TEST_F(TaggedNames, TheGlossaryShowsATermAsTypedInItsLabelAndItsDeleteQuestionAndOpensNothing)
 {
     const UnopenedPipe pipe;
     ASSERT_FALSE(InstallFixtureBank(QStringLiteral("terms_bank")).isEmpty());
-    const QStringList names = NamesWithTags(pipe);
+    const QStringList names = shown::TaggedTexts(pipe.Path());
     for (const QString& name : names)
         Execute(QStringLiteral("INSERT INTO Terms (terms, def, chapter) VALUES (?, 'A term.', '')"), {name});
     frmTerms* w = frmTerms::instance();
@@ -64,11 +57,11 @@ TEST_F(HostileNames, TheGlossaryShowsATermAsTypedInItsLabelAndItsDeleteQuestionA
     EXPECT_FALSE(pipe.Opened()) << "a picture tag in a term made the program open the file it names";
 }
 
-TEST_F(HostileNames, TheReviewNotesDeleteQuestionShowsANotesNameAsTypedAndOpensNothing)
+TEST_F(TaggedNames, TheReviewNotesDeleteQuestionShowsANotesNameAsTypedAndOpensNothing)
 {
     const UnopenedPipe pipe;
     ASSERT_FALSE(InstallFixtureBank(QStringLiteral("notes_bank")).isEmpty());
-    const QStringList names = NamesWithTags(pipe);
+    const QStringList names = shown::TaggedTexts(pipe.Path());
     for (const QString& name : names)
         Execute(QStringLiteral("INSERT INTO Recall (Chapter, Time, Count) VALUES (?, 'A note.', '')"), {name});
     frmContents::instance()->cmdReview->Push();
