@@ -80,6 +80,10 @@ TEST(DataShownAsTyped, EveryBoxLabelTipAndRowShowsTheTextWordForWordAndOpensNoth
         EXPECT_EQ(shown::TipOf(tree->viewport(), row.center()), cut);
     }
     EXPECT_FALSE(pipe.Opened()) << "a picture tag in the data made the program open the file it names";
+
+    // A tip keeps the lines and spaces of what it shows.
+    w->lblCut->SetText(QStringLiteral("two  spaces <b>\rsecond line"));
+    EXPECT_EQ(shown::TipOf(w->lblCut->widget()), QStringLiteral("two  spaces <b>\nsecond line"));
 }
 
 // Styled text pasted from another program may name pictures: they are left out, never fetched.
