@@ -21,6 +21,7 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 class QSaveFile;
+class WholeWrites;
 
 class PrinterGraphics : public Graphics {
 public:
@@ -74,8 +75,10 @@ private:
     static void measureTexts(QList<PrintRecord>& records, QList<UnmeasuredText>& texts);
 
     std::unique_ptr<QPrinter> printer_;
-    // A PDF job: the file written beside the chosen one, and the writer drawing into it.
+    // A PDF job: the file written beside the chosen one, every write into it counted, and the
+    // writer drawing into it.
     std::unique_ptr<QSaveFile> pdfFile_;
+    std::unique_ptr<WholeWrites> pdfStream_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
     QPagedPaintDevice* device_ = nullptr;   // what the painter draws on
     QString whyFailed_;                     // the system's reason, when it gave one
