@@ -8,8 +8,8 @@
 // the context is destroyed. Every call is recorded (see PrintRecord).
 //
 // A PDF is written beside its file and put in its place only once written whole: a job that
-// cannot be written (a full disk, a folder that takes no file) leaves what stood there as it was,
-// and Finish() tells the user so.
+// cannot be written whole (a full disk, one that fills midway, a folder that takes no file) leaves
+// what stood there as it was, and Finish() tells the user so, with the system's reason.
 
 #include "framework/Graphics.h"
 #include "framework/printing/PrintRecord.h"
