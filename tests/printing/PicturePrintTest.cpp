@@ -5,9 +5,11 @@
 #include "PrintsFixture.h"
 
 #include "printing/PrintingTexts.h"
+#include "support/OwnAppFolder.h"
 
 #include <QImage>
-#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -16,19 +18,15 @@ protected:
     void SetUp() override
     {
         PrintsTest::SetUp();
-        previousBundle_ = qgetenv("QV_BUNDLE_DIR");
-        QDir app(appFolder_.path());
-        ASSERT_TRUE(app.mkdir(QStringLiteral("Pictures")));
-        QFile::link(QString::fromLocal8Bit(previousBundle_) + QStringLiteral("/Resources"),
-                    app.filePath(QStringLiteral("Resources")));
-        qputenv("QV_BUNDLE_DIR", appFolder_.path().toLocal8Bit());
-        ASSERT_TRUE(WritePicture(app.filePath(QStringLiteral("Pictures/tall.png")), 60, 300));
-        ASSERT_TRUE(WritePicture(app.filePath(QStringLiteral("Pictures/poster.png")), 40, 760));
+        app_ = std::make_unique<OwnAppFolder>();
+        ASSERT_TRUE(app_->Made());
+        ASSERT_TRUE(WritePicture(app_->FilePath(QStringLiteral("Pictures/tall.png")), 60, 300));
+        ASSERT_TRUE(WritePicture(app_->FilePath(QStringLiteral("Pictures/poster.png")), 40, 760));
         // Beside "Pictures", where a stored name must not reach.
-        ASSERT_TRUE(WritePicture(app.filePath(QStringLiteral("secret.png")), 10, 10));
+        ASSERT_TRUE(WritePicture(app_->FilePath(QStringLiteral("secret.png")), 10, 10));
     }
 
-    void TearDown() override { qputenv("QV_BUNDLE_DIR", previousBundle_); }
+    void TearDown() override { app_.reset(); }
 
     static bool WritePicture(const QString& path, int width, int height)
     {
@@ -38,8 +36,7 @@ protected:
     }
 
 private:
-    QTemporaryDir appFolder_;
-    QByteArray previousBundle_;
+    std::unique_ptr<OwnAppFolder> app_;
 };
 
 }  // namespace

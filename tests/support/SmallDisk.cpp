@@ -8,6 +8,7 @@
 
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,7 +68,7 @@ public:
             fill(Folder());
             return true;
         case Kind::RoomForAPart:
-            return true;
+            return leaveRoom(whyNot);
         case Kind::ReadOnly:
             if (::mount(nullptr, QFile::encodeName(Folder()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr)
                 != 0) {
@@ -80,6 +81,26 @@ public:
     }
 
 private:
+    // The disk made the size of what stands on it and the room, in whole pages never more than
+    // the room: a file put there first takes nothing of it.
+    bool leaveRoom(QString* whyNot)
+    {
+        struct statvfs disk {};
+        if (::statvfs(QFile::encodeName(Folder()).constData(), &disk) != 0) {
+            *whyNot = QStringLiteral("cannot read the tmpfs's size: %1").arg(errorText());
+            return false;
+        }
+        const qint64 used = qint64(disk.f_blocks - disk.f_bfree) * qint64(disk.f_frsize);
+        const qint64 size = std::max(kPage, used + room_ / kPage * kPage);
+        const QByteArray options = QByteArrayLiteral("size=") + QByteArray::number(size);
+        if (::mount(nullptr, QFile::encodeName(Folder()).constData(), nullptr, MS_REMOUNT, options.constData())
+            != 0) {
+            *whyNot = QStringLiteral("cannot resize the tmpfs: %1").arg(errorText());
+            return false;
+        }
+        return true;
+    }
+
     QTemporaryDir dir_;
     Kind kind_;
     qint64 room_;

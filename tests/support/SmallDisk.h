@@ -12,7 +12,8 @@ class SmallDisk {
 public:
     enum class Kind { Full, RoomForAPart, ReadOnly };
 
-    // `room` is what a file may still take for RoomForAPart.
+    // `room` is what a file may still take for RoomForAPart once Shrink() made the disk small,
+    // beside the files put there before (on a tmpfs in whole pages, never more than `room`).
     static std::unique_ptr<SmallDisk> Make(Kind kind, QString* whyNot, qint64 room = 16 * 1024);
     virtual ~SmallDisk() = default;
 

@@ -1,6 +1,7 @@
 #include "framework/printing/PrinterGraphics.h"
 
 #include "framework/Dialogs.h"
+#include "framework/printing/WholeWrites.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,11 +51,13 @@ QPagedPaintDevice* PrinterGraphics::openDevice()
     const QString path = printer_->outputFileName();
     fileStoodThere_ = QFileInfo::exists(path);
     pdfFile_ = std::make_unique<QSaveFile>(path);
-    if (!pdfFile_->open(QIODevice::WriteOnly)) {
+    if (!pdfFile_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         whyFailed_ = pdfFile_->errorString();
         return nullptr;
     }
-    pdfWriter_ = std::make_unique<QPdfWriter>(pdfFile_.get());
+    pdfStream_ = std::make_unique<WholeWrites>(pdfFile_.get());
+    pdfStream_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    pdfWriter_ = std::make_unique<QPdfWriter>(pdfStream_.get());
     QPageLayout layout = printer_->pageLayout();
     layout.setMode(QPageLayout::FullPageMode);
     pdfWriter_->setPageLayout(layout);
@@ -132,12 +135,13 @@ bool PrinterGraphics::handOver()
     pdfWriter_.reset();
     if (!pdfFile_)
         return !failed_;
-    // What is still buffered is written first: the commit would take a failed last write for a
-    // whole file. A file not committed is removed.
-    const bool written = !failed_ && pdfFile_->flush() && pdfFile_->commit();
+    // What is still gathered is written first, every byte counted: the commit would take a failed
+    // or short last write for a whole file. A file not committed is removed.
+    const bool written = !failed_ && pdfStream_->Flush() && pdfFile_->commit();
     if (!written && whyFailed_.isEmpty())
-        whyFailed_ = pdfFile_->errorString();
+        whyFailed_ = pdfStream_ && pdfStream_->Failed() ? pdfStream_->WhyFailed() : pdfFile_->errorString();
     failed_ = !written;
+    pdfStream_.reset();
     pdfFile_.reset();
     return written;
 }

@@ -8,8 +8,8 @@
 // the context is destroyed. Every call is recorded (see PrintRecord).
 //
 // A PDF is written beside its file and put in its place only once written whole: a job that
-// cannot be written (a full disk, a folder that takes no file) leaves what stood there as it was,
-// and Finish() tells the user so.
+// cannot be written whole (a full disk, one that fills midway, a folder that takes no file) leaves
+// what stood there as it was, and Finish() tells the user so, with the system's reason.
 
 #include "framework/Graphics.h"
 #include "framework/printing/PrintRecord.h"
@@ -21,6 +21,7 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 class QSaveFile;
+class WholeWrites;
 
 class PrinterGraphics : public Graphics {
 public:
@@ -74,8 +75,10 @@ private:
     static void measureTexts(QList<PrintRecord>& records, QList<UnmeasuredText>& texts);
 
     std::unique_ptr<QPrinter> printer_;
-    // A PDF job: the file written beside the chosen one, and the writer drawing into it.
+    // A PDF job: the file written beside the chosen one, every write into it counted, and the
+    // writer drawing into it.
     std::unique_ptr<QSaveFile> pdfFile_;
+    std::unique_ptr<WholeWrites> pdfStream_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
     QPagedPaintDevice* device_ = nullptr;   // what the painter draws on
     QString whyFailed_;                     // the system's reason, when it gave one

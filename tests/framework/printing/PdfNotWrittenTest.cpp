@@ -4,10 +4,9 @@
 
 #include "PrintFixture.h"
 
-#include "support/SmallDisk.h"
+#include "support/PdfOnSmallDisk.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <ostream>
 
@@ -35,14 +34,6 @@ const Case kCases[] = {
     {"read_only_folder_over_a_file", SmallDisk::Kind::ReadOnly, true, 1},
 };
 
-const QByteArray kEarlierPrint = QByteArrayLiteral("%PDF-1.4 an earlier print");
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class PdfNotWritten : public PrintToPdf, public ::testing::WithParamInterface<Case> {};
@@ -50,18 +41,10 @@ class PdfNotWritten : public PrintToPdf, public ::testing::WithParamInterface<Ca
 TEST_P(PdfNotWritten, IsToldAndLeavesNoFileAsIfPrinted)
 {
     QString whyNot;
-    const std::unique_ptr<SmallDisk> disk = SmallDisk::Make(GetParam().disk, &whyNot);
-    if (!disk)
+    const std::unique_ptr<PdfOnSmallDisk> pdf = PdfOnSmallDisk::Make(GetParam().disk, GetParam().fileBefore, &whyNot);
+    if (!pdf)
         GTEST_SKIP() << "cannot be made here: " << whyNot.toStdString();
-    const QString path = QDir(disk->Folder()).filePath(QStringLiteral("test.pdf"));
-    if (GetParam().fileBefore) {
-        QFile earlier(path);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        ASSERT_EQ(earlier.write(kEarlierPrint), kEarlierPrint.size());
-    }
-    if (!disk->Shrink(&whyNot))
-        GTEST_SKIP() << "cannot be made here: " << whyNot.toStdString();
-    const QStringList before = QDir(disk->Folder()).entryList(QDir::Files | QDir::Hidden);
+    const QString path = pdf->Path();
 
     Responder().QueuePrintToPdf(path);
     std::unique_ptr<PrinterGraphics> g = Printing::OpenPrinterGraphics();
@@ -83,8 +66,8 @@ TEST_P(PdfNotWritten, IsToldAndLeavesNoFileAsIfPrinted)
     EXPECT_EQ(told.first().contains(QStringLiteral("The file that was there before is left as it was.")),
               GetParam().fileBefore);
     EXPECT_TRUE(PrintJobs::LastJobOutputFile().isEmpty()) << "no file is claimed";
-    EXPECT_EQ(QDir(disk->Folder()).entryList(QDir::Files | QDir::Hidden), before) << "no partial file is left";
-    EXPECT_EQ(bytesOf(path), GetParam().fileBefore ? kEarlierPrint : QByteArray());
+    EXPECT_EQ(pdf->Files().toStdString(), pdf->FilesBefore().toStdString()) << "no partial file is left";
+    EXPECT_TRUE(pdf->EarlierPrintKept());
 
     // Told once: the context released afterwards says nothing more.
     g.reset();
