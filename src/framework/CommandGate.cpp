@@ -505,8 +505,9 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     Gate& g = gate();
     auto batch = std::make_shared<held::Batch>();
     batch->atStart = atStart;
-    // What came while it worked waited for it; so did what waited its turn behind the piece that
-    // started it and came due meanwhile: the user gave it while the command would have worked.
+    // What came while it worked waited for it; so did what waited behind the piece that started
+    // it and came due meanwhile: the user gave it while the command would have worked, and it is
+    // held to this command, whatever command it waited for before.
     const std::uint64_t since = g.arrivalsAtStart;
     UserPace pace = g.pace;
     bool dueMeanwhile = g.startedByAPiece;
@@ -517,7 +518,7 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
             dueMeanwhile = due <= now;
             pace.Given(piece.stamp, due);
         }
-        if (!piece.batch && (dueMeanwhile || piece.arrival > since) && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
+        if ((dueMeanwhile || (!piece.batch && piece.arrival > since)) && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
             piece.batch = batch;
     });
     if (windowclock::KeepsItsOwnQueue()) {

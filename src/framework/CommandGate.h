@@ -20,7 +20,8 @@
 // long after the one before it as the user gave it, by the window system's stamps
 // (framework/UserPace.h). Qt then handles each as it stands: routing under the pointer, the focus,
 // shortcuts, popups and their keys, modal blocking, double-clicks, drags, and every gesture a
-// widget times by the clock. A piece that starts a command holds the rest again. Input given
+// widget times by the clock. A piece that starts a command holds the rest again: what comes due
+// while that command works waited for it, whatever command it waited for before. Input given
 // after the command while pieces still wait takes its turn behind them (framework/HeldPieces.h). A
 // window the user activates while the command works takes its place among the pieces given
 // before it. The path is one for every window system: X11 keeps the input a command holds in a
