@@ -13,11 +13,16 @@
 #include "support/RealInput.h"
 
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QStringList>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class HeldAcrossACommandsEdgeTest : public DrillTest {
 public:
@@ -122,6 +127,112 @@ TEST_F(HeldAcrossACommandsEdgeTest, AClickBehindAHeldPieceThatPrintsIsHeldToTheP
             }
         }
         ASSERT_TRUE(outcomes[true]) << "no print outlasted the click";
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+namespace {
+
+// Runs `act` on the contextual menu once one is up, from its own loop as the user meets it there;
+// a menu still up after that, or one that stays up longer than a user would wait, is closed so
+// that the test goes on and fails instead of hanging.
+class WhenAMenuIsUp {
+public:
+    explicit WhenAMenuIsUp(std::function<void(QMenu*)> act)
+        : act_(std::move(act))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
+        poll_.start(10);
+    }
+    bool Met() const { return met_; }
+    bool StayedUp() const { return stayedUp_; }
+
+private:
+    void poll()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (!upFor_.isValid())
+            upFor_.start();
+        if (act_) {
+            met_ = true;
+            std::exchange(act_, {})(menu);
+        } else if (upFor_.elapsed() > kLongestWaitMs) {
+            stayedUp_ = true;
+            menu->close();
+        }
+    }
+
+    static constexpr qint64 kLongestWaitMs = 5000;
+    std::function<void(QMenu*)> act_;
+    QTimer poll_;
+    QElapsedTimer upFor_;
+    bool met_ = false;
+    bool stayedUp_ = false;
+};
+
+QAction* SelectAllIn(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Select All")))
+            return action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// While the hub's statistics work the student right-clicks the unlocked question's text and,
+// without waiting, picks "Select All" where it comes (or presses Escape) and types "x". The menu
+// comes up once the statistics are over and takes what the student gave after the right-click, as
+// it would have right after them: it closes, and "x" replaces the question or goes into it.
+TEST_F(HeldAcrossACommandsEdgeTest, AMenuAHeldRightClickOpensTakesTheInputGivenAfterIt)
+{
+    enum class Then { SelectAll, Escape };
+    for (const Then then : {Then::SelectAll, Then::Escape}) {
+        SCOPED_TRACE(then == Then::SelectAll ? "Select All" : "Escape");
+        std::string outcomes[2];   // given once the statistics are over; held behind them
+        QPoint selectAll;          // on the screen, as the menu given once they are over showed it
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held behind the hub's statistics" : "given once they are over");
+            frmMain* w = DrillBesideTheHub(true);
+            ASSERT_TRUE(w);
+            QTextEdit* edit = EditorOf(w->txtQuestion);
+            ASSERT_TRUE(edit);
+            const QPoint spot = BeforeCharacter(edit, 3);
+            const auto pick = [&](QWidget* onTop) {
+                if (then == Then::SelectAll)
+                    real::ClickAtScreen(onTop, selectAll, 300);
+                else
+                    real::Key(onTop, Qt::Key_Escape);
+                real::Type(w->host(), QStringLiteral("x"));
+            };
+            std::unique_ptr<WhenAMenuIsUp> menu;
+            if (held) {
+                ASSERT_FALSE(selectAll.isNull());
+                menu = std::make_unique<WhenAMenuIsUp>(nullptr);
+                GiveBesideTheHubsStatistics(true, [&] {
+                    real::RightClick(edit->viewport(), real::kOnItsOwn, spot);
+                    pick(w->host());
+                });
+            } else {
+                GiveBesideTheHubsStatistics(false, [] {});
+                menu = std::make_unique<WhenAMenuIsUp>([&](QMenu* up) {
+                    QAction* item = SelectAllIn(up);
+                    ASSERT_TRUE(item);
+                    selectAll = up->mapToGlobal(up->actionGeometry(item).center());
+                    pick(up);
+                });
+                real::RightClick(edit->viewport(), real::kOnItsOwn, spot);
+                EXPECT_TRUE(menu->Met()) << "the menu came up";
+            }
+            RuleSettle();
+            EXPECT_FALSE(menu->StayedUp()) << "the menu closed";
+            EXPECT_FALSE(QApplication::activePopupWidget());
+            outcomes[held] = w->txtQuestion->Text().toStdString();
+            RuleCloseAll();
+        }
         EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
