@@ -79,6 +79,7 @@ struct Gate {
     std::uint64_t arrivalsAtStart = 0;   // the pieces that had come when it began
     bool startedByAPiece = false;        // a piece given back started it
     int loopLevelAtStart = 0;            // the event loops running when it began
+    bool yielded = false;                // it yielded: input given meanwhile waited for it
     std::deque<Deferred> deferred;
     std::vector<const QObject*> draining;   // levels whose deferred work runs now
     bool deliveryPosted = false;
@@ -530,8 +531,9 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     auto batch = std::make_shared<held::Batch>();
     batch->atStart = atStart;
     // What came while it worked waited for it; so did what waited behind the piece that started
-    // it and came due meanwhile: the user gave it while the command would have worked, and it is
-    // held to this command, whatever command it waited for before.
+    // it and came due meanwhile: the user gave it while the command would have worked. Where the
+    // command yielded, that input would have waited for it: it is held to this command, whatever
+    // command it waited for before.
     const std::uint64_t since = g.arrivalsAtStart;
     UserPace pace = g.pace;
     bool dueMeanwhile = g.startedByAPiece;
@@ -542,7 +544,8 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
             dueMeanwhile = due <= now;
             pace.Given(piece.stamp, due);
         }
-        if ((dueMeanwhile || (!piece.batch && piece.arrival > since)) && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
+        const bool waitedForIt = dueMeanwhile ? g.yielded || !piece.batch : !piece.batch && piece.arrival > since;
+        if (waitedForIt && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
             piece.batch = batch;
     });
     if (windowclock::KeepsItsOwnQueue()) {
@@ -868,6 +871,7 @@ void beginWork(const QObject* level)
         g.arrivalsAtStart = g.pieces.Arrivals();
         g.startedByAPiece = g.giving;
         g.loopLevelAtStart = QThread::currentThread()->loopLevel();
+        g.yielded = false;
         // What the program brought forward before is told by now; what this command brings
         // forward is its own.
         if (!g.giving && g.pieces.Empty())
@@ -1035,6 +1039,7 @@ Yielding::Yielding()
     : level_(levels::Current())
 {
     beginWork(level_);
+    gate().yielded = true;
     busy::ShowIfLong();
 }
 

@@ -236,3 +236,34 @@ TEST_F(HeldAcrossACommandsEdgeTest, AMenuAHeldRightClickOpensTakesTheInputGivenA
         EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
+
+// The student double-clicks a word of the unlocked question as the hub's statistics end: the
+// first click waits for them, the second comes after. The two are one double-click, as both given
+// after the statistics are: the word is selected, and the letter typed next replaces it.
+TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickAcrossACommandsEndSelectsTheWord)
+{
+    std::string outcomes[2];   // both clicks given once the statistics are over; the first held
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "the first click held behind the hub's statistics" : "both given once they are over");
+        frmMain* w = DrillBesideTheHub(true);
+        ASSERT_TRUE(w);
+        QTextEdit* edit = EditorOf(w->txtQuestion);
+        ASSERT_TRUE(edit);
+        const QPoint word = BeforeCharacter(edit, 6);
+        const std::function<void()> firstClick = [&] { real::Click(edit->viewport(), real::kOnItsOwn, word); };
+        {
+            const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
+            GiveBesideTheHubsStatistics(held, held ? firstClick : [] {});
+            if (!held)
+                firstClick();
+            real::Click(edit->viewport(), 150, word);
+            real::Type(w->host(), QStringLiteral("x"));
+        }
+        RuleSettle();
+        real::Pump();
+        outcomes[held] = w->txtQuestion->Text().toStdString();
+        RuleCloseAll();
+    }
+    EXPECT_EQ(outcomes[false].rfind("What x ", 0), 0u) << outcomes[false];
+    EXPECT_EQ(outcomes[true], outcomes[false]);
+}
