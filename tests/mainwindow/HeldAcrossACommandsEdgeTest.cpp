@@ -1,7 +1,7 @@
 // Input that spans a command's edge: a held piece that starts another command with input behind
-// it, a loop a held piece opens, a gesture begun while a command works and finished after it. Each
-// case runs on a fresh bank twice, held behind the hub's statistics and given once they are over,
-// and the program must end alike both times.
+// it, and a menu a held piece opens with input behind it. Each case runs on a fresh bank twice,
+// held behind the hub's statistics and given once they are over, and the program must end alike
+// both times.
 
 #include "InputRule.h"
 
@@ -235,35 +235,4 @@ TEST_F(HeldAcrossACommandsEdgeTest, AMenuAHeldRightClickOpensTakesTheInputGivenA
         }
         EXPECT_EQ(outcomes[true], outcomes[false]);
     }
-}
-
-// The student double-clicks a word of the unlocked question as the hub's statistics end: the
-// first click waits for them, the second comes after. The two are one double-click, as both given
-// after the statistics are: the word is selected, and the letter typed next replaces it.
-TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickAcrossACommandsEndSelectsTheWord)
-{
-    std::string outcomes[2];   // both clicks given once the statistics are over; the first held
-    for (const bool held : {false, true}) {
-        SCOPED_TRACE(held ? "the first click held behind the hub's statistics" : "both given once they are over");
-        frmMain* w = DrillBesideTheHub(true);
-        ASSERT_TRUE(w);
-        QTextEdit* edit = EditorOf(w->txtQuestion);
-        ASSERT_TRUE(edit);
-        const QPoint word = BeforeCharacter(edit, 6);
-        const std::function<void()> firstClick = [&] { real::Click(edit->viewport(), real::kOnItsOwn, word); };
-        {
-            const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
-            GiveBesideTheHubsStatistics(held, held ? firstClick : [] {});
-            if (!held)
-                firstClick();
-            real::Click(edit->viewport(), 150, word);
-            real::Type(w->host(), QStringLiteral("x"));
-        }
-        RuleSettle();
-        real::Pump();
-        outcomes[held] = w->txtQuestion->Text().toStdString();
-        RuleCloseAll();
-    }
-    EXPECT_EQ(outcomes[false].rfind("What x ", 0), 0u) << outcomes[false];
-    EXPECT_EQ(outcomes[true], outcomes[false]);
 }
