@@ -458,8 +458,7 @@ QTimer* pacer()
     return timer;
 }
 
-// The next piece comes on a pass of the loop of its own, when the user's pace has it due. Nothing
-// is given while a command works: its end starts the pace again.
+// The next piece comes on a pass of the loop of its own, when the user's pace has it due.
 void startThePacer()
 {
     const Gate& g = gate();
@@ -467,6 +466,8 @@ void startThePacer()
     pacer()->start(int(std::clamp<qint64>(due - machineMs(), 0, std::numeric_limits<int>::max())));
 }
 
+// Nothing is given while a command works (but in a menu a held piece opened): its end starts the
+// pace again.
 void scheduleTheNextPiece()
 {
     const Gate& g = gate();
