@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -77,6 +78,8 @@ struct Gate {
     std::shared_ptr<const changes::Snapshot> atStart;   // the screen when the outermost one began
     std::uint64_t arrivalsAtStart = 0;   // the pieces that had come when it began
     bool startedByAPiece = false;        // a piece given back started it
+    int loopLevelAtStart = 0;            // the event loops running when it began
+    bool yielded = false;                // it yielded: input given meanwhile waited for it
     std::deque<Deferred> deferred;
     std::vector<const QObject*> draining;   // levels whose deferred work runs now
     bool deliveryPosted = false;
@@ -121,6 +124,22 @@ int workInProgress()
 {
     const QHash<const QObject*, int>& working = gate().working;
     return std::accumulate(working.cbegin(), working.cend(), 0);
+}
+
+// A loop that the command a held piece started runs, and that is no box: a contextual menu's. Qt
+// hands such a menu the input the user gave after it, as it would have waited in Qt's queue while
+// the menu came up: the pieces that wait go on being given in its loop.
+bool inAMenuAHeldPieceOpened()
+{
+    const Gate& g = gate();
+    return g.startedByAPiece && workInProgress() > 0 && !loop::Yielding() && QApplication::activePopupWidget()
+        && !QApplication::activeModalWidget() && QThread::currentThread()->loopLevel() > g.loopLevelAtStart;
+}
+
+// Whether the user's input waits for a command now.
+bool inputWaitsForACommand()
+{
+    return workInProgress() > 0 && !inAMenuAHeldPieceOpened();
 }
 
 bool commandHolds(const QObject* level)
@@ -236,7 +255,7 @@ public:
         if (windowclock::KeepsItsOwnQueue())
             toTheWindowTypedTo(event);
         // A box the command waits in takes its own input.
-        if (CommandWorking()) {
+        if (inputWaitsForACommand()) {
             if (blockedBeforeABoxOnX(event, stamp))
                 input::TellDropped(*event, DropReason::BlockedByItsBox);
             return Give(event, nullptr);
@@ -439,15 +458,22 @@ QTimer* pacer()
     return timer;
 }
 
-// The next piece comes on a pass of the loop of its own, when the user's pace has it due. Nothing
-// is given while a command works: its end starts the pace again.
+// The next piece comes on a pass of the loop of its own, when the user's pace has it due.
+void startThePacer()
+{
+    const Gate& g = gate();
+    const qint64 due = g.pieces.Empty() ? 0 : g.pace.DueFor(g.pieces.Front().stamp);
+    pacer()->start(int(std::clamp<qint64>(due - machineMs(), 0, std::numeric_limits<int>::max())));
+}
+
+// Nothing is given while a command works (but in a menu a held piece opened): its end starts the
+// pace again.
 void scheduleTheNextPiece()
 {
     const Gate& g = gate();
-    if ((g.pieces.Empty() && !g.takeUpFromX) || CommandWorking())
+    if ((g.pieces.Empty() && !g.takeUpFromX) || inputWaitsForACommand())
         return;
-    const qint64 due = g.pieces.Empty() ? 0 : g.pace.DueFor(g.pieces.Front().stamp);
-    pacer()->start(int(std::clamp<qint64>(due - machineMs(), 0, std::numeric_limits<int>::max())));
+    startThePacer();
 }
 
 // X11: the input X held for a command reaches Qt on its next pass; the pieces go by its stamps
@@ -461,12 +487,12 @@ void takeUpWhatXHeld()
 void giveTheNextPiece()
 {
     Gate& g = gate();
-    if (g.giving || CommandWorking())
+    if ((g.giving || CommandWorking()) && !inAMenuAHeldPieceOpened())
         return;
     const QScopedValueRollback<bool> giving(g.giving, true);
     if (std::exchange(g.takeUpFromX, false))
         takeUpWhatXHeld();
-    if (g.pieces.Empty() || CommandWorking())
+    if (g.pieces.Empty() || inputWaitsForACommand())
         return;
     if (g.pace.DueFor(g.pieces.Front().stamp) > machineMs()) {
         g.giving = false;
@@ -474,7 +500,7 @@ void giveTheNextPiece()
         return;
     }
     measureWhatCommandsChanged();
-    if (CommandWorking() || g.pieces.Empty())
+    if (inputWaitsForACommand() || g.pieces.Empty())
         return;   // a follow-up that ran to its end waits in a box
     held::Piece piece = g.pieces.TakeFront();
     g.lastGivenWaited = piece.batch != nullptr;
@@ -505,8 +531,10 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     Gate& g = gate();
     auto batch = std::make_shared<held::Batch>();
     batch->atStart = atStart;
-    // What came while it worked waited for it; so did what waited its turn behind the piece that
-    // started it and came due meanwhile: the user gave it while the command would have worked.
+    // What came while it worked waited for it; so did what waited behind the piece that started
+    // it and came due meanwhile: the user gave it while the command would have worked. Where the
+    // command yielded, that input would have waited for it: it is held to this command, whatever
+    // command it waited for before.
     const std::uint64_t since = g.arrivalsAtStart;
     UserPace pace = g.pace;
     bool dueMeanwhile = g.startedByAPiece;
@@ -517,7 +545,8 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
             dueMeanwhile = due <= now;
             pace.Given(piece.stamp, due);
         }
-        if (!piece.batch && (dueMeanwhile || piece.arrival > since) && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
+        const bool waitedForIt = dueMeanwhile ? g.yielded || !piece.batch : !piece.batch && piece.arrival > since;
+        if (waitedForIt && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
             piece.batch = batch;
     });
     if (windowclock::KeepsItsOwnQueue()) {
@@ -560,13 +589,16 @@ void noteBoxShown(QObject* shown)
 }
 
 // A window shown while pieces are given back comes in front by the program's doing; a popup gives
-// the window it drops over back when it closes.
+// the window it drops over back when it closes. A menu a held piece opens takes the pieces after
+// it in its own loop, if it runs one.
 void noteShownWhileGivingBack(QObject* shown)
 {
     auto* widget = qobject_cast<QWidget*>(shown);
     if (!widget || !widget->isWindow() || !HeldInputWaits())
         return;
     if (widget->windowType() == Qt::Popup) {
+        if (gate().giving && !gate().pieces.Empty())
+            startThePacer();
         if (QWidget* under = QApplication::activeWindow())
             ActivationAsked(under->windowHandle());
     }
@@ -839,6 +871,8 @@ void beginWork(const QObject* level)
         g.atStart = std::make_shared<const changes::Snapshot>(changes::Take(g.pressing));
         g.arrivalsAtStart = g.pieces.Arrivals();
         g.startedByAPiece = g.giving;
+        g.loopLevelAtStart = QThread::currentThread()->loopLevel();
+        g.yielded = false;
         // What the program brought forward before is told by now; what this command brings
         // forward is its own.
         if (!g.giving && g.pieces.Empty())
@@ -1006,6 +1040,7 @@ Yielding::Yielding()
     : level_(levels::Current())
 {
     beginWork(level_);
+    gate().yielded = true;
     busy::ShowIfLong();
 }
 

@@ -10,6 +10,7 @@
 #include "InputRule.h"
 
 #include "framework/CommandGate.h"
+#include "framework/WindowHost.h"
 #include "mainwindow/EditState.h"
 #include "support/InputAtYield.h"
 #include "support/RealInput.h"

@@ -1,0 +1,238 @@
+// Input that spans a command's edge: a held piece that starts another command with input behind
+// it, and a menu a held piece opens with input behind it. Each case runs on a fresh bank twice,
+// held behind the hub's statistics and given once they are over, and the program must end alike
+// both times.
+
+#include "InputRule.h"
+
+#include "framework/WindowHost.h"
+#include "printing/PrintCentreFixture.h"
+#include "printing/PrintWalk.h"
+#include "support/InputAtYield.h"
+#include "support/PrintedJob.h"
+#include "support/RealInput.h"
+
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QStringList>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+class HeldAcrossACommandsEdgeTest : public DrillTest {
+public:
+    // The answer memories of the questions that keep any, as a second program reads them from the
+    // bank.
+    static std::string Memories()
+    {
+        return Column(QStringLiteral("SELECT ID || '/' || ifnull(X, '') || '/' || ifnull(Snoop, '') || '/' || ifnull(Remember, '') AS M "
+                                     "FROM Questions WHERE ifnull(X, '') || ifnull(Snoop, '') || ifnull(Remember, '') <> '' ORDER BY ID"),
+                      QStringLiteral("M"))
+            .join(QLatin1Char(' '))
+            .toStdString();
+    }
+};
+
+// The bank's questions copied over `doublings` times: a print of them all takes a while.
+void LengthenTheBank(int doublings)
+{
+    for (int i = 0; i < doublings; ++i) {
+        BankTest::Execute(QStringLiteral("INSERT INTO Questions (Chapter, Call, Question, Answer, A, B, C, D) "
+                                          "SELECT Chapter, Call, Question, Answer, A, B, C, D FROM Questions"));
+    }
+}
+
+// The main window on the second question: "Build Test" (clicked, or Return on it) prints the whole
+// bank and walks the main window back to its first question; choice A clicked 100 ms after it comes while the print walks and is dropped,
+// as the print moved the question. Held behind the hub's statistics, both wait: the click still
+// comes while the print works, and is held to what the print changed, not the statistics.
+TEST_F(HeldAcrossACommandsEdgeTest, AClickBehindAHeldPieceThatPrintsIsHeldToThePrint)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmBuild*)> print;
+    } rows[] = {
+        {"a click on Build Test", [](frmBuild* centre) { real::Click(centre->cmdBuild); }},
+        {"Return on Build Test", [](frmBuild* centre) { real::Key(centre->host(), Qt::Key_Return); }},
+    };
+    constexpr qint64 kPrintOutlastsMs = 300;   // well past the click's 100 ms
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Given once the statistics are over; held behind them. Empty: the print was over before
+        // the click came due, and runs again on a longer bank.
+        std::optional<std::string> outcomes[2];
+        for (int doublings = 7; doublings <= 11 && !outcomes[true]; doublings += 2) {
+            for (const bool held : {false, true}) {
+                SCOPED_TRACE(held ? "held behind the hub's statistics" : "given once they are over");
+                ASSERT_FALSE(InstallFixtureBank(QStringLiteral("drill_bank")).isEmpty());
+                LengthenTheBank(doublings);
+                frmMain* w = Launch(QStringLiteral("All"));
+                ASSERT_TRUE(w);
+                frmContents::instance()->Show();
+                w->Show();
+                RuleSettle();
+                real::Click(w->cmdNext);
+                real::Click(w->cmdBuild);
+                RuleSettle();
+                ASSERT_TRUE(frmBuild::exists());
+                frmBuild* centre = frmBuild::instance();
+                real::Click(centre->optNoAnswers);
+                centre->cmdBuild->SetFocus();
+                RuleSettle();
+                ASSERT_EQ(w->txtSet->Text(), QStringLiteral("2"));
+                QueuePdf();
+                const std::string memoriesBefore = Memories();
+                const int jobs = PrintJobs::FinishedCount();
+                bool printOutlasted = true;
+                if (held) {
+                    ListBox* list = frmContents::instance()->List1;
+                    const QPoint airway = ListRowPoint(list, QStringLiteral("Airway"));
+                    InputAtYield input([&] {
+                        real::Release(ListViewport(list), airway);
+                        row.print(centre);
+                        real::Pause(100);
+                        real::Click(w->optA);
+                    });
+                    QElapsedTimer printing;
+                    input.Then([&] { return printing::SetWalk::InProgress(); }, [&] { printing.start(); });
+                    input.Then([&] { return printing::SetWalk::InProgress() && printing.elapsed() > kPrintOutlastsMs; }, [] {});
+                    real::Press(ListViewport(list), real::kOnItsOwn, airway);
+                    RuleSettle();
+                    printOutlasted = input.SentAll();
+                } else {
+                    GiveBesideTheHubsStatistics(false, [] {});
+                    const InputAtYield input([&] {
+                        real::Pause(100);
+                        real::Click(w->optA);
+                    });
+                    row.print(centre);
+                    EXPECT_TRUE(input.Sent()) << "the print yielded";
+                }
+                RuleSettle();
+                EXPECT_EQ(PrintJobs::FinishedCount(), jobs + 1) << "the print ran";
+                if (printOutlasted) {
+                    EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1")) << "the print left the first question";
+                    EXPECT_EQ(Memories(), memoriesBefore) << "no answer stored";
+                    outcomes[held] = (QStringList{w->txtSet->Text(), QString::number(w->optA->Value())} + Counters(w))
+                                         .join(QLatin1Char(' '))
+                                         .toStdString()
+                                     + ' ' + Memories();
+                }
+                RuleCloseAll();
+            }
+        }
+        ASSERT_TRUE(outcomes[true]) << "no print outlasted the click";
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+namespace {
+
+// Runs `act` on the contextual menu once one is up, from its own loop as the user meets it there;
+// a menu still up after that, or one that stays up longer than a user would wait, is closed so
+// that the test goes on and fails instead of hanging.
+class WhenAMenuIsUp {
+public:
+    explicit WhenAMenuIsUp(std::function<void(QMenu*)> act)
+        : act_(std::move(act))
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
+        poll_.start(10);
+    }
+    bool Met() const { return met_; }
+    bool StayedUp() const { return stayedUp_; }
+
+private:
+    void poll()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (!upFor_.isValid())
+            upFor_.start();
+        if (act_) {
+            met_ = true;
+            std::exchange(act_, {})(menu);
+        } else if (upFor_.elapsed() > kLongestWaitMs) {
+            stayedUp_ = true;
+            menu->close();
+        }
+    }
+
+    static constexpr qint64 kLongestWaitMs = 5000;
+    std::function<void(QMenu*)> act_;
+    QTimer poll_;
+    QElapsedTimer upFor_;
+    bool met_ = false;
+    bool stayedUp_ = false;
+};
+
+QAction* SelectAllIn(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Select All")))
+            return action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// While the hub's statistics work the student right-clicks the unlocked question's text and,
+// without waiting, picks "Select All" where it comes (or presses Escape) and types "x". The menu
+// comes up once the statistics are over and takes what the student gave after the right-click, as
+// it would have right after them: it closes, and "x" replaces the question or goes into it.
+TEST_F(HeldAcrossACommandsEdgeTest, AMenuAHeldRightClickOpensTakesTheInputGivenAfterIt)
+{
+    enum class Then { SelectAll, Escape };
+    for (const Then then : {Then::SelectAll, Then::Escape}) {
+        SCOPED_TRACE(then == Then::SelectAll ? "Select All" : "Escape");
+        std::string outcomes[2];   // given once the statistics are over; held behind them
+        QPoint selectAll;          // on the screen, as the menu given once they are over showed it
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held behind the hub's statistics" : "given once they are over");
+            frmMain* w = DrillBesideTheHub(true);
+            ASSERT_TRUE(w);
+            QTextEdit* edit = EditorOf(w->txtQuestion);
+            ASSERT_TRUE(edit);
+            const QPoint spot = BeforeCharacter(edit, 3);
+            const auto pick = [&](QWidget* onTop) {
+                if (then == Then::SelectAll)
+                    real::ClickAtScreen(onTop, selectAll, 300);
+                else
+                    real::Key(onTop, Qt::Key_Escape);
+                real::Type(w->host(), QStringLiteral("x"));
+            };
+            std::unique_ptr<WhenAMenuIsUp> menu;
+            if (held) {
+                ASSERT_FALSE(selectAll.isNull());
+                menu = std::make_unique<WhenAMenuIsUp>(nullptr);
+                GiveBesideTheHubsStatistics(true, [&] {
+                    real::RightClick(edit->viewport(), real::kOnItsOwn, spot);
+                    pick(w->host());
+                });
+            } else {
+                GiveBesideTheHubsStatistics(false, [] {});
+                menu = std::make_unique<WhenAMenuIsUp>([&](QMenu* up) {
+                    QAction* item = SelectAllIn(up);
+                    ASSERT_TRUE(item);
+                    selectAll = up->mapToGlobal(up->actionGeometry(item).center());
+                    pick(up);
+                });
+                real::RightClick(edit->viewport(), real::kOnItsOwn, spot);
+                EXPECT_TRUE(menu->Met()) << "the menu came up";
+            }
+            RuleSettle();
+            EXPECT_FALSE(menu->StayedUp()) << "the menu closed";
+            EXPECT_FALSE(QApplication::activePopupWidget());
+            outcomes[held] = w->txtQuestion->Text().toStdString();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
