@@ -23,8 +23,10 @@ TEST(UserPace, EachPieceComesAsLongAfterTheOneBeforeAsTheUserGaveIt)
         {"a long pause with a button down, whole", [](UserPace& p) { p.ButtonsDown(true); }, 7000, kGivenAt + 2000},
         {"a long pause with a key down, whole", [](UserPace& p) { p.KeyPressed(Qt::Key_Shift); }, 7000, kGivenAt + 2000},
         {"a key let up again, cut", [](UserPace& p) { p.KeyPressed(Qt::Key_A); p.KeyReleased(Qt::Key_A); }, 7000, kGivenAt + longest},
-        {"a key down whose window lost the focus, cut", [](UserPace& p) { p.KeyPressed(Qt::Key_A); p.FocusLeft(); }, 7000, kGivenAt + longest},
-        {"a button down whose window lost the focus, cut", [](UserPace& p) { p.ButtonsDown(true); p.FocusLeft(); }, 7000, kGivenAt + longest},
+        {"a key down whose window lost the focus, cut",
+         [](UserPace& p) { p.KeyPressed(Qt::Key_A); p.FocusLeft(); }, 7000, kGivenAt + longest},
+        {"a button down whose window lost the focus, cut",
+         [](UserPace& p) { p.ButtonsDown(true); p.FocusLeft(); }, 7000, kGivenAt + longest},
         // Alt+Tab: the window manager took Alt's release; the click after it says Alt is not held.
         {"Alt's release taken by the window manager, then a click without Alt, cut",
          [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); p.ModifiersHeld(Qt::NoModifier); }, 7000, kGivenAt + longest},
