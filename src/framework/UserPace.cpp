@@ -45,6 +45,8 @@ void UserPace::ModifiersHeld(Qt::KeyboardModifiers modifiers, int ownKey)
         {Qt::Key_Control, Qt::ControlModifier},
         {Qt::Key_Alt, Qt::AltModifier},
         {Qt::Key_Meta, Qt::MetaModifier},
+        {Qt::Key_Super_L, Qt::MetaModifier},
+        {Qt::Key_Super_R, Qt::MetaModifier},
     };
     for (const auto& m : kModifierKeys) {
         if (m.key != ownKey && !(modifiers & m.modifier))

@@ -30,6 +30,8 @@ TEST(UserPace, EachPieceComesAsLongAfterTheOneBeforeAsTheUserGaveIt)
         // Alt+Tab: the window manager took Alt's release; the click after it says Alt is not held.
         {"Alt's release taken by the window manager, then a click without Alt, cut",
          [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); p.ModifiersHeld(Qt::NoModifier); }, 7000, kGivenAt + longest},
+        {"the Super key's release taken by the desktop, then a key without Meta, cut",
+         [](UserPace& p) { p.KeyPressed(Qt::Key_Super_L); p.ModifiersHeld(Qt::NoModifier, Qt::Key_X); }, 7000, kGivenAt + longest},
         {"Alt held through a click with Alt, whole",
          [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); p.ModifiersHeld(Qt::AltModifier); }, 7000, kGivenAt + 2000},
         // X11 stamps a key with the modifiers held before it: Alt's own press leaves Alt out.
