@@ -399,6 +399,10 @@ private:
             else
                 pace.KeyReleased(key->key);
         }
+        if (event->type == P::Mouse || event->type == P::Key || event->type == P::Wheel) {
+            const int ownKey = event->type == P::Key ? static_cast<const P::KeyEvent*>(event)->key : 0;
+            pace.ModifiersHeld(static_cast<const P::InputEvent*>(event)->modifiers, ownKey);
+        }
         pace.Given(stamp, machineMs());
     }
 
@@ -922,6 +926,11 @@ public:
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&watch_);
         watch() = &watch_;
         typedto::Watch();
+        // The window system tells a release to the window that has the focus, if any of ours.
+        connect(this, &QGuiApplication::focusWindowChanged, this, [](const QWindow* focus) {
+            if (!focus)
+                gate().pace.FocusLeft();
+        });
     }
     ~GatedApplication() override
     {

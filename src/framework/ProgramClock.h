@@ -1,9 +1,11 @@
 #pragma once
 // The program's own clock. Whatever the program decides by time (the busy pointer after a moment,
-// a repeating timer's once a frame, the stopwatch, the pauses of held input) reads this clock,
-// and the timers it arms for those decisions wait for its time. It runs with the machine's
-// monotonic clock; a test can slow it, stop it or step it, so that "after a moment" means the same
-// on a busy machine as on a quiet one.
+// a repeating timer's once a frame, the stopwatch) reads this clock, and the timers it arms for
+// those decisions wait for its time. It runs with the machine's monotonic clock; a test can slow
+// it, stop it or step it, so that "after a moment" means the same on a busy machine as on a quiet
+// one. The pauses of held input are the user's, not the program's: they go by the window system's
+// stamps on the machine's clock (framework/UserPace.h), the clock Qt's own gesture timers
+// (double-click, type-ahead, drag) run on.
 
 #include <QtGlobal>
 

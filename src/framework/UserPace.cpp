@@ -34,3 +34,28 @@ void UserPace::Given(std::optional<unsigned long> stamp, qint64 atMs)
     if (stamp)
         lastStamped_ = Stamped{*stamp, atMs};
 }
+
+void UserPace::ModifiersHeld(Qt::KeyboardModifiers modifiers, int ownKey)
+{
+    static const struct {
+        int key;
+        Qt::KeyboardModifier modifier;
+    } kModifierKeys[] = {
+        {Qt::Key_Shift, Qt::ShiftModifier},
+        {Qt::Key_Control, Qt::ControlModifier},
+        {Qt::Key_Alt, Qt::AltModifier},
+        {Qt::Key_Meta, Qt::MetaModifier},
+        {Qt::Key_Super_L, Qt::MetaModifier},
+        {Qt::Key_Super_R, Qt::MetaModifier},
+    };
+    for (const auto& m : kModifierKeys) {
+        if (m.key != ownKey && !(modifiers & m.modifier))
+            keysDown_.remove(m.key);
+    }
+}
+
+void UserPace::FocusLeft()
+{
+    keysDown_.clear();
+    buttonsDown_ = false;
+}

@@ -4,8 +4,16 @@
 // stamps, so that what Qt's widgets time by the clock (a triple click, a type-ahead search, the
 // start of a drag) meets the pauses the user made. Only a pause with no button or key down that
 // outlasts every such interval is shortened, to about that interval: there the program catches up.
+// The pace runs on the machine's clock, as the stamps and Qt's own gesture timers do, not on the
+// program's (framework/ProgramClock.h), which a test may slow.
+//
+// Down is what the window system says is down. It gives a key's or button's release to the window
+// that has the focus, and the window manager keeps some for itself (Alt's, at Alt+Tab): a key whose
+// release the program never hears is let up once the program's windows lose the focus, and a
+// modifier once a later piece says it was not held.
 
 #include <QSet>
+#include <Qt>
 
 #include <optional>
 
@@ -25,6 +33,11 @@ public:
     void ButtonsDown(bool down) { buttonsDown_ = down; }
     void KeyPressed(int key) { keysDown_.insert(key); }
     void KeyReleased(int key) { keysDown_.remove(key); }
+    // The modifiers a piece says were held as it was given; `ownKey` is the piece's own key, which
+    // it presses or lets up itself.
+    void ModifiersHeld(Qt::KeyboardModifiers modifiers, int ownKey = 0);
+    // No window of the program has the focus any more: whatever was down was let up elsewhere.
+    void FocusLeft();
 
 private:
     struct Stamped {

@@ -10,6 +10,7 @@
 #include "framework/LoopDepth.h"
 #include "framework/Menu.h"
 #include "framework/Panels.h"
+#include "framework/PopupKeys.h"
 #include "framework/RadioGroup.h"
 #include "framework/Scene.h"
 #include "framework/WindowHost.h"
@@ -103,6 +104,7 @@ WindowHost::WindowHost(Window* owner)
     setCentralWidget(content_);
     setAttribute(Qt::WA_DeleteOnClose, false);
     contextual::KeepFromControls();
+    popupkeys::Watch();
 }
 
 void WindowHost::closeEvent(QCloseEvent* event)
@@ -123,6 +125,10 @@ void WindowHost::resizeEvent(QResizeEvent* event)
 
 void WindowHost::keyPressEvent(QKeyEvent* event)
 {
+    if (popupkeys::ClosedAPopup(event)) {
+        event->accept();
+        return;
+    }
     if (owner_ && owner_->handleKey(keys::KeyText(event), event->modifiers() & Qt::ControlModifier, event->key()))
         return;
     QMainWindow::keyPressEvent(event);

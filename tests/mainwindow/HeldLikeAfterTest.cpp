@@ -313,6 +313,35 @@ TEST_F(HeldLikeAfterTest, TypeAheadInTheHubsListKeepsThePauseBetweenTheKeys)
     EXPECT_EQ(chosen[int(When::WhileTheHubWorks)], chosen[int(When::RightAfter)]);
 }
 
+// The student clicks the main window's chapter pop-up, whose list drops down, types the start of
+// a chapter's name and presses Return (or Enter): the list closes on the chapter, which loads on
+// its first question. The key that closed the list is the list's: it never reaches the window's
+// default button (">Next>").
+TEST_F(HeldLikeAfterTest, ReturnThatClosesADroppedListPressesNoDefaultButton)
+{
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(closing == Qt::Key_Return ? "Return" : "Enter");
+        for (When when : {When::RightAfter, When::WhileTheHubWorks}) {
+            SCOPED_TRACE(Name(when));
+            frmMain* w = DrillBesideTheHub(false);
+            ASSERT_TRUE(w);
+            Give(when, [w, closing] {
+                real::ActivateAsAWindowManagerDoes(w->host());
+                real::DropDown(w->cmb1);
+                Type(w, QStringLiteral("tr"));
+                Key(w, closing);
+            });
+            RuleSettle();
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list closed";
+            EXPECT_EQ(w->txtK->Text(), QStringLiteral("Trauma"));
+            EXPECT_EQ(w->txtSet->Text(), QStringLiteral("1")) << "\">Next>\" pressed as well";
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            RuleCloseAll();
+        }
+    }
+}
+
 // The student brings the main window forward by its title bar (the window manager's activation,
 // no click the program sees) while the hub works out a chapter's statistics, then types to it:
 // every key, the first too, meets the main window as it does right after.
