@@ -23,7 +23,7 @@ MediaPlayback::MediaPlayback(const QString& path, bool showPictures)
     connect(player, &QMediaPlayer::playbackStateChanged, this, &Playback::StateChanged);
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayback::statusChanged);
     // A codec or file the backend cannot play: silent from here, no message. The player is
-    // left alone; stopping a failed GStreamer pipeline waits a second for nothing.
+    // left alone.
     connect(player, &QMediaPlayer::errorOccurred, this, &MediaPlayback::fail);
     if (!parts_->Open(path))
         fail();
@@ -32,8 +32,6 @@ MediaPlayback::MediaPlayback(const QString& path, bool showPictures)
 MediaPlayback::~MediaPlayback()
 {
     parts_->Player()->disconnect(this);
-    if (parts_->Settled() && !failed_)
-        parts_->Player()->stop();
     parts_->Retire();
 }
 

@@ -27,7 +27,11 @@ MediaPlayerParts::MediaPlayerParts(bool showPictures)
 
 MediaPlayerParts::~MediaPlayerParts()
 {
-    // First: it reads the file and feeds the outputs.
+    // The file's decoder is taken out of the pipeline while the player is whole: left in, it
+    // goes with the pipeline in the player's last steps and reports its pads gone to a player
+    // that is half destroyed.
+    player_->setSource(QUrl());
+    // Then the player, which reads the file and feeds the outputs.
     delete player_;
 }
 
