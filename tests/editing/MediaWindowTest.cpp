@@ -3,8 +3,14 @@
 
 #include "MediaFixture.h"
 
+#include "framework/media/Playback.h"
 #include "framework/media/SpeechRecorder.h"
 #include "framework/WindowHost.h"
+#include "support/BusyCores.h"
+#include "support/Patience.h"
+#include "support/Watchdog.h"
+
+#include <QFileInfo>
 
 using MediaWindowTest = MediaTest;
 
@@ -345,4 +351,69 @@ TEST_F(MediaWindowTest, OKAndTheCloseBoxCloseTheWindowAndItOpensAfresh)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(OpenMediaWindow(w)->cmdDelete->Enabled()) << "a fresh window runs the opening again";
+}
+
+namespace {
+
+// The descriptors the program holds open on a file.
+int openDescriptors(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+        count += fd.symLinkTarget() == target;
+    return count;
+}
+
+}  // namespace
+
+// The window hands its video to the media backend, which reads it on threads of its own. Opened
+// and closed over and over on a busy machine, at every stage of the video's loading, and turned
+// to the question anew while it loads, the program keeps answering; every video it let go is
+// closed in the end. QV_MEDIA_OPENINGS sets how many openings (a few thousand by hand).
+TEST_F(MediaWindowTest, OpeningAndClosingAgainAndAgainUnderLoadNeverHangs)
+{
+    const int asked = qEnvironmentVariableIntValue("QV_MEDIA_OPENINGS");
+    const int openings = asked > 0 ? asked : 200;
+    const QString clip = VideoFolder() + QStringLiteral("/clip.ogv");
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    const int heldBefore = openDescriptors(clip);
+    const auto loaded = [](frmImage* media) {
+        return patience::WaitFor([media] { return media->mov1->playback()->IsLoaded(); });
+    };
+    {
+        BusyCores load;
+        Watchdog watchdog("opening and closing the media window");
+        for (int i = 0; i < openings; ++i) {
+            frmImage* media = OpenMediaWindow(w);
+            ASSERT_TRUE(media && media->mov1->playback());
+            if (i % 40 == 39) {
+                // Closed once loaded (the slow case on a busy machine, so a rare one).
+                ASSERT_TRUE(loaded(media)) << "opening " << i;
+            } else if (i % 3 == 1) {
+                // Closed once some of it is read.
+                QCoreApplication::processEvents();
+            } else if (i % 3 == 2) {
+                // "Images" again while it loads: the window takes the video anew.
+                QCoreApplication::processEvents();
+                ASSERT_EQ(OpenMediaWindow(w), media);
+            }   // else closed at once, while the backend looks for the video's streams
+            Click(media->cmdExit);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            watchdog.CheckIn();
+        }
+    }
+
+    frmImage* media = OpenMediaWindow(w);
+    ASSERT_TRUE(loaded(media));
+    if (!media->mov1->HasMovie())
+        GTEST_SKIP() << "the multimedia backend cannot play Ogg Theora here";
+    EXPECT_FALSE(media->mov1->IsPlaying());
+    Click(media->cmdExit);
+    EXPECT_TRUE(patience::WaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return openDescriptors(clip) == heldBefore;
+    })) << "a video let go while loading is closed once it has loaded";
 }

@@ -1,64 +1,60 @@
 #include "framework/media/MediaPlayback.h"
 
+#include "framework/media/MediaPlayerParts.h"
+
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
-#include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 namespace media {
 
-MediaPlayback::MediaPlayback(const QString& path, QVideoSink* videoSink)
-    : player_(new QMediaPlayer(this))
+MediaPlayback::MediaPlayback(const QString& path, bool showPictures)
+    : parts_(new MediaPlayerParts(showPictures))
 {
-    // Without a sound output the movie still plays its pictures, silently.
-    if (HasAudioDevice()) {
-        audio_ = new QAudioOutput(this);
-        player_->setAudioOutput(audio_);
-    }
-    if (videoSink) {
-        player_->setVideoOutput(videoSink);
-        connect(videoSink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+    QMediaPlayer* player = parts_->Player();
+    if (QVideoSink* sink = parts_->Sink()) {
+        connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
             if (videoSize_.isEmpty() && frame.isValid())
                 setVideoSize(frame.size());
         });
     }
-    connect(player_, &QMediaPlayer::playbackStateChanged, this, &Playback::StateChanged);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayback::statusChanged);
+    connect(player, &QMediaPlayer::playbackStateChanged, this, &Playback::StateChanged);
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayback::statusChanged);
     // A codec or file the backend cannot play: silent from here, no message. The player is
-    // left alone; stopping a failed GStreamer pipeline waits a second for nothing.
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
-        failed_ = true;
-        setLoaded();
-        emit StateChanged();
-    });
-    player_->setSource(QUrl::fromLocalFile(path));
+    // left alone.
+    connect(player, &QMediaPlayer::errorOccurred, this, &MediaPlayback::fail);
+    if (!parts_->Open(path))
+        fail();
 }
 
 MediaPlayback::~MediaPlayback()
 {
-    player_->disconnect(this);
-    if (!failed_)
-        player_->stop();
+    parts_->Player()->disconnect(this);
+    parts_->Retire();
 }
 
 void MediaPlayback::statusChanged()
 {
-    switch (player_->mediaStatus()) {
+    QMediaPlayer* player = parts_->Player();
+    switch (player->mediaStatus()) {
     case QMediaPlayer::LoadedMedia:
-        setVideoSize(player_->metaData().value(QMediaMetaData::Resolution).toSize());
-        // Paused rather than stopped, so a movie that is not playing shows its first picture.
-        if (player_->playbackState() == QMediaPlayer::StoppedState)
-            player_->pause();
+        setVideoSize(player->metaData().value(QMediaMetaData::Resolution).toSize());
         setLoaded();
+        // Asked to play while loading: it starts now. Else paused rather than stopped, so a
+        // movie that is not playing shows its first picture.
+        if (playWhenLoaded_)
+            player->play();
+        else if (player->playbackState() == QMediaPlayer::StoppedState)
+            player->pause();
+        playWhenLoaded_ = false;
         break;
     case QMediaPlayer::EndOfMedia:
         emit Finished();
         break;
     case QMediaPlayer::InvalidMedia:
-        failed_ = true;
-        setLoaded();
+        fail();
         break;
     default:
         break;
@@ -73,6 +69,16 @@ void MediaPlayback::setLoaded()
     emit Loaded();
 }
 
+void MediaPlayback::fail()
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    playWhenLoaded_ = false;
+    setLoaded();
+    emit StateChanged();
+}
+
 void MediaPlayback::setVideoSize(const QSize& size)
 {
     if (!size.isValid() || size.isEmpty() || size == videoSize_)
@@ -83,67 +89,86 @@ void MediaPlayback::setVideoSize(const QSize& size)
 
 void MediaPlayback::Play()
 {
-    if (!failed_)
-        player_->play();
+    if (steerable()) {
+        parts_->Player()->play();
+    } else if (!loaded_ && !playWhenLoaded_) {
+        playWhenLoaded_ = true;
+        emit StateChanged();
+    }
 }
 
 void MediaPlayback::Pause()
 {
-    if (!failed_)
-        player_->pause();
+    if (steerable()) {
+        parts_->Player()->pause();
+    } else if (playWhenLoaded_) {
+        playWhenLoaded_ = false;
+        emit StateChanged();
+    }
 }
 
 // Back to the start, paused: the first picture stays in view.
 void MediaPlayback::Stop()
 {
-    if (failed_)
+    if (!steerable()) {
+        Pause();   // still at the start
         return;
-    if (player_->playbackState() != QMediaPlayer::StoppedState)
-        player_->pause();
-    player_->setPosition(0);
+    }
+    QMediaPlayer* player = parts_->Player();
+    if (player->playbackState() != QMediaPlayer::StoppedState)
+        player->pause();
+    player->setPosition(0);
 }
 
 bool MediaPlayback::IsPlaying() const
 {
-    return !failed_ && player_->playbackState() == QMediaPlayer::PlayingState;
+    if (!loaded_)
+        return playWhenLoaded_;
+    return !failed_ && parts_->Player()->playbackState() == QMediaPlayer::PlayingState;
 }
 
 bool MediaPlayback::HasVideo() const
 {
-    return !failed_ && (player_->hasVideo() || !videoSize_.isEmpty());
+    return !failed_ && (parts_->Player()->hasVideo() || !videoSize_.isEmpty());
 }
 
 qint64 MediaPlayback::PositionMs() const
 {
-    return player_->position();
+    // Asking the position queries the pipeline: not while it loads.
+    return steerable() ? parts_->Player()->position() : 0;
 }
 
 qint64 MediaPlayback::DurationMs() const
 {
-    return player_->duration();
+    return parts_->Player()->duration();
 }
 
 void MediaPlayback::SetPositionMs(qint64 position)
 {
-    if (!failed_)
-        player_->setPosition(qMax<qint64>(0, position));
+    if (steerable())
+        parts_->Player()->setPosition(qMax<qint64>(0, position));
 }
 
 float MediaPlayback::Volume() const
 {
-    return audio_ ? audio_->volume() : 1.0f;
+    return parts_->Audio() ? parts_->Audio()->volume() : 1.0f;
 }
 
 void MediaPlayback::SetVolume(float volume)
 {
-    if (audio_)
-        audio_->setVolume(qBound(0.0f, volume, 1.0f));
+    if (parts_->Audio())
+        parts_->Audio()->setVolume(qBound(0.0f, volume, 1.0f));
 }
 
 qint64 MediaPlayback::FrameMs() const
 {
-    const double rate = player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+    const double rate = parts_->Player()->metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
     return rate > 0 ? qMax<qint64>(1, qint64(1000.0 / rate)) : 100;
+}
+
+QVideoSink* MediaPlayback::VideoSink() const
+{
+    return parts_->Sink();
 }
 
 }  // namespace media

@@ -3,15 +3,14 @@
 
 #include "framework/media/Playback.h"
 
-class QAudioOutput;
-class QMediaPlayer;
-
 namespace media {
+
+class MediaPlayerParts;
 
 class MediaPlayback : public Playback {
     Q_OBJECT
 public:
-    MediaPlayback(const QString& path, QVideoSink* videoSink);
+    MediaPlayback(const QString& path, bool showPictures);
     ~MediaPlayback() override;
 
     void Play() override;
@@ -28,17 +27,21 @@ public:
     bool HasVideo() const override;
     QSize VideoSize() const override { return videoSize_; }
     qint64 FrameMs() const override;
+    QVideoSink* VideoSink() const override;
 
 private:
     void statusChanged();
     void setLoaded();
+    void fail();   // silent and still from here
     void setVideoSize(const QSize& size);
+    // Whether the player may be played, paused or sought now (see MediaPlayerParts).
+    bool steerable() const { return loaded_ && !failed_; }
 
-    QMediaPlayer* player_;
-    QAudioOutput* audio_ = nullptr;
+    MediaPlayerParts* parts_;   // outlives the playback while the backend still loads
     QSize videoSize_;
     bool loaded_ = false;
     bool failed_ = false;
+    bool playWhenLoaded_ = false;
 };
 
 }  // namespace media

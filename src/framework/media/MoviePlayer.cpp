@@ -3,29 +3,15 @@
 #include "framework/media/MovieWidgets.h"
 #include "framework/media/Playback.h"
 
-#include <QVideoSink>
-
 MoviePlayer::MoviePlayer() = default;
 
 MoviePlayer::~MoviePlayer() = default;
 
-QVideoSink* MoviePlayer::videoSink()
-{
-    // Made with the first movie: a video sink starts the platform's media back end, which a
-    // window showing an empty player does not need to wait for.
-    if (!sink_) {
-        sink_ = new QVideoSink(this);
-        if (view_)
-            view_->Surface()->Watch(sink_);
-    }
-    return sink_;
-}
-
 QWidget* MoviePlayer::makeWidget()
 {
     view_ = new media::MovieView;
-    if (sink_)
-        view_->Surface()->Watch(sink_);
+    if (playback_)
+        view_->Surface()->Watch(playback_->VideoSink());
     applyOptions();
     view_->Controller()->SetPlayback(playback_.get());
     return view_;
@@ -45,6 +31,7 @@ void MoviePlayer::SetMovie(const QString& path)
 {
     if (view_) {
         view_->Controller()->SetPlayback(nullptr);
+        view_->Surface()->Watch(nullptr);
         view_->Surface()->Clear();
     }
     playback_.reset();
@@ -52,14 +39,18 @@ void MoviePlayer::SetMovie(const QString& path)
 
     if (path.isEmpty())
         return;
-    playback_ = media::OpenPlayback(path, videoSink());
+    // Each movie brings a video sink of its own, which starts the platform's media back end: a
+    // window showing an empty player does not wait for it.
+    playback_ = media::OpenPlayback(path, true);
     if (!playback_)
         return;
     path_ = path;
     connect(playback_.get(), &media::Playback::Loaded, this, &MoviePlayer::fitToMovie);
     connect(playback_.get(), &media::Playback::VideoSizeChanged, this, &MoviePlayer::fitToMovie);
-    if (view_)
+    if (view_) {
+        view_->Surface()->Watch(playback_->VideoSink());
         view_->Controller()->SetPlayback(playback_.get());
+    }
     fitToMovie();
     if (autoPlay_)
         playback_->Play();

@@ -10,7 +10,6 @@
 #include <QSize>
 #include <memory>
 
-class QVideoSink;
 namespace media { class Playback; }
 
 class MoviePlayer : public Control {
@@ -60,10 +59,7 @@ private:
     void applyOptions();
 
     QString path_;
-    QVideoSink* videoSink();
-
     std::unique_ptr<media::Playback> playback_;
-    QVideoSink* sink_ = nullptr;
     QPointer<media::MovieView> view_;   // belongs to the window's widget tree
     bool autoResize_ = false;
     bool autoPlay_ = false;

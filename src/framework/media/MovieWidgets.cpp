@@ -26,7 +26,13 @@ VideoSurface::VideoSurface(QWidget* parent)
 
 void VideoSurface::Watch(QVideoSink* sink)
 {
-    connect(sink, &QVideoSink::videoFrameChanged, this, &VideoSurface::frameArrived);
+    if (sink_ == sink)
+        return;
+    if (sink_)
+        disconnect(sink_, nullptr, this, nullptr);
+    sink_ = sink;
+    if (sink_)
+        connect(sink_, &QVideoSink::videoFrameChanged, this, &VideoSurface::frameArrived);
 }
 
 void VideoSurface::Clear()

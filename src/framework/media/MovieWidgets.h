@@ -21,7 +21,9 @@ class VideoSurface : public QWidget {
     Q_OBJECT
 public:
     explicit VideoSurface(QWidget* parent);
-    void Watch(QVideoSink* sink);   // shows the pictures the sink receives from now on
+    // Shows the pictures this sink receives from now on, and no more of an earlier one's;
+    // nullptr: none.
+    void Watch(QVideoSink* sink);
     void Clear();
 
 protected:
@@ -30,6 +32,7 @@ protected:
 private:
     void frameArrived(const QVideoFrame& frame);
     QImage picture_;
+    QPointer<QVideoSink> sink_;
 };
 
 // Play and pause, optional step buttons, the position slider and an optional volume control.

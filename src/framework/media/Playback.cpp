@@ -15,13 +15,13 @@ bool HasAudioDevice()
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
-std::unique_ptr<Playback> OpenPlayback(const QString& path, QVideoSink* videoSink)
+std::unique_ptr<Playback> OpenPlayback(const QString& path, bool showPictures)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
     if (auto audio = ReadSoundFile(path))
         return std::make_unique<PcmPlayback>(std::move(*audio));
-    return std::make_unique<MediaPlayback>(path, videoSink);
+    return std::make_unique<MediaPlayback>(path, showPictures);
 }
 
 }  // namespace media

@@ -34,6 +34,8 @@ public:
     virtual QSize VideoSize() const { return {}; }
     // The length of one frame, for the controller's step buttons.
     virtual qint64 FrameMs() const { return 100; }
+    // Where a movie's pictures arrive: a sink of this playback's own, or none.
+    virtual QVideoSink* VideoSink() const { return nullptr; }
 
 signals:
     void StateChanged();                // started, paused or stopped
@@ -45,8 +47,8 @@ signals:
 // Whether the system offers a sound output at all (none on a headless machine).
 bool HasAudioDevice();
 
-// Opens a sound or movie file; nothing when the file does not exist. Movie pictures go to
-// videoSink when one is given.
-std::unique_ptr<Playback> OpenPlayback(const QString& path, QVideoSink* videoSink = nullptr);
+// Opens a sound or movie file; nothing when the file does not exist. With showPictures a movie's
+// pictures arrive at the playback's VideoSink().
+std::unique_ptr<Playback> OpenPlayback(const QString& path, bool showPictures = false);
 
 }  // namespace media
