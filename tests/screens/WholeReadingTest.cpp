@@ -11,16 +11,15 @@
 #include "support/InputAtYield.h"
 #include "support/OffscreenScreen.h"
 #include "support/Patience.h"
+#include "support/ShownText.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -54,14 +53,7 @@ QString where(const Window* w, const char* size)
 // The tip the list shows with the pointer resting on a cell.
 QString tipOverCell(QTreeWidget* tree, int row, int column)
 {
-    // A tip goes after a short delay: the one shown before is gone first.
-    QToolTip::hideText();
-    EXPECT_TRUE(patience::WaitFor([] { return !QToolTip::isVisible(); }));
-    const QRect cell = tree->visualRect(tree->model()->index(row, column));
-    const QPoint at = cell.center();
-    QHelpEvent rest(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(tree->viewport(), &rest);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return shown::TipOf(tree->viewport(), tree->visualRect(tree->model()->index(row, column)).center());
 }
 
 class WholeReading : public BankTest {

@@ -1,5 +1,6 @@
 #include "support/ShownText.h"
 
+#include "support/Patience.h"
 #include "support/RealInput.h"
 #include "support/TestResponder.h"
 
@@ -70,7 +71,9 @@ Box RealBoxOf(const std::function<void()>& command)
 
 QString TipOf(QWidget* widget, QPoint at)
 {
+    // A tip goes after a short delay: the one shown before is gone first.
     QToolTip::hideText();
+    patience::WaitFor([] { return !QToolTip::isVisible(); });
     if (at.isNull())
         at = widget->rect().center();
     QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
