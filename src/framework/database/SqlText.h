@@ -21,5 +21,8 @@ bool ChangesSchema(const QByteArray& sql);
 bool IsCommit(const QByteArray& sql);
 // BEGIN, which a write that follows would need the file for.
 bool IsBegin(const QByteArray& sql);
+// ROLLBACK (to a savepoint or of the whole transaction) or RELEASE of a savepoint: what ends a
+// transaction or part of one without making it last.
+bool EndsWithoutCommit(const QByteArray& sql);
 
 }  // namespace sqltext
