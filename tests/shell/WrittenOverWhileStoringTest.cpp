@@ -55,13 +55,14 @@ protected:
     void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty()); }
 };
 
-// The writes another program makes without SQLite's locks. Another SQLite program's commit waits
-// for the lock the program's transaction holds, so it never comes in the middle of a store.
+// The writes another program makes without SQLite's locks that leave a file at the path. Another
+// SQLite program's commit waits for the lock the program's transaction holds, so it never comes in
+// the middle of a store; a file emptied meanwhile is what the commit finds at the path.
 std::vector<InPlaceWriteInfo> writesWithoutLocks()
 {
     std::vector<InPlaceWriteInfo> writes;
     for (const InPlaceWriteInfo& write : EveryInPlaceWrite()) {
-        if (write.write != InPlaceWrite::PagesChanged)
+        if (write.write != InPlaceWrite::PagesChanged && write.write != InPlaceWrite::Emptied)
             writes.push_back(write);
     }
     return writes;
@@ -70,6 +71,84 @@ std::vector<InPlaceWriteInfo> writesWithoutLocks()
 using CloneCase = std::tuple<InPlaceWriteInfo, JournalMode>;
 
 class CloneMeetsAWrite : public StoreMeetsAWrite, public ::testing::WithParamInterface<CloneCase> {};
+
+// Runs `write` once, the first time a row changes inside a transaction on any connection opened
+// while this object lives: in the middle of a store's statement, as another program's write
+// comes while the program works without yielding.
+class WriteAtFirstRow {
+public:
+    explicit WriteAtFirstRow(std::function<void()> write)
+    {
+        pending() = std::move(write);
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
+    }
+    ~WriteAtFirstRow()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
+        pending() = nullptr;
+    }
+    WriteAtFirstRow(const WriteAtFirstRow&) = delete;
+    WriteAtFirstRow& operator=(const WriteAtFirstRow&) = delete;
+    bool Sent() const { return !pending(); }
+
+private:
+    static std::function<void()>& pending()
+    {
+        static std::function<void()> write;
+        return write;
+    }
+    static int watch(sqlite3* db, const char**, const sqlite3_api_routines*)
+    {
+        sqlite3_update_hook(db, &rowChanged, db);
+        return SQLITE_OK;
+    }
+    static void rowChanged(void* db, int, const char*, const char*, sqlite3_int64)
+    {
+        if (!pending() || sqlite3_get_autocommit(static_cast<sqlite3*>(db)))
+            return;
+        const std::function<void()> write = std::move(pending());
+        pending() = nullptr;
+        write();
+    }
+};
+
+// A store that works without yielding, from the hub or the main window as the user gives it,
+// and the words that say it was not done.
+struct LongStore {
+    const char* name;
+    std::function<void()> give;
+    const char* notDone;
+};
+
+const LongStore kLongStores[] = {
+    {"renumbering",
+     [] {
+         frmMain* w = DrillTest::Launch(kChapter);
+         ASSERT_TRUE(w);
+         w->ChooseMenuItem(QStringLiteral("RenumberQuestions"));
+     },
+     "The questions were not renumbered."},
+    {"clearing_memories",
+     [] {
+         frmMain* w = DrillTest::Launch(kChapter);
+         ASSERT_TRUE(w);
+         Responder().QueueYes();
+         w->ChooseMenuItem(QStringLiteral("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"));
+     },
+     "Nothing was cleared."},
+    {"delete_chapter",
+     [] {
+         frmContents* hub = DrillTest::OpenHub();
+         DrillTest::Choose(hub, kChapter);
+         Responder().QueueYes();
+         hub->cmdDelete->Push();
+     },
+     "The chapter was not deleted."},
+};
+
+using LongStoreCase = std::tuple<LongStore, InPlaceWriteInfo>;
+
+class LongStoreMeetsAWrite : public StoreMeetsAWrite, public ::testing::WithParamInterface<LongStoreCase> {};
 
 }  // namespace
 
@@ -158,3 +237,31 @@ TEST_F(StoreMeetsAWrite, AFileWithItsOwnBytesIsStillTheBank)
     }
     EXPECT_EQ(IntegrityCheck(), QStringList{QStringLiteral("ok")});
 }
+
+// A store that works without yielding meets another program's write in the middle of its
+// statement: it is rolled back without a byte in that file, and told as the write, not as damage.
+TEST_P(LongStoreMeetsAWrite, IsRolledBackAndToldAsTheWrite)
+{
+    const LongStore& store = std::get<0>(GetParam());
+    const InPlaceWriteInfo& write = std::get<1>(GetParam());
+    QByteArray theirs;
+    const WriteAtFirstRow other([&] {
+        ASSERT_TRUE(WriteInPlace(write.write));
+        theirs = BankFileBytes();
+    });
+    ASSERT_NO_FATAL_FAILURE(store.give());
+    ASSERT_TRUE(other.Sent());
+
+    EXPECT_EQ(BankFileBytes(), theirs);
+    const QString told = Responder().Texts(DialogKind::Message).join(" | ");
+    EXPECT_TRUE(told.contains(QString::fromLatin1(store.notDone))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromLatin1(write.told))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
+    EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, LongStoreMeetsAWrite,
+                         ::testing::Combine(::testing::ValuesIn(kLongStores), ::testing::ValuesIn(writesWithoutLocks())),
+                         [](const ::testing::TestParamInfo<LongStoreCase>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
