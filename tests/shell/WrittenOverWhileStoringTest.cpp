@@ -12,6 +12,7 @@
 #include "support/RealInput.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -265,3 +266,25 @@ INSTANTIATE_TEST_SUITE_P(EveryWrite, LongStoreMeetsAWrite,
                          [](const ::testing::TestParamInfo<LongStoreCase>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// In WAL mode the program's earlier commits wait in the -wal beside the file. Once another
+// program wrote the file over, none of them is carried into its bytes: neither as the program
+// lets go of the file (the last connection's checkpoint) nor when the next program opens it.
+TEST_F(StoreMeetsAWrite, TheProgramsEarlierCommitsStayOutOfTheOtherFile)
+{
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(kJournalModes[1]));
+    frmMain* w = Launch(kChapter);
+    ASSERT_TRUE(w);
+    Execute(QStringLiteral("UPDATE Settings1 SET fontmain = 'Ours'"));
+    ASSERT_GT(QFileInfo(BankPath() + QStringLiteral("-wal")).size(), 0);
+    ASSERT_TRUE(WriteInPlace(InPlaceWrite::AnotherBank));
+    const QByteArray theirs = BankFileBytes();
+    real::Click(w->cmdClone);
+    EXPECT_FALSE(Responder().Texts(DialogKind::Message).join(" | ").contains(kDone));
+
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runbank::LetGo();
+    EXPECT_EQ(BankFileBytes(), theirs);
+    EXPECT_EQ(Setting("fontmain"), kOtherBankMark);
+}

@@ -277,7 +277,7 @@ struct FileStamp {
 // last connection object on it goes.
 struct Database::Handle {
     explicit Handle(sqlite3* opened) : db(opened) {}
-    ~Handle() { sqlite3_close_v2(db); }
+    ~Handle();
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
@@ -471,6 +471,34 @@ void Database::noteStamp()
     m_handle->left = stampNow();
     ++m_handle->leftSerial;
     learnBytes(m_handle, m_path);
+}
+
+namespace {
+
+bool inWalMode(sqlite3* db)
+{
+    sqlite::Statement mode;
+    return mode.Prepare(db, "PRAGMA main.journal_mode") == SQLITE_OK && !mode.IsEmpty() && mode.Step() == SQLITE_ROW
+        && mode.Value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+// The last connection closed in WAL mode carries the pages of the -wal into the file, and a -wal
+// left beside a file is carried into it by the next program that opens it. Into bytes another
+// program wrote in the file's place they belong neither way: the program's -wal goes, unread.
+Database::Handle::~Handle()
+{
+    const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
+    const bool walNotTheFiles = knownByBytes && readonlyfiles::Unreadable(readonlyfiles::WhyReadOnly(path))
+        && !sameOnDisk(onDisk(path), left) && inWalMode(db);
+    if (walNotTheFiles)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(db);
+    if (walNotTheFiles) {
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+    }
 }
 
 bool Database::BytesLearnt() const
