@@ -73,23 +73,20 @@ using CloneCase = std::tuple<InPlaceWriteInfo, JournalMode>;
 
 class CloneMeetsAWrite : public StoreMeetsAWrite, public ::testing::WithParamInterface<CloneCase> {};
 
-// Runs `write` once, the first time a row changes inside a transaction on any connection opened
-// while this object lives: in the middle of a store's statement, as another program's write
-// comes while the program works without yielding.
-class WriteAtFirstRow {
+// Runs the write it is given once, in the first statement that writes the bank after it was
+// given, on any connection opened while this object lives: in the middle of a store, as another
+// program's write comes while the program works without yielding.
+class WriteInAStore {
 public:
-    explicit WriteAtFirstRow(std::function<void()> write)
-    {
-        pending() = std::move(write);
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
-    }
-    ~WriteAtFirstRow()
+    WriteInAStore() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
+    ~WriteInAStore()
     {
         sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
         pending() = nullptr;
     }
-    WriteAtFirstRow(const WriteAtFirstRow&) = delete;
-    WriteAtFirstRow& operator=(const WriteAtFirstRow&) = delete;
+    WriteInAStore(const WriteInAStore&) = delete;
+    WriteInAStore& operator=(const WriteInAStore&) = delete;
+    void Give(std::function<void()> write) { pending() = std::move(write); }
     bool Sent() const { return !pending(); }
 
 private:
@@ -100,51 +97,71 @@ private:
     }
     static int watch(sqlite3* db, const char**, const sqlite3_api_routines*)
     {
-        sqlite3_update_hook(db, &rowChanged, db);
+        sqlite3_progress_handler(db, 1, &step, db);
         return SQLITE_OK;
     }
-    static void rowChanged(void* db, int, const char*, const char*, sqlite3_int64)
+    static bool writing(sqlite3* db)
     {
-        if (!pending() || sqlite3_get_autocommit(static_cast<sqlite3*>(db)))
-            return;
+        for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt)) {
+            if (sqlite3_stmt_busy(stmt) && !sqlite3_stmt_readonly(stmt))
+                return true;
+        }
+        return false;
+    }
+    static int step(void* db)
+    {
+        if (!pending() || !writing(static_cast<sqlite3*>(db)))
+            return 0;
         const std::function<void()> write = std::move(pending());
         pending() = nullptr;
         write();
+        return 0;
     }
 };
 
-// A store that works without yielding, from the hub or the main window as the user gives it,
-// and the words that say it was not done.
+// A store that works without yielding, given from the hub or the main window, what the user
+// opens before it, and the words that say it was not done.
 struct LongStore {
     const char* name;
+    std::function<void()> open;
     std::function<void()> give;
     const char* notDone;
 };
 
+frmMain* shownMain()
+{
+    return frmMain::exists() ? frmMain::instance() : nullptr;
+}
+
 const LongStore kLongStores[] = {
-    {"renumbering",
+    {"renumbering", [] { ASSERT_TRUE(DrillTest::Launch(kChapter)); },
+     [] { shownMain()->ChooseMenuItem(QStringLiteral("RenumberQuestions")); }, "The questions were not renumbered."},
+    {"clearing_memories", [] { ASSERT_TRUE(DrillTest::Launch(kChapter)); },
      [] {
-         frmMain* w = DrillTest::Launch(kChapter);
-         ASSERT_TRUE(w);
-         w->ChooseMenuItem(QStringLiteral("RenumberQuestions"));
-     },
-     "The questions were not renumbered."},
-    {"clearing_memories",
-     [] {
-         frmMain* w = DrillTest::Launch(kChapter);
-         ASSERT_TRUE(w);
          Responder().QueueYes();
-         w->ChooseMenuItem(QStringLiteral("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"));
+         shownMain()->ChooseMenuItem(QStringLiteral("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"));
      },
      "Nothing was cleared."},
-    {"delete_chapter",
+    {"delete_chapter", [] { DrillTest::Choose(DrillTest::OpenHub(), kChapter); },
      [] {
-         frmContents* hub = DrillTest::OpenHub();
-         DrillTest::Choose(hub, kChapter);
          Responder().QueueYes();
-         hub->cmdDelete->Push();
+         frmContents::instance()->cmdDelete->Push();
      },
      "The chapter was not deleted."},
+    // One statement, outside any transaction of the program's.
+    {"delete_all_saved_sessions",
+     [] {
+         frmMain* w = DrillTest::Launch(kChapter);
+         ASSERT_TRUE(w);
+         w->cmdClone->Push();
+         ASSERT_GT(SavedRows(), 0);
+         w->cmdRecall->Push();
+     },
+     [] {
+         Responder().QueueYes();
+         shownMain()->cmdDeleteAll->Push();
+     },
+     "The saved sessions were not deleted."},
 };
 
 using LongStoreCase = std::tuple<LongStore, InPlaceWriteInfo>;
@@ -245,12 +262,15 @@ TEST_P(LongStoreMeetsAWrite, IsRolledBackAndToldAsTheWrite)
 {
     const LongStore& store = std::get<0>(GetParam());
     const InPlaceWriteInfo& write = std::get<1>(GetParam());
+    WriteInAStore other;
+    ASSERT_NO_FATAL_FAILURE(store.open());
     QByteArray theirs;
-    const WriteAtFirstRow other([&] {
+    other.Give([&] {
         ASSERT_TRUE(WriteInPlace(write.write));
         theirs = BankFileBytes();
     });
-    ASSERT_NO_FATAL_FAILURE(store.give());
+    Responder().Clear();
+    store.give();
     ASSERT_TRUE(other.Sent());
 
     EXPECT_EQ(BankFileBytes(), theirs);

@@ -448,8 +448,11 @@ void Database::learnBytes(const std::shared_ptr<Handle>& handle, const QString& 
         const FileStamp before = onDisk(path);
         const std::optional<std::uint64_t> digest = filebytes::Digest(path);
         const bool stood = sameOnDisk(before, left) && sameOnDisk(onDisk(path), left);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;   // the program has ended meanwhile
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [weak, path, serial, digest, stood] {
                 const std::shared_ptr<Handle> handle = weak.lock();
                 if (!handle)
@@ -826,11 +829,20 @@ bool Database::execute(const QString& sql, const QVariantList& params)
         QString bindError;
         if (!stmt.Bind(first ? params : QVariantList(), &bindError))
             return fail(SQLITE_RANGE, bindError);
+        const bool own = needsOwnTransaction(stmt, rest);
+        if (own && !runSimple("BEGIN IMMEDIATE"))
+            return false;
         int rc;
         while ((rc = stmt.Step()) == SQLITE_ROW) {
         }
-        if (rc != SQLITE_DONE)
-            return failFromConnection(rc);
+        if (rc != SQLITE_DONE) {
+            failFromConnection(rc);
+            if (own)
+                rollBackKeepingError();
+            return false;
+        }
+        if (own && !Commit())
+            return false;
         if (sqltext::ChangesSchema(rest))
             m_tables.clear();
         rest = tail;
@@ -879,18 +891,43 @@ bool Database::InsertRows(const QString& table, const QStringList& columns,
     sqlite::Statement insert;
     if (!prepare(insert, sql.toUtf8(), nullptr))
         return false;
+    const bool own = needsOwnTransaction(insert, sql.toUtf8());
+    if (own && !runSimple("BEGIN IMMEDIATE"))
+        return false;
     QVariantList values;
     for (bool first = true; next(values); first = false) {
         if (!first)
             insert.Reset();
         QString bindError;
-        if (!insert.Bind(values, &bindError))
-            return fail(SQLITE_RANGE, bindError);
-        const int rc = insert.Step();
-        if (rc != SQLITE_DONE)
-            return failFromConnection(rc);
+        const bool bound = insert.Bind(values, &bindError);
+        const int rc = bound ? insert.Step() : SQLITE_RANGE;
+        if (rc != SQLITE_DONE) {
+            bound ? failFromConnection(rc) : fail(SQLITE_RANGE, bindError);
+            if (own)
+                rollBackKeepingError();
+            return false;
+        }
     }
-    return true;
+    return !own || Commit();
+}
+
+// SQLite commits a statement run outside a transaction at the end of its own step, with no look
+// at the file between. A store in the run's bank gets a transaction of its own instead, whose
+// COMMIT is looked at as any other: a file written over during a long statement takes none of it.
+bool Database::needsOwnTransaction(sqlite::Statement& stmt, const QByteArray& sql) const
+{
+    return m_handle->knownByBytes && !InTransaction() && !sqlite3_stmt_readonly(stmt.Handle())
+        && sqltext::StoresRows(sql);
+}
+
+void Database::rollBackKeepingError()
+{
+    const int code = m_errorCode;
+    const QString message = m_errorMessage;
+    if (InTransaction())
+        runSimple("ROLLBACK");
+    m_errorCode = code;
+    m_errorMessage = message;
 }
 
 bool Database::BeginTransaction()

@@ -153,6 +153,8 @@ private:
     bool execute(const QString& sql, const QVariantList& params);
     std::shared_ptr<RecordSet> select(const QString& sql, const QVariantList& params);
     bool runSimple(const char* sql);
+    bool needsOwnTransaction(sqlite::Statement& stmt, const QByteArray& sql) const;
+    void rollBackKeepingError();
     bool prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArray* tail);
     bool fail(int code, const QString& message);
     bool failFromConnection(int code);

@@ -151,6 +151,12 @@ bool ChangesSchema(const QByteArray& sql)
     return word == "CREATE" || word == "DROP" || word == "ALTER";
 }
 
+bool StoresRows(const QByteArray& sql)
+{
+    static const QByteArrayList stores = {"INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"};
+    return stores.contains(firstWord(sql)) || ChangesSchema(sql);
+}
+
 bool IsCommit(const QByteArray& sql)
 {
     const QByteArray word = firstWord(sql);

@@ -17,6 +17,10 @@ bool IsPlainSelect(const QByteArray& sql, int* selectEnd);
 // True when the first statement of sql is CREATE, DROP or ALTER.
 bool ChangesSchema(const QByteArray& sql);
 
+// True when the first statement of sql changes rows or tables (INSERT, UPDATE, DELETE, REPLACE,
+// WITH ... or CREATE, DROP, ALTER): one that runs inside a transaction as well as outside.
+bool StoresRows(const QByteArray& sql);
+
 // True when the first statement of sql is COMMIT (or END): it makes the transaction's writes last.
 bool IsCommit(const QByteArray& sql);
 // BEGIN, which a write that follows would need the file for.
