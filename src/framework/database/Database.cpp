@@ -297,6 +297,7 @@ struct Database::Handle {
     std::optional<std::uint64_t> leftDigest;
     quint64 leftSerial = 0;
     bool digesting = false;
+    sqlite::Statement dataVersion;   // compiled once: it is asked before every statement
 };
 
 bool Database::RegisterTextFunctions(sqlite3* db)
@@ -419,10 +420,13 @@ FileStamp Database::stampOf(Handle& handle, const QString& path)
     FileStamp stamp = onDisk(path);
     // Without waiting: a program that holds the lock has not committed yet.
     const bool waited = std::exchange(handle.waitForLocks, false);
-    sqlite::Statement version;
-    if (version.Prepare(handle.db, "PRAGMA data_version") == SQLITE_OK && !version.IsEmpty()
-        && version.Step() == SQLITE_ROW)
+    sqlite::Statement& version = handle.dataVersion;
+    if (version.IsEmpty() && version.Prepare(handle.db, "PRAGMA data_version") != SQLITE_OK)
+        version = sqlite::Statement();
+    if (!version.IsEmpty() && version.Step() == SQLITE_ROW)
         stamp.dataVersion = version.Value(0).toLongLong();
+    if (!version.IsEmpty())
+        version.Reset();
     handle.waitForLocks = waited;
     return stamp;
 }
@@ -497,6 +501,7 @@ Database::Handle::~Handle()
         && !sameOnDisk(onDisk(path), left) && inWalMode(db);
     if (walNotTheFiles)
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    dataVersion = sqlite::Statement();
     sqlite3_close_v2(db);
     if (walNotTheFiles) {
         QFile::remove(path + QStringLiteral("-wal"));
@@ -830,7 +835,7 @@ bool Database::execute(const QString& sql, const QVariantList& params)
         if (!stmt.Bind(first ? params : QVariantList(), &bindError))
             return fail(SQLITE_RANGE, bindError);
         const bool own = needsOwnTransaction(stmt, rest);
-        if (own && !runSimple("BEGIN IMMEDIATE"))
+        if (own && !beginOwnTransaction())
             return false;
         int rc;
         while ((rc = stmt.Step()) == SQLITE_ROW) {
@@ -892,7 +897,7 @@ bool Database::InsertRows(const QString& table, const QStringList& columns,
     if (!prepare(insert, sql.toUtf8(), nullptr))
         return false;
     const bool own = needsOwnTransaction(insert, sql.toUtf8());
-    if (own && !runSimple("BEGIN IMMEDIATE"))
+    if (own && !beginOwnTransaction())
         return false;
     QVariantList values;
     for (bool first = true; next(values); first = false) {
@@ -918,6 +923,16 @@ bool Database::needsOwnTransaction(sqlite::Statement& stmt, const QByteArray& sq
 {
     return m_handle->knownByBytes && !InTransaction() && !sqlite3_stmt_readonly(stmt.Handle())
         && sqltext::StoresRows(sql);
+}
+
+// The statement it is for was looked at as it was prepared, right before.
+bool Database::beginOwnTransaction()
+{
+    sqlite::Statement begin;
+    int rc = begin.Prepare(m_db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK)
+        rc = begin.Step();
+    return rc == SQLITE_DONE || failFromConnection(rc);
 }
 
 void Database::rollBackKeepingError()

@@ -154,6 +154,7 @@ private:
     std::shared_ptr<RecordSet> select(const QString& sql, const QVariantList& params);
     bool runSimple(const char* sql);
     bool needsOwnTransaction(sqlite::Statement& stmt, const QByteArray& sql) const;
+    bool beginOwnTransaction();
     void rollBackKeepingError();
     bool prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArray* tail);
     bool fail(int code, const QString& message);
