@@ -1,6 +1,7 @@
 #include "framework/database/Database.h"
 
 #include "framework/database/BankFile.h"
+#include "framework/database/FileBytes.h"
 
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -275,7 +277,7 @@ struct FileStamp {
 // last connection object on it goes.
 struct Database::Handle {
     explicit Handle(sqlite3* opened) : db(opened) {}
-    ~Handle() { sqlite3_close_v2(db); }
+    ~Handle();
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
@@ -289,6 +291,13 @@ struct Database::Handle {
     bool knownByBytes = false;    // the bank of the run: another program's change is found
     FileStamp left;               // after the program's own last write
     bool wrote = false;           // a write, or a transaction, since `left` was taken
+    // The digest of the file's bytes as the program left them, learnt off the main thread once
+    // they stand still; empty until then. `leftSerial` counts the stamps taken, so that a digest
+    // of bytes the program has written over since is dropped.
+    std::optional<std::uint64_t> leftDigest;
+    quint64 leftSerial = 0;
+    bool digesting = false;
+    sqlite::Statement dataVersion;   // compiled once: it is asked before every statement
 };
 
 bool Database::RegisterTextFunctions(sqlite3* db)
@@ -347,7 +356,10 @@ void Database::KnowByItsBytes()
     if (!m_handle)
         return;
     m_handle->knownByBytes = true;
-    m_handle->left = stampNow();
+    // The program's pages stay out of the file until its transaction commits: the file is then
+    // the one it checked until the very COMMIT, and a rollback writes nothing into it.
+    sqlite3_exec(m_db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
+    noteStamp();
 }
 
 readonlyfiles::Why Database::CheckPath() const
@@ -376,35 +388,150 @@ bool Database::hasMoved() const
     return m_db && sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
 }
 
-FileStamp Database::stampNow() const
+namespace {
+
+// What the file system says of the file: its size and time of change.
+FileStamp onDisk(const QString& path)
 {
     FileStamp stamp;
     struct stat st {};
-    if (::stat(QFile::encodeName(m_path).constData(), &st) == 0) {
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         stamp.size = st.st_size;
         stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     }
-    // Without waiting: a program that holds the lock has not committed yet.
-    const bool waited = std::exchange(m_handle->waitForLocks, false);
-    sqlite::Statement version;
-    if (version.Prepare(m_db, "PRAGMA data_version") == SQLITE_OK && !version.IsEmpty() && version.Step() == SQLITE_ROW)
-        stamp.dataVersion = version.Value(0).toLongLong();
-    m_handle->waitForLocks = waited;
     return stamp;
 }
 
-// Looked at outside the program's own transactions only: inside one, its own pages may already
-// have reached the file.
+bool sameOnDisk(const FileStamp& a, const FileStamp& b)
+{
+    return a.size == b.size && a.modified == b.modified;
+}
+
+bool sameStamp(const FileStamp& now, const FileStamp& left)
+{
+    return sameOnDisk(now, left)
+        && (now.dataVersion == left.dataVersion || now.dataVersion < 0 || left.dataVersion < 0);
+}
+
+}  // namespace
+
+FileStamp Database::stampOf(Handle& handle, const QString& path)
+{
+    FileStamp stamp = onDisk(path);
+    // Without waiting: a program that holds the lock has not committed yet.
+    const bool waited = std::exchange(handle.waitForLocks, false);
+    sqlite::Statement& version = handle.dataVersion;
+    if (version.IsEmpty() && version.Prepare(handle.db, "PRAGMA data_version") != SQLITE_OK)
+        version = sqlite::Statement();
+    if (!version.IsEmpty() && version.Step() == SQLITE_ROW)
+        stamp.dataVersion = version.Value(0).toLongLong();
+    if (!version.IsEmpty())
+        version.Reset();
+    handle.waitForLocks = waited;
+    return stamp;
+}
+
+FileStamp Database::stampNow() const
+{
+    return stampOf(*m_handle, m_path);
+}
+
+// The stamp just taken is the program's own: its bytes are digested off the main thread, and
+// kept only if neither the program nor another one changed the file meanwhile. One digest runs
+// at a time; stamps taken while it runs start one more when it ends.
+void Database::learnBytes(const std::shared_ptr<Handle>& handle, const QString& path)
+{
+    handle->leftDigest.reset();
+    if (handle->digesting || !QCoreApplication::instance())
+        return;
+    handle->digesting = true;
+    const std::weak_ptr<Handle> weak = handle;
+    const quint64 serial = handle->leftSerial;
+    const FileStamp left = handle->left;
+    QThreadPool::globalInstance()->start([weak, path, serial, left] {
+        const FileStamp before = onDisk(path);
+        const std::optional<std::uint64_t> digest = filebytes::Digest(path);
+        const bool stood = sameOnDisk(before, left) && sameOnDisk(onDisk(path), left);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;   // the program has ended meanwhile
+        QMetaObject::invokeMethod(
+            app,
+            [weak, path, serial, digest, stood] {
+                const std::shared_ptr<Handle> handle = weak.lock();
+                if (!handle)
+                    return;
+                handle->digesting = false;
+                if (handle->leftSerial != serial) {
+                    learnBytes(handle, path);
+                    return;
+                }
+                if (digest && stood && sameStamp(stampOf(*handle, path), handle->left))
+                    handle->leftDigest = digest;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Database::noteStamp()
+{
+    m_handle->left = stampNow();
+    ++m_handle->leftSerial;
+    learnBytes(m_handle, m_path);
+}
+
+namespace {
+
+bool inWalMode(sqlite3* db)
+{
+    sqlite::Statement mode;
+    return mode.Prepare(db, "PRAGMA main.journal_mode") == SQLITE_OK && !mode.IsEmpty() && mode.Step() == SQLITE_ROW
+        && mode.Value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+// The last connection closed in WAL mode carries the pages of the -wal into the file, and a -wal
+// left beside a file is carried into it by the next program that opens it. Into bytes another
+// program wrote in the file's place they belong neither way: the program's -wal goes, unread.
+Database::Handle::~Handle()
+{
+    const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
+    const bool walNotTheFiles = knownByBytes && readonlyfiles::Unreadable(readonlyfiles::WhyReadOnly(path))
+        && !sameOnDisk(onDisk(path), left) && inWalMode(db);
+    if (walNotTheFiles)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    dataVersion = sqlite::Statement();
+    sqlite3_close_v2(db);
+    if (walNotTheFiles) {
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+    }
+}
+
+bool Database::BytesLearnt() const
+{
+    return m_handle && m_handle->leftDigest.has_value();
+}
+
+// Looked at inside the program's own transactions too: their pages stay out of the file until
+// the COMMIT (cache_spill is off), so until then the file holds the bytes the program left.
+// The stamp is the cheap first look; where it moved with the size and SQLite's count of commits
+// as they were, the bytes decide, and the same bytes are the bank, whatever its time says.
 bool Database::findWrittenOver() const
 {
-    if (!m_handle || !m_handle->knownByBytes || InTransaction())
+    if (!m_handle || !m_handle->knownByBytes)
         return false;
     const FileStamp now = stampNow();
-    const FileStamp& left = m_handle->left;
-    const bool sameBytes = (now.size == left.size && now.modified == left.modified)
-        && (now.dataVersion == left.dataVersion || now.dataVersion < 0 || left.dataVersion < 0);
-    if (sameBytes || now.size < 0)
+    FileStamp& left = m_handle->left;
+    if (sameStamp(now, left) || now.size < 0)
         return false;
+    const bool sameBytes = now.size == left.size && now.dataVersion == left.dataVersion && m_handle->leftDigest
+        && filebytes::Digest(m_path) == m_handle->leftDigest;
+    if (sameBytes) {
+        left = now;
+        return false;
+    }
     readonlyfiles::Found(m_path, now.size == 0 ? Why::Emptied : Why::WrittenOver);
     return true;
 }
@@ -413,7 +540,7 @@ void Database::noteOwnWrites()
 {
     if (m_handle && m_handle->knownByBytes && m_handle->wrote && !InTransaction()) {
         m_handle->wrote = false;
-        m_handle->left = stampNow();
+        noteStamp();
     }
 }
 
@@ -606,6 +733,12 @@ bool Database::fail(int code, const QString& message)
 {
     m_errorCode = code != SQLITE_OK ? code : SQLITE_ERROR;
     m_errorMessage = message;
+    // Pages that are no bank's, met in a file another program wrote meanwhile, are its bytes, not
+    // damage of the bank.
+    if (isDamage(m_errorCode) && (readonlyfiles::Unreadable(WhyReadOnly()) || findWrittenOver())) {
+        m_errorCode = SQLITE_READONLY_DBMOVED;
+        return false;
+    }
     if (isDamage(m_errorCode))
         readonlyfiles::Found(m_path, readonlyfiles::Why::Damaged);
     else if (m_errorCode == SQLITE_READONLY_DBMOVED)
@@ -631,8 +764,8 @@ bool Database::prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArra
     if (InTransaction())
         m_handle->wrote = true;
     if (sqlite3_stmt_readonly(stmt.Handle()) && !ends && !sqltext::IsBegin(sql)) {
-        // Inside a transaction of its own the program ends what it began, a rollback included.
-        if (!readonlyfiles::Unreadable(WhyReadOnly()) || InTransaction())
+        // The program ends what it began, whatever became of the file: a rollback writes nothing into it.
+        if (!readonlyfiles::Unreadable(WhyReadOnly()) || sqltext::EndsWithoutCommit(sql))
             return true;
         stmt = sqlite::Statement();
         return fail(SQLITE_READONLY_DBMOVED, QStringLiteral("Nothing more is read from this file in this run."));
@@ -701,11 +834,20 @@ bool Database::execute(const QString& sql, const QVariantList& params)
         QString bindError;
         if (!stmt.Bind(first ? params : QVariantList(), &bindError))
             return fail(SQLITE_RANGE, bindError);
+        const bool own = needsOwnTransaction(stmt, rest);
+        if (own && !beginOwnTransaction())
+            return false;
         int rc;
         while ((rc = stmt.Step()) == SQLITE_ROW) {
         }
-        if (rc != SQLITE_DONE)
-            return failFromConnection(rc);
+        if (rc != SQLITE_DONE) {
+            failFromConnection(rc);
+            if (own)
+                rollBackKeepingError();
+            return false;
+        }
+        if (own && !Commit())
+            return false;
         if (sqltext::ChangesSchema(rest))
             m_tables.clear();
         rest = tail;
@@ -754,18 +896,53 @@ bool Database::InsertRows(const QString& table, const QStringList& columns,
     sqlite::Statement insert;
     if (!prepare(insert, sql.toUtf8(), nullptr))
         return false;
+    const bool own = needsOwnTransaction(insert, sql.toUtf8());
+    if (own && !beginOwnTransaction())
+        return false;
     QVariantList values;
     for (bool first = true; next(values); first = false) {
         if (!first)
             insert.Reset();
         QString bindError;
-        if (!insert.Bind(values, &bindError))
-            return fail(SQLITE_RANGE, bindError);
-        const int rc = insert.Step();
-        if (rc != SQLITE_DONE)
-            return failFromConnection(rc);
+        const bool bound = insert.Bind(values, &bindError);
+        const int rc = bound ? insert.Step() : SQLITE_RANGE;
+        if (rc != SQLITE_DONE) {
+            bound ? failFromConnection(rc) : fail(SQLITE_RANGE, bindError);
+            if (own)
+                rollBackKeepingError();
+            return false;
+        }
     }
-    return true;
+    return !own || Commit();
+}
+
+// SQLite commits a statement run outside a transaction at the end of its own step, with no look
+// at the file between. A store in the run's bank gets a transaction of its own instead, whose
+// COMMIT is looked at as any other: a file written over during a long statement takes none of it.
+bool Database::needsOwnTransaction(sqlite::Statement& stmt, const QByteArray& sql) const
+{
+    return m_handle->knownByBytes && !InTransaction() && !sqlite3_stmt_readonly(stmt.Handle())
+        && sqltext::StoresRows(sql);
+}
+
+// The statement it is for was looked at as it was prepared, right before.
+bool Database::beginOwnTransaction()
+{
+    sqlite::Statement begin;
+    int rc = begin.Prepare(m_db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK)
+        rc = begin.Step();
+    return rc == SQLITE_DONE || failFromConnection(rc);
+}
+
+void Database::rollBackKeepingError()
+{
+    const int code = m_errorCode;
+    const QString message = m_errorMessage;
+    if (InTransaction())
+        runSimple("ROLLBACK");
+    m_errorCode = code;
+    m_errorMessage = message;
 }
 
 bool Database::BeginTransaction()

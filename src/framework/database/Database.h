@@ -66,6 +66,10 @@ public:
     // the program holds for its run. Other connections (a reader beside the program) take other
     // programs' commits as they come.
     void KnowByItsBytes();
+    // Whether the bytes of the file as the program last left it are known (learnt off the main
+    // thread once they stand still): a file whose time stamp moved is then told from the bank by
+    // them. Until then such a file counts as written over.
+    bool BytesLearnt() const;
     // A further connection object on the file this one holds open, with errors and failed reads of
     // its own: what a window borrows, whatever has become of the path since (an open file stays
     // readable after it is deleted, moved or replaced). The file's one SQLite connection stays
@@ -149,6 +153,9 @@ private:
     bool execute(const QString& sql, const QVariantList& params);
     std::shared_ptr<RecordSet> select(const QString& sql, const QVariantList& params);
     bool runSimple(const char* sql);
+    bool needsOwnTransaction(sqlite::Statement& stmt, const QByteArray& sql) const;
+    bool beginOwnTransaction();
+    void rollBackKeepingError();
     bool prepare(sqlite::Statement& stmt, const QByteArray& sql, QByteArray* tail);
     bool fail(int code, const QString& message);
     bool failFromConnection(int code);
@@ -158,6 +165,9 @@ private:
     void endWait();
     bool hasMoved() const;   // PathNow() != None, asked of SQLite alone
     FileStamp stampNow() const;
+    static FileStamp stampOf(Handle& handle, const QString& path);
+    static void learnBytes(const std::shared_ptr<Handle>& handle, const QString& path);
+    void noteStamp();   // the file as it stands is the program's own
     // Another program's change to the file's bytes since the program's own last write, found for the run.
     bool findWrittenOver() const;
     void noteOwnWrites();

@@ -107,6 +107,19 @@ private:
     int m_pos = 0;
 };
 
+// The first word of sql, upper-cased; empty when there is none.
+QByteArray firstWord(const QByteArray& sql)
+{
+    Scanner scanner(sql);
+    Word word;
+    return scanner.Next(&word) ? word.upper : QByteArray();
+}
+
+bool firstWordIs(const QByteArray& sql, const char* expected)
+{
+    return firstWord(sql) == expected;
+}
+
 }  // namespace
 
 bool OnlyBlanksAndComments(const QByteArray& text)
@@ -134,23 +147,30 @@ bool IsPlainSelect(const QByteArray& sql, int* selectEnd)
 
 bool ChangesSchema(const QByteArray& sql)
 {
-    Scanner scanner(sql);
-    Word word;
-    return scanner.Next(&word) && (word.upper == "CREATE" || word.upper == "DROP" || word.upper == "ALTER");
+    const QByteArray word = firstWord(sql);
+    return word == "CREATE" || word == "DROP" || word == "ALTER";
+}
+
+bool StoresRows(const QByteArray& sql)
+{
+    static const QByteArrayList stores = {"INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"};
+    return stores.contains(firstWord(sql)) || ChangesSchema(sql);
 }
 
 bool IsCommit(const QByteArray& sql)
 {
-    Scanner scanner(sql);
-    Word word;
-    return scanner.Next(&word) && (word.upper == "COMMIT" || word.upper == "END");
+    const QByteArray word = firstWord(sql);
+    return word == "COMMIT" || word == "END";
 }
 
 bool IsBegin(const QByteArray& sql)
 {
-    Scanner scanner(sql);
-    Word word;
-    return scanner.Next(&word) && word.upper == "BEGIN";
+    return firstWordIs(sql, "BEGIN");
+}
+
+bool EndsWithoutCommit(const QByteArray& sql)
+{
+    return firstWordIs(sql, "ROLLBACK") || firstWordIs(sql, "RELEASE");
 }
 
 }  // namespace sqltext

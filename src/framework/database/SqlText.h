@@ -17,9 +17,16 @@ bool IsPlainSelect(const QByteArray& sql, int* selectEnd);
 // True when the first statement of sql is CREATE, DROP or ALTER.
 bool ChangesSchema(const QByteArray& sql);
 
+// True when the first statement of sql changes rows or tables (INSERT, UPDATE, DELETE, REPLACE,
+// WITH ... or CREATE, DROP, ALTER): one that runs inside a transaction as well as outside.
+bool StoresRows(const QByteArray& sql);
+
 // True when the first statement of sql is COMMIT (or END): it makes the transaction's writes last.
 bool IsCommit(const QByteArray& sql);
 // BEGIN, which a write that follows would need the file for.
 bool IsBegin(const QByteArray& sql);
+// ROLLBACK (to a savepoint or of the whole transaction) or RELEASE of a savepoint: what ends a
+// transaction or part of one without making it last.
+bool EndsWithoutCommit(const QByteArray& sql);
 
 }  // namespace sqltext

@@ -1,0 +1,310 @@
+// Another program writes the bank's own file while one of the program's stores works on it: the
+// store lands in no byte of that file, says what happened, and claims nothing. And a file whose
+// time stamp moved with its bytes as they were is still the bank.
+
+#include "framework/database/RunBank.h"
+#include "questions/DrillFixture.h"
+#include "shell/ReadOnlyBank.h"
+#include "support/BankFaults.h"
+#include "support/InputAtYield.h"
+#include "support/PathChanges.h"
+#include "support/Patience.h"
+#include "support/RealInput.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <tuple>
+
+namespace {
+
+const QString kChapter = QStringLiteral("Shock");
+const QString kDone = QStringLiteral("Cloning Operation Completed");
+
+struct JournalMode {
+    const char* name;
+    const char* pragma;
+};
+
+const JournalMode kJournalModes[] = {
+    {"rollback_journal", "PRAGMA journal_mode = DELETE"},
+    {"wal", "PRAGMA journal_mode = WAL"},
+};
+
+// The bank's journal mode set as another tool sets it, before the program opens the file.
+void SetJournalMode(const JournalMode& mode)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    const int rc = sqlite3_exec(db, mode.pragma, nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    ASSERT_EQ(rc, SQLITE_OK);
+}
+
+int SavedRows()
+{
+    return BankTest::Value(QStringLiteral("SELECT count(*) AS n FROM Clone"), QStringLiteral("n")).toInt();
+}
+
+class StoreMeetsAWrite : public DrillTest {
+protected:
+    void SetUp() override { ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty()); }
+};
+
+// The writes another program makes without SQLite's locks that leave a file at the path. Another
+// SQLite program's commit waits for the lock the program's transaction holds, so it never comes in
+// the middle of a store; a file emptied meanwhile is what the commit finds at the path.
+std::vector<InPlaceWriteInfo> writesWithoutLocks()
+{
+    std::vector<InPlaceWriteInfo> writes;
+    for (const InPlaceWriteInfo& write : EveryInPlaceWrite()) {
+        if (write.write != InPlaceWrite::PagesChanged && write.write != InPlaceWrite::Emptied)
+            writes.push_back(write);
+    }
+    return writes;
+}
+
+using CloneCase = std::tuple<InPlaceWriteInfo, JournalMode>;
+
+class CloneMeetsAWrite : public StoreMeetsAWrite, public ::testing::WithParamInterface<CloneCase> {};
+
+// Runs the write it is given once, in the first statement that writes the bank after it was
+// given, on any connection opened while this object lives: in the middle of a store, as another
+// program's write comes while the program works without yielding.
+class WriteInAStore {
+public:
+    WriteInAStore() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
+    ~WriteInAStore()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
+        pending() = nullptr;
+    }
+    WriteInAStore(const WriteInAStore&) = delete;
+    WriteInAStore& operator=(const WriteInAStore&) = delete;
+    void Give(std::function<void()> write) { pending() = std::move(write); }
+    bool Sent() const { return !pending(); }
+
+private:
+    static std::function<void()>& pending()
+    {
+        static std::function<void()> write;
+        return write;
+    }
+    static int watch(sqlite3* db, const char**, const sqlite3_api_routines*)
+    {
+        sqlite3_progress_handler(db, 1, &step, db);
+        return SQLITE_OK;
+    }
+    static bool writing(sqlite3* db)
+    {
+        for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt)) {
+            if (sqlite3_stmt_busy(stmt) && !sqlite3_stmt_readonly(stmt))
+                return true;
+        }
+        return false;
+    }
+    static int step(void* db)
+    {
+        if (!pending() || !writing(static_cast<sqlite3*>(db)))
+            return 0;
+        const std::function<void()> write = std::move(pending());
+        pending() = nullptr;
+        write();
+        return 0;
+    }
+};
+
+// A store that works without yielding, given from the hub or the main window, what the user
+// opens before it, and the words that say it was not done.
+struct LongStore {
+    const char* name;
+    std::function<void()> open;
+    std::function<void()> give;
+    const char* notDone;
+};
+
+frmMain* shownMain()
+{
+    return frmMain::exists() ? frmMain::instance() : nullptr;
+}
+
+const LongStore kLongStores[] = {
+    {"renumbering", [] { ASSERT_TRUE(DrillTest::Launch(kChapter)); },
+     [] { shownMain()->ChooseMenuItem(QStringLiteral("RenumberQuestions")); }, "The questions were not renumbered."},
+    {"clearing_memories", [] { ASSERT_TRUE(DrillTest::Launch(kChapter)); },
+     [] {
+         Responder().QueueYes();
+         shownMain()->ChooseMenuItem(QStringLiteral("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"));
+     },
+     "Nothing was cleared."},
+    {"delete_chapter", [] { DrillTest::Choose(DrillTest::OpenHub(), kChapter); },
+     [] {
+         Responder().QueueYes();
+         frmContents::instance()->cmdDelete->Push();
+     },
+     "The chapter was not deleted."},
+    // One statement, outside any transaction of the program's.
+    {"delete_all_saved_sessions",
+     [] {
+         frmMain* w = DrillTest::Launch(kChapter);
+         ASSERT_TRUE(w);
+         w->cmdClone->Push();
+         ASSERT_GT(SavedRows(), 0);
+         w->cmdRecall->Push();
+     },
+     [] {
+         Responder().QueueYes();
+         shownMain()->cmdDeleteAll->Push();
+     },
+     "The saved sessions were not deleted."},
+};
+
+using LongStoreCase = std::tuple<LongStore, InPlaceWriteInfo>;
+
+class LongStoreMeetsAWrite : public StoreMeetsAWrite, public ::testing::WithParamInterface<LongStoreCase> {};
+
+}  // namespace
+
+// "CL" walks its rows and yields; at its first yield, inside its transaction, the file is written
+// over. Nothing of the session reaches that file, now or when the program lets go of it, and the
+// user is told truly, with no word of success.
+TEST_P(CloneMeetsAWrite, NothingOfTheSessionReachesTheOtherFile)
+{
+    const InPlaceWriteInfo& write = std::get<0>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(std::get<1>(GetParam())));
+    frmMain* w = Launch(kChapter);
+    ASSERT_TRUE(w);
+    ASSERT_GT(w->rs->RecordCount(), 1);
+
+    bool duringTheStore = false;
+    bool written = false;
+    QByteArray theirs;
+    const InputAtYield other([&] {
+        duringTheStore = runbank::Held()->InTransaction();
+        written = WriteInPlace(write.write);
+        theirs = BankFileBytes();
+    });
+    Responder().Clear();
+    real::Click(w->cmdClone);
+    ASSERT_TRUE(other.Sent());
+    ASSERT_TRUE(duringTheStore) << "the write came inside the store";
+    ASSERT_TRUE(written);
+
+    EXPECT_EQ(BankFileBytes(), theirs);
+    const QStringList told = Responder().Texts(DialogKind::Message);
+    EXPECT_FALSE(told.join(" | ").contains(kDone)) << told.join(" | ").toStdString();
+    EXPECT_FALSE(told.join(" | ").contains(QStringLiteral("damaged"))) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.filter(QString::fromLatin1(write.told)).size(), 1) << told.join(" | ").toStdString();
+    EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+
+    // A second "CL" is refused too, and the program lets go of the file without a byte more.
+    Responder().Clear();
+    real::Click(w->cmdClone);
+    EXPECT_FALSE(Responder().Texts(DialogKind::Message).join(" | ").contains(kDone));
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runbank::LetGo();
+    EXPECT_EQ(BankFileBytes(), theirs) << "as the program let go of it";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, CloneMeetsAWrite,
+                         ::testing::Combine(::testing::ValuesIn(writesWithoutLocks()),
+                                            ::testing::ValuesIn(kJournalModes)),
+                         [](const ::testing::TestParamInfo<CloneCase>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// A file whose time of change moved (a touch, a backup tool setting it) and one copied over
+// with its own bytes hold the bank as the program left it: "CL" lands each time.
+TEST_F(StoreMeetsAWrite, AFileWithItsOwnBytesIsStillTheBank)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } ways[] = {
+        {"touched",
+         [] {
+             const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 3600, 0}};
+             return ::utimensat(AT_FDCWD, QFile::encodeName(BankPath()).constData(), later, 0) == 0;
+         }},
+        {"its own bytes copied over it",
+         [] {
+             const QByteArray bytes = BankFileBytes();
+             QFile file(BankPath());
+             return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+         }},
+    };
+    frmMain* w = Launch(kChapter);
+    ASSERT_TRUE(w);
+    const int perSession = w->rs->RecordCount();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(patience::WaitFor([] { return runbank::Held()->BytesLearnt(); }));
+        const int before = SavedRows();
+        ASSERT_TRUE(way.make());
+        Responder().Clear();
+        real::Click(w->cmdClone);
+        EXPECT_EQ(Responder().Texts(DialogKind::Message), QStringList{kDone});
+        EXPECT_EQ(SavedRows(), before + perSession);
+        EXPECT_NE(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+    }
+    EXPECT_EQ(IntegrityCheck(), QStringList{QStringLiteral("ok")});
+}
+
+// A store that works without yielding meets another program's write in the middle of its
+// statement: it is rolled back without a byte in that file, and told as the write, not as damage.
+TEST_P(LongStoreMeetsAWrite, IsRolledBackAndToldAsTheWrite)
+{
+    const LongStore& store = std::get<0>(GetParam());
+    const InPlaceWriteInfo& write = std::get<1>(GetParam());
+    WriteInAStore other;
+    ASSERT_NO_FATAL_FAILURE(store.open());
+    QByteArray theirs;
+    other.Give([&] {
+        ASSERT_TRUE(WriteInPlace(write.write));
+        theirs = BankFileBytes();
+    });
+    Responder().Clear();
+    store.give();
+    ASSERT_TRUE(other.Sent());
+
+    EXPECT_EQ(BankFileBytes(), theirs);
+    const QString told = Responder().Texts(DialogKind::Message).join(" | ");
+    EXPECT_TRUE(told.contains(QString::fromLatin1(store.notDone))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromLatin1(write.told))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
+    EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, LongStoreMeetsAWrite,
+                         ::testing::Combine(::testing::ValuesIn(kLongStores), ::testing::ValuesIn(writesWithoutLocks())),
+                         [](const ::testing::TestParamInfo<LongStoreCase>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// In WAL mode the program's earlier commits wait in the -wal beside the file. Once another
+// program wrote the file over, none of them is carried into its bytes: neither as the program
+// lets go of the file (the last connection's checkpoint) nor when the next program opens it.
+TEST_F(StoreMeetsAWrite, TheProgramsEarlierCommitsStayOutOfTheOtherFile)
+{
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(kJournalModes[1]));
+    frmMain* w = Launch(kChapter);
+    ASSERT_TRUE(w);
+    Execute(QStringLiteral("UPDATE Settings1 SET fontmain = 'Ours'"));
+    ASSERT_GT(QFileInfo(BankPath() + QStringLiteral("-wal")).size(), 0);
+    ASSERT_TRUE(WriteInPlace(InPlaceWrite::AnotherBank));
+    const QByteArray theirs = BankFileBytes();
+    real::Click(w->cmdClone);
+    EXPECT_FALSE(Responder().Texts(DialogKind::Message).join(" | ").contains(kDone));
+
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runbank::LetGo();
+    EXPECT_EQ(BankFileBytes(), theirs);
+    EXPECT_EQ(Setting("fontmain"), kOtherBankMark);
+}
