@@ -202,8 +202,9 @@ void BankTakenFromItsPath(bool replaced, const QString& reason, const QString& l
     ASSERT_TRUE(w);
     const QString away = BankPath() + QStringLiteral(".away");
     ASSERT_EQ(std::rename(QFile::encodeName(BankPath()).constData(), QFile::encodeName(away).constData()), 0);
-    if (replaced)
+    if (replaced) {
         ASSERT_TRUE(QFile::copy(away, BankPath()));
+    }
     const auto bytes = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

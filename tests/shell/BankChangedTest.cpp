@@ -474,8 +474,9 @@ TEST_F(SampleBankTest, EveryRefusalNamesItsOwnCause)
         EXPECT_TRUE(told.first().startsWith(QStringLiteral("Nothing was stored.\r") + refusal.words))
             << told.first().toStdString();
         for (const Refusal& other : refusals) {
-            if (&other != &refusal)
+            if (&other != &refusal) {
                 EXPECT_FALSE(told.first().contains(other.words)) << told.first().toStdString();
+            }
         }
         for (const QString& word : others)
             EXPECT_FALSE(told.first().contains(word)) << told.first().toStdString();
