@@ -308,3 +308,29 @@ TEST_F(StoreMeetsAWrite, TheProgramsEarlierCommitsStayOutOfTheOtherFile)
     EXPECT_EQ(BankFileBytes(), theirs);
     EXPECT_EQ(Setting("fontmain"), kOtherBankMark);
 }
+
+// Another SQLite program that shares the -wal commits into it after its checkpoint moved the
+// file's bytes: the program finds the file written over, and as it lets go the -wal keeps that
+// program's commits.
+TEST_F(StoreMeetsAWrite, AnotherProgramsCommitsInTheWalStay)
+{
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(kJournalModes[1]));
+    frmMain* w = Launch(kChapter);
+    ASSERT_TRUE(w);
+    Execute(QStringLiteral("UPDATE Settings1 SET fontmain = 'Ours'"));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(BankPath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    for (const char* sql : {"UPDATE Settings1 SET fontmain = 'Theirs, checkpointed'",
+                            "PRAGMA wal_checkpoint(PASSIVE)", "UPDATE Settings1 SET fontmain = 'Theirs'"})
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close_v2(other);
+
+    real::Click(w->cmdClone);
+    EXPECT_FALSE(Responder().Texts(DialogKind::Message).join(" | ").contains(kDone));
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runbank::LetGo();
+    EXPECT_EQ(Setting("fontmain").toStdString(), "Theirs");
+}

@@ -298,6 +298,7 @@ struct Database::Handle {
     quint64 leftSerial = 0;
     bool digesting = false;
     sqlite::Statement dataVersion;   // compiled once: it is asked before every statement
+    FileStamp leftWal;               // the -wal beside the file, after the program's own last write
 };
 
 bool Database::RegisterTextFunctions(sqlite3* db)
@@ -476,6 +477,7 @@ void Database::learnBytes(const std::shared_ptr<Handle>& handle, const QString& 
 void Database::noteStamp()
 {
     m_handle->left = stampNow();
+    m_handle->leftWal = onDisk(m_path + QStringLiteral("-wal"));
     ++m_handle->leftSerial;
     learnBytes(m_handle, m_path);
 }
@@ -493,12 +495,14 @@ bool inWalMode(sqlite3* db)
 
 // The last connection closed in WAL mode carries the pages of the -wal into the file, and a -wal
 // left beside a file is carried into it by the next program that opens it. Into bytes another
-// program wrote in the file's place they belong neither way: the program's -wal goes, unread.
+// program wrote in the file's place they belong neither way: the program's -wal goes, unread. A
+// -wal another program has written to since holds commits of its own, and stays.
 Database::Handle::~Handle()
 {
     const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
     const bool walNotTheFiles = knownByBytes && readonlyfiles::Unreadable(readonlyfiles::WhyReadOnly(path))
-        && !sameOnDisk(onDisk(path), left) && inWalMode(db);
+        && !sameOnDisk(onDisk(path), left) && inWalMode(db)
+        && sameOnDisk(onDisk(path + QStringLiteral("-wal")), leftWal);
     if (walNotTheFiles)
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     dataVersion = sqlite::Statement();
