@@ -251,7 +251,7 @@ void letGoOfTheBank()
     runbank::LetGo();
 }
 
-using LongStoreCase = std::tuple<LongStore, InPlaceWriteInfo>;
+using LongStoreCase = std::tuple<LongStore, InPlaceWriteInfo, JournalMode>;
 
 class LongStoreMeetsAWrite : public StoreMeetsAWrite, public ::testing::WithParamInterface<LongStoreCase> {};
 
@@ -342,11 +342,13 @@ TEST_F(StoreMeetsAWrite, AFileWithItsOwnBytesIsStillTheBank)
 }
 
 // A store that works without yielding meets another program's write in the middle of its
-// statement: it is rolled back without a byte in that file, and told as the write, not as damage.
+// statement: it is rolled back without a byte in that file, now or when the program lets go of
+// it, and told as the write, not as damage.
 TEST_P(LongStoreMeetsAWrite, IsRolledBackAndToldAsTheWrite)
 {
     const LongStore& store = std::get<0>(GetParam());
     const InPlaceWriteInfo& write = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(std::get<2>(GetParam())));
     WriteInAStore other;
     ASSERT_NO_FATAL_FAILURE(store.open());
     QByteArray theirs;
@@ -364,12 +366,16 @@ TEST_P(LongStoreMeetsAWrite, IsRolledBackAndToldAsTheWrite)
     EXPECT_TRUE(told.contains(QString::fromLatin1(write.told))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
     EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+    letGoOfTheBank();
+    EXPECT_EQ(BankFileBytes(), theirs) << "as the program let go of it";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWrite, LongStoreMeetsAWrite,
-                         ::testing::Combine(::testing::ValuesIn(kLongStores), ::testing::ValuesIn(writesWithoutLocks())),
+                         ::testing::Combine(::testing::ValuesIn(kLongStores), ::testing::ValuesIn(writesWithoutLocks()),
+                                            ::testing::ValuesIn(kJournalModes)),
                          [](const ::testing::TestParamInfo<LongStoreCase>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_"
+                                 + std::get<2>(info.param).name;
                          });
 
 // In WAL mode the program's earlier commits wait in the -wal beside the file. Once another
