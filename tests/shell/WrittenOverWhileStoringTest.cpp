@@ -403,43 +403,47 @@ TEST_F(StoreMeetsAWrite, TheProgramsEarlierCommitsStayOutOfTheOtherFile)
 // Where "CL" ended before the copy reached the file, the same again on a larger chapter.
 TEST_F(StoreMeetsAWrite, ABackupCopiedOverItByAnotherProcessStaysAsCopied)
 {
-    for (int questions = 100000;; questions *= 2) {
-        ASSERT_LE(questions, 400000) << "\"CL\" ended before the copy came, each time";
-        SCOPED_TRACE(questions);
-        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
-        growChapter(questions);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        const QString backup = folder.filePath(QStringLiteral("backup.qbk"));
-        const QByteArray theirs = otherBankAt(backup);
-        ASSERT_FALSE(theirs.isEmpty());
-        frmMain* w = Launch(kChapter);
-        ASSERT_TRUE(w);
-        ASSERT_EQ(w->rs->RecordCount(), questions);
+    for (const JournalMode& mode : kJournalModes) {
+        SCOPED_TRACE(mode.name);
+        for (int questions = 100000;; questions *= 2) {
+            ASSERT_LE(questions, 400000) << "\"CL\" ended before the copy came, each time";
+            SCOPED_TRACE(questions);
+            ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
+            growChapter(questions);
+            ASSERT_NO_FATAL_FAILURE(SetJournalMode(mode));
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            const QString backup = folder.filePath(QStringLiteral("backup.qbk"));
+            const QByteArray theirs = otherBankAt(backup);
+            ASSERT_FALSE(theirs.isEmpty());
+            frmMain* w = Launch(kChapter);
+            ASSERT_TRUE(w);
+            ASSERT_EQ(w->rs->RecordCount(), questions);
 
-        QProcess copy;
-        const InputAtYield other([&] { copy.start(QStringLiteral("cp"), {backup, BankPath()}); });
-        Responder().Clear();
-        real::Click(w->cmdClone);
-        ASSERT_TRUE(other.Sent());
-        // The copy may have ended in one of "CL"'s later yields.
-        ASSERT_NE(copy.error(), QProcess::FailedToStart);
-        ASSERT_TRUE(copy.state() == QProcess::NotRunning || copy.waitForFinished(60000));
-        ASSERT_EQ(copy.exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(copy.exitCode(), 0) << copy.readAllStandardError().toStdString();
-        EXPECT_EQ(BankFileBytes(), theirs);
-        const QString told = Responder().Texts(DialogKind::Message).join(" | ");
-        if (told.contains(kDone)) {
+            QProcess copy;
+            const InputAtYield other([&] { copy.start(QStringLiteral("cp"), {backup, BankPath()}); });
+            Responder().Clear();
+            real::Click(w->cmdClone);
+            ASSERT_TRUE(other.Sent());
+            // The copy may have ended in one of "CL"'s later yields.
+            ASSERT_NE(copy.error(), QProcess::FailedToStart);
+            ASSERT_TRUE(copy.state() == QProcess::NotRunning || copy.waitForFinished(60000));
+            ASSERT_EQ(copy.exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(copy.exitCode(), 0) << copy.readAllStandardError().toStdString();
+            EXPECT_EQ(BankFileBytes(), theirs);
+            const QString told = Responder().Texts(DialogKind::Message).join(" | ");
+            if (told.contains(kDone)) {
+                letGoOfTheBank();
+                continue;
+            }
+
+            EXPECT_TRUE(told.contains(QStringLiteral("written over by another program"))
+                        || told.contains(QStringLiteral("emptied by another program")))
+                << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
             letGoOfTheBank();
-            continue;
+            EXPECT_EQ(BankFileBytes(), theirs) << "as the program let go of it";
+            break;
         }
-
-        EXPECT_TRUE(told.contains(QStringLiteral("written over by another program"))
-                    || told.contains(QStringLiteral("emptied by another program")))
-            << told.toStdString();
-        EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
-        letGoOfTheBank();
-        EXPECT_EQ(BankFileBytes(), theirs) << "as the program let go of it";
-        return;
     }
 }
