@@ -447,3 +447,21 @@ TEST_F(StoreMeetsAWrite, ABackupCopiedOverItByAnotherProcessStaysAsCopied)
         }
     }
 }
+
+// The program's last commit waits in the -wal when another program writes the file over, and
+// the windows are closed next, with no command between: none of the -wal reaches those bytes.
+TEST_F(StoreMeetsAWrite, AWriteJustBeforeTheProgramQuitsTakesNoneOfItsWal)
+{
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(kJournalModes[1]));
+    frmMain* w = Launch(kChapter);
+    ASSERT_TRUE(w);
+    real::Click(w->cmdClone);
+    ASSERT_EQ(Responder().Texts(DialogKind::Message), QStringList{kDone});
+    ASSERT_GT(QFileInfo(BankPath() + QStringLiteral("-wal")).size(), 0);
+    ASSERT_TRUE(WriteInPlace(InPlaceWrite::AnotherBank));
+    const QByteArray theirs = BankFileBytes();
+
+    letGoOfTheBank();
+    EXPECT_EQ(BankFileBytes(), theirs);
+    EXPECT_EQ(Setting("fontmain"), kOtherBankMark);
+}
