@@ -13,6 +13,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -133,6 +135,23 @@ frmMain* shownMain()
     return frmMain::exists() ? frmMain::instance() : nullptr;
 }
 
+frmContents* hub()
+{
+    return frmContents::instance();
+}
+
+// The chapter tools' "Commit" in the mode `mode` enters, with the destination typed and Yes to
+// its question.
+void commitChapterTool(PushButton* mode, const QString& destination)
+{
+    mode->Push();
+    hub()->txtRename->SetText(destination);
+    Responder().QueueYes();
+    hub()->cmdRename->Push();
+}
+
+const QString kOtherChapter = QStringLiteral("Trauma");
+
 const LongStore kLongStores[] = {
     {"renumbering", [] { ASSERT_TRUE(DrillTest::Launch(kChapter)); },
      [] { shownMain()->ChooseMenuItem(QStringLiteral("RenumberQuestions")); }, "The questions were not renumbered."},
@@ -162,9 +181,77 @@ const LongStore kLongStores[] = {
          shownMain()->cmdDeleteAll->Push();
      },
      "The saved sessions were not deleted."},
+    // The chapter copied into itself.
+    {"copy_chapter", [] { DrillTest::Choose(DrillTest::OpenHub(), kChapter); },
+     [] { commitChapterTool(hub()->cmdCopy, kChapter); }, "The questions were not copied."},
+    {"merge_chapter",
+     [] {
+         BankTest::Execute(QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES (?, '')"), {kOtherChapter});
+         DrillTest::Choose(DrillTest::OpenHub(), kChapter);
+     },
+     [] { commitChapterTool(hub()->cmdMerge, kOtherChapter); }, "The questions were not moved."},
+    // One statement, outside any transaction of the program's.
+    {"add_chapter", [] { ASSERT_TRUE(DrillTest::OpenHub()); },
+     [] {
+         hub()->cmdNew->Push();
+         hub()->txtNewChapter->SetText(kOtherChapter);
+         hub()->cmdSave->Push();
+     },
+     "The chapter was not added."},
+    // "Update" of a row of a saved session loaded into the main window.
+    {"update_saved_session",
+     [] {
+         frmMain* w = DrillTest::Launch(kChapter);
+         ASSERT_TRUE(w);
+         w->cmdClone->Push();
+         w->cmdRecall->Push();
+         ASSERT_GT(w->List2->ListCount(), 0);
+         w->List2->SetListIndex(0);
+         Responder().QueueYes();
+         w->cmdLoad->Push();
+         ASSERT_EQ(w->rs->TableName().toLower(), QStringLiteral("clone"));
+         w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+         w->txtB->SetText(QStringLiteral("Changed"));
+     },
+     [] { shownMain()->cmdSave2->Push(); }, "The question was not stored."},
 };
 
-using LongStoreCase = std::tuple<LongStore, InPlaceWriteInfo>;
+// The chapter grown to `questions` questions, each with its position mark, before the program
+// opens the bank.
+void growChapter(int questions)
+{
+    BankTest::Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 31 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                     "INSERT INTO Questions (ID, Question, A, B, C, D, Answer, QNUM, Call, Chapter, FF, X, "
+                                     "Elephant, E, Snoop, Remember) SELECT i, 'Shock question ' || i || '?', 'Right', "
+                                     "'Wrong', 'Also wrong', 'Never', 'A', '1', i, ?, '1', '', '', '', '', 'R' FROM n"),
+                      {questions, kChapter});
+    BankTest::Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 31 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                     "INSERT INTO Mark (ID, Key, XX) SELECT i, '', '' FROM n"),
+                      {questions});
+}
+
+// A copy of the bank as it stands, whose settings read otherwise: a backup of the same size.
+QByteArray otherBankAt(const QString& path)
+{
+    if (!QFile::copy(BankPath(), path))
+        return {};
+    sqlite3* db = nullptr;
+    const QByteArray sql = "UPDATE Settings1 SET fontmain = '" + kOtherBankMark.toUtf8() + "'";
+    const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(db);
+    QFile file(path);
+    return ok && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void letGoOfTheBank()
+{
+    Window::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runbank::LetGo();
+}
+
+using LongStoreCase = std::tuple<LongStore, InPlaceWriteInfo, JournalMode>;
 
 class LongStoreMeetsAWrite : public StoreMeetsAWrite, public ::testing::WithParamInterface<LongStoreCase> {};
 
@@ -206,9 +293,7 @@ TEST_P(CloneMeetsAWrite, NothingOfTheSessionReachesTheOtherFile)
     Responder().Clear();
     real::Click(w->cmdClone);
     EXPECT_FALSE(Responder().Texts(DialogKind::Message).join(" | ").contains(kDone));
-    Window::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runbank::LetGo();
+    letGoOfTheBank();
     EXPECT_EQ(BankFileBytes(), theirs) << "as the program let go of it";
 }
 
@@ -257,11 +342,13 @@ TEST_F(StoreMeetsAWrite, AFileWithItsOwnBytesIsStillTheBank)
 }
 
 // A store that works without yielding meets another program's write in the middle of its
-// statement: it is rolled back without a byte in that file, and told as the write, not as damage.
+// statement: it is rolled back without a byte in that file, now or when the program lets go of
+// it, and told as the write, not as damage.
 TEST_P(LongStoreMeetsAWrite, IsRolledBackAndToldAsTheWrite)
 {
     const LongStore& store = std::get<0>(GetParam());
     const InPlaceWriteInfo& write = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(std::get<2>(GetParam())));
     WriteInAStore other;
     ASSERT_NO_FATAL_FAILURE(store.open());
     QByteArray theirs;
@@ -279,12 +366,16 @@ TEST_P(LongStoreMeetsAWrite, IsRolledBackAndToldAsTheWrite)
     EXPECT_TRUE(told.contains(QString::fromLatin1(write.told))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
     EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+    letGoOfTheBank();
+    EXPECT_EQ(BankFileBytes(), theirs) << "as the program let go of it";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWrite, LongStoreMeetsAWrite,
-                         ::testing::Combine(::testing::ValuesIn(kLongStores), ::testing::ValuesIn(writesWithoutLocks())),
+                         ::testing::Combine(::testing::ValuesIn(kLongStores), ::testing::ValuesIn(writesWithoutLocks()),
+                                            ::testing::ValuesIn(kJournalModes)),
                          [](const ::testing::TestParamInfo<LongStoreCase>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_"
+                                 + std::get<2>(info.param).name;
                          });
 
 // In WAL mode the program's earlier commits wait in the -wal beside the file. Once another
@@ -302,9 +393,75 @@ TEST_F(StoreMeetsAWrite, TheProgramsEarlierCommitsStayOutOfTheOtherFile)
     real::Click(w->cmdClone);
     EXPECT_FALSE(Responder().Texts(DialogKind::Message).join(" | ").contains(kDone));
 
-    Window::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runbank::LetGo();
+    letGoOfTheBank();
+    EXPECT_EQ(BankFileBytes(), theirs);
+    EXPECT_EQ(Setting("fontmain"), kOtherBankMark);
+}
+
+// Another process copies a large backup over the bank's file while "CL" saves a large chapter:
+// the copy is what stays at the path, byte for byte, and the user is told of it, not of success.
+// Where "CL" ended before the copy reached the file, the same again on a larger chapter.
+TEST_F(StoreMeetsAWrite, ABackupCopiedOverItByAnotherProcessStaysAsCopied)
+{
+    for (const JournalMode& mode : kJournalModes) {
+        SCOPED_TRACE(mode.name);
+        for (int questions = 100000;; questions *= 2) {
+            ASSERT_LE(questions, 400000) << "\"CL\" ended before the copy came, each time";
+            SCOPED_TRACE(questions);
+            ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
+            growChapter(questions);
+            ASSERT_NO_FATAL_FAILURE(SetJournalMode(mode));
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            const QString backup = folder.filePath(QStringLiteral("backup.qbk"));
+            const QByteArray theirs = otherBankAt(backup);
+            ASSERT_FALSE(theirs.isEmpty());
+            frmMain* w = Launch(kChapter);
+            ASSERT_TRUE(w);
+            ASSERT_EQ(w->rs->RecordCount(), questions);
+
+            QProcess copy;
+            const InputAtYield other([&] { copy.start(QStringLiteral("cp"), {backup, BankPath()}); });
+            Responder().Clear();
+            real::Click(w->cmdClone);
+            ASSERT_TRUE(other.Sent());
+            // The copy may have ended in one of "CL"'s later yields.
+            ASSERT_NE(copy.error(), QProcess::FailedToStart);
+            ASSERT_TRUE(copy.state() == QProcess::NotRunning || copy.waitForFinished(60000));
+            ASSERT_EQ(copy.exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(copy.exitCode(), 0) << copy.readAllStandardError().toStdString();
+            EXPECT_EQ(BankFileBytes(), theirs);
+            const QString told = Responder().Texts(DialogKind::Message).join(" | ");
+            if (told.contains(kDone)) {
+                letGoOfTheBank();
+                continue;
+            }
+
+            EXPECT_TRUE(told.contains(QStringLiteral("written over by another program"))
+                        || told.contains(QStringLiteral("emptied by another program")))
+                << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
+            letGoOfTheBank();
+            EXPECT_EQ(BankFileBytes(), theirs) << "as the program let go of it";
+            break;
+        }
+    }
+}
+
+// The program's last commit waits in the -wal when another program writes the file over, and
+// the windows are closed next, with no command between: none of the -wal reaches those bytes.
+TEST_F(StoreMeetsAWrite, AWriteJustBeforeTheProgramQuitsTakesNoneOfItsWal)
+{
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(kJournalModes[1]));
+    frmMain* w = Launch(kChapter);
+    ASSERT_TRUE(w);
+    real::Click(w->cmdClone);
+    ASSERT_EQ(Responder().Texts(DialogKind::Message), QStringList{kDone});
+    ASSERT_GT(QFileInfo(BankPath() + QStringLiteral("-wal")).size(), 0);
+    ASSERT_TRUE(WriteInPlace(InPlaceWrite::AnotherBank));
+    const QByteArray theirs = BankFileBytes();
+
+    letGoOfTheBank();
     EXPECT_EQ(BankFileBytes(), theirs);
     EXPECT_EQ(Setting("fontmain"), kOtherBankMark);
 }

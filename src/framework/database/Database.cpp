@@ -540,9 +540,12 @@ bool Database::findWrittenOver() const
     return true;
 }
 
+// A store refused because another program wrote the file meanwhile leaves the other program's
+// bytes, which are never taken for the program's own (its -wal would then be carried into them).
 void Database::noteOwnWrites()
 {
-    if (m_handle && m_handle->knownByBytes && m_handle->wrote && !InTransaction()) {
+    if (m_handle && m_handle->knownByBytes && m_handle->wrote && !InTransaction()
+        && !readonlyfiles::Unreadable(WhyReadOnly())) {
         m_handle->wrote = false;
         noteStamp();
     }
