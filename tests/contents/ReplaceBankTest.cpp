@@ -4,6 +4,7 @@
 #include "HubFixture.h"
 
 #include "framework/platform/Platform.h"
+#include "support/ShownText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -82,24 +82,17 @@ TEST_F(ReplaceBank, NoChangesNothing)
 TEST_F(ReplaceBank, ReturnOnTheRealQuestionIsNo)
 {
     OpenHub();
-    Responder().QueueRealDialog();
-    QString shown;
+    QString asked;
     QString defaultButton;
-    // Waits for the box to show, then presses Return on it.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        shown = box->text();
-        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    poll.start(10);
-    Replace();
+    shown::OnTheRealBox(
+        [&](QMessageBox* box) {
+            asked = box->text();
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [this] { Replace(); });
 
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("WARNING --- You are about to delete the current database")));
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("WARNING --- You are about to delete the current database")));
     EXPECT_EQ(defaultButton.remove(QLatin1Char('&')), QStringLiteral("No"));
     EXPECT_EQ(Responder().Questions(DefaultAnswer::No), QStringList{kWarning});
     EXPECT_EQ(Responder().Texts(DialogKind::Message),

@@ -7,6 +7,7 @@
 #include "framework/Framework.h"
 #include "support/Patience.h"
 #include "support/RealInput.h"
+#include "support/ShownText.h"
 #include "support/TestResponder.h"
 
 #include <QApplication>
@@ -81,38 +82,31 @@ TEST(BoxOutlivesItsWindow, TheWindowClosedWhileItsBoxIsAnsweredGoesAloneAndTheCo
         frmAsking::log.clear();
         frmAsking* w = frmAsking::instance();
         const QPointer<frmAsking> window(w);
-        Responder().QueueRealDialog();
-        bool shown = false;
+        bool boxShown = false;
         bool goneWhileAnswering = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
-            shown = true;
-            EXPECT_EQ(box->parentWidget(), window ? window->host() : nullptr) << "the box stands over the window";
-            if (row.goes == Goes::ClosedByItsTimerWhileTheBoxIsUp) {
-                window->tmrLeave->SetPeriod(20);
-                window->tmrLeave->SetMode(Timer::ModeMultiple);
-                // The box's own loop runs the timer; a box left up would hold the test.
-                QTimer::singleShot(patience::Ms(), box, [box] {
-                    ADD_FAILURE() << "the box stayed up after its window went";
-                    box->reject();
-                });
-                return;
-            }
-            // Escape lets the box go; the close box then reaches the window, no longer blocked.
-            real::Key(box, Qt::Key_Escape);
-            real::CloseBox(window);
-            real::Pump();
-            goneWhileAnswering = !window;
-        });
-        poll.start(10);
-        real::Click(w->*row.button);
-        poll.stop();
+        shown::OnTheRealBox(
+            [&](QMessageBox* box) {
+                boxShown = true;
+                EXPECT_EQ(box->parentWidget(), window ? window->host() : nullptr) << "the box stands over the window";
+                if (row.goes == Goes::ClosedByItsTimerWhileTheBoxIsUp) {
+                    window->tmrLeave->SetPeriod(20);
+                    window->tmrLeave->SetMode(Timer::ModeMultiple);
+                    // The box's own loop runs the timer; a box left up would hold the test.
+                    QTimer::singleShot(patience::Ms(), box, [box] {
+                        ADD_FAILURE() << "the box stayed up after its window went";
+                        box->reject();
+                    });
+                    return;
+                }
+                // Escape lets the box go; the close box then reaches the window, no longer blocked.
+                real::Key(box, Qt::Key_Escape);
+                real::CloseBox(window);
+                real::Pump();
+                goneWhileAnswering = !window;
+            },
+            [&] { real::Click(w->*row.button); });
         real::Pump();
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(boxShown);
         if (row.goes == Goes::ClosedByTheUserOnceTheBoxWent) {
             EXPECT_TRUE(goneWhileAnswering) << "the window went before the box's call returned";
         }

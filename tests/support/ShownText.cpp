@@ -45,9 +45,8 @@ QString Text(const QLabel* label)
     return markup.toPlainText();
 }
 
-Box RealBoxOf(const std::function<void()>& command)
+void OnTheRealBox(const std::function<void(QMessageBox*)>& act, const std::function<void()>& command)
 {
-    Box seen;
     Responder().QueueRealDialog();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -55,16 +54,26 @@ Box RealBoxOf(const std::function<void()>& command)
         if (!box || !box->isVisible())
             return;
         poll.stop();
-        seen.shown = true;
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            seen.text = Text(label);
-            seen.markup = ReadAsMarkup(label);
-        }
-        real::Key(box, Qt::Key_Escape);
+        act(box);
     });
     poll.start(10);
     command();
     poll.stop();
+}
+
+Box RealBoxOf(const std::function<void()>& command)
+{
+    Box seen;
+    OnTheRealBox(
+        [&](QMessageBox* box) {
+            seen.shown = true;
+            if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                seen.text = Text(label);
+                seen.markup = ReadAsMarkup(label);
+            }
+            real::Key(box, Qt::Key_Escape);
+        },
+        command);
     real::Pump();
     return seen;
 }

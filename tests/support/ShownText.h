@@ -14,6 +14,7 @@
 #include <thread>
 
 class QLabel;
+class QMessageBox;
 class QWidget;
 
 namespace shown {
@@ -31,6 +32,10 @@ struct Box {
     QString text;        // the words it shows
     bool markup = false; // its text read as markup
 };
+// Runs `command` with the next box shown for real, and `act` on that box once it is up (act
+// answers it, or the command waits on).
+void OnTheRealBox(const std::function<void(QMessageBox*)>& act, const std::function<void()>& command);
+
 // The real message box `command` shows, read while it is up and let go with Escape.
 Box RealBoxOf(const std::function<void()>& command);
 
