@@ -30,8 +30,10 @@ std::optional<DialogReply> responderReply(const DialogRequest& request)
 QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton byDefault, QWidget* parent)
 {
-    QMessageBox box(icon, QString(), text, buttons, parent);
+    // The format comes before the text: a text taken as markup may already name a file to read.
+    QMessageBox box(icon, QString(), QString(), buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.setDefaultButton(byDefault);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

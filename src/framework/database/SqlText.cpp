@@ -115,11 +115,6 @@ QByteArray firstWord(const QByteArray& sql)
     return scanner.Next(&word) ? word.upper : QByteArray();
 }
 
-bool firstWordIs(const QByteArray& sql, const char* expected)
-{
-    return firstWord(sql) == expected;
-}
-
 }  // namespace
 
 bool OnlyBlanksAndComments(const QByteArray& text)
@@ -165,12 +160,13 @@ bool IsCommit(const QByteArray& sql)
 
 bool IsBegin(const QByteArray& sql)
 {
-    return firstWordIs(sql, "BEGIN");
+    return firstWord(sql) == "BEGIN";
 }
 
 bool EndsWithoutCommit(const QByteArray& sql)
 {
-    return firstWordIs(sql, "ROLLBACK") || firstWordIs(sql, "RELEASE");
+    const QByteArray word = firstWord(sql);
+    return word == "ROLLBACK" || word == "RELEASE";
 }
 
 }  // namespace sqltext
