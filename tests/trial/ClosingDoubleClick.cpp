@@ -20,7 +20,7 @@ namespace trial {
 namespace {
 
 // From the first press to the second: well within any double-click time.
-constexpr int kSecondPressAfterMs = 120;
+constexpr int kSecondPressAfterMs = 60;
 
 using Windows = std::vector<QPointer<QWidget>>;
 
@@ -152,7 +152,7 @@ void DoubleClickClosing(QAbstractButton* button, QPoint at)
     const QPoint global = button->mapToGlobal(at);
     const Windows before = windowsOnScreen(first);
     Activate(first);
-    const int stamp = StampAfter(kOnItsOwn);
+    const int stamp = StampOnItsOwn(global);
     firstPress() = {button, stamp, false};
     {
         // The program runs between the press and its release: the button is held meanwhile.

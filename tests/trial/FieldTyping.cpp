@@ -151,7 +151,7 @@ void ClickAndType(QWidget* widget, QPoint at, const QString& text)
     Activate(top);
     const Quiet quiet;
     const QString before = editor ? textOf(editor) : QString();
-    const int stamp = StampAfter(kOnItsOwn);
+    const int stamp = StampOnItsOwn(global);
     PressAt(top, global, stamp);
     ReleaseAt(top, global, stamp + kHeldDownMs);
 

@@ -79,7 +79,7 @@ void clicksAt(QWidget* widget, QPoint at, Qt::MouseButton button, int clicks)
         return;
     const QPointer<QWidget> top(widget->window());
     const QPoint global = widget->mapToGlobal(at);
-    const int stamp = StampAfter(kOnItsOwn);
+    const int stamp = StampOnItsOwn(global);
     OneGesture gesture;
     const HandDown hand;
     for (int click = 0; click < clicks; ++click) {
@@ -109,7 +109,7 @@ void Drag(QWidget* widget, QPoint from, QPoint to)
     const QPointer<QWidget> top(widget->window());
     const QPoint start = widget->mapToGlobal(from);
     const QPoint end = widget->mapToGlobal(to);
-    const int stamp = StampAfter(kOnItsOwn);
+    const int stamp = StampOnItsOwn(start);
     OneGesture gesture;
     const HandDown hand;
     PressAt(top, start, stamp);

@@ -5,7 +5,10 @@
 #include "trial/WidgetEvents.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -19,7 +22,26 @@ namespace trial {
 
 namespace {
 
+// A gesture may be stamped as begun this long before it is sent, so that its steps end about now.
+constexpr int kGestureLeadMs = 150;
+
 int lastPressStamp = 0;
+QPoint lastPressAt;
+int latestStamp = 0;   // of any input sent
+
+// The window system's clock: milliseconds since the session's first input, after the lead.
+int windowSystemNow()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return kGestureLeadMs + int(clock.elapsed());
+}
+
+void stamped(int stamp)
+{
+    latestStamp = qMax(latestStamp, stamp);
+}
 
 QWindow* handleOf(QWidget* top)
 {
@@ -36,15 +58,16 @@ void sendMouse(QWidget* top, QPoint global, QEvent::Type type, int stamp, Qt::Mo
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
         window, ulong(stamp), window->mapFromGlobal(global), global, down, type == QEvent::MouseMove ? Qt::NoButton : button,
         type, Qt::NoModifier);
+    stamped(stamp);
     LetPendingRun();
 }
 
 void sendKey(QWidget* top, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    static ulong stamp = 0;
-    stamp = qMax<ulong>(stamp + 1, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
+    const int stamp = qMax(latestStamp + 1, windowSystemNow());
     if (QWindow* window = handleOf(top))
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, text);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, ulong(stamp), type, key, modifiers, text);
+    stamped(stamp);
     LetPendingRun();
 }
 
@@ -81,9 +104,18 @@ bool liesAt(const QWidget* window, QPoint global)
 
 }  // namespace
 
+int StampOnItsOwn(QPoint global)
+{
+    const int stamp = qMax(latestStamp + 1, windowSystemNow() - kGestureLeadMs);
+    // Where the last press was, the window system would pair the two: the hand waits.
+    const QPoint moved = global - lastPressAt;
+    const bool atTheLastSpot = qAbs(moved.x()) + qAbs(moved.y()) <= 2 * QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    return atTheLastSpot ? qMax(stamp, lastPressStamp + kOnItsOwn) : stamp;
+}
+
 int StampAfter(int afterMs)
 {
-    return afterMs >= kOnItsOwn ? qMax(lastPressStamp, QTest::lastMouseTimestamp) + afterMs : lastPressStamp + afterMs;
+    return lastPressStamp + afterMs;
 }
 
 void Activate(QWidget* top)
@@ -102,6 +134,7 @@ void Activate(QWidget* top)
 void PressAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button)
 {
     lastPressStamp = stamp;
+    lastPressAt = global;
     const HandDown hand;
     sendMouse(top, global, QEvent::MouseButtonPress, stamp, button);
 }

@@ -13,16 +13,21 @@ class QWidget;
 
 namespace trial {
 
-// The stamp of a press `afterMs` after the last press sent here (or by QTest); one on its own
-// (1000 ms or more) starts a series of its own.
+// Stamps come from the window system's clock, as on a desktop: a gesture is stamped about when it
+// is sent, so that the program, which gives back input it held at the pace of its stamps, keeps
+// up with the hand. The stamp for the first press of a gesture on its own: it never pairs with the
+// press before as a double-click (the window system pairs presses only at about one spot), and the
+// gesture's own steps, kHeldDownMs apart, end about now.
 constexpr int kOnItsOwn = 1000;
+int StampOnItsOwn(QPoint global);
+// The stamp of a press `afterMs` after the last press sent here.
 int StampAfter(int afterMs);
 
 // What a click-to-focus window manager does on a press into a window that is not active.
 void Activate(QWidget* top);
 // A press at `global` to the window `top`, and its release, stamped kHeldDownMs later. Nothing
 // is sent when the window is gone or hidden.
-constexpr int kHeldDownMs = 30;
+constexpr int kHeldDownMs = 8;
 void PressAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button = Qt::LeftButton);
 void ReleaseAt(QWidget* top, QPoint global, int stamp, Qt::MouseButton button = Qt::LeftButton);
 // The pointer moved to `global` with the left button held down, as in a drag.
