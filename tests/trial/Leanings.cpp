@@ -20,12 +20,17 @@ struct Leaning {
 };
 
 // The controls whose command yields: the hub's chapter list and "Find All" (the statistics), the
-// prints of the hub and the printing centre, and the main window's "CL" (the session saved whole).
+// prints of the hub and the printing centre, the main window's "CL" (the session saved whole),
+// "R" (the saved sessions listed), "Review" and "Terminology" (windows that fill as they open),
+// and the review's readings.
 constexpr Leaning kYieldingControls[] = {
     {"frmContents.List1", 6},          {"frmContents.Reset", 3},         {"frmContents.cmdReport2", 3},
-    {"frmMain.cmdClone", 6},           {"frmBuild.cmdBuild", 4},         {"frmBuild.cmdAnswers", 3},
-    {"frmBuild.cmdAnswerSheet", 3},    {"frmBuild.cmdCorrection", 3},    {"frmBuild.PushButton1", 3},
-    {"frmBuild.cmdPrintPictures", 3},  {"frmBuild.cmdFlash1", 3},        {"frmBuild.cmdFlash2", 3},
+    {"frmMain.cmdClone", 6},           {"frmMain.cmdRecall", 2},         {"frmMain.cmdReview1", 2},
+    {"frmMain.cmdTerms", 2},           {"frmRead.cmdRead", 2},           {"frmRead.cmdYes", 1},
+    {"frmRead.cmdNo", 1},              {"frmRead.PushButton1", 1},       {"frmBuild.cmdBuild", 4},
+    {"frmBuild.cmdAnswers", 3},        {"frmBuild.cmdAnswerSheet", 3},   {"frmBuild.cmdCorrection", 3},
+    {"frmBuild.PushButton1", 3},       {"frmBuild.cmdPrintPictures", 3}, {"frmBuild.cmdFlash1", 3},
+    {"frmBuild.cmdFlash2", 3},
 };
 
 QString windowOf(const QString& target)
@@ -52,13 +57,18 @@ bool EndsTheProgram(const Gesture& g, int windowsOnScreen)
     }
 }
 
-int ClickWeight(const QString& control)
+int YieldingWeight(const QString& control)
 {
     for (const Leaning& leaning : kYieldingControls) {
         if (control == QLatin1String(leaning.control))
             return leaning.weight;
     }
-    return 1;
+    return 0;
+}
+
+int ClickWeight(const QString& control)
+{
+    return qMax(1, YieldingWeight(control));
 }
 
 }  // namespace trial

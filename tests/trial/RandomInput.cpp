@@ -109,6 +109,21 @@ QWidget* keyTarget(Window* window)
     return own && own->isVisible() ? own : window->host();
 }
 
+// The reachable controls of `windows`, each as many times as `weight` counts it.
+QList<QWidget*> weightedControls(const QList<Window*>& windows, int (*weight)(const QString&))
+{
+    QList<QWidget*> targets;
+    for (Window* window : windows) {
+        for (Control* c : window->Controls()) {
+            if (!reachable(c->widget()))
+                continue;
+            for (int i = weight(NameOf(c->widget())); i > 0; --i)
+                targets.append(c->widget());
+        }
+    }
+    return targets;
+}
+
 QList<QAction*> visibleItems(const QList<QAction*>& actions)
 {
     QList<QAction*> items;
@@ -135,6 +150,9 @@ int RandomInput::PauseMs()
 
 void RandomInput::Step()
 {
+    // Between two commands: the next one that yields may get a burst of its own.
+    if (!loop::Yielding())
+        burst_.reset();
     // Now and then a burst: the next input follows before the program has run a single event.
     const int inputs = rng_.Chance(10) ? 2 + rng_.Below(2) : 1;
     for (int i = 0; i < inputs; ++i)
@@ -143,6 +161,21 @@ void RandomInput::Step()
 
 void RandomInput::AtYield()
 {
+    // At a command's first yield the user may go on without waiting: a burst of input, a few
+    // pieces at this yield and the rest at the next ones, for as long as the command works.
+    if (!burst_) {
+        burst_ = rng_.Chance(kBurstPercent) ? kBurstLeast + rng_.Below(kBurstMost - kBurstLeast + 1) : 0;
+        if (*burst_ > 0)
+            Log(QStringLiteral("a command works: a burst of %1 inputs while it does").arg(*burst_));
+    }
+    if (*burst_ > 0) {
+        for (int i = 1 + rng_.Below(kBurstAtOnce); i > 0 && *burst_ > 0; --i) {
+            --*burst_;
+            sendOne();
+        }
+        sinceYieldInput_.start();
+        return;
+    }
     // A long walk yields thousands of times: input comes at some of them, not at each.
     if ((sinceYieldInput_.isValid() && sinceYieldInput_.elapsed() < 20) || !rng_.Chance(30))
         return;
@@ -199,6 +232,10 @@ std::optional<Gesture> RandomInput::draw()
         if (QWidget* modal = QApplication::activeModalWidget())
             return aimedAt(Gesture::PopupEscape, modal);
         return std::nullopt;
+    }
+    if (rng_.Chance(kCommandStartsPercent)) {
+        if (std::optional<Gesture> g = commandStart(windows))
+            return g;
     }
     Window* window = rng_.Pick(windows);
     const Gesture::Kind kind = drawKind(rng_);
@@ -272,13 +309,7 @@ std::optional<Gesture> RandomInput::click(Window* window, int kind)
 {
     // Mostly a control, those that start a command that yields more often; now and then the
     // window's own background.
-    QList<QWidget*> targets;
-    for (Control* c : window->Controls()) {
-        if (!reachable(c->widget()))
-            continue;
-        for (int i = ClickWeight(NameOf(c->widget())); i > 0; --i)
-            targets.append(c->widget());
-    }
+    QList<QWidget*> targets = weightedControls({window}, ClickWeight);
     if (targets.isEmpty() || rng_.Chance(5))
         targets = {window->contentWidget()};
     QWidget* target = rng_.Pick(targets);
@@ -286,6 +317,17 @@ std::optional<Gesture> RandomInput::click(Window* window, int kind)
         return std::nullopt;
     Gesture g = aimedAt(Gesture::Kind(kind), target);
     g.at = randomPoint(rng_, target);
+    return g;
+}
+
+// A click on a control whose command yields, in any of the windows within reach.
+std::optional<Gesture> RandomInput::commandStart(const QList<Window*>& windows)
+{
+    const QList<QWidget*> targets = weightedControls(windows, YieldingWeight);
+    if (targets.isEmpty())
+        return std::nullopt;
+    Gesture g = aimedAt(Gesture::Click, rng_.Pick(targets));
+    g.at = randomPoint(rng_, g.widget);
     return g;
 }
 

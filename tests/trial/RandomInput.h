@@ -11,8 +11,10 @@
 // moving the focus); after input that presses a button nothing is sent until the check that it
 // closed the dialog is done.
 // Inputs come every few milliseconds, now and then two or three at once, and some from inside a
-// command's yield. Each is logged before it is sent. Inputs that end the program are mostly drawn
-// again and controls whose command yields are drawn more often (Leanings.h). Inputs aimed as a
+// command's yield: a command that yields is mostly given a burst of input while it works. Each is
+// logged before it is sent. Inputs that end the program are mostly drawn again, and controls whose
+// command yields are drawn more often, now and then in any window within reach (Leanings.h).
+// Inputs aimed as a
 // `shunned` one is are mostly drawn again too: a seed that lingers passes the inputs that ended
 // its earlier sessions.
 
@@ -48,6 +50,7 @@ private:
     std::optional<Gesture> forPopup(QWidget* popup);
     Gesture forDialog(QWidget* dialog);
     std::optional<Gesture> click(Window* window, int kind);
+    std::optional<Gesture> commandStart(const QList<Window*>& windows);
     Gesture key(Window* window);
     std::optional<Gesture> fieldGesture(Window* window, Gesture::Kind kind);
     std::optional<Gesture> twoWindowClicks(Window* window, const QList<Window*>& windows);
@@ -57,6 +60,8 @@ private:
     Rng& rng_;
     SpeechRecorder& speech_;
     QElapsedTimer sinceYieldInput_;
+    // The inputs still to come in the burst of the command working now; none drawn yet outside one.
+    std::optional<int> burst_;
     QStringList shunned_;
 };
 

@@ -99,18 +99,23 @@ int ReplayInput::PauseMs()
     return 2;
 }
 
-void ReplayInput::Step()
+void ReplayInput::sendDue(bool atYield)
 {
-    for (int before = -1; before != next_ && due(false);) {
+    for (int before = -1; before != next_ && due(atYield);) {
         before = next_;
         sendNext();
     }
 }
 
+void ReplayInput::Step()
+{
+    sendDue(false);
+}
+
+// A burst logged at one yield is sent again at one.
 void ReplayInput::AtYield()
 {
-    if (due(true))
-        sendNext();
+    sendDue(true);
 }
 
 ReplayResponder::ReplayResponder(QList<LoggedDialog> dialogs)

@@ -46,6 +46,7 @@ public:
 private:
     bool due(bool atYield) const;
     void sendNext();
+    void sendDue(bool atYield);
 
     QList<LoggedInput> inputs_;
     SpeechRecorder& speech_;

@@ -27,12 +27,13 @@ namespace {
 constexpr int kSessionMarginSeconds = 300;
 // Sessions that end by quitting at once must not go on for ever.
 constexpr int kMostSessions = 500;
-// A seed given this long must have sent some of its input while a command worked, once it has
-// sent this much: a loaded machine sends less input in the time, and works fewer commands.
+// A seed given this long must have sent a share of its input while a command worked
+// (TrialResult::kLeastHeldPercent), once it has sent this much: a loaded machine sends less input
+// in the time, and works fewer commands.
 constexpr int kHeldInputWithinSeconds = 60;
 constexpr int kHeldInputWithinInputs = 200;
-// A seed whose input has not yet come while a command worked goes on with more input, for its
-// time again up to this many times, before it fails: a quick machine ends commands sooner.
+// A seed too little of whose input has yet come while a command worked goes on with more input,
+// for its time again up to this many times, before it fails: a quick machine ends commands sooner.
 constexpr int kMoreTimesForHeldInput = 3;
 
 // The trial's HOME, for this process (where the bank is installed and checked) and for the
@@ -76,15 +77,20 @@ private:
     std::vector<std::pair<const char*, QByteArray>> saved_;
 };
 
+// How many times the sample bank's questions are copied into its last chapter: enough that the
+// commands walking that chapter or the whole bank work over many frames, few enough that a
+// session still starts in moments.
+constexpr int kChapterCopies = 8;
+
 // Installs a copy of `from` where the program looks for its bank; when none is named, the sample
-// bank as a user has drilled it a while.
+// bank grown and drilled a while, as a user's bank is.
 QString installBank(const QString& from)
 {
     const QString path = InstallSampleBank();
     if (path.isEmpty())
         return path;
     if (from.isEmpty())
-        return MarkDrilled(path) ? path : QString();
+        return GrowLastChapter(path, kChapterCopies) && MarkDrilled(path) ? path : QString();
     return QFile::remove(path) && QFile::copy(from, path) ? path : QString();
 }
 
@@ -203,7 +209,8 @@ Ending runSession(const QString& program, const QStringList& arguments, int seco
 
 QString TrialResult::Summary() const
 {
-    const QString did = QStringLiteral("%1 s, %2 sessions (%3 quits), %4 inputs (%13 while a command worked), %5 dialogs shown for real (%6 closed by a click, "
+    const QString did = QStringLiteral("%1 s, %2 sessions (%3 quits), %4 inputs (held %13 of %4 (%14 %) while a command worked), "
+                                       "%5 dialogs shown for real (%6 closed by a click, "
                                        "%7 by a key), %8 field typings (%9 checked, %10 while a command worked), %11 closing "
                                        "double-clicks (%12 over an uncovered window)")
                             .arg(seconds)
@@ -218,7 +225,8 @@ QString TrialResult::Summary() const
                             .arg(typingsHeld)
                             .arg(closingDoubleClicks)
                             .arg(uncovered)
-                            .arg(heldInputs);
+                            .arg(heldInputs)
+                            .arg(HeldPercent(), 0, 'f', 1);
     const QString found = QStringLiteral("%1 crashes, %2 sanitizer reports, %3 without a window, %4 dialogs left open, %5 buttons "
                                          "left down, %6 releases without their press, %7 keys typed elsewhere, %8 second presses "
                                          "on an uncovered window, %9 other failures%10")
@@ -231,7 +239,7 @@ QString TrialResult::Summary() const
                               .arg(typedElsewhere)
                               .arg(pressesBeneath)
                               .arg(otherFailures)
-                              .arg(NoHeldInput() ? QStringLiteral(", no input while a command worked") : QString());
+                              .arg(TooLittleHeld() ? QStringLiteral(", too little input while a command worked") : QString());
     return QStringLiteral("%1: %2: %3, integrity %4 - %5")
         .arg(label, did, found, integrity, Passed() ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
 }
@@ -255,7 +263,7 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
     clock.start();
     int given = seconds;
     const auto goesOnForHeldInput = [&] {
-        return result.heldInputs == 0 && seconds >= kHeldInputWithinSeconds
+        return result.HeldPercent() < TrialResult::kLeastHeldPercent && seconds >= kHeldInputWithinSeconds
                && given < seconds * (1 + kMoreTimesForHeldInput);
     };
     for (int session = 1; session <= kMostSessions; ++session) {
@@ -297,11 +305,15 @@ TrialResult RunSeed(const QString& program, quint64 seed, int seconds, const QSt
     result.seconds = int(clock.elapsed() / 1000);
     result.heldInputRequired = seconds >= kHeldInputWithinSeconds && result.seconds >= seconds
         && result.inputs >= kHeldInputWithinInputs;
-    if (result.NoHeldInput())
-        result.findings << QStringLiteral("seed %1: none of its %2 inputs in %3 s came while a command worked")
+    if (result.TooLittleHeld())
+        result.findings << QStringLiteral("seed %1: only %2 of its %3 inputs in %4 s (%5 %) came while a command worked, "
+                                          "fewer than %6 %")
                                .arg(seed)
+                               .arg(result.heldInputs)
                                .arg(result.inputs)
-                               .arg(result.seconds);
+                               .arg(result.seconds)
+                               .arg(result.HeldPercent(), 0, 'f', 1)
+                               .arg(TrialResult::kLeastHeldPercent, 0, 'f', 0);
     return result;
 }
 

@@ -16,7 +16,7 @@ struct TrialResult {
     int quits = 0;
     int inputs = 0;
     int heldInputs = 0;        // sent while a command worked
-    bool heldInputRequired = false;   // a whole seed long enough that none held means the trial missed it
+    bool heldInputRequired = false;   // a whole seed long enough that little held means the trial missed it
     int realDialogs = 0;       // dialogs shown for real, answered by the trial's input
     int closedByClick = 0;
     int closedByKey = 0;
@@ -41,11 +41,15 @@ struct TrialResult {
     {
         return crashes == 0 && sanitizerReports == 0 && withoutWindow == 0 && dialogsLeftOpen == 0 && buttonsLeftDown == 0
             && strayReleases == 0 && typedElsewhere == 0 && pressesBeneath == 0 && otherFailures == 0 && integrity == QLatin1String("ok")
-            && !NoHeldInput();
+            && !TooLittleHeld();
     }
-    // A seed that ran its time and never gave input while a command worked has not tried what the
-    // trial is for: it fails rather than passing on nothing.
-    bool NoHeldInput() const { return heldInputRequired && heldInputs == 0; }
+    // Of the inputs, how many in a hundred came while a command worked.
+    double HeldPercent() const { return inputs > 0 ? 100.0 * heldInputs / inputs : 0.0; }
+    // A seed that ran its time and gave little of its input while a command worked (none at all, or
+    // less than kLeastHeldPercent) has not tried what the trial is for: it fails rather than
+    // passing on little.
+    static constexpr double kLeastHeldPercent = 1.0;
+    bool TooLittleHeld() const { return heldInputRequired && (heldInputs == 0 || HeldPercent() < kLeastHeldPercent); }
     QString Summary() const;
 };
 

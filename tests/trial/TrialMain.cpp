@@ -9,9 +9,10 @@
 // button left drawn down with the mouse up, a release delivered where its press was not, a key
 // typed into the field a click just focused reaching another widget, a double-click's second press
 // acting on the window its first click uncovered, a bank that fails its integrity check, or a seed
-// of 60 s or more none of whose input came while a command worked. Each seed starts on the sample
-// bank with half its questions answered (a quarter of those wrongly), so that the hub's statistics
-// have wrong answers to list. A seed ends at its first failure, or with --keep-going goes on with a fresh session to the end of
+// of 60 s or more less than 1 % of whose input came while a command worked (each seed's line says
+// how much did). Each seed starts on the sample bank with its last chapter grown by copies of every
+// question and half its questions answered (a quarter of those wrongly), so that the hub's
+// statistics have wrong answers to list and the commands that walk a chapter work a while. A seed ends at its first failure, or with --keep-going goes on with a fresh session to the end of
 // its time. The inputs that end the program come seldom, so a session lasts tens of seconds; with
 // --linger each session also mostly avoids the inputs that ended the seed's earlier sessions by
 // quitting, so sessions last longer still and reach further. Each session's inputs are logged in FOLDER (trial-logs/ by default); the same seed
