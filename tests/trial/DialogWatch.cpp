@@ -1,5 +1,6 @@
 #include "trial/DialogWatch.h"
 
+#include "framework/CommandGate.h"
 #include "trial/DialogInput.h"
 #include "trial/SessionOutcome.h"
 #include "trial/Targets.h"
@@ -36,6 +37,19 @@ Check& check()
     return c;
 }
 
+// What may have taken the input instead of the dialog, for the failure's line.
+QString whatElseIsUp()
+{
+    QStringList up;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        up << QStringLiteral("a popup is up (%1)").arg(Described(popup));
+    if (commands::CommandWorking())
+        up << QStringLiteral("a command works");
+    if (commands::HeldInputWaits())
+        up << QStringLiteral("held input waits");
+    return up.isEmpty() ? QString() : QStringLiteral("; ") + up.join(QStringLiteral(", "));
+}
+
 void judge()
 {
     Check& c = check();
@@ -49,10 +63,10 @@ void judge()
     }
     c.waits = false;
     if (stillUp)
-        EndSession(DialogLeftOpen, QStringLiteral("FAILED: %1 stayed open %2 ms after %3")
+        EndSession(DialogLeftOpen, QStringLiteral("FAILED: %1 stayed open %2 ms after %3%4")
                                        .arg(c.description)
                                        .arg(c.waitedMs)
-                                       .arg(c.input));
+                                       .arg(c.input, whatElseIsUp()));
     if (c.dialog && c.dialog->isVisible())
         Log(QStringLiteral("  the dialog opened a dialog of its own"));
     else
