@@ -107,10 +107,12 @@ bool liesAt(const QWidget* window, QPoint global)
 int StampOnItsOwn(QPoint global)
 {
     const int stamp = qMax(latestStamp + 1, windowSystemNow() - kGestureLeadMs);
-    // Where the last press was, the window system would pair the two: the hand waits.
+    // Where the last press was, the window system would pair the two: the hand waits out the
+    // double-click time.
+    const QStyleHints* hints = QGuiApplication::styleHints();
     const QPoint moved = global - lastPressAt;
-    const bool atTheLastSpot = qAbs(moved.x()) + qAbs(moved.y()) <= 2 * QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    return atTheLastSpot ? qMax(stamp, lastPressStamp + kOnItsOwn) : stamp;
+    const bool atTheLastSpot = qAbs(moved.x()) + qAbs(moved.y()) <= 2 * hints->mouseDoubleClickDistance();
+    return atTheLastSpot ? qMax(stamp, lastPressStamp + hints->mouseDoubleClickInterval() + 1) : stamp;
 }
 
 int StampAfter(int afterMs)

@@ -18,7 +18,6 @@ namespace trial {
 // up with the hand. The stamp for the first press of a gesture on its own: it never pairs with the
 // press before as a double-click (the window system pairs presses only at about one spot), and the
 // gesture's own steps, kHeldDownMs apart, end about now.
-constexpr int kOnItsOwn = 1000;
 int StampOnItsOwn(QPoint global);
 // The stamp of a press `afterMs` after the last press sent here.
 int StampAfter(int afterMs);
