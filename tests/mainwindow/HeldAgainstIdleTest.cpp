@@ -557,8 +557,12 @@ IdleRun RunIdle(const HeldScenario& scenario, const Script& script, const std::v
                     // The command it starts, measured from its start to its end, as the scenario's.
                     const ShotAtStart start(scenario.anotherStartsOn);
                     const BoxWatch boxes;
+                    QElapsedTimer took;
+                    took.start();
                     script::Give(steps[i], spot, false);
                     RuleSettle();
+                    if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
+                        std::printf("  the command step %d started took %lld ms\n", int(i + 1), took.elapsed());
                     run.another = screen::Between(start.Shot(), screen::Take());
                     run.another.boxShown = boxes.Shown();
                 } else {
@@ -611,7 +615,8 @@ QString Describe(const Script& script, const std::vector<Spot>& spots, const std
     QString text;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (script.TwoBatches() && i == script.second)
-            text += QStringLiteral("    while the command step %1 started works:\n").arg(script.second);
+            text += script.secondBehindItsClick ? QStringLiteral("    right behind step %1, held with it:\n").arg(script.second)
+                                                : QStringLiteral("    while the command step %1 started works:\n").arg(script.second);
         if (i == script.afterEnd && i < script.second)
             text += QStringLiteral("    once the command has ended:\n");
         text += QStringLiteral("    %1. %2").arg(i + 1).arg(steps[i].Describe());
@@ -627,8 +632,9 @@ QString Describe(const Script& script, const std::vector<Spot>& spots, const std
 }
 
 // Which steps a command's change touches: the first batch's, by the scenario's command; the
-// second batch's, by the command that the first batch's last click started. A step given once
-// the command has ended is held to nothing.
+// second batch's, by the command that the first batch's last click started, or where it came
+// right behind that click (and after that command's end), by the scenario's command too. A step
+// given once the command has ended is held to nothing.
 std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, const screen::Change& second, const Script& script,
                                                   const std::vector<Spot>& spots, const std::vector<oracle::Delivery>& deliveries)
 {
@@ -636,6 +642,8 @@ std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, c
         return oracle::Touched(change, {script.steps.begin() + from, script.steps.begin() + to}, {spots.begin() + from, spots.begin() + to},
                                {deliveries.begin() + from, deliveries.begin() + to});
     };
+    if (script.secondBehindItsClick)
+        return part(first, 0, script.steps.size());
     std::vector<oracle::Touch> touched = part(first, 0, script.afterEnd);
     touched.resize(script.second, oracle::Touch::None);
     const std::vector<oracle::Touch> later = part(second, script.second, script.steps.size());
@@ -753,6 +761,10 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed, Spel
     return verdict(cls, report);
 }
 
+// The least pause after a click that starts a command, for the steps given right behind it: well
+// past the end of the scenarios' commands that a click starts, even on a busy machine.
+constexpr int kBehindTheClickMs = 250;
+
 Script ScriptOf(int seed, const HeldScenario& scenario)
 {
     std::mt19937 random(std::uint32_t(seed) * 7919u + 1u);
@@ -806,14 +818,13 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
         if (shape == script::Shape::DoubleClickThenClickInAField && drawn.steps.size() > 2)
             clickAfterADoubleClick = at + 2;
     }
-    // The second batch right behind its click, within the double-click time of each other, so
-    // that the user gave it while that command works.
+    // The second batch right behind its click, the user's own pauses between: the command that
+    // click starts ends in a few tens of milliseconds, so the first of them comes well after it,
+    // held to the first command as the click was.
     if (script.TwoBatches() && edges() % 2 == 0) {
         script.secondBehindItsClick = true;
-        for (std::size_t i = script.second; i < steps.size(); ++i) {
-            if (steps[i].afterMs == real::kOnItsOwn)
-                steps[i].afterMs = script::QuickPause(edges);
-        }
+        if (steps[script.second].afterMs == real::kOnItsOwn)
+            steps[script.second].afterMs = kBehindTheClickMs + int(edges() % 60);
     }
     // In one script in three of one batch, its last steps given once the command has ended, the
     // first within the double-click time of the held ones (unless a gesture times it); in one in
