@@ -200,8 +200,8 @@ public:
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] { dismissOnceAllIsGiven(); });
     }
-    // For one run: whether its menus are left to the input after them; what gives the rest of
-    // the idle run's steps.
+    // For one run: whether its menus are left to the input after them; what gives the idle run's
+    // steps from a menu's loop for as long as it is up.
     void NextRun(bool leftUp, std::function<void()> giveTheRest = {})
     {
         leftUp_ = leftUp;
@@ -209,6 +209,11 @@ public:
         allGiven_ = false;
     }
     void AllGiven() { allGiven_ = true; }
+    static bool Up()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->objectName().isEmpty();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -220,7 +225,7 @@ protected:
             QTimer::singleShot(0, menu, &QMenu::close);
         } else {
             if (giveTheRest_)
-                QTimer::singleShot(0, menu, std::exchange(giveTheRest_, {}));
+                QTimer::singleShot(0, menu, giveTheRest_);
             poll_.start(50);
         }
         return false;
@@ -538,10 +543,11 @@ IdleRun RunIdle(const HeldScenario& scenario, const Script& script, const std::v
         // The idle program takes each step as it comes: the user's pause passes for it first.
         const real::UserPauses pauses(real::UserPauses::PassIn::TheLoop);
         oracle::DeliveryWatch watch(steps.size());
-        // From the step `next` on; run again from a menu's loop that a step brought up.
+        // From the step `next` on, for as long as `goOn` says; from a contextual menu's loop that
+        // a step brought up, until the menu has closed, and the loop it returns to goes on.
         std::size_t next = 0;
-        const std::function<void()> giveSteps = [&] {
-            while (next < steps.size()) {
+        const std::function<void(const std::function<bool()>&)> giveSteps = [&](const std::function<bool()>& goOn) {
+            while (next < steps.size() && goOn()) {
                 const std::size_t i = next++;
                 real::Pause(steps[i].afterMs);
                 if (leftOut[i]) {
@@ -570,10 +576,11 @@ IdleRun RunIdle(const HeldScenario& scenario, const Script& script, const std::v
                 }
                 watch.Given(int(i), steps[i], spots[i]);
             }
-    menus.AllGiven();
+            if (next == steps.size())
+                menus.AllGiven();
         };
-        menus.NextRun(script.menuLeftUp, giveSteps);
-        giveSteps();
+        menus.NextRun(script.menuLeftUp, [&giveSteps] { giveSteps(&SpellingMenus::Up); });
+        giveSteps([] { return true; });
         RuleSettle();
         run.deliveries = watch.Deliveries();
     }
@@ -764,6 +771,10 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed, Spel
 // The least pause after a click that starts a command, for the steps given right behind it: well
 // past the end of the scenarios' commands that a click starts, even on a busy machine.
 constexpr int kBehindTheClickMs = 250;
+// The least pause before the first step given once the command has ended, after a held click that
+// may start a short command of its own (">>|"): where it came before that command's end, the
+// program rightly holds it to that command, which the idle run, giving it after the end, cannot.
+constexpr int kAfterAHeldClickMs = 150;
 
 Script ScriptOf(int seed, const HeldScenario& scenario)
 {
@@ -836,7 +847,7 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
     } else if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0 && !script.menuLeftUp) {
         script.afterEnd = steps.size() - std::min<std::size_t>(steps.size() - 1, 1 + timing() % 3);
         if (steps[script.afterEnd].afterMs == real::kOnItsOwn)
-            steps[script.afterEnd].afterMs = script::QuickPause(timing);
+            steps[script.afterEnd].afterMs = std::max(script::QuickPause(timing), kAfterAHeldClickMs);
     }
     script::DrawPauses(steps, timing);
     // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.

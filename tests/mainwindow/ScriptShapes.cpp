@@ -177,10 +177,13 @@ Drawn ShapeSteps(Shape shape, const Vocabulary& vocabulary, std::mt19937& random
     case Shape::PopupListTypedToAndReturn: {
         if (vocabulary.popups.empty())
             break;
-        steps.push_back(vocabulary.popups[pick(vocabulary.popups.size())]);
+        // Typed to the window of the pop-up: the window manager brought it forward at the click,
+        // which the program may not have heard of yet, and a list dropped down takes its keys.
+        const Step popup = vocabulary.popups[pick(vocabulary.popups.size())];
+        steps.push_back(popup);
         for (std::size_t letters = 1 + pick(2); letters > 0; --letters)
-            steps.push_back(KeyStep(kChapterLetters[pick(std::size(kChapterLetters))]));
-        steps.push_back(KeyStep(Qt::Key_Return));
+            steps.push_back(TypedTo(KeyStep(kChapterLetters[pick(std::size(kChapterLetters))]), popup.window));
+        steps.push_back(TypedTo(KeyStep(Qt::Key_Return), popup.window));
         break;
     }
     }
