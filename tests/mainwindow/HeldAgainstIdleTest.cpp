@@ -708,6 +708,12 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed, Spel
         std::vector<bool> touchedNow(steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i)
             touchedNow[i] = touched[i] != oracle::Touch::None;
+        if (qEnvironmentVariableIsSet("QV_HELD_TRACE")) {
+            QString flags;
+            for (const bool t : touchedNow)
+                flags += t ? QLatin1Char('T') : QLatin1Char('.');
+            std::printf("  round %d touched: %s\n", round + 1, qPrintable(flags));
+        }
         if (touchedNow == leftOut)
             break;
         leftOut = touchedNow;
