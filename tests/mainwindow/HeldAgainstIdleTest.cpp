@@ -777,9 +777,9 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed, Spel
 // The least pause after a click that starts a command, for the steps given right behind it: well
 // past the end of the scenarios' commands that a click starts, even on a busy machine.
 constexpr int kBehindTheClickMs = 250;
-// The least pause before the first step given once the command has ended, after a held click that
-// may start a short command of its own (">>|"): where it came before that command's end, the
-// program rightly holds it to that command, which the idle run, giving it after the end, cannot.
+// The least pause before a step given once the command has ended after a click that may start a
+// short command of its own (">>|"): where it came before that command's end, the program rightly
+// holds it to that command, which the idle run, giving it after the end, cannot.
 constexpr int kAfterAHeldClickMs = 150;
 
 Script ScriptOf(int seed, const HeldScenario& scenario)
@@ -856,6 +856,14 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
             steps[script.afterEnd].afterMs = std::max(script::QuickPause(timing), kAfterAHeldClickMs);
     }
     script::DrawPauses(steps, timing);
+    // Once the command has ended, a step the user gave right after a click comes past the end of
+    // the short command that click may start: the gate holds one due before that end to that
+    // command, which the idle run, giving it after the end, cannot. A gesture's own pieces at
+    // one spot keep their timing.
+    for (std::size_t i = script.afterEnd + 1; !script.afterEndAtTheSpotBefore && i < script.second; ++i) {
+        if (steps[i - 1].IsPress())
+            steps[i].afterMs = std::max(steps[i].afterMs, kAfterAHeldClickMs);
+    }
     // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.
     if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size())) {
         steps.resize(std::size_t(first));
