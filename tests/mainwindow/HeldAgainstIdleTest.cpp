@@ -649,12 +649,22 @@ std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, c
         return oracle::Touched(change, {script.steps.begin() + from, script.steps.begin() + to}, {spots.begin() + from, spots.begin() + to},
                                {deliveries.begin() + from, deliveries.begin() + to});
     };
-    if (script.secondBehindItsClick)
-        return part(first, 0, script.steps.size());
-    std::vector<oracle::Touch> touched = part(first, 0, script.afterEnd);
-    touched.resize(script.second, oracle::Touch::None);
-    const std::vector<oracle::Touch> later = part(second, script.second, script.steps.size());
-    touched.insert(touched.end(), later.begin(), later.end());
+    std::vector<oracle::Touch> touched;
+    if (script.secondBehindItsClick) {
+        touched = part(first, 0, script.steps.size());
+    } else {
+        touched = part(first, 0, script.afterEnd);
+        touched.resize(script.second, oracle::Touch::None);
+        const std::vector<oracle::Touch> later = part(second, script.second, script.steps.size());
+        touched.insert(touched.end(), later.begin(), later.end());
+    }
+    // The rest of a drag whose press the change touched goes with it: for the program, the
+    // button was never down.
+    for (std::size_t i = 1; i < touched.size(); ++i) {
+        const script::Kind kind = script.steps[i].kind;
+        if ((kind == script::Kind::Move || kind == script::Kind::Release) && touched[i] == oracle::Touch::None)
+            touched[i] = touched[i - 1];
+    }
     return touched;
 }
 
