@@ -261,8 +261,16 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (!pressed_ && !menu)
+        if (!pressed_ && !menu) {
             delivery.actsOn = script::PathOf(watched);
+        } else if (!pressed_) {
+            // In a menu, the item under the press: a drag's press given apart from its release
+            // chooses nothing yet, but is aimed at that item.
+            if (QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                delivery.actsOn = script::PathOf(item);
+                delivery.through = frontKind();
+            }
+        }
         pressed_ = true;
         break;
     case QEvent::MouseButtonRelease:
