@@ -77,7 +77,7 @@ int EnvironmentNumber(const char* name, int otherwise)
 // then, or at the spot of the step before them (the second click of a double-click across its
 // end).
 // A second batch may instead come right behind its click, held with the first: the user gave it
-// at once, and the command that click starts works while the program gives it back.
+// at once, and the program gives it back once the short command that click starts has ended.
 struct Script {
     std::vector<Step> steps;
     std::size_t second = 0;
