@@ -15,8 +15,8 @@ inline bool ActsOnShownQuestion(const QString& control)
         QStringLiteral("optA"), QStringLiteral("optB"), QStringLiteral("optC"), QStringLiteral("optD"),
         QStringLiteral("lblA"), QStringLiteral("lblB1"), QStringLiteral("lblC"), QStringLiteral("lblD"),
         QStringLiteral("radA"), QStringLiteral("radB"), QStringLiteral("radC"), QStringLiteral("radD"),
-        // the fields of the question
-        QStringLiteral("txtQuestion"), QStringLiteral("txtA"), QStringLiteral("txtB"), QStringLiteral("txtC"),
+        // the canvas the question and its choices are drawn on, and the fields of the question
+        QStringLiteral("Canvas1"), QStringLiteral("txtQuestion"), QStringLiteral("txtA"), QStringLiteral("txtB"), QStringLiteral("txtC"),
         QStringLiteral("txtD"), QStringLiteral("txtNotes"), QStringLiteral("txtChapter"), QStringLiteral("txtQNUM"),
         QStringLiteral("txtCall"), QStringLiteral("txtLevel"), QStringLiteral("txtIDKey"), QStringLiteral("txtX"),
         QStringLiteral("txtElephant"), QStringLiteral("txtSnoop"), QStringLiteral("txtRemember"),

@@ -18,7 +18,7 @@
 // does held); in the held run only in the stamps: the program keeps the user's pace itself.
 //
 // QV_HELD_SEED=n replays one script and prints it; with QV_HELD_SEQUENCES=m, m scripts from n;
-// QV_HELD_YIELD=k gives it at the yield a report names.
+// QV_HELD_YIELD=k gives it at the yield a report names; QV_HELD_LIST=1 only names each script's shape.
 // Disagreements are counted by class: the reason the first touched step was touched (K keys, X
 // items, M pointer, W windows), or for a script nothing touched, what differs first (A the
 // active window).
@@ -76,11 +76,16 @@ int EnvironmentNumber(const char* name, int otherwise)
 // `second` come once the command has ended, while what it held may still be given back: aimed
 // then, or at the spot of the step before them (the second click of a double-click across its
 // end).
+// A second batch may instead come right behind its click, held with the first: the user gave it
+// at once, and the program gives it back once the short command that click starts has ended.
 struct Script {
     std::vector<Step> steps;
     std::size_t second = 0;
     std::size_t afterEnd = 0;
     bool afterEndAtTheSpotBefore = false;
+    bool secondBehindItsClick = false;
+    bool menuLeftUp = false;   // a contextual menu is left to the input after it (script::Drawn)
+    std::optional<script::Shape> shape;
     bool TwoBatches() const { return second < steps.size(); }
 };
 
@@ -184,16 +189,69 @@ private:
 };
 
 // A text field's spelling menu runs a loop of its own until it is answered: once up, the user
-// dismisses it at once, in every run alike. The menus of the menu bar are named; it is not.
-class SpellingMenusDismissed : public WatchesEveryEvent {
+// dismisses it at once, in every run alike. The menus of the menu bar are named; it is not. Where a
+// script leaves it to the input after it, that input reaches it as the user gives it: the idle run
+// gives the rest of its steps from the menu's own loop (the test's loop waits under it), and a
+// menu still up once the whole script has been given and given back is dismissed, as the user
+// walks away from it.
+class SpellingMenus : public WatchesEveryEvent {
+public:
+    SpellingMenus()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { dismissOnceAllIsGiven(); });
+    }
+    // For one run: whether its menus are left to the input after them; what gives the idle run's
+    // steps from a menu's loop for as long as it is up.
+    void NextRun(bool leftUp, std::function<void()> giveTheRest = {})
+    {
+        leftUp_ = leftUp;
+        giveTheRest_ = std::move(giveTheRest);
+        allGiven_ = false;
+    }
+    void AllGiven() { allGiven_ = true; }
+    static bool Up()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->objectName().isEmpty();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* menu = qobject_cast<QMenu*>(watched);
-        if (menu && event->type() == QEvent::Show && menu->objectName().isEmpty())
+        if (!menu || event->type() != QEvent::Show || !menu->objectName().isEmpty())
+            return false;
+        if (!leftUp_) {
             QTimer::singleShot(0, menu, &QMenu::close);
+        } else {
+            if (giveTheRest_)
+                QTimer::singleShot(0, menu, giveTheRest_);
+            poll_.start(50);
+        }
         return false;
     }
+
+private:
+    void dismissOnceAllIsGiven()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->objectName().isEmpty()) {
+            poll_.stop();
+            return;
+        }
+        // Twice in a row: input just given back may still be on its way to the menu.
+        quietPolls_ = allGiven_ && !commands::HeldInputWaits() ? quietPolls_ + 1 : 0;
+        if (quietPolls_ >= 2) {
+            quietPolls_ = 0;
+            menu->close();
+        }
+    }
+
+    bool leftUp_ = false;
+    bool allGiven_ = false;
+    int quietPolls_ = 0;
+    std::function<void()> giveTheRest_;
+    QTimer poll_;
 };
 
 // A window manager gives the focus back to the window that had it before, once the window that
@@ -375,12 +433,13 @@ struct HeldRun {
     qint64 ms = 0;          // from its start to its end
 };
 
-HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
+HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield, SpellingMenus& menus)
 {
     const std::vector<Step>& steps = script.steps;
     HeldRun run;
     run.spots.resize(steps.size());
     Prepare(scenario);
+    menus.NextRun(script.menuLeftUp);
     {
         // The user gave it all while the program could not take it: the program keeps the pauses.
         const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
@@ -395,10 +454,12 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
         InputAtYield input([&] {
             scenario.release();
             give(0, script.afterEnd);
+            if (script.secondBehindItsClick)
+                give(script.second, steps.size());
             another.Arm();
         }, atYield);
         // The rest at the first yield of the command the first batch's last click started.
-        if (script.TwoBatches())
+        if (script.TwoBatches() && !script.secondBehindItsClick)
             input.Then([&another] { return another.Reached(); }, [&] { give(script.second, steps.size()); });
         const BoxAnswered answered(scenario);
         scenario.command();
@@ -412,6 +473,7 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield)
             }
             script::GiveAfterItsPause(steps[i], run.spots[i], !atTheSpotBefore);
         }
+        menus.AllGiven();
         // What was held, and the steps after the end behind it, given back at the user's pace.
         EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
         run.yields = input.Yields();
@@ -446,12 +508,12 @@ struct Holding {
     QStringList again;   // why each try before the last held nothing
 };
 
-Holding HoldScript(const HeldScenario& scenario, const Script& script, int wanted)
+Holding HoldScript(const HeldScenario& scenario, const Script& script, int wanted, SpellingMenus& menus)
 {
     Holding holding;
     holding.atYield = wanted;
     for (int attempt = 1;; ++attempt) {
-        holding.run = RunHeld(scenario, script, holding.atYield);
+        holding.run = RunHeld(scenario, script, holding.atYield, menus);
         YieldsLastHeld()[&scenario] = holding.run.yields;
         if (holding.run.yielded || attempt == kTries)
             return holding;
@@ -469,7 +531,7 @@ struct IdleRun {
 // The script given to the idle program, without the steps left out; the window manager still
 // activates the window a left-out press was aimed at.
 IdleRun RunIdle(const HeldScenario& scenario, const Script& script, const std::vector<Spot>& spots,
-                const std::vector<bool>& leftOut)
+                const std::vector<bool>& leftOut, SpellingMenus& menus)
 {
     const std::vector<Step>& steps = script.steps;
     IdleRun run;
@@ -481,30 +543,44 @@ IdleRun RunIdle(const HeldScenario& scenario, const Script& script, const std::v
         // The idle program takes each step as it comes: the user's pause passes for it first.
         const real::UserPauses pauses(real::UserPauses::PassIn::TheLoop);
         oracle::DeliveryWatch watch(steps.size());
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            real::Pause(steps[i].afterMs);
-            if (leftOut[i]) {
-                watch.LeftOut(int(i), steps[i], spots[i]);
-                script::ActivateAsTheWindowManagerDoes(steps[i], spots[i]);
-                continue;
+        // From the step `next` on, for as long as `goOn` says; from a contextual menu's loop that
+        // a step brought up, until the menu has closed, and the loop it returns to goes on.
+        std::size_t next = 0;
+        const std::function<void(const std::function<bool()>&)> giveSteps = [&](const std::function<bool()>& goOn) {
+            while (next < steps.size() && goOn()) {
+                const std::size_t i = next++;
+                real::Pause(steps[i].afterMs);
+                if (leftOut[i]) {
+                    watch.LeftOut(int(i), steps[i], spots[i]);
+                    script::ActivateAsTheWindowManagerDoes(steps[i], spots[i]);
+                    continue;
+                }
+                if (!spots[i].sent)
+                    continue;
+                watch.Giving(int(i), steps[i], spots[i]);
+                Spot spot = spots[i];
+                if (script.TwoBatches() && i + 1 == script.second) {
+                    // The command it starts, measured from its start to its end, as the scenario's.
+                    const ShotAtStart start(scenario.anotherStartsOn);
+                    const BoxWatch boxes;
+                    QElapsedTimer took;
+                    took.start();
+                    script::Give(steps[i], spot, false);
+                    RuleSettle();
+                    if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
+                        std::printf("  the command step %d started took %lld ms\n", int(i + 1), took.elapsed());
+                    run.another = screen::Between(start.Shot(), screen::Take());
+                    run.another.boxShown = boxes.Shown();
+                } else {
+                    script::Give(steps[i], spot, false);
+                }
+                watch.Given(int(i), steps[i], spots[i]);
             }
-            if (!spots[i].sent)
-                continue;
-            watch.Giving(int(i), steps[i], spots[i]);
-            Spot spot = spots[i];
-            if (script.TwoBatches() && i + 1 == script.second) {
-                // The command it starts, measured from its start to its end, as the scenario's.
-                const ShotAtStart start(scenario.anotherStartsOn);
-                const BoxWatch boxes;
-                script::Give(steps[i], spot, false);
-                RuleSettle();
-                run.another = screen::Between(start.Shot(), screen::Take());
-                run.another.boxShown = boxes.Shown();
-            } else {
-                script::Give(steps[i], spot, false);
-            }
-            watch.Given(int(i), steps[i], spots[i]);
-        }
+            if (next == steps.size())
+                menus.AllGiven();
+        };
+        menus.NextRun(script.menuLeftUp, [&giveSteps] { giveSteps(&SpellingMenus::Up); });
+        giveSteps([] { return true; });
         RuleSettle();
         run.deliveries = watch.Deliveries();
     }
@@ -518,6 +594,7 @@ struct Verdict {
     QString report;   // for a disagreement; the script, for an agreement
     bool secondBatchGiven = false;   // while a command the first batch started worked
     QString heldAgain;   // why the runs before the one judged held nothing; empty when the first did
+    QString notComparable;   // for a script not comparable, the case that makes it so
 };
 
 // The class of a script that no try could give while its command worked: named, never a difference.
@@ -545,7 +622,8 @@ QString Describe(const Script& script, const std::vector<Spot>& spots, const std
     QString text;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (script.TwoBatches() && i == script.second)
-            text += QStringLiteral("    while the command step %1 started works:\n").arg(script.second);
+            text += script.secondBehindItsClick ? QStringLiteral("    right behind step %1, held with it:\n").arg(script.second)
+                                                : QStringLiteral("    while the command step %1 started works:\n").arg(script.second);
         if (i == script.afterEnd && i < script.second)
             text += QStringLiteral("    once the command has ended:\n");
         text += QStringLiteral("    %1. %2").arg(i + 1).arg(steps[i].Describe());
@@ -561,8 +639,9 @@ QString Describe(const Script& script, const std::vector<Spot>& spots, const std
 }
 
 // Which steps a command's change touches: the first batch's, by the scenario's command; the
-// second batch's, by the command that the first batch's last click started. A step given once
-// the command has ended is held to nothing.
+// second batch's, by the command that the first batch's last click started, or where it came
+// right behind that click (and after that command's end), by the scenario's command too. A step
+// given once the command has ended is held to nothing.
 std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, const screen::Change& second, const Script& script,
                                                   const std::vector<Spot>& spots, const std::vector<oracle::Delivery>& deliveries)
 {
@@ -570,19 +649,32 @@ std::vector<oracle::Touch> TouchedByTheirCommands(const screen::Change& first, c
         return oracle::Touched(change, {script.steps.begin() + from, script.steps.begin() + to}, {spots.begin() + from, spots.begin() + to},
                                {deliveries.begin() + from, deliveries.begin() + to});
     };
-    std::vector<oracle::Touch> touched = part(first, 0, script.afterEnd);
-    touched.resize(script.second, oracle::Touch::None);
-    const std::vector<oracle::Touch> later = part(second, script.second, script.steps.size());
-    touched.insert(touched.end(), later.begin(), later.end());
+    std::vector<oracle::Touch> touched;
+    if (script.secondBehindItsClick) {
+        touched = part(first, 0, script.steps.size());
+    } else {
+        touched = part(first, 0, script.afterEnd);
+        touched.resize(script.second, oracle::Touch::None);
+        const std::vector<oracle::Touch> later = part(second, script.second, script.steps.size());
+        touched.insert(touched.end(), later.begin(), later.end());
+    }
+    // The rest of a drag whose press the change touched goes with it: for the program, the
+    // button was never down.
+    for (std::size_t i = 1; i < touched.size(); ++i) {
+        const script::Kind kind = script.steps[i].kind;
+        if ((kind == script::Kind::Move || kind == script::Kind::Release) && touched[i] == oracle::Touch::None)
+            touched[i] = touched[i - 1];
+    }
     return touched;
 }
 
 // Gives the script held and idle, the idle program without the steps the command's change
 // touches. Which steps those are depends on where they go (a menu dropped down, the control a
 // key reaches), read from the idle run, so the idle run is given again until it settles.
-Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
+Verdict Judge(const HeldScenario& scenario, const Script& script, int seed, SpellingMenus& menus)
 {
     const std::vector<Step>& steps = script.steps;
+    menus.NextRun(false);
     const screen::Change& change = CommandAlone(scenario).change;
     // QV_HELD_DROPS=1 prints what the gate says it dropped: to find a fault, never to judge.
     if (qEnvironmentVariableIsSet("QV_HELD_DROPS")) {
@@ -592,14 +684,17 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
         });
     }
     const InputTrace trace;
-    const Holding holding = HoldScript(scenario, script, WantedYield(seed, scenario));
+    const Holding holding = HoldScript(scenario, script, WantedYield(seed, scenario), menus);
     const HeldRun& held = holding.run;
     const int atYield = holding.atYield;
     const bool secondBatchGiven = std::any_of(held.spots.begin() + std::ptrdiff_t(script.second), held.spots.end(),
                                               [](const Spot& spot) { return spot.sent; });
     const QString heldAgain = holding.again.join(QStringLiteral("; "));
     const auto verdict = [secondBatchGiven, &heldAgain](const QString& cls, const QString& report) {
-        return Verdict{cls, report, secondBatchGiven, heldAgain};
+        return Verdict{cls, report, secondBatchGiven, heldAgain, {}};
+    };
+    const auto notComparable = [secondBatchGiven, &heldAgain](const char* why, const QString& report) {
+        return Verdict{QStringLiteral("not comparable"), report, secondBatchGiven, heldAgain, QString::fromLatin1(why)};
     };
     if (qEnvironmentVariableIsSet("QV_HELD_TRACE"))
         std::printf("  ---- the idle runs\n");
@@ -613,7 +708,7 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
     std::vector<oracle::Touch> touched;
     IdleRun idle;
     for (int round = 0; round < 8; ++round) {
-        idle = RunIdle(scenario, script, held.spots, leftOut);
+        idle = RunIdle(scenario, script, held.spots, leftOut, menus);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             // A step left out keeps where it went before, unless a menu up would take it now.
             if (idle.deliveries[i].known)
@@ -623,6 +718,12 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
         std::vector<bool> touchedNow(steps.size());
         for (std::size_t i = 0; i < steps.size(); ++i)
             touchedNow[i] = touched[i] != oracle::Touch::None;
+        if (qEnvironmentVariableIsSet("QV_HELD_TRACE")) {
+            QString flags;
+            for (const bool t : touchedNow)
+                flags += t ? QLatin1Char('T') : QLatin1Char('.');
+            std::printf("  round %d touched: %s\n", round + 1, qPrintable(flags));
+        }
         if (touchedNow == leftOut)
             break;
         leftOut = touchedNow;
@@ -640,7 +741,7 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
         if (leftOut[i])
             continue;
         if (shownBy >= 0 && held.spots[i].broughtForward && onlyTheActiveWindowDiffers)
-            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 showed a window, and step %3 was a click that brought another forward before it came up (first difference: %4)\n")
+            return notComparable("a window shown, held, after a click into another", QStringLiteral("seed %1: step %2 showed a window, and step %3 was a click that brought another forward before it came up (first difference: %4)\n")
                                                           .arg(seed).arg(shownBy + 1).arg(i + 1).arg(differences.value(0)));
         if (deliveries[i].showedAWindow)
             shownBy = int(i);
@@ -651,20 +752,20 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
         // too for a click the idle run leaves out, where only that bringing forward is left of it.
         const bool onlyItsWindowLeft = !leftOut[i] || onlyTheActiveWindowDiffers;
         if (onlyItsWindowLeft && held.spots[i].broughtForward && deliveries[i].inPopup)
-            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run (first difference: %3)\n")
+            return notComparable("a click a menu took in the idle run", QStringLiteral("seed %1: step %2 was a click that brought its window forward, which a menu took in the idle run (first difference: %3)\n")
                                                           .arg(seed).arg(i + 1).arg(differences.value(0)));
         // The other way round: a click the user gave once the command had ended met a menu that
         // input given back had dropped down meanwhile, and the window manager never saw it; idle,
         // that menu had closed before the click.
         if (!leftOut[i] && i >= script.afterEnd && i < script.second && held.spots[i].menuDown && !deliveries[i].inPopup && onlyTheActiveWindowDiffers)
-            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was a click given once the command had ended, which a menu given back took from the window manager (first difference: %3)\n")
+            return notComparable("a click after the end a menu given back took", QStringLiteral("seed %1: step %2 was a click given once the command had ended, which a menu given back took from the window manager (first difference: %3)\n")
                                                           .arg(seed).arg(i + 1).arg(differences.value(0)));
         if (!leftOut[i] && deliveries[i].typedToAClosedWindow)
-            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1));
+            return notComparable("typed to a window closed", QStringLiteral("seed %1: step %2 was typed to a window an earlier step closed\n").arg(seed).arg(i + 1));
         if (!leftOut[i] && deliveries[i].aimedAtAMovedWindow)
-            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was aimed at a window an earlier step moved or resized\n").arg(seed).arg(i + 1));
+            return notComparable("aimed at a window moved", QStringLiteral("seed %1: step %2 was aimed at a window an earlier step moved or resized\n").arg(seed).arg(i + 1));
         if (!leftOut[i] && deliveries[i].aimedAtAWindowShownAnew)
-            return verdict(QStringLiteral("not comparable"), QStringLiteral("seed %1: step %2 was aimed at a window an earlier step closed and showed anew\n").arg(seed).arg(i + 1));
+            return notComparable("aimed at a window shown anew", QStringLiteral("seed %1: step %2 was aimed at a window an earlier step closed and showed anew\n").arg(seed).arg(i + 1));
     }
     QString cls;
     for (const oracle::Touch touch : touched) {
@@ -683,10 +784,19 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed)
     return verdict(cls, report);
 }
 
+// The least pause after a click that starts a command, for the steps given right behind it: well
+// past the end of the scenarios' commands that a click starts, even on a busy machine.
+constexpr int kBehindTheClickMs = 250;
+// The least pause before a step given once the command has ended after a click that may start a
+// short command of its own (">>|"): where it came before that command's end, the program rightly
+// holds it to that command, which the idle run, giving it after the end, cannot.
+constexpr int kAfterAHeldClickMs = 150;
+
 Script ScriptOf(int seed, const HeldScenario& scenario)
 {
     std::mt19937 random(std::uint32_t(seed) * 7919u + 1u);
-    Script script{script::RandomSteps(scenario.vocabulary, random, 3 + int(random() % 6))};
+    Script script;
+    script.steps = script::RandomSteps(scenario.vocabulary, random, 3 + int(random() % 6));
     std::vector<Step>& steps = script.steps;
     script.second = steps.size();
     // One script in three of a scenario that can start another command that yields ends its first
@@ -705,22 +815,43 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
     script.afterEnd = script.second;
     // One script in two gets a shape drawn whole (script::Shape), drawn apart too, so that the
     // steps drawn one by one stay as they were: put among the first batch's steps, before the
-    // click that starts another command; a double-click across the end ends a script of one batch.
+    // click that starts another command; a gesture across the end ends a script of one batch.
+    // One in two of the others gets one of the shapes that meet a command's edges, drawn apart
+    // again, and one in two with a second batch gives it right behind its click.
     std::mt19937 shapes(std::uint32_t(seed) * 15485863u + 11u);
+    std::mt19937 edges(std::uint32_t(seed) * 1299709u + 17u);
     std::optional<std::size_t> clickAfterADoubleClick;
+    std::optional<script::Shape> shape;
+    std::mt19937* drawing = &shapes;
     if (shapes() % 2 == 0) {
-        auto shape = script::Shape(shapes() % script::kShapes);
+        shape = script::Shape(shapes() % script::kShapes);
         if (shape == script::Shape::DoubleClickAcrossTheEnd && script.TwoBatches())
             shape = script::Shape(shapes() % (script::kShapes - 1));
-        const std::vector<Step> drawn = script::ShapeSteps(shape, scenario.vocabulary, shapes);
+    } else if (edges() % 2 == 0) {
+        drawing = &edges;
+        const int shapes = script::kEdgeShapes - (script.TwoBatches() ? script::kEdgeShapesAcrossTheEnd : 0);
+        shape = script::Shape(int(script::kFirstEdgeShape) + int(edges() % std::uint32_t(shapes)));
+    }
+    if (shape) {
+        const script::Drawn drawn = script::ShapeSteps(*shape, scenario.vocabulary, *drawing);
         const std::size_t firstBatch = script.TwoBatches() ? script.second - 1 : script.second;
-        const std::size_t at = shape == script::Shape::DoubleClickAcrossTheEnd ? firstBatch : shapes() % (firstBatch + 1);
-        steps.insert(steps.begin() + std::ptrdiff_t(at), drawn.begin(), drawn.end());
-        script.second += drawn.size();
-        script.afterEndAtTheSpotBefore = shape == script::Shape::DoubleClickAcrossTheEnd && !drawn.empty();
-        script.afterEnd = script.afterEndAtTheSpotBefore ? script.second - 1 : script.second;
-        if (shape == script::Shape::DoubleClickThenClickInAField && drawn.size() > 2)
+        const std::size_t at = drawn.afterEnd ? firstBatch : (*drawing)() % (firstBatch + 1);
+        steps.insert(steps.begin() + std::ptrdiff_t(at), drawn.steps.begin(), drawn.steps.end());
+        script.second += drawn.steps.size();
+        script.afterEndAtTheSpotBefore = drawn.afterEnd && !drawn.steps.empty();
+        script.afterEnd = script.afterEndAtTheSpotBefore ? at + *drawn.afterEnd : script.second;
+        script.menuLeftUp = drawn.menuLeftUp && !drawn.steps.empty();
+        script.shape = drawn.steps.empty() ? std::nullopt : shape;
+        if (shape == script::Shape::DoubleClickThenClickInAField && drawn.steps.size() > 2)
             clickAfterADoubleClick = at + 2;
+    }
+    // The second batch right behind its click, the user's own pauses between: the command that
+    // click starts ends in a few tens of milliseconds, so the first of them comes well after it,
+    // held to the first command as the click was.
+    if (script.TwoBatches() && edges() % 2 == 0) {
+        script.secondBehindItsClick = true;
+        if (steps[script.second].afterMs == real::kOnItsOwn)
+            steps[script.second].afterMs = kBehindTheClickMs + int(edges() % 60);
     }
     // In one script in three of one batch, its last steps given once the command has ended, the
     // first within the double-click time of the held ones (unless a gesture times it); in one in
@@ -729,12 +860,20 @@ Script ScriptOf(int seed, const HeldScenario& scenario)
     std::mt19937 timing(std::uint32_t(seed) * 2750159u + 13u);
     if (!script.TwoBatches() && script.afterEnd == script.second && clickAfterADoubleClick && timing() % 2 == 0) {
         script.afterEnd = *clickAfterADoubleClick;
-    } else if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0) {
+    } else if (!script.TwoBatches() && script.afterEnd == script.second && steps.size() > 1 && timing() % 3 == 0 && !script.menuLeftUp) {
         script.afterEnd = steps.size() - std::min<std::size_t>(steps.size() - 1, 1 + timing() % 3);
         if (steps[script.afterEnd].afterMs == real::kOnItsOwn)
-            steps[script.afterEnd].afterMs = script::QuickPause(timing);
+            steps[script.afterEnd].afterMs = std::max(script::QuickPause(timing), kAfterAHeldClickMs);
     }
     script::DrawPauses(steps, timing);
+    // Once the command has ended, a step the user gave right after a click comes past the end of
+    // the short command that click may start: the gate holds one due before that end to that
+    // command, which the idle run, giving it after the end, cannot. A gesture's own pieces at
+    // one spot keep their timing.
+    for (std::size_t i = script.afterEnd + 1; !script.afterEndAtTheSpotBefore && i < script.second; ++i) {
+        if (steps[i - 1].IsPress())
+            steps[i].afterMs = std::max(steps[i].afterMs, kAfterAHeldClickMs);
+    }
     // QV_HELD_FIRST_STEPS=n gives only the first n steps of a replayed script, to find the one at fault.
     if (const int first = EnvironmentNumber("QV_HELD_FIRST_STEPS", 0); first > 0 && first < int(steps.size())) {
         steps.resize(std::size_t(first));
@@ -761,13 +900,25 @@ void RunSeeds(int first, int count)
     int secondBatches = 0;
     int heldAgain = 0;
     int notHeld = 0;
-    const SpellingMenusDismissed dismissed;
+    std::map<QString, int> shapesMet;   // by the shape's name, in scripts held
+    std::map<QString, int> notComparableBy;   // by case
+    SpellingMenus menus;
     const FocusBackOnClose windowManager;
     for (int seed = first; seed < first + count; ++seed) {
         const std::vector<HeldScenario>& scenarios = HeldScenarios();
         const HeldScenario& scenario = scenarios[std::size_t(seed) % scenarios.size()];
-        const Verdict verdict = Judge(scenario, ScriptOf(seed, scenario), seed);
+        const Script script = ScriptOf(seed, scenario);
+        if (qEnvironmentVariableIsSet("QV_HELD_LIST")) {
+            std::printf("seed %d, %s: %s%s\n", seed, scenario.name, script.shape ? script::NameOf(*script.shape) : "no shape",
+                        script.secondBehindItsClick ? ", a second batch right behind its click" : "");
+            continue;
+        }
+        const Verdict verdict = Judge(scenario, script, seed, menus);
         secondBatches += verdict.secondBatchGiven ? 1 : 0;
+        if (verdict.cls != kNotHeld && script.shape)
+            ++shapesMet[QString::fromLatin1(script::NameOf(*script.shape))];
+        if (verdict.cls != kNotHeld && verdict.secondBatchGiven && script.secondBehindItsClick)
+            ++shapesMet[QStringLiteral("a second batch right behind its click")];
         if (!verdict.heldAgain.isEmpty() && verdict.cls != kNotHeld) {
             ++heldAgain;
             std::printf("held again: seed %d, %s: %s\n", seed, scenario.name, qPrintable(verdict.heldAgain));
@@ -778,6 +929,7 @@ void RunSeeds(int first, int count)
             continue;
         if (verdict.cls == QStringLiteral("not comparable")) {
             ++notComparable;
+            ++notComparableBy[verdict.notComparable];
             std::printf("not comparable: %s", qPrintable(verdict.report));
             continue;
         }
@@ -804,7 +956,14 @@ void RunSeeds(int first, int count)
                           .arg(notHeld);
     for (const auto& [cls, counted] : byClass)
         summary += QStringLiteral(", %1: %2 (first seed %3)").arg(cls).arg(counted.first).arg(counted.second);
-    std::printf("%s\n", qPrintable(summary));
+    const auto counts = [](const std::map<QString, int>& by) {
+        QStringList counted;
+        for (const auto& [name, times] : by)
+            counted << QStringLiteral("%1: %2").arg(name).arg(times);
+        return counted.join(QStringLiteral("; "));
+    };
+    std::printf("%s\nnot comparable by case: %s\nshapes met: %s\n", qPrintable(summary), qPrintable(counts(notComparableBy)),
+                qPrintable(counts(shapesMet)));
     std::fflush(stdout);
     EXPECT_TRUE(byClass.empty()) << summary.toStdString();
     // A script held in no try shows nothing either way; many of them, and the test shows too little.

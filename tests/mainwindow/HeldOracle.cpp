@@ -4,6 +4,7 @@
 
 #include "framework/Application.h"
 #include "framework/Buttons.h"
+#include "framework/Menu.h"
 #include "framework/Window.h"
 
 #include <QAbstractButton>
@@ -91,8 +92,14 @@ QAction* EnabledItemWithShortcut(const QWidget* top, const QKeyEvent& key)
     if (!top)
         return nullptr;
     const QKeySequence typed(key.keyCombination());
-    for (QAction* action : top->findChildren<QAction*>()) {
-        if (action->isEnabled() && action->shortcut() == typed)
+    // The menu bar's items belong to the window's model, not to its widgets.
+    QList<QAction*> actions = top->findChildren<QAction*>();
+    if (const Window* window = Window::FromWidget(const_cast<QWidget*>(top)); window && window->MenuBarModel()) {
+        for (const MenuItem* item : window->MenuBarModel()->AllItems())
+            actions += item->action();
+    }
+    for (QAction* action : actions) {
+        if (action->isEnabled() && action->shortcuts().contains(typed))
             return action;
     }
     return nullptr;
@@ -254,8 +261,16 @@ bool DeliveryWatch::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (!pressed_ && !menu)
+        if (!pressed_ && !menu) {
             delivery.actsOn = script::PathOf(watched);
+        } else if (!pressed_) {
+            // In a menu, the item under the press: a drag's press given apart from its release
+            // chooses nothing yet, but is aimed at that item.
+            if (QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                delivery.actsOn = script::PathOf(item);
+                delivery.through = frontKind();
+            }
+        }
         pressed_ = true;
         break;
     case QEvent::MouseButtonRelease:

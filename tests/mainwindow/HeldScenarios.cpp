@@ -36,6 +36,7 @@ script::Vocabulary Vocabulary(std::initializer_list<Beside> beside, std::vector<
     v.clicks = On("frmMain", {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "optA", "optB", "optC", "optD", "lblC",
                               "cmdRead", "cmdStop", "lblSpeak", "cmdCheat", "txtQuestion", "txtNotes", "#background"});
     v.fields = On("frmMain", {"txtQuestion", "txtNotes"});
+    v.popups = On("frmMain", {"cmb1"});
     for (const Beside& window : beside) {
         for (Step& step : On(window.window, window.clicks))
             v.clicks.push_back(step);

@@ -101,13 +101,13 @@ QPoint Aim(const Step& step, QPoint* end)
     QWidget* widget = ControlWidget(window, step.control);
     if (!widget || !widget->isVisible())
         return {};
-    if (step.kind == Kind::Drag) {
+    if (step.IsDrag()) {
         // Across the first characters of the text, as a user selects a word or two.
         const int y = qMin(widget->height() / 2, 9);
         *end = widget->mapToGlobal(QPoint(qMin(widget->width() - 4, 70), y));
         return widget->mapToGlobal(QPoint(qMin(widget->width() / 3, 14), y));
     }
-    return widget->mapToGlobal(widget->rect().center());
+    return widget->mapToGlobal(widget->rect().center() + step.nudge);
 }
 
 QString TextOf(int key, int modifiers)
@@ -155,7 +155,7 @@ void BringForward(const Step& step, const Spot& spot)
 
 void ActivateAsTheWindowManagerDoes(const Step& step, const Spot& spot)
 {
-    if (step.kind == Kind::Activate)
+    if (step.kind == Kind::Activate || step.kind == Kind::WindowManagerKey)
         BringForward(step, spot);
     if (!step.IsPress() || !spot.sent)
         return;
@@ -177,12 +177,31 @@ QString Step::Describe() const
     case Kind::Key: return after + QStringLiteral("key ") + QKeySequence(key | modifiers).toString();
     case Kind::Close: return after + QStringLiteral("close box of ") + window;
     case Kind::Activate: return after + QStringLiteral("the window manager brings forward ") + window;
+    case Kind::Press: return after + QStringLiteral("press to drag across ") + at;
+    case Kind::Move: return after + QStringLiteral("move with the button down across ") + at;
+    case Kind::Release: return after + QStringLiteral("let the button up across ") + at;
+    case Kind::WindowManagerKey:
+        return after + (key == Qt::Key_Alt ? QStringLiteral("Alt+Tab") : QStringLiteral("the Super key"))
+               + QStringLiteral(", which the window manager takes") + (window.isEmpty() ? QString() : QStringLiteral(", bringing forward ") + window);
     }
     return {};
 }
 
 void Give(const Step& step, Spot& spot, bool first)
 {
+    if (step.kind == Kind::WindowManagerKey) {
+        // The press goes to the active window; the window manager then brings its window forward.
+        if (first) {
+            spot.window = KindOfTop(QApplication::activeWindow());
+            spot.sent = QApplication::activeWindow() != nullptr;
+            Window* forward = step.window.isEmpty() ? nullptr : OpenWindowOf(step.window);
+            spot.broughtForward = forward && real::InFrontForTheWindowManager() != forward->host();
+        }
+        if (QWidget* window = spot.sent ? TypedTo(spot.window) : nullptr)
+            real::KeyDownTakenByTheWindowManager(window, step.key, Qt::KeyboardModifiers(step.modifiers));
+        BringForward(step, spot);
+        return;
+    }
     if (step.kind == Kind::Key) {
         if (first) {
             spot.window = step.window.isEmpty() ? KindOfTop(QApplication::activeWindow()) : step.window;
@@ -236,6 +255,9 @@ void Give(const Step& step, Spot& spot, bool first)
     switch (step.kind) {
     case Kind::RightClick: real::RightClick(top, step.afterMs, at); break;
     case Kind::Drag: real::Drag(top, at, top->mapFromGlobal(spot.end), step.afterMs); break;
+    case Kind::Press: real::Press(top, step.afterMs, at); break;
+    case Kind::Move: real::DragOn(top, at, top->mapFromGlobal(spot.end), false); break;
+    case Kind::Release: real::DragOn(top, top->mapFromGlobal(spot.end), top->mapFromGlobal(spot.end), true); break;
     case Kind::Wheel: real::Wheel(top, -1, at); break;
     default: real::Click(top, step.afterMs, at); break;
     }

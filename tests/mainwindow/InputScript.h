@@ -20,7 +20,11 @@ class Window;
 namespace script {
 
 // Activate: the window manager brings the window forward by itself (no click into it).
-enum class Kind { Click, RightClick, Drag, Wheel, Key, Close, Activate };
+// Press, Move and Release: a drag's pieces given apart (across a command's end), at the spots a
+// Drag takes. WindowManagerKey: a key whose press the program hears and whose release (and the key
+// pressed with it) the window manager takes, bringing `window` forward where one is named: Alt at
+// Alt+Tab, the Super key.
+enum class Kind { Click, RightClick, Drag, Wheel, Key, Close, Activate, Press, Move, Release, WindowManagerKey };
 
 struct Step {
     Kind kind = Kind::Click;
@@ -31,9 +35,11 @@ struct Step {
     // From the start of the step before (a press within the double-click time of the press
     // before is the second of a double-click); given after real::Pause, the user's pause before it.
     int afterMs = 1000;
+    QPoint nudge;        // the pointer lands this far from the control's centre (where a menu it opened shows an item)
     QString Describe() const;
-    bool IsPointer() const { return kind != Kind::Key && kind != Kind::Close && kind != Kind::Activate; }
-    bool IsPress() const { return kind == Kind::Click || kind == Kind::RightClick || kind == Kind::Drag; }
+    bool IsPointer() const { return kind != Kind::Key && kind != Kind::Close && kind != Kind::Activate && kind != Kind::WindowManagerKey; }
+    bool IsPress() const { return kind == Kind::Click || kind == Kind::RightClick || kind == Kind::Drag || kind == Kind::Press; }
+    bool IsDrag() const { return kind == Kind::Drag || kind == Kind::Press || kind == Kind::Move || kind == Kind::Release; }
 };
 
 // Where a step went when it was first given.
@@ -80,6 +86,7 @@ Window* OpenWindowOf(const QString& kind);
 struct Vocabulary {
     std::vector<Step> clicks;       // controls to click (a few to right-click), in the windows of the scenario
     std::vector<Step> fields;       // text fields, to drag across and turn the wheel over
+    std::vector<Step> popups;       // pop-up menus and combo boxes, whose click drops a list down
     std::vector<Step> menus;        // menu titles and their items
     std::vector<int> menuLetters;   // Alt+letter opens one of the menus
     std::vector<QString> closable;  // windows the user may close with the close box

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace script {
 
@@ -38,6 +39,17 @@ int PauseUpTo(double longestMs, std::mt19937& random)
     }
 }
 
+// How much later a step must come for `ms` to fall past an interval it is near.
+int PastTheIntervalNear(int ms)
+{
+    int later = 0;
+    for (const int interval : {QApplication::doubleClickInterval(), QApplication::keyboardInputInterval(), QApplication::startDragTime()}) {
+        if (ms > interval * 0.8 && ms < interval * 1.1)
+            later = std::max(later, int(interval * 1.1) + 1 - ms);
+    }
+    return later;
+}
+
 }  // namespace
 
 void DrawPauses(std::vector<Step>& steps, std::mt19937& random)
@@ -45,6 +57,20 @@ void DrawPauses(std::vector<Step>& steps, std::mt19937& random)
     for (Step& step : steps) {
         if (step.afterMs == real::kOnItsOwn)
             step.afterMs = PauseUpTo(kLongestMs, random);
+    }
+    // A list's type-ahead times a character from the character typed before it, whatever came
+    // between: nor does the time from one to the next fall near an interval.
+    std::optional<int> sinceKey;
+    for (Step& step : steps) {
+        if (sinceKey)
+            *sinceKey += step.afterMs;
+        const bool typesACharacter = step.kind == Kind::Key && !(step.modifiers & (Qt::ControlModifier | Qt::AltModifier))
+                                     && (step.key == Qt::Key_Space || (step.key >= Qt::Key_A && step.key <= Qt::Key_Z));
+        if (!typesACharacter)
+            continue;
+        if (sinceKey && NearAnInterval(*sinceKey))
+            step.afterMs += PastTheIntervalNear(*sinceKey);
+        sinceKey = 0;
     }
 }
 

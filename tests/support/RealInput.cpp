@@ -148,6 +148,14 @@ void releaseAt(const QPointer<QWidget>& top, QPoint global, Qt::MouseButton butt
     QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + QTest::mouseDoubleClickInterval);
 }
 
+// The pointer moved in a few steps with the left button down, within the time a click holds it.
+void moveWithTheButtonDown(const QPointer<QWidget>& top, QPoint start, QPoint end, int stamp)
+{
+    constexpr int kMoves = 4;
+    for (int move = 1; move <= kMoves; ++move)
+        send(top, start + (end - start) * move / kMoves, Qt::LeftButton, QEvent::MouseMove, stamp + move * kHeldDown / kMoves);
+}
+
 void clickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs, Qt::MouseButton button)
 {
     const QPointer<QWidget> top(windowOnTop ? windowOnTop->window() : nullptr);
@@ -190,7 +198,9 @@ void Wait(int ms)
     patience::LetProgramTimePass(ms, Pump);
 }
 
-void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text, int afterMs)
+namespace {
+
+void keyEvents(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text, int afterMs, bool letUp)
 {
     const QPointer<QWidget> target(widget);
     if (afterMs > 0)
@@ -207,6 +217,8 @@ void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QStrin
     const std::optional<int> paused = takePause();
     const ulong inputBefore = qMax<ulong>(stamp, ulong(qMax(lastPressStamp, QTest::lastMouseTimestamp)));
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (type == QEvent::KeyRelease && !letUp)
+            break;
         const ulong floor = paused ? ulong(*paused) : type == QEvent::KeyPress ? inputBefore + ulong(afterMs) : inputBefore;
         stamp = qMax<ulong>(stamp + 1, floor);
         if (type == QEvent::KeyPress)
@@ -214,6 +226,18 @@ void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QStrin
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, stamp, type, key, modifiers, typed);
     }
     Pump();
+}
+
+}  // namespace
+
+void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text, int afterMs)
+{
+    keyEvents(widget, key, modifiers, text, afterMs, true);
+}
+
+void KeyDownTakenByTheWindowManager(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    keyEvents(widget, key, modifiers, QString(), 0, false);
 }
 
 void Type(QWidget* widget, const QString& text)
@@ -237,9 +261,7 @@ void Drag(QWidget* widget, QPoint from, QPoint to, int afterMs)
     if (!top)
         return;
     pressAt(top, start, Qt::LeftButton, stamp);
-    constexpr int kMoves = 4;
-    for (int move = 1; move <= kMoves; ++move)
-        send(top, start + (end - start) * move / kMoves, Qt::LeftButton, QEvent::MouseMove, stamp + move * kHeldDown / kMoves);
+    moveWithTheButtonDown(top, start, end, stamp);
     releaseAt(top, end, Qt::LeftButton);
 }
 
@@ -292,6 +314,26 @@ void Release(QWidget* widget, QPoint at)
         return;
     }
     releaseAt(widget->window(), widget->mapToGlobal(at.isNull() ? widget->rect().center() : at), Qt::LeftButton);
+}
+
+void DragOn(QWidget* widget, QPoint from, QPoint to, bool letUp)
+{
+    const QPointer<QWidget> top(widget ? widget->window() : nullptr);
+    if (!top) {
+        ADD_FAILURE() << "no widget to drag across";
+        return;
+    }
+    const QPoint start = widget->mapToGlobal(from);
+    const QPoint end = widget->mapToGlobal(to);
+    const std::optional<int> paused = takePause();
+    const int stamp = paused ? *paused : lastPressStamp + kHeldDown / 2;
+    started(stamp);
+    if (start != end)
+        moveWithTheButtonDown(top, start, end, stamp);
+    if (!letUp)
+        return;
+    send(top, end, Qt::LeftButton, QEvent::MouseButtonRelease, stamp + kHeldDown);
+    QTest::lastMouseTimestamp = qMax(QTest::lastMouseTimestamp, stamp + kHeldDown + QTest::mouseDoubleClickInterval);
 }
 
 void Click(Control* control, int afterMs)

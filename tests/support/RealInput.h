@@ -45,6 +45,9 @@ void Wait(int ms);
 // letters are typed), and the stamps tell it too.
 void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString(),
          int afterMs = 0);
+// A key pressed as Key presses it, whose release the window manager takes for itself (Alt at
+// Alt+Tab, the Super key): the program hears its press alone.
+void KeyDownTakenByTheWindowManager(QWidget* widget, int key, Qt::KeyboardModifiers modifiers);
 // Characters typed to the widget's window, one key each.
 void Type(QWidget* widget, const QString& text);
 
@@ -69,6 +72,10 @@ void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs);
 // loop run for the time between: the caller decides what runs meanwhile.
 void Press(QWidget* widget, int afterMs = kOnItsOwn, QPoint at = QPoint());
 void Release(QWidget* widget, QPoint at = QPoint());
+// The rest of a drag begun with Press, given apart from it: the pointer moved with the button down
+// from `from` to `to` (both in the widget), and let up there where `letUp`. Stamped after the
+// user's pause before it (Pause), else right after the press.
+void DragOn(QWidget* widget, QPoint from, QPoint to, bool letUp);
 // The window system's stamp of the last press given: tells the events of one click from another's.
 int LastPressStamp();
 // The user's time goes by as up to a press `afterMs` after the press before, though nothing is
