@@ -283,6 +283,8 @@ public:
             const auto* mouse = static_cast<P::MouseEvent*>(event);
             if (mouse->buttonType == QEvent::MouseButtonPress)
                 g.lastSystemPress = mouse->timestamp;
+            else if (mouse->buttonType == QEvent::MouseMove)
+                g.series.PointerMoved(mouse->globalPos);
         }
         if (record)
             bringForwardAsAClickNowWould(event);

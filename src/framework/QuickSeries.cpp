@@ -29,13 +29,23 @@ void QuickSeries::Dropped(const QMouseEvent& press)
     note(press);
 }
 
+void QuickSeries::PointerMoved(const QPointF& globalPosition)
+{
+    if (valid_ && !near(globalPosition))
+        valid_ = false;
+}
+
 bool QuickSeries::follows(const QMouseEvent& press) const
 {
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const QPointF moved = press.globalPosition() - globalPosition_;
     return valid_ && press.button() == button_ && press.timestamp() != 0
-        && press.timestamp() - timestamp_ <= quint64(hints->mouseDoubleClickInterval())
-        && qAbs(moved.x()) + qAbs(moved.y()) <= hints->mouseDoubleClickDistance();
+        && press.timestamp() - timestamp_ <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        && near(press.globalPosition());
+}
+
+bool QuickSeries::near(const QPointF& globalPosition) const
+{
+    const QPointF moved = globalPosition - globalPosition_;
+    return qAbs(moved.x()) + qAbs(moved.y()) <= QGuiApplication::styleHints()->mouseDoubleClickDistance();
 }
 
 void QuickSeries::note(const QMouseEvent& press)

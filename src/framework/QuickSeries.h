@@ -30,12 +30,16 @@ public:
     void Dropped(const QMouseEvent& press);
     // A press on no control of the program's: the next press begins a series.
     void Break() { valid_ = false; }
+    // The pointer moved to `globalPosition`: beyond the double-click distance from the last press
+    // it ends the series, as Qt's own double-click then pairs no press with that one (a drag).
+    void PointerMoved(const QPointF& globalPosition);
     QObject* First() const { return first_; }
     // Whether the window shows another item than when the series began.
     bool ItemMovedSinceItBegan(const Window& window) const;
 
 private:
     bool follows(const QMouseEvent& press) const;
+    bool near(const QPointF& globalPosition) const;
     void note(const QMouseEvent& press);
 
     bool valid_ = false;

@@ -985,11 +985,13 @@ TEST_P(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEnds)
 }
 
 // Scripts beyond those 500 that once disagreed, each for a fault of its own: activations a yield
-// passed by were kept out of their order, and the second time the window system told of the
-// window a closing menu gives back, it waited behind the input still to be given.
+// passed by were kept out of their order; the second time the window system told of the window a
+// closing menu gives back, it waited behind the input still to be given; and a held click at the
+// spot a drag began went on with the drag's press as a quick series, though the drag had taken
+// the pointer away, so the click after it was dropped as aimed elsewhere.
 TEST_F(HeldAgainstIdleTest, ScriptsThatOnceDisagreedAgree)
 {
-    for (const int seed : {1076, 1108, 1880})
+    for (const int seed : {1076, 1108, 1880, 24321})
         RunSeeds(seed, 1);
 }
 
