@@ -294,6 +294,15 @@ void Release(QWidget* widget, QPoint at)
     releaseAt(widget->window(), widget->mapToGlobal(at.isNull() ? widget->rect().center() : at), Qt::LeftButton);
 }
 
+void MoveTo(QWidget* widget, QPoint at)
+{
+    if (!widget) {
+        ADD_FAILURE() << "no widget to move over";
+        return;
+    }
+    send(widget->window(), widget->mapToGlobal(at), Qt::LeftButton, QEvent::MouseMove, lastPressStamp + kHeldDown / 2);
+}
+
 void Click(Control* control, int afterMs)
 {
     Click(control ? control->widget() : nullptr, afterMs);

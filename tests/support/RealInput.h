@@ -69,6 +69,9 @@ void ClickAtScreen(QWidget* windowOnTop, QPoint global, int afterMs);
 // loop run for the time between: the caller decides what runs meanwhile.
 void Press(QWidget* widget, int afterMs = kOnItsOwn, QPoint at = QPoint());
 void Release(QWidget* widget, QPoint at = QPoint());
+// The pointer moved to `at` in the widget with the left button of the last Press still down, for
+// a drag whose press and release come at different moments: stamped between them.
+void MoveTo(QWidget* widget, QPoint at);
 // The window system's stamp of the last press given: tells the events of one click from another's.
 int LastPressStamp();
 // The user's time goes by as up to a press `afterMs` after the press before, though nothing is
