@@ -533,12 +533,17 @@ TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
 TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmRight* right = frmRight::instance();
+    waitShown(right->txtTyped);
+    const QPoint rightField = centreOnScreen(right->txtTyped);
     frmLeft* left = frmLeft::instance();
     waitShown(left->txtNotes);
     freshNotes(left);
+    // Either window starts the command by its shortcut, whichever is in front.
+    const auto work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
     const QPoint beta = onCharacter(left->txtNotes, 7);
     const QPoint end = onCharacter(left->txtNotes, 21) + QPoint(12, 0);
-    const auto chooseBeta = [left, beta] {
+    const auto chooseBeta = [&](bool rightInFront) {
         freshNotes(left);
         giveIdle([beta] {
             xsession::ClickAt(beta.x(), beta.y());
@@ -546,6 +551,11 @@ TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
             xsession::ClickAt(beta.x(), beta.y());
         });
         ASSERT_EQ(left->txtNotes->SelText().toStdString(), "beta");
+        RunUntil([] { return false; }, 600);
+        if (rightInFront) {
+            giveIdle([rightField] { xsession::ClickAt(rightField.x(), rightField.y()); });
+            ASSERT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle());
+        }
     };
     const auto drag = [beta, end] {
         xsession::PressAt(beta.x(), beta.y());
@@ -562,20 +572,22 @@ TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
     QTimer letGo;
     letGo.setSingleShot(true);
     QObject::connect(&letGo, &QTimer::timeout, [] { QDrag::cancel(); });
+    for (const bool rightInFront : {false, true}) {
+        SCOPED_TRACE(rightInFront ? "another window in front before the press" : "the notes' window in front");
+        chooseBeta(rightInFront);
+        letGo.start(patience::Ms() / 4);
+        giveIdle(drag);
+        const std::string idle = left->txtNotes->Text().toStdString();
+        EXPECT_NE(idle, kNotes) << "the word was dragged";
 
-    chooseBeta();
-    letGo.start(patience::Ms() / 4);
-    giveIdle(drag);
-    const std::string idle = left->txtNotes->Text().toStdString();
-    EXPECT_NE(idle, kNotes) << "the word was dragged";
-
-    chooseBeta();
-    WhileItWorks work;
-    work.input = drag;
-    letGo.start(patience::Ms() / 4);
-    giveWhileItWorks(left, work, true);
-    RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); });
-    RunUntil([] { return false; }, 500);
-    EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
-    letGo.stop();
+        chooseBeta(rightInFront);
+        WhileItWorks work;
+        work.input = drag;
+        letGo.start(patience::Ms() / 4);
+        giveWhileItWorks(left, work, true);
+        RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); });
+        RunUntil([] { return false; }, 500);
+        EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
+        letGo.stop();
+    }
 }
