@@ -30,6 +30,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+#include <private/qdnd_p.h>
 #include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
@@ -96,6 +97,7 @@ struct Gate {
     UserPace pace;
     bool lastGivenWaited = false;   // the last piece given waited for a command
     bool giving = false;            // a piece that waited is given now
+    int givingAtLoopLevel = 0;      // the event loops running when it was given
     std::shared_ptr<changes::Record> judging;   // what the input Qt delivers now is held to
     QPointer<QWidget> typedTo;   // the window the key Qt delivers now was typed to
     bool givenToAWindowGone = false;   // the window system gave it to a window since closed or hidden
@@ -126,20 +128,31 @@ int workInProgress()
     return std::accumulate(working.cbegin(), working.cend(), 0);
 }
 
-// A loop that the command a held piece started runs, and that is no box: a contextual menu's. Qt
-// hands such a menu the input the user gave after it, as it would have waited in Qt's queue while
-// the menu came up: the pieces that wait go on being given in its loop.
-bool inAMenuAHeldPieceOpened()
+// A drag runs its own loop until the button is let up.
+bool aDragRuns()
+{
+    const QDragManager* drags = QDragManager::self();
+    return drags && drags->object();
+}
+
+// A loop that the command a held piece started runs, and that is no box: a contextual menu's, a
+// drag's. Qt hands such a loop the input the user gave after it, as it would have waited in Qt's
+// queue while the loop began: the pieces that wait go on being given in it.
+bool inALoopAHeldPieceOpened()
 {
     const Gate& g = gate();
-    return g.startedByAPiece && workInProgress() > 0 && !loop::Yielding() && QApplication::activePopupWidget()
-        && !QApplication::activeModalWidget() && QThread::currentThread()->loopLevel() > g.loopLevelAtStart;
+    const int level = QThread::currentThread()->loopLevel();
+    // A drag is no command: the piece being given starts it.
+    const bool underAHeldPiece = (g.giving && level > g.givingAtLoopLevel)
+        || (g.startedByAPiece && workInProgress() > 0 && level > g.loopLevelAtStart);
+    return underAHeldPiece && !loop::Yielding() && (QApplication::activePopupWidget() || aDragRuns())
+        && !QApplication::activeModalWidget();
 }
 
 // Whether the user's input waits for a command now.
 bool inputWaitsForACommand()
 {
-    return workInProgress() > 0 && !inAMenuAHeldPieceOpened();
+    return workInProgress() > 0 && !inALoopAHeldPieceOpened();
 }
 
 bool commandHolds(const QObject* level)
@@ -472,8 +485,8 @@ void startThePacer()
     pacer()->start(int(std::clamp<qint64>(due - machineMs(), 0, std::numeric_limits<int>::max())));
 }
 
-// Nothing is given while a command works (but in a menu a held piece opened): its end starts the
-// pace again.
+// Nothing is given while a command works (but in a menu or a drag a held piece started): its end
+// starts the pace again.
 void scheduleTheNextPiece()
 {
     const Gate& g = gate();
@@ -493,9 +506,10 @@ void takeUpWhatXHeld()
 void giveTheNextPiece()
 {
     Gate& g = gate();
-    if ((g.giving || CommandWorking()) && !inAMenuAHeldPieceOpened())
+    if ((g.giving || CommandWorking()) && !inALoopAHeldPieceOpened())
         return;
     const QScopedValueRollback<bool> giving(g.giving, true);
+    const QScopedValueRollback<int> givingAt(g.givingAtLoopLevel, QThread::currentThread()->loopLevel());
     if (std::exchange(g.takeUpFromX, false))
         takeUpWhatXHeld();
     if (g.pieces.Empty() || inputWaitsForACommand())
@@ -517,9 +531,11 @@ void giveTheNextPiece()
     } else if (piece.blockedByABox) {
         // The box the command showed blocked it: it is lost to the command's change.
         input::TellDropped(*piece.event, DropReason::BlockedByItsBox);
-    } else {
-        if (HeldInputWatch* given = watch())
-            given->Give(piece.event.get(), piece.batch ? piece.batch->record : nullptr);
+    } else if (HeldInputWatch* given = watch()) {
+        // A loop the piece starts (a drag's) takes the pieces behind it as they come due.
+        if (!g.pieces.Empty())
+            startThePacer();
+        given->Give(piece.event.get(), piece.batch ? piece.batch->record : nullptr);
     }
     g.giving = false;
     if (g.pieces.Empty()) {

@@ -11,14 +11,17 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDrag>
 #include <QMenu>
 #include <QGuiApplication>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,10 +36,13 @@ struct WhileItWorks {
     std::function<void()> input;
     std::function<void()> change = [] {};   // what the command itself changes as it begins
     std::function<void()> atEnd = [] {};    // and as it ends
+    // What the user gives once it has ended, while the program runs on.
+    std::function<void()> afterEnd = [] {};
     int graceMs = 300;
     int stillMs = 0;   // then works this long without yielding, as a command's last sums do
     std::atomic<bool> working{false};
     std::atomic<bool> given{false};
+    std::atomic<bool> ended{false};
 
     void Work()
     {
@@ -52,6 +58,7 @@ struct WhileItWorks {
         }
         Pause(stillMs);
         atEnd();
+        ended = true;
     }
 };
 
@@ -84,6 +91,7 @@ public:
     PushButton* cmdCount = nullptr;
     PushButton* cmdLate = nullptr;   // shown by the work, where the user may be clicking
     TextField* txtTyped = nullptr;
+    TextArea* txtNotes = nullptr;
     WhileItWorks* work = nullptr;
     QStringList log;
 
@@ -100,7 +108,7 @@ protected:
     void Layout() override
     {
         SetTitle(QStringLiteral("Left"));
-        SetSize(360, 140);
+        SetSize(360, 220);
     }
 
     void CreateControls() override
@@ -116,6 +124,7 @@ protected:
         cmdLate->SetVisible(false);
         QV_BIND(cmdLate, Action);
         txtTyped = Add<TextField>(QStringLiteral("txtTyped"), nullptr, 20, 100, 200, 24);
+        txtNotes = Add<TextArea>(QStringLiteral("txtNotes"), nullptr, 20, 140, 320, 60);
     }
 };
 
@@ -150,6 +159,7 @@ void giveWhileItWorks(frmLeft* left, WhileItWorks& work, bool byItsShortcut = fa
     left->work = &work;
     const QPoint start = centreOnScreen(left->cmdWork);
     std::unique_ptr<QAction> shortcut;
+    std::atomic<bool> userDone{false};
     if (byItsShortcut)
         shortcut = AddWindowShortcut(left->cmdWork, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
     std::thread user([&] {
@@ -162,8 +172,12 @@ void giveWhileItWorks(frmLeft* left, WhileItWorks& work, bool byItsShortcut = fa
             Pause(10);
         work.input();
         work.given = true;
+        for (int waited = 0; !work.ended && waited < patience::Ms(); waited += 2)
+            Pause(2);
+        work.afterEnd();
+        userDone = true;
     });
-    const bool worked = RunUntil([left] { return left->log.contains(QStringLiteral("worked")); });
+    const bool worked = RunUntil([left, &userDone] { return left->log.contains(QStringLiteral("worked")) && userDone; });
     user.join();
     ASSERT_TRUE(worked);
     RunUntil([] { return false; }, 1000);   // what was held is taken up
@@ -380,4 +394,200 @@ TEST(HeldInputOnX, AClickGivenBeforeABoxTheCommandShowsIsToldBlockedByIt)
         return drop.reason == commands::DropReason::BlockedByItsBox && drop.target == left->cmdCount->widget();
     });
     EXPECT_TRUE(told) << drops.size() << " drops told";
+}
+
+namespace {
+
+constexpr char kNotes[] = "alpha beta gamma delta";
+
+QTextEdit* editorOf(TextArea* area)
+{
+    auto* edit = qobject_cast<QTextEdit*>(area->widget());
+    return edit ? edit : area->widget()->findChild<QTextEdit*>();
+}
+
+// The screen point on the character at `position` of the area's text.
+QPoint onCharacter(TextArea* area, int position)
+{
+    QTextEdit* edit = editorOf(area);
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(position);
+    const QRect before = edit->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QRect after = edit->cursorRect(cursor);
+    return edit->viewport()->mapToGlobal(QPoint((before.center().x() + after.center().x()) / 2, before.center().y()));
+}
+
+// The notes as the user finds them: their words, the caret at the start, the focus in them.
+void freshNotes(frmLeft* left)
+{
+    left->txtNotes->SetText(QString::fromLatin1(kNotes));
+    left->txtNotes->SetSelStart(0);
+    left->txtNotes->SetSelLength(0);
+    left->txtNotes->SetFocus();
+    left->log.clear();
+    RunUntil([left] { return QGuiApplication::focusWindow() == topOf(left->txtNotes)->windowHandle(); });
+    RunUntil([] { return false; }, 600);   // past any double-click time of the input before
+}
+
+// Runs the program while the user gives `input` with nothing working.
+void giveIdle(const std::function<void()>& input)
+{
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+        input();
+        done = true;
+    });
+    RunUntil([&done] { return bool(done); });
+    user.join();
+    RunUntil([] { return false; }, 1000);
+}
+
+using Clock = std::chrono::steady_clock;
+
+int msSince(Clock::time_point start)
+{
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+}  // namespace
+
+// The user double-clicks a word of the notes as a command ends: the first click is given while
+// it works, the second once it is over, at once or a moment later, and "x" typed then; the notes'
+// window in front, or another window in front until the first click. The word is chosen and "x"
+// replaces it, as when both clicks come with nothing working.
+TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmRight* right = frmRight::instance();
+    waitShown(right->txtTyped);
+    const QPoint rightField = centreOnScreen(right->txtTyped);
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->txtNotes);
+    freshNotes(left);
+    // Either window starts the command by its shortcut, whichever is in front.
+    const auto work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
+    const QPoint beta = onCharacter(left->txtNotes, 7);
+    const auto click = [beta] { xsession::ClickAt(beta.x(), beta.y()); };
+    const auto typeX = [] {
+        Pause(50);
+        xsession::Type("x");
+    };
+    const auto ready = [&](bool rightInFront) {
+        freshNotes(left);
+        if (rightInFront) {
+            giveIdle([rightField] { xsession::ClickAt(rightField.x(), rightField.y()); });
+            ASSERT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle());
+        }
+    };
+    const struct {
+        int afterEndMs;
+        bool rightInFront;
+    } rows[] = {{0, false}, {40, false}, {120, false}, {0, true}, {40, true}, {120, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("the second click " + std::to_string(row.afterEndMs) + " ms after the command's end"
+                     + (row.rightInFront ? ", another window in front before" : ""));
+        ready(row.rightInFront);
+        giveIdle([&] {
+            click();
+            Pause(120);
+            click();
+            typeX();
+        });
+        const std::string idle = left->txtNotes->Text().toStdString();
+        EXPECT_EQ(idle, "alpha x gamma delta");
+        // The two clicks must come within the double-click time: a slow turn runs again.
+        bool quick = false;
+        for (int attempt = 0; attempt < 5 && !quick; ++attempt) {
+            ready(row.rightInFront);
+            Clock::time_point first;
+            int apartMs = 0;
+            WhileItWorks work;
+            work.graceMs = 40;
+            work.input = [&] {
+                click();
+                first = Clock::now();
+            };
+            work.afterEnd = [&] {
+                Pause(row.afterEndMs);
+                click();
+                apartMs = msSince(first);
+                typeX();
+            };
+            giveWhileItWorks(left, work, true);
+            RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); });
+            RunUntil([] { return false; }, 500);
+            quick = apartMs < QApplication::doubleClickInterval() * 3 / 4;
+            if (quick) {
+                EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
+            }
+        }
+        EXPECT_TRUE(quick) << "no double-click came within its time";
+    }
+}
+
+// A word chosen in the notes, the user drags it to their end while a command works: pressed on
+// it, moved and let go there before the command ends. The drag starts once the command is over,
+// in a loop of its own, and takes the moves and the release the user gave after its press: the
+// word lands where it was let go, as it does with nothing working.
+TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmRight* right = frmRight::instance();
+    waitShown(right->txtTyped);
+    const QPoint rightField = centreOnScreen(right->txtTyped);
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->txtNotes);
+    freshNotes(left);
+    // Either window starts the command by its shortcut, whichever is in front.
+    const auto work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
+    const QPoint beta = onCharacter(left->txtNotes, 7);
+    const QPoint end = onCharacter(left->txtNotes, 21) + QPoint(12, 0);
+    const auto chooseBeta = [&](bool rightInFront) {
+        freshNotes(left);
+        giveIdle([beta] {
+            xsession::ClickAt(beta.x(), beta.y());
+            Pause(80);
+            xsession::ClickAt(beta.x(), beta.y());
+        });
+        ASSERT_EQ(left->txtNotes->SelText().toStdString(), "beta");
+        RunUntil([] { return false; }, 600);
+        if (rightInFront) {
+            giveIdle([rightField] { xsession::ClickAt(rightField.x(), rightField.y()); });
+            ASSERT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle());
+        }
+    };
+    const auto drag = [beta, end] {
+        xsession::PressAt(beta.x(), beta.y());
+        constexpr int kSteps = 6;
+        for (int step = 1; step <= kSteps; ++step) {
+            Pause(30);
+            const QPoint at = beta + (end - beta) * step / kSteps;
+            xsession::MoveTo(at.x(), at.y());
+        }
+        Pause(30);
+        xsession::Release();
+    };
+    // A drag that never takes its release is let go, so that the test fails instead of hanging.
+    QTimer letGo;
+    letGo.setSingleShot(true);
+    QObject::connect(&letGo, &QTimer::timeout, [] { QDrag::cancel(); });
+    for (const bool rightInFront : {false, true}) {
+        SCOPED_TRACE(rightInFront ? "another window in front before the press" : "the notes' window in front");
+        chooseBeta(rightInFront);
+        letGo.start(patience::Ms() / 4);
+        giveIdle(drag);
+        const std::string idle = left->txtNotes->Text().toStdString();
+        EXPECT_NE(idle, kNotes) << "the word was dragged";
+
+        chooseBeta(rightInFront);
+        WhileItWorks work;
+        work.input = drag;
+        letGo.start(patience::Ms() / 4);
+        giveWhileItWorks(left, work, true);
+        RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); });
+        RunUntil([] { return false; }, 500);
+        EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
+        letGo.stop();
+    }
 }

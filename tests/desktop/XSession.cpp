@@ -142,6 +142,21 @@ void ClickAt(int x, int y)
     run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
+void PressAt(int x, int y)
+{
+    run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " mousedown 1");
+}
+
+void MoveTo(int x, int y)
+{
+    run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void Release()
+{
+    run("xdotool mouseup 1");
+}
+
 void Type(const std::string& text)
 {
     run("xdotool type --delay 30 '" + text + "'");

@@ -37,6 +37,11 @@ void ClickTitleBar(const std::string& id);
 bool WaitFocused(const std::string& id);
 // A left click at a point of the screen.
 void ClickAt(int x, int y);
+// Half a click, and the pointer moved with the button down, for a drag: the left button pressed at
+// a point of the screen, the pointer moved there, the button let up where the pointer stands.
+void PressAt(int x, int y);
+void MoveTo(int x, int y);
+void Release();
 // Characters typed, and a key (xdotool's name: "ctrl+u"), to the window that has the focus.
 void Type(const std::string& text);
 void Key(const std::string& key);

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class HeldAcrossACommandsEdgeTest : public DrillTest {
 public:
@@ -233,6 +234,65 @@ TEST_F(HeldAcrossACommandsEdgeTest, AMenuAHeldRightClickOpensTakesTheInputGivenA
             outcomes[held] = w->txtQuestion->Text().toStdString();
             RuleCloseAll();
         }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// Editing unlocked, the student begins a gesture on a text while the hub's statistics work and
+// finishes it once they are over: a double-click on a word of the question or of choice B split
+// between its clicks, a triple click on the question split after its first or its second click, a
+// drag across the start of the question pressed before the end and moved and let go after it;
+// then "x". The gesture is the one the student made: "x" replaces what it chose, as when all of
+// it comes once the statistics are over.
+TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAfterItIsThatGesture)
+{
+    constexpr int kApartMs = 150;   // from press to press within a quick series
+    const struct {
+        const char* name;
+        Control* (*area)(frmMain*);
+        int clicks;       // of a quick series; none: a drag
+        int heldSteps;    // the clicks, or the drag's press, given while the statistics work
+    } rows[] = {
+        {"a double-click on the question", [](frmMain* w) -> Control* { return w->txtQuestion; }, 2, 1},
+        {"a double-click on choice B", [](frmMain* w) -> Control* { return w->txtB; }, 2, 1},
+        {"a triple click on the question split after its first click", [](frmMain* w) -> Control* { return w->txtQuestion; }, 3, 1},
+        {"a triple click on the question split after its second click", [](frmMain* w) -> Control* { return w->txtQuestion; }, 3, 2},
+        {"a drag across the question", [](frmMain* w) -> Control* { return w->txtQuestion; }, 0, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];   // given once the statistics are over; held behind them
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "begun while the statistics work" : "given once they are over");
+            frmMain* w = DrillBesideTheHub(true);
+            ASSERT_TRUE(w);
+            QTextEdit* edit = EditorOf(row.area(w));
+            ASSERT_TRUE(edit);
+            QWidget* viewport = edit->viewport();
+            std::vector<std::function<void()>> steps;
+            for (int click = 0; click < row.clicks; ++click) {
+                const QPoint inTheFirstWord = BeforeCharacter(edit, 2);
+                steps.push_back([=] { real::Click(viewport, click == 0 ? real::kOnItsOwn : kApartMs, inTheFirstWord); });
+            }
+            if (row.clicks == 0) {
+                const QPoint from = BeforeCharacter(edit, 0);
+                const QPoint to = BeforeCharacter(edit, 12);
+                steps.push_back([=] { real::Press(viewport, real::kOnItsOwn, from); });
+                steps.push_back([=] { real::DragOn(viewport, from, to, true); });
+            }
+            const auto give = [&steps](std::size_t from, std::size_t to) {
+                for (std::size_t step = from; step < to; ++step)
+                    steps[step]();
+            };
+            const std::size_t heldSteps = held ? std::size_t(row.heldSteps) : 0;
+            GiveBesideTheHubsStatistics(held, [&] { give(0, heldSteps); });
+            give(heldSteps, steps.size());
+            real::Type(w->host(), QStringLiteral("x"));
+            RuleSettle();
+            outcomes[held] = row.area(w)->Text().toStdString();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[false].rfind('x', 0), 0u) << "the gesture chose the text from its start: " << outcomes[false];
         EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
