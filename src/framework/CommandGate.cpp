@@ -79,6 +79,8 @@ struct Gate {
     std::shared_ptr<const changes::Snapshot> atStart;   // the screen when the outermost one began
     std::uint64_t arrivalsAtStart = 0;   // the pieces that had come when it began
     bool startedByAPiece = false;        // a piece given back started it
+    std::optional<unsigned long> startedByStamp;   // X11: the user's stamp of that piece
+    qint64 startedAtMs = 0;              // by the machine's clock
     int loopLevelAtStart = 0;            // the event loops running when it began
     bool yielded = false;                // it yielded: input given meanwhile waited for it
     std::deque<Deferred> deferred;
@@ -98,6 +100,7 @@ struct Gate {
     bool lastGivenWaited = false;   // the last piece given waited for a command
     bool giving = false;            // a piece that waited is given now
     int givingAtLoopLevel = 0;      // the event loops running when it was given
+    std::optional<unsigned long> givingStamp;   // its stamp
     std::shared_ptr<changes::Record> judging;   // what the input Qt delivers now is held to
     QPointer<QWidget> typedTo;   // the window the key Qt delivers now was typed to
     bool givenToAWindowGone = false;   // the window system gave it to a window since closed or hidden
@@ -535,6 +538,7 @@ void giveTheNextPiece()
         // A loop the piece starts (a drag's) takes the pieces behind it as they come due.
         if (!g.pieces.Empty())
             startThePacer();
+        const QScopedValueRollback<std::optional<unsigned long>> stamp(g.givingStamp, piece.stamp);
         given->Give(piece.event.get(), piece.batch ? piece.batch->record : nullptr);
     }
     g.giving = false;
@@ -575,6 +579,13 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
         batch->givenUntil = windowclock::ServerNow();
         if (!batch->givenUntil)
             batch->givenUntil = windowclock::Now();
+        // One a piece given back started began later than the user gave that piece: idle, it
+        // would have ended as long after the piece as it worked, and what the user gave after
+        // that would have met it done, though it comes while the command still works.
+        if (batch->givenUntil && g.startedByStamp) {
+            const auto worked = static_cast<unsigned long>(std::max<qint64>(machineMs() - g.startedAtMs, 0));
+            batch->givenUntil = std::min(*batch->givenUntil, *g.startedByStamp + worked);
+        }
         if (batch->givenUntil)
             g.endedOnX.push_back(batch);
         // Commands that no input followed (single timers) keep no screen of theirs for long.
@@ -893,6 +904,8 @@ void beginWork(const QObject* level)
         g.atStart = std::make_shared<const changes::Snapshot>(changes::Take(g.pressing));
         g.arrivalsAtStart = g.pieces.Arrivals();
         g.startedByAPiece = g.giving;
+        g.startedByStamp = g.giving ? g.givingStamp : std::nullopt;
+        g.startedAtMs = machineMs();
         g.loopLevelAtStart = QThread::currentThread()->loopLevel();
         g.yielded = false;
         // What the program brought forward before is told by now; what this command brings

@@ -21,9 +21,11 @@
 // (framework/UserPace.h). Qt then handles each as it stands: routing under the pointer, the focus,
 // shortcuts, popups and their keys, modal blocking, double-clicks, drags, and every gesture a
 // widget times by the clock. A piece that starts a command holds the rest again: what comes due
-// while a command that yields works waited for it, whatever command it waited for before. A
-// contextual menu a held piece opens, or a drag it starts (a loop of its own, no box), takes the
-// pieces given after it, as Qt hands input that waited in its queue to a menu that came up. Input given after the command
+// while a command that yields works waited for it, whatever command it waited for before; what
+// the user gave later than that command would have ended, had it started when the user gave the
+// piece, meets it done, though it comes while the command still works. A contextual menu a held
+// piece opens, or a drag it starts (a loop of its own, no box), takes the pieces given after it,
+// as Qt hands input that waited in its queue to a menu that came up. Input given after the command
 // while pieces still wait takes its turn behind them (framework/HeldPieces.h). A window the user
 // activates while the command works takes its place among the pieces given before it. The path
 // is one for every window system: X11 keeps the input a command holds in a queue of its own, out

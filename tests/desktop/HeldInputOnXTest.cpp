@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QGuiApplication>
 #include <QTextEdit>
@@ -36,6 +37,7 @@ struct WhileItWorks {
     std::function<void()> input;
     std::function<void()> change = [] {};   // what the command itself changes as it begins
     std::function<void()> atEnd = [] {};    // and as it ends
+    std::function<void()> afterGiven = [] {};   // what the user does next, once the input is given
     // What the user gives once it has ended, while the program runs on.
     std::function<void()> afterEnd = [] {};
     int graceMs = 300;
@@ -93,6 +95,7 @@ public:
     TextField* txtTyped = nullptr;
     TextArea* txtNotes = nullptr;
     WhileItWorks* work = nullptr;
+    std::function<void()> countWork = [] {};   // what "Count" works at, after it counts
     QStringList log;
 
     void cmdWork_Action()
@@ -101,7 +104,11 @@ public:
             work->Work();
         log << QStringLiteral("worked");
     }
-    void cmdCount_Action() { log << QStringLiteral("counted"); }
+    void cmdCount_Action()
+    {
+        log << QStringLiteral("counted");
+        countWork();
+    }
     void cmdLate_Action() { log << QStringLiteral("late"); }
 
 protected:
@@ -172,6 +179,7 @@ void giveWhileItWorks(frmLeft* left, WhileItWorks& work, bool byItsShortcut = fa
             Pause(10);
         work.input();
         work.given = true;
+        work.afterGiven();
         for (int waited = 0; !work.ended && waited < patience::Ms(); waited += 2)
             Pause(2);
         work.afterEnd();
@@ -326,6 +334,62 @@ TEST(HeldInputOnX, AClickGivenInACommandsLastMomentIsHeldToIt)
     xsession::ClickAt(late.x(), late.y());
     EXPECT_TRUE(RunUntil([left] { return left->log.size() > 1; }));
     EXPECT_EQ(left->log, QStringList({"worked", "late"}));
+}
+
+// A held click starts a command of its own once the command it waited for is over, and that
+// command shows "Late". The user clicks "Late" long after the held click: later than its command
+// would have ended had it started when the user clicked, though it still works when the click
+// comes. The click meets that command done, as it would have then, and acts.
+TEST(HeldInputOnX, AClickGivenAfterAHeldClicksCommandWouldHaveEndedActs)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->cmdWork);
+    const QPoint count = centreOnScreen(left->cmdCount);
+    const QPoint late = centreOnScreen(left->cmdLate);
+    // A busy machine may run "Count" longer than the user waited, or end it before the click on
+    // "Late": then that try shows nothing, and the next works longer.
+    for (int countMs = 300; countMs <= 4800; countMs *= 2) {
+        left->log.clear();
+        left->cmdLate->SetVisible(false);
+        std::atomic<bool> counting{false};
+        std::atomic<bool> lateGiven{false};
+        bool counted = false;
+        bool lateGivenWhileCounting = false;
+        QElapsedTimer countTook;
+        left->countWork = [&] {
+            countTook.start();
+            left->cmdLate->SetVisible(true);
+            counting = true;
+            for (int waited = 0; waited < countMs; waited += 10) {
+                Application::Yield();
+                Pause(10);
+            }
+            lateGivenWhileCounting = lateGiven;
+            counted = true;
+        };
+        std::chrono::steady_clock::duration userWaited{};
+        WhileItWorks work;
+        work.graceMs = 4 * countMs;
+        work.input = [count] { xsession::ClickAt(count.x(), count.y()); };
+        work.afterGiven = [&] {
+            const auto clicked = std::chrono::steady_clock::now();
+            for (int waited = 0; !counting && waited < patience::Ms(); waited += 10)
+                Pause(10);
+            userWaited = std::chrono::steady_clock::now() - clicked;
+            xsession::ClickAt(late.x(), late.y());
+            lateGiven = true;
+        };
+        giveWhileItWorks(left, work);
+        ASSERT_TRUE(RunUntil([&counted] { return counted && !commands::HeldInputWaits() && !commands::CommandWorking(); }));
+        RunUntil([] { return false; }, 300);
+        left->countWork = [] {};
+        if (!lateGivenWhileCounting || countTook.elapsed() >= std::chrono::duration_cast<std::chrono::milliseconds>(userWaited).count())
+            continue;
+        EXPECT_EQ(left->log, QStringList({"worked", "counted", "late"}));
+        return;
+    }
+    FAIL() << "no try gave the click on Late while Count worked, after it would have ended";
 }
 
 // The command moves the focus; a window shortcut given meanwhile goes to no focus and acts.
