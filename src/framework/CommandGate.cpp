@@ -79,7 +79,7 @@ struct Gate {
     std::shared_ptr<const changes::Snapshot> atStart;   // the screen when the outermost one began
     std::uint64_t arrivalsAtStart = 0;   // the pieces that had come when it began
     bool startedByAPiece = false;        // a piece given back started it
-    std::optional<unsigned long> startedByStamp;   // X11: the user's stamp of that piece
+    std::optional<unsigned long> startedByStamp;   // the user's stamp of that piece
     qint64 startedAtMs = 0;              // by the machine's clock
     int loopLevelAtStart = 0;            // the event loops running when it began
     bool yielded = false;                // it yielded: input given meanwhile waited for it
@@ -247,7 +247,7 @@ bool keepInItsTurn(const QWindowSystemInterfacePrivate::WindowSystemEvent& event
 {
     // Offscreen the input given before it still waits in Qt's queue while a command yields.
     if (loop::Yielding() && !windowclock::KeepsItsOwnQueue())
-        gate().pieces.TakeFromQtsQueue(nullptr);
+        gate().pieces.TakeFromQtsQueue();
     if (!gate().pieces.Keep(event, windowclock::StampOf(&event), std::move(batch)))
         return false;
     scheduleTheNextPiece();
@@ -557,6 +557,14 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     Gate& g = gate();
     auto batch = std::make_shared<held::Batch>();
     batch->atStart = atStart;
+    if (!windowclock::KeepsItsOwnQueue())
+        g.pieces.TakeFromQtsQueue();
+    // One a piece given back started began later than the user gave that piece: idle, it would
+    // have ended as long after the piece as it worked, and what the user gave after that would
+    // have met it done, though it comes while the command still works.
+    std::optional<unsigned long> endedIdleAt;
+    if (g.startedByStamp)
+        endedIdleAt = *g.startedByStamp + static_cast<unsigned long>(std::max<qint64>(machineMs() - g.startedAtMs, 0));
     // What came while it worked waited for it; so did what waited behind the piece that started
     // it and came due meanwhile: the user gave it while the command would have worked. Where the
     // command yielded, that input would have waited for it: it is held to this command, whatever
@@ -564,6 +572,7 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     const std::uint64_t since = g.arrivalsAtStart;
     UserPace pace = g.pace;
     bool dueMeanwhile = g.startedByAPiece;
+    bool givenAfterItsEnd = false;
     const qint64 now = machineMs();
     g.pieces.ForEach([&](held::Piece& piece) {
         if (dueMeanwhile) {
@@ -571,31 +580,25 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
             dueMeanwhile = due <= now;
             pace.Given(piece.stamp, due);
         }
+        givenAfterItsEnd = givenAfterItsEnd || (piece.stamp && endedIdleAt && *piece.stamp > *endedIdleAt);
         const bool waitedForIt = dueMeanwhile ? g.yielded || !piece.batch : !piece.batch && piece.arrival > since;
-        if (waitedForIt && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
+        if (waitedForIt && !givenAfterItsEnd && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
             piece.batch = batch;
     });
-    if (windowclock::KeepsItsOwnQueue()) {
-        batch->givenUntil = windowclock::ServerNow();
-        if (!batch->givenUntil)
-            batch->givenUntil = windowclock::Now();
-        // One a piece given back started began later than the user gave that piece: idle, it
-        // would have ended as long after the piece as it worked, and what the user gave after
-        // that would have met it done, though it comes while the command still works.
-        if (batch->givenUntil && g.startedByStamp) {
-            const auto worked = static_cast<unsigned long>(std::max<qint64>(machineMs() - g.startedAtMs, 0));
-            batch->givenUntil = std::min(*batch->givenUntil, *g.startedByStamp + worked);
-        }
-        if (batch->givenUntil)
-            g.endedOnX.push_back(batch);
-        // Commands that no input followed (single timers) keep no screen of theirs for long.
-        constexpr std::size_t kKept = 64;
-        while (g.endedOnX.size() > kKept)
-            g.endedOnX.pop_front();
-        g.takeUpFromX = true;
+    if (!windowclock::KeepsItsOwnQueue())
         return;
-    }
-    g.pieces.TakeFromQtsQueue(batch);
+    batch->givenUntil = windowclock::ServerNow();
+    if (!batch->givenUntil)
+        batch->givenUntil = windowclock::Now();
+    if (batch->givenUntil && endedIdleAt)
+        batch->givenUntil = std::min(*batch->givenUntil, *endedIdleAt);
+    if (batch->givenUntil)
+        g.endedOnX.push_back(batch);
+    // Commands that no input followed (single timers) keep no screen of theirs for long.
+    constexpr std::size_t kKept = 64;
+    while (g.endedOnX.size() > kKept)
+        g.endedOnX.pop_front();
+    g.takeUpFromX = true;
 }
 
 // GLib's dispatcher takes up the window system's queue (Qt's, and X11's own) only when it was
@@ -616,7 +619,7 @@ void noteBoxShown(QObject* shown)
     if (!box || !box->isWindow() || !box->isModal() || !CommandWorking())
         return;
     if (!windowclock::KeepsItsOwnQueue())
-        gate().pieces.TakeFromQtsQueue(nullptr);
+        gate().pieces.TakeFromQtsQueue();
     else if (const std::optional<unsigned long> now = windowclock::ServerNow())
         gate().boxShownAt = now;
 }

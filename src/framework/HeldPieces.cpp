@@ -109,27 +109,27 @@ bool userInputQueued()
 
 }  // namespace
 
-void Pieces::TakeFromQtsQueue(const std::shared_ptr<Batch>& batch)
+void Pieces::TakeFromQtsQueue()
 {
     if (!userInputQueued())
         return;
     // What the window system said that is not input (painting, activation) is handled first, so
     // that what remains is the input, in order.
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
-    takeQueued(batch, [](const P::WindowSystemEvent&) { return true; });
+    takeQueued([](const P::WindowSystemEvent&) { return true; });
 }
 
 void Pieces::TakeInputFromQtsQueue()
 {
     if (userInputQueued())
-        takeQueued(nullptr, [](const P::WindowSystemEvent& event) { return (event.type & P::UserInputEvent) != 0; });
+        takeQueued([](const P::WindowSystemEvent& event) { return (event.type & P::UserInputEvent) != 0; });
 }
 
-void Pieces::takeQueued(const std::shared_ptr<Batch>& batch, const std::function<bool(const P::WindowSystemEvent&)>& taken)
+void Pieces::takeQueued(const std::function<bool(const P::WindowSystemEvent&)>& taken)
 {
     std::vector<P::WindowSystemEvent*> left;
     while (P::WindowSystemEvent* event = P::windowSystemEventQueue.takeFirstOrReturnNull()) {
-        if (taken(*event) && Keep(*event, windowclock::StampOf(event), batch))
+        if (taken(*event) && Keep(*event, windowclock::StampOf(event), nullptr))
             delete event;
         else
             left.push_back(event);

@@ -48,8 +48,9 @@ public:
     // what cannot wait (touch, tablet): it is given at once.
     bool Keep(const QWindowSystemInterfacePrivate::WindowSystemEvent& event, std::optional<unsigned long> stamp,
               std::shared_ptr<Batch> batch);
-    // Takes the user's input out of Qt's own queue, in order, once what else waits there is handled.
-    void TakeFromQtsQueue(const std::shared_ptr<Batch>& batch);
+    // Takes the user's input out of Qt's own queue, in order, once what else waits there is
+    // handled; it waits its turn only, until a command it waited for claims it.
+    void TakeFromQtsQueue();
     // Takes the user's input out of Qt's own queue, in order, and leaves what else waits there in
     // its order, for its turn after the event being handled now.
     void TakeInputFromQtsQueue();
@@ -59,8 +60,7 @@ public:
 
 private:
     // Keeps what Qt's queue holds that `taken` picks, in order; the rest goes back in its order.
-    void takeQueued(const std::shared_ptr<Batch>& batch,
-                    const std::function<bool(const QWindowSystemInterfacePrivate::WindowSystemEvent&)>& taken);
+    void takeQueued(const std::function<bool(const QWindowSystemInterfacePrivate::WindowSystemEvent&)>& taken);
 
     std::deque<Piece> pieces_;
     std::uint64_t arrivals_ = 0;

@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
@@ -30,6 +32,8 @@ public:
     PushButton* cmdNext = nullptr;
     PushButton* cmdOff = nullptr;
     PushButton* cmdAsk = nullptr;
+    PushButton* cmdCount = nullptr;
+    PushButton* cmdLate = nullptr;
     TextField* txtTyped = nullptr;
     Timer* Timer1 = nullptr;
     Timer* Timer2 = nullptr;
@@ -45,6 +49,8 @@ public:
     }
     ~frmBusy() override { LogOfTheLastDeleted() = log; }
     bool keepOpen = false;                        // whether it refuses a close request
+    int countMs = 0;                              // how long "Count" works at the least
+    qint64 countTook = 0;                         // how long it worked, by the machine's clock
 
     // Three rows with a yield after each, as a walk over a record set does.
     void cmdWalk_Action()
@@ -75,6 +81,21 @@ public:
         log << QStringLiteral("walked pages");
     }
     void cmdOff_Action() { log << QStringLiteral("off"); }
+    // Shows "Late", then works a while, yielding as it goes.
+    void cmdCount_Action()
+    {
+        log << QStringLiteral("count");
+        cmdLate->SetVisible(true);
+        QElapsedTimer took;
+        took.start();
+        while (took.elapsed() < countMs) {
+            Application::Yield();
+            QThread::msleep(10);
+        }
+        countTook = took.elapsed();
+        log << QStringLiteral("counted");
+    }
+    void cmdLate_Action() { log << QStringLiteral("late"); }
     void Timer1_Action() { log << QStringLiteral("single"); }
     void Timer2_Action()
     {
@@ -105,6 +126,11 @@ protected:
         QV_BIND(cmdOff, Action);
         cmdAsk = Add<PushButton>(QStringLiteral("cmdAsk"), nullptr, 280, 10, 80, 20);
         QV_BIND(cmdAsk, Action);
+        cmdCount = Add<PushButton>(QStringLiteral("cmdCount"), nullptr, 10, 90, 80, 20);
+        QV_BIND(cmdCount, Action);
+        cmdLate = Add<PushButton>(QStringLiteral("cmdLate"), nullptr, 100, 90, 80, 20);
+        cmdLate->SetVisible(false);
+        QV_BIND(cmdLate, Action);
         txtTyped = Add<TextField>(QStringLiteral("txtTyped"), nullptr, 10, 50, 200, 22);
         Timer1 = Add<Timer>(QStringLiteral("Timer1"), nullptr, 0, 0, 0, 0);
         QV_BIND(Timer1, Action);
@@ -200,6 +226,57 @@ TEST(OneCommandAtATime, OnceHeldInputIsCaughtUpInputGoesAsItComes)
     }
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// While the walk works the user clicks "Count", and "Late" long after: longer after than "Count"
+// works, whether the click on "Late" comes while "Count" works (it started late, given back once
+// the walk was over) or waits behind the click on "Count". Given after the walk, the click would
+// have met "Count" done, "Late" shown: it acts.
+TEST(OneCommandAtATime, AClickGivenAfterAHeldClicksCommandWouldHaveEndedActs)
+{
+    const struct {
+        const char* name;
+        bool whileCountWorks;
+    } rows[] = {
+        {"given while Count works", true},
+        {"given before Count starts, behind the click on it", false},
+    };
+    // Longer than the pace gives a pause whole: the click behind comes due while Count works.
+    const int countMs = int(UserPace::LongestPauseMs()) + 200;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool shown = false;
+        // A busy machine may work longer than the user paused: that try shows nothing, and the
+        // next pauses longer.
+        for (int pauseMs = 4 * countMs; pauseMs <= 64 * countMs && !shown; pauseMs *= 2) {
+            frmBusy* w = frmBusy::instance();
+            w->countMs = countMs;
+            const auto clickLate = [w, pauseMs] {
+                const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
+                real::Pause(pauseMs);
+                real::Click(w->cmdLate);
+            };
+            {
+                InputAtYield input([&] {
+                    real::Click(w->cmdCount);
+                    if (!row.whileCountWorks)
+                        clickLate();
+                });
+                if (row.whileCountWorks)
+                    input.Then([w] { return w->log.contains(QStringLiteral("count")); }, clickLate);
+                Click(w->cmdWalk);
+                ASSERT_TRUE(patience::WaitFor([w] { return w->log.contains(QStringLiteral("counted")) && !commands::HeldInputWaits(); }));
+                ASSERT_TRUE(input.SentAll());
+            }
+            shown = w->countTook < pauseMs;
+            if (shown) {
+                EXPECT_EQ(w->log.join(", ").toStdString(), (kOneWalk + QStringList({"count", "counted", "late"})).join(", ").toStdString());
+            }
+            w->Close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(shown) << "Count always worked longer than the user paused";
+    }
 }
 
 // The user clicks a button, then somewhere outside the program, while a command works: the

@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -422,6 +423,16 @@ int WantedYield(int seed, const HeldScenario& scenario)
     return 1 + (seed / scenarios) % std::clamp(last == YieldsLastHeld().end() ? 1 : last->second, 1, 3);
 }
 
+// The user's pauses before the steps from `from` to `to`: how long after the step before them the
+// last of them began, by the stamps.
+qint64 PausesBetween(const std::vector<Step>& steps, std::size_t from, std::size_t to)
+{
+    qint64 pauses = 0;
+    for (std::size_t i = from; i < to; ++i)
+        pauses += steps[i].afterMs;
+    return pauses;
+}
+
 struct HeldRun {
     QStringList state;
     std::vector<Spot> spots;
@@ -458,9 +469,20 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield,
                 give(script.second, steps.size());
             another.Arm();
         }, atYield);
-        // The rest at the first yield of the command the first batch's last click started.
-        if (script.TwoBatches() && !script.secondBehindItsClick)
-            input.Then([&another] { return another.Reached(); }, [&] { give(script.second, steps.size()); });
+        // The rest at the first yield of the command the first batch's last click started. The
+        // user gave it while that command worked: it works at least as long after the click as
+        // the user took to give it, as it does on a machine busy enough to hold it all, else the
+        // program rightly takes what the stamps say came later as given after its end.
+        if (script.TwoBatches() && !script.secondBehindItsClick) {
+            input.Then([&another] { return another.Reached(); }, [&] {
+                QElapsedTimer working;
+                working.start();
+                give(script.second, steps.size());
+                constexpr qint64 kLastStepTakesMs = 300;   // a double-click's or a drag's own length
+                const qint64 tookTheUser = PausesBetween(steps, script.second, steps.size()) + kLastStepTakesMs;
+                QThread::msleep(static_cast<unsigned long>(std::max<qint64>(tookTheUser - working.elapsed(), 0)));
+            });
+        }
         const BoxAnswered answered(scenario);
         scenario.command();
         run.ms = clock.elapsed();
