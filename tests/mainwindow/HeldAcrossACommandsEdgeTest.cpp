@@ -5,9 +5,11 @@
 
 #include "InputRule.h"
 
+#include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
 #include "printing/PrintCentreFixture.h"
 #include "printing/PrintWalk.h"
+#include "sessions/SessionFixture.h"
 #include "support/InputAtYield.h"
 #include "support/PrintedJob.h"
 #include "support/RealInput.h"
@@ -293,6 +295,57 @@ TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAf
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[false].rfind('x', 0), 0u) << "the gesture chose the text from its start: " << outcomes[false];
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// Two sessions saved and listed ("R"), the student double-clicks the second one's row: its first
+// click while the hub's statistics work and its second once they are over, after what was held is
+// given back or while it still waits its turn. The session loads, as when the whole double-click
+// comes once the statistics are over.
+TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickOnASavedSessionAcrossACommandsEndLoadsIt)
+{
+    constexpr int kApartMs = 150;   // from press to press
+    const struct {
+        const char* name;
+        bool secondWhileHeldWaits;   // given while what was held still waits its turn
+    } rows[] = {
+        {"the second click after what was held is given back", false},
+        {"the second click while what was held still waits", true},
+    };
+    const QString resume = QStringLiteral("Are you sure you would like to resume Saved Session 2? ");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];   // given once the statistics are over; begun while they work
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "begun while the statistics work" : "given once they are over");
+            frmMain* w = DrillBesideTheHub(false);
+            ASSERT_TRUE(w);
+            SessionTest::StoreSession(QStringLiteral("1"), {1, 2});
+            SessionTest::StoreSession(QStringLiteral("2"), {3, 4});
+            real::Click(w->cmdRecall);
+            RuleSettle();
+            ASSERT_EQ(w->List2->ListCount(), 2);
+            QWidget* viewport = ListViewport(w->List2);
+            const QPoint second = ListRowPoint(w->List2, QStringLiteral("2"));
+            Responder().QueueYes();
+            std::optional<real::UserPauses> inTheStamps;
+            if (held && row.secondWhileHeldWaits)
+                inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
+            GiveBesideTheHubsStatistics(held, [&] { real::Click(viewport, real::kOnItsOwn, second); });
+            if (inTheStamps)
+                EXPECT_TRUE(commands::HeldInputWaits()) << "the held click still waits";
+            real::Click(viewport, kApartMs, second);
+            inTheStamps.reset();
+            RuleSettle();
+            EXPECT_FALSE(commands::HeldInputWaits());
+            outcomes[held] = QStringList{QString::number(w->CanRecall->Visible()), w->txtCall->Text(),
+                                         QString::number(Responder().Texts().count(resume))}
+                                 .join(QLatin1Char(' '))
+                                 .toStdString();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[false], "0 3 1") << "the double-click loaded the session";
         EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
