@@ -349,3 +349,49 @@ TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickOnASavedSessionAcrossACommandsEn
         EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
+
+// While "R" lists the saved sessions, which puts its panel where the question was, the student
+// clicks a spot of the main window and drags the window elsewhere by its title bar. The click is
+// held to what "R" changed at the spot of the window it was given at, wherever the window stands
+// now: one where the panel came is dropped, one on ">Next>", which "R" leaves alone, moves on.
+// The window's new place takes the old place of the other spot on the screen.
+TEST_F(HeldAcrossACommandsEdgeTest, AHeldClickIsJudgedAtItsSpotOfTheWindowThoughTheWindowMovedSince)
+{
+    enum class Spot { WhereThePanelComes, Next };
+    for (const Spot aimed : {Spot::WhereThePanelComes, Spot::Next}) {
+        SCOPED_TRACE(aimed == Spot::Next ? "a click on >Next>" : "a click where the panel comes");
+        std::string outcomes[2];   // the window left in place; moved after the click
+        for (const bool moved : {false, true}) {
+            SCOPED_TRACE(moved ? "the window moved after the click" : "the window left in place");
+            frmMain* w = DrillBesideTheHub(false);
+            ASSERT_TRUE(w);
+            SessionTest::StoreSession(QStringLiteral("1"), {1, 2});
+            QWidget* top = w->host();
+            real::Click(w->cmdRecall);
+            RuleSettle();
+            const QPoint panel = ListViewport(w->List2)->mapTo(top, ListRowPoint(w->List2, QStringLiteral("1")));
+            const QPoint next = w->cmdNext->widget()->mapTo(top, w->cmdNext->widget()->rect().center());
+            ASSERT_TRUE(w->cmdNext->widget()->isVisible());
+            real::Click(w->cmdCancel2);
+            RuleSettle();
+            ASSERT_FALSE(w->CanRecall->Visible());
+            const QPoint spot = aimed == Spot::Next ? next : panel;
+            const QPoint other = aimed == Spot::Next ? panel : next;
+            const InputAtYield input([&] {
+                real::ClickAtScreen(top, top->mapToGlobal(spot), real::kOnItsOwn);
+                if (moved)
+                    real::DragTitleBar(w, spot - other);
+            });
+            real::Click(w->cmdRecall);
+            ASSERT_TRUE(input.Sent()) << "the list yielded";
+            RuleSettle();
+            EXPECT_TRUE(w->CanRecall->Visible());
+            outcomes[moved] = QStringList{w->txtSet->Text(), QString::number(w->List2->ListIndex()), w->txtID->Text()}
+                                  .join(QLatin1Char(' '))
+                                  .toStdString();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[false], aimed == Spot::Next ? "2 -1 " : "1 -1 ");
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
