@@ -688,11 +688,12 @@ std::optional<Verdict> judgeByTheCommand(const changes::Record& record, QObject*
         return record.ClosedOrHid(top) ? std::optional<Verdict>(drop(DropReason::WindowShownOrClosed)) : Verdict{};
     if (top && record.ShowedOrClosed(top))
         return drop(DropReason::WindowShownOrClosed);
-    if (input::IsPointed(event) && type != QEvent::MouseButtonRelease) {
-        const QPoint global = input::GlobalPoint(event);
-        if (record.ShownOver(global))
+    // Judged at its spot of the window it lands in, wherever that window stands now.
+    if (auto* widget = qobject_cast<QWidget*>(receiver); widget && top && input::IsPointed(event) && type != QEvent::MouseButtonRelease) {
+        const QPoint inWindow = widget->mapTo(top, input::PointIn(event));
+        if (record.ShownOver(top->mapToGlobal(inWindow)))
             return drop(DropReason::WindowShownOrClosed);
-        if (top && record.Touched(top, top->mapFromGlobal(global)))
+        if (record.Touched(top, inWindow))
             return drop(DropReason::CommandMovedControl);
     }
     // A key is judged by the window it was typed to, wherever Qt then gives it.

@@ -38,7 +38,8 @@
 // input changed before it, nor to a judgment made when it came. The change is measured as the
 // command ends (its follow-ups done), before any input after it is delivered: a command that held
 // input started is not charged with what the held input before it then does. Input is judged by
-// what Qt delivers it to: a press or wheel turn by the control it reaches; a shortcut by its
+// what Qt delivers it to: a press or wheel turn by the control it reaches, at its spot of its
+// window (where Qt delivers it, though the window was dragged elsewhere since); a shortcut by its
 // action's item, Alt+letter and the keys of an open menu by the menu, Return and Escape that the
 // focus leaves to its window by the default or cancel button they press, other keys by the focus.
 // First row that applies:

@@ -128,11 +128,11 @@ bool IsPointed(const QEvent* event)
         || event->type() == QEvent::ContextMenu;
 }
 
-QPoint GlobalPoint(const QEvent* event)
+QPoint PointIn(const QEvent* event)
 {
     if (event->type() == QEvent::ContextMenu)
-        return static_cast<const QContextMenuEvent*>(event)->globalPos();
-    return static_cast<const QSinglePointEvent*>(event)->globalPosition().toPoint();
+        return static_cast<const QContextMenuEvent*>(event)->pos();
+    return static_cast<const QSinglePointEvent*>(event)->position().toPoint();
 }
 
 bool InPopup(QObject* target)

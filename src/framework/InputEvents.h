@@ -19,7 +19,10 @@ bool IsInput(QObject* receiver, const QEvent* event);
 bool IsPress(const QEvent* event);
 // Input at a point of the screen: a press, a release, a wheel turn, a contextual-menu request.
 bool IsPointed(const QEvent* event);
-QPoint GlobalPoint(const QEvent* event);
+// Its point in the widget it reaches. Qt delivers it there by its place in its window; the screen
+// point the window system gave with it is out of date once the window has moved since (input held
+// while a command worked, the window dragged meanwhile).
+QPoint PointIn(const QEvent* event);
 bool InPopup(QObject* target);
 // The top-level widget the input lands in; for a menu item's shortcut, the front window's.
 QWidget* TopOf(QObject* target);

@@ -336,6 +336,47 @@ TEST(HeldInputOnX, AClickGivenInACommandsLastMomentIsHeldToIt)
     EXPECT_EQ(left->log, QStringList({"worked", "late"}));
 }
 
+// The user clicks a spot of the window while the command works, then drags the window elsewhere
+// by its title bar before the command ends. The click is held to what the command changed at its
+// spot of the window, wherever the window stands now: where the command showed "Late" it is
+// dropped, and on "Count", which the command leaves alone, it counts, though either drag puts the
+// other button where the window stood under the click.
+TEST(HeldInputOnX, AHeldClickIsJudgedAtItsSpotOfTheWindowThoughTheWindowWasDraggedSince)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
+    frmLeft* left = frmLeft::instance();
+    waitShown(left->cmdWork);
+    const std::optional<std::string> id = xsession::WindowTitled("Left");
+    ASSERT_TRUE(id);
+    const struct {
+        const char* name;
+        Control* aimed;
+        Control* other;
+        QStringList log;
+    } rows[] = {
+        {"a click where the command shows Late", left->cmdLate, left->cmdCount, {"worked"}},
+        {"a click on Count", left->cmdCount, left->cmdLate, {"worked", "counted"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        left->log.clear();
+        left->cmdLate->SetVisible(false);
+        const QPoint spot = centreOnScreen(row.aimed);
+        const QPoint by = spot - centreOnScreen(row.other);
+        WhileItWorks work;
+        work.change = [left] { left->cmdLate->SetVisible(true); };
+        work.input = [&] {
+            xsession::ClickAt(spot.x(), spot.y());
+            xsession::DragTitleBar(*id, by.x(), by.y());
+        };
+        giveWhileItWorks(left, work);
+        EXPECT_TRUE(RunUntil([] { return !commands::HeldInputWaits() && !commands::CommandWorking(); }));
+        RunUntil([] { return false; }, 300);
+        EXPECT_EQ(centreOnScreen(row.aimed), spot + by) << "the window moved";
+        EXPECT_EQ(left->log, row.log);
+    }
+}
+
 // A held click starts a command of its own once the command it waited for is over, and that
 // command shows "Late". The user clicks "Late" long after the held click: later than its command
 // would have ended had it started when the user clicked, though it still works when the click

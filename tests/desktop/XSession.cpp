@@ -125,6 +125,23 @@ void ClickTitleBar(const std::string& id)
     ClickAt(g->x + g->width / 2, g->y - frameOf(id).top / 2);
 }
 
+void DragTitleBar(const std::string& id, int dx, int dy)
+{
+    const std::optional<Geometry> g = GeometryOf(id);
+    if (!g)
+        return;
+    const int x = g->x + g->width / 2;
+    const int y = g->y - frameOf(id).top / 2;
+    PressAt(x, y);
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step) {
+        pause(30);
+        MoveTo(x + dx * step / kSteps, y + dy * step / kSteps);
+    }
+    pause(30);
+    Release();
+}
+
 bool WaitFocused(const std::string& id)
 {
     for (int waited = 0; waited <= patience::Ms(); waited += 50) {

@@ -33,6 +33,9 @@ void ClickIn(const std::string& id, int x, int y);
 void ClickCloseBox(const std::string& id);
 // A left click in the middle of the window manager's title bar over the window.
 void ClickTitleBar(const std::string& id);
+// The window dragged by the middle of its title bar `dx`, `dy` across the screen: the window
+// manager moves it.
+void DragTitleBar(const std::string& id, int dx, int dy);
 // Waits for the X server's focus to be in the window; true when it is.
 bool WaitFocused(const std::string& id);
 // A left click at a point of the screen.

@@ -5,9 +5,11 @@
 
 #include "InputRule.h"
 
+#include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
 #include "printing/PrintCentreFixture.h"
 #include "printing/PrintWalk.h"
+#include "sessions/SessionFixture.h"
 #include "support/InputAtYield.h"
 #include "support/PrintedJob.h"
 #include "support/RealInput.h"
@@ -293,6 +295,103 @@ TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAf
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[false].rfind('x', 0), 0u) << "the gesture chose the text from its start: " << outcomes[false];
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// Two sessions saved and listed ("R"), the student double-clicks the second one's row: its first
+// click while the hub's statistics work and its second once they are over, after what was held is
+// given back or while it still waits its turn. The session loads, as when the whole double-click
+// comes once the statistics are over.
+TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickOnASavedSessionAcrossACommandsEndLoadsIt)
+{
+    constexpr int kApartMs = 150;   // from press to press
+    const struct {
+        const char* name;
+        bool secondWhileHeldWaits;   // given while what was held still waits its turn
+    } rows[] = {
+        {"the second click after what was held is given back", false},
+        {"the second click while what was held still waits", true},
+    };
+    const QString resume = QStringLiteral("Are you sure you would like to resume Saved Session 2? ");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];   // given once the statistics are over; begun while they work
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "begun while the statistics work" : "given once they are over");
+            frmMain* w = DrillBesideTheHub(false);
+            ASSERT_TRUE(w);
+            SessionTest::StoreSession(QStringLiteral("1"), {1, 2});
+            SessionTest::StoreSession(QStringLiteral("2"), {3, 4});
+            real::Click(w->cmdRecall);
+            RuleSettle();
+            ASSERT_EQ(w->List2->ListCount(), 2);
+            QWidget* viewport = ListViewport(w->List2);
+            const QPoint second = ListRowPoint(w->List2, QStringLiteral("2"));
+            Responder().QueueYes();
+            std::optional<real::UserPauses> inTheStamps;
+            if (held && row.secondWhileHeldWaits)
+                inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
+            GiveBesideTheHubsStatistics(held, [&] { real::Click(viewport, real::kOnItsOwn, second); });
+            if (inTheStamps)
+                EXPECT_TRUE(commands::HeldInputWaits()) << "the held click still waits";
+            real::Click(viewport, kApartMs, second);
+            inTheStamps.reset();
+            RuleSettle();
+            EXPECT_FALSE(commands::HeldInputWaits());
+            outcomes[held] = QStringList{QString::number(w->CanRecall->Visible()), w->txtCall->Text(),
+                                         QString::number(Responder().Texts().count(resume))}
+                                 .join(QLatin1Char(' '))
+                                 .toStdString();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[false], "0 3 1") << "the double-click loaded the session";
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// While "R" lists the saved sessions, which puts its panel where the question was, the student
+// clicks a spot of the main window and drags the window elsewhere by its title bar. The click is
+// held to what "R" changed at the spot of the window it was given at, wherever the window stands
+// now: one where the panel came is dropped, one on ">Next>", which "R" leaves alone, moves on.
+// The window's new place takes the old place of the other spot on the screen.
+TEST_F(HeldAcrossACommandsEdgeTest, AHeldClickIsJudgedAtItsSpotOfTheWindowThoughTheWindowMovedSince)
+{
+    enum class Spot { WhereThePanelComes, Next };
+    for (const Spot aimed : {Spot::WhereThePanelComes, Spot::Next}) {
+        SCOPED_TRACE(aimed == Spot::Next ? "a click on >Next>" : "a click where the panel comes");
+        std::string outcomes[2];   // the window left in place; moved after the click
+        for (const bool moved : {false, true}) {
+            SCOPED_TRACE(moved ? "the window moved after the click" : "the window left in place");
+            frmMain* w = DrillBesideTheHub(false);
+            ASSERT_TRUE(w);
+            SessionTest::StoreSession(QStringLiteral("1"), {1, 2});
+            QWidget* top = w->host();
+            real::Click(w->cmdRecall);
+            RuleSettle();
+            const QPoint panel = ListViewport(w->List2)->mapTo(top, ListRowPoint(w->List2, QStringLiteral("1")));
+            const QPoint next = w->cmdNext->widget()->mapTo(top, w->cmdNext->widget()->rect().center());
+            ASSERT_TRUE(w->cmdNext->widget()->isVisible());
+            real::Click(w->cmdCancel2);
+            RuleSettle();
+            ASSERT_FALSE(w->CanRecall->Visible());
+            const QPoint spot = aimed == Spot::Next ? next : panel;
+            const QPoint other = aimed == Spot::Next ? panel : next;
+            const InputAtYield input([&] {
+                real::ClickAtScreen(top, top->mapToGlobal(spot), real::kOnItsOwn);
+                if (moved)
+                    real::DragTitleBar(w, spot - other);
+            });
+            real::Click(w->cmdRecall);
+            ASSERT_TRUE(input.Sent()) << "the list yielded";
+            RuleSettle();
+            EXPECT_TRUE(w->CanRecall->Visible());
+            outcomes[moved] = QStringList{w->txtSet->Text(), QString::number(w->List2->ListIndex()), w->txtID->Text()}
+                                  .join(QLatin1Char(' '))
+                                  .toStdString();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[false], aimed == Spot::Next ? "2 -1 " : "1 -1 ");
         EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }

@@ -54,6 +54,7 @@ constexpr int kChapterLetters[] = {Qt::Key_A, Qt::Key_T, Qt::Key_P, Qt::Key_C, Q
 Drawn ShapeSteps(Shape shape, const Vocabulary& vocabulary, std::mt19937& random)
 {
     const auto pick = [&random](std::size_t n) { return std::size_t(random() % std::max<std::size_t>(1, n)); };
+    const std::vector<QString> windows = WindowsOf(vocabulary);
     Drawn drawn;
     std::vector<Step>& steps = drawn.steps;
     switch (shape) {
@@ -69,7 +70,6 @@ Drawn ShapeSteps(Shape shape, const Vocabulary& vocabulary, std::mt19937& random
         break;
     }
     case Shape::KeysToAWindowBroughtForward: {
-        const std::vector<QString> windows = WindowsOf(vocabulary);
         if (windows.empty())
             break;
         Step activate;
@@ -136,7 +136,6 @@ Drawn ShapeSteps(Shape shape, const Vocabulary& vocabulary, std::mt19937& random
         break;
     }
     case Shape::WindowManagerKeyThenInput: {
-        const std::vector<QString> windows = WindowsOf(vocabulary);
         if (windows.empty())
             break;
         Step key;

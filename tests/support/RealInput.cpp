@@ -470,6 +470,17 @@ void CloseBox(Window* window)
     Pump();
 }
 
+void DragTitleBar(Window* window, QPoint by)
+{
+    QWindow* handle = window && window->host() ? window->host()->windowHandle() : nullptr;
+    if (!handle) {
+        ADD_FAILURE() << "no window to move";
+        return;
+    }
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::AsynchronousDelivery>(handle, handle->geometry().translated(by));
+    Pump();
+}
+
 ClickInDialog::ClickInDialog(Pick pick)
     : pick_(std::move(pick))
     , poller_(new QTimer)

@@ -132,6 +132,10 @@ void ChooseInPopup(Control* popup, const QString& row);
 
 // The window system's request to close the window (its close box).
 void CloseBox(Window* window);
+// The user drags the window `by` that far by its title bar: the window manager moves it, and the
+// program hears of its new place as the window system tells it (not as input, which a command
+// holds), while the input given before keeps the points it was given at.
+void DragTitleBar(Window* window, QPoint by);
 
 // Answers the next modal dialog that shows (a message box, a Yes/No question) with a real click
 // on one of its buttons, as a user does once it is up: OK, or the button `pick` chooses. Records
