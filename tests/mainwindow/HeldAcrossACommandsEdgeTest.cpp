@@ -333,8 +333,9 @@ TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickOnASavedSessionAcrossACommandsEn
             if (held && row.secondWhileHeldWaits)
                 inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
             GiveBesideTheHubsStatistics(held, [&] { real::Click(viewport, real::kOnItsOwn, second); });
-            if (inTheStamps)
+            if (inTheStamps) {
                 EXPECT_TRUE(commands::HeldInputWaits()) << "the held click still waits";
+            }
             real::Click(viewport, kApartMs, second);
             inTheStamps.reset();
             RuleSettle();
