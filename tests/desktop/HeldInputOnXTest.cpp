@@ -592,18 +592,28 @@ TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
     for (const auto& row : rows) {
         SCOPED_TRACE("the second click " + std::to_string(row.afterEndMs) + " ms after the command's end"
                      + (row.rightInFront ? ", another window in front before" : ""));
-        ready(row.rightInFront);
-        giveIdle([&] {
-            click();
-            Pause(120);
-            click();
-            typeX();
-        });
-        const std::string idle = left->txtNotes->Text().toStdString();
+        // The two clicks must come within the double-click time, idle too: a slow turn (a busy
+        // machine) runs again.
+        const auto inTime = [](int apartMs) { return apartMs < QApplication::doubleClickInterval() * 3 / 4; };
+        std::string idle;
+        for (int attempt = 0; attempt < 10 && idle.empty(); ++attempt) {
+            ready(row.rightInFront);
+            int apartMs = 0;
+            giveIdle([&] {
+                click();
+                const Clock::time_point first = Clock::now();
+                Pause(120);
+                click();
+                apartMs = msSince(first);
+                typeX();
+            });
+            if (inTime(apartMs))
+                idle = left->txtNotes->Text().toStdString();
+        }
+        ASSERT_FALSE(idle.empty()) << "no idle double-click came within its time";
         EXPECT_EQ(idle, "alpha x gamma delta");
-        // The two clicks must come within the double-click time: a slow turn runs again.
         bool quick = false;
-        for (int attempt = 0; attempt < 5 && !quick; ++attempt) {
+        for (int attempt = 0; attempt < 10 && !quick; ++attempt) {
             ready(row.rightInFront);
             Clock::time_point first;
             int apartMs = 0;
@@ -622,7 +632,7 @@ TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
             giveWhileItWorks(left, work, true);
             RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); });
             RunUntil([] { return false; }, 500);
-            quick = apartMs < QApplication::doubleClickInterval() * 3 / 4;
+            quick = inTime(apartMs);
             if (quick) {
                 EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
             }
