@@ -245,6 +245,9 @@ private:
             EXPECT_EQ(field->Text(), field == took ? QStringLiteral("ab") : QString()) << field->widget()->window()->windowTitle().toStdString();
         EXPECT_EQ(shortcuts, QStringList({QString::fromLatin1(name)}));
         QWidget* inFront = std::string(active) == "left" ? topOf(left->txtTyped) : topOf(right->txtTyped);
+        // A busy window manager activates late: the window in front is the one it settles on.
+        RunUntil([inFront] { return QGuiApplication::focusWindow() == inFront->windowHandle(); });
+        RunUntil([] { return false; }, 300);
         EXPECT_EQ(QGuiApplication::focusWindow(), inFront->windowHandle()) << active << " is active";
     }
 };
