@@ -1,16 +1,20 @@
 // Input that spans a command's edge: a held piece that starts another command with input behind
-// it, and a menu a held piece opens with input behind it. Each case runs on a fresh bank twice,
-// held behind the hub's statistics and given once they are over, and the program must end alike
-// both times.
+// it, a menu a held piece opens with input behind it, and a window a held piece closes. Each case
+// runs on a fresh bank twice, held behind a command (the hub's statistics, a save) and given once
+// it is over, and the program must end alike both times.
 
+#include "FocusBackOnClose.h"
 #include "InputRule.h"
+#include "InputScript.h"
 
+#include "editing/frmTeach.h"
 #include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
 #include "printing/PrintCentreFixture.h"
 #include "printing/PrintWalk.h"
 #include "sessions/SessionFixture.h"
 #include "support/InputAtYield.h"
+#include "support/Patience.h"
 #include "support/PrintedJob.h"
 #include "support/RealInput.h"
 
@@ -393,6 +397,77 @@ TEST_F(HeldAcrossACommandsEdgeTest, AHeldClickIsJudgedAtItsSpotOfTheWindowThough
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[false], aimed == Spot::Next ? "2 -1 " : "1 -1 ");
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// The main window on its second question, unlocked, with the teaching-text editor open beside it:
+// "CL" saves the session (it yields) and the student closes the editor with its "Cancel" while the
+// save works: on its own, or after Space on the focused "CL", which saves again once the first save
+// is over, the click given while the first save works or while the second does. Given back, the
+// click closes the editor and the window manager hands the focus back to the main window, as when
+// all of it comes once the saves are over.
+TEST_F(HeldAcrossACommandsEdgeTest, AWindowClosedByInputHeldForASaveHandsTheFocusBack)
+{
+    enum class Cancel { Alone, BehindSpace, WhileSpacesSaveWorks };
+    const struct {
+        const char* name;
+        Cancel cancel;
+    } rows[] = {
+        {"Cancel while the save works", Cancel::Alone},
+        {"Space on CL, then Cancel, while the save works", Cancel::BehindSpace},
+        {"Space on CL while the save works, Cancel while the save it starts works", Cancel::WhileSpacesSaveWorks},
+    };
+    const QString saved = QStringLiteral("Cloning Operation Completed");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];   // given once the saves are over; held behind them
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held behind the save" : "given once it is over");
+            const FocusBackOnClose windowManager;
+            ASSERT_FALSE(InstallFixtureBank(QStringLiteral("session_bank")).isEmpty());
+            frmMain* w = Launch(QStringLiteral("Airway"));
+            ASSERT_TRUE(w);
+            real::Click(w->cmdNext);
+            w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+            real::Click(w->cmdTeach);
+            RuleSettle();
+            ASSERT_TRUE(frmTeach::exists());
+            frmTeach* editor = frmTeach::instance();
+            const bool space = row.cancel != Cancel::Alone;
+            const auto pressSpace = [w] { real::Key(w->host(), Qt::Key_Space); };
+            const auto cancel = [editor] { real::Click(editor->cmdCancel->widget(), 180); };
+            if (held) {
+                const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
+                InputAtYield input([&] {
+                    if (space)
+                        pressSpace();
+                    if (row.cancel != Cancel::WhileSpacesSaveWorks)
+                        cancel();
+                });
+                if (row.cancel == Cancel::WhileSpacesSaveWorks)
+                    input.Then([&] { return Responder().Texts().count(saved) == 1; }, cancel);
+                real::Click(w->cmdClone);
+                EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+                EXPECT_TRUE(input.SentAll()) << "the saves yielded";
+            } else {
+                real::Click(w->cmdClone);
+                RuleSettle();
+                if (space) {
+                    pressSpace();
+                    RuleSettle();
+                }
+                cancel();
+            }
+            RuleSettle();
+            outcomes[held] = QStringLiteral("active %1, editor %2, saved %3 times")
+                                 .arg(script::KindOfTop(QApplication::activeWindow()))
+                                 .arg(frmTeach::exists() ? QStringLiteral("open") : QStringLiteral("closed"))
+                                 .arg(Responder().Texts().count(saved))
+                                 .toStdString();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[false].rfind("active frmMain, editor closed", 0), 0u) << outcomes[false];
         EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }

@@ -23,6 +23,7 @@
 // items, M pointer, W windows), or for a script nothing touched, what differs first (A the
 // active window).
 
+#include "FocusBackOnClose.h"
 #include "HeldOracle.h"
 #include "HeldScenarios.h"
 #include "InputRule.h"
@@ -44,11 +45,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -253,47 +252,6 @@ private:
     int quietPolls_ = 0;
     std::function<void()> giveTheRest_;
     QTimer poll_;
-};
-
-// A window manager gives the focus back to the window that had it before, once the window that
-// has it closes or hides, and never gives it to a window no longer on screen (the offscreen window
-// system activates a menu as it shows, and delivers that once it has closed again); the offscreen
-// window system has none to do it.
-class FocusBackOnClose : public WatchesEveryEvent {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (!window || !window->isWindow() || window->windowType() == Qt::ToolTip)
-            return false;
-        if (event->type() == QEvent::WindowActivate && !window->isVisible()) {
-            giveBack();
-            return false;
-        }
-        if (window->windowType() == Qt::Popup)
-            return false;
-        if (event->type() == QEvent::WindowActivate) {
-            activated_.removeAll(window);
-            activated_.append(window);
-        } else if (event->type() == QEvent::Hide && !activated_.isEmpty() && activated_.last() == window) {
-            activated_.removeLast();
-            giveBack();
-        }
-        return false;
-    }
-
-private:
-    void giveBack()
-    {
-        for (auto before = activated_.rbegin(); before != activated_.rend(); ++before) {
-            if (*before && (*before)->isVisible() && (*before)->windowHandle()) {
-                QWindowSystemInterface::handleWindowActivated((*before)->windowHandle(), Qt::ActiveWindowFocusReason);
-                return;
-            }
-        }
-    }
-
-    QList<QPointer<QWidget>> activated_;
 };
 
 // QV_HELD_TRACE=1 prints the input each run delivers, where it goes: to find a fault, never to judge.

@@ -3,6 +3,7 @@
 // closing every window between the rows of a table, the drill beside the hub, input given while
 // the hub works and the spots of a text area.
 
+#include "framework/CommandGate.h"
 #include "mainwindow/EditState.h"
 #include "questions/DrillFixture.h"
 #include "support/InputAtYield.h"
@@ -13,11 +14,16 @@
 
 #include <functional>
 
+// Until nothing is held: what the window system says in answer to the last piece given back (the
+// pointer entering the window a close uncovered, the window manager's activation) may come in the
+// last pass and wait its turn behind that piece.
 inline void RuleSettle()
 {
-    DrillTest::RunTimers();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    do {
+        DrillTest::RunTimers();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    } while (commands::HeldInputWaits() && !::testing::Test::HasFatalFailure());
 }
 
 inline void RuleCloseAll()
