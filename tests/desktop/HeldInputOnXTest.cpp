@@ -514,6 +514,32 @@ int msSince(Clock::time_point start)
     return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
+// The notes of the left window, and the right window, which the user may bring in front before
+// a gesture; Ctrl+J starts the left window's work from either, whichever is in front.
+struct NotesBesideAnotherWindow {
+    frmRight* right = frmRight::instance();
+    frmLeft* left = nullptr;   // shown after the right one, as the window the notes start in
+    QPoint rightField;
+    std::unique_ptr<QAction> work;
+
+    NotesBesideAnotherWindow()
+    {
+        waitShown(right->txtTyped);
+        rightField = centreOnScreen(right->txtTyped);
+        left = frmLeft::instance();
+        waitShown(left->txtNotes);
+        freshNotes(left);
+        work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [this] { left->cmdWork_Action(); });
+    }
+
+    // The right window brought in front by a click in its field, with nothing working.
+    void BringRightForward() const
+    {
+        giveIdle([this] { xsession::ClickAt(rightField.x(), rightField.y()); });
+        EXPECT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle()) << "the right window in front";
+    }
+};
+
 }  // namespace
 
 // The user double-clicks a word of the notes as a command ends: the first click is given while
@@ -523,14 +549,8 @@ int msSince(Clock::time_point start)
 TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
-    frmRight* right = frmRight::instance();
-    waitShown(right->txtTyped);
-    const QPoint rightField = centreOnScreen(right->txtTyped);
-    frmLeft* left = frmLeft::instance();
-    waitShown(left->txtNotes);
-    freshNotes(left);
-    // Either window starts the command by its shortcut, whichever is in front.
-    const auto work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
+    const NotesBesideAnotherWindow windows;
+    frmLeft* left = windows.left;
     const QPoint beta = onCharacter(left->txtNotes, 7);
     const auto click = [beta] { xsession::ClickAt(beta.x(), beta.y()); };
     const auto typeX = [] {
@@ -539,10 +559,8 @@ TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
     };
     const auto ready = [&](bool rightInFront) {
         freshNotes(left);
-        if (rightInFront) {
-            giveIdle([rightField] { xsession::ClickAt(rightField.x(), rightField.y()); });
-            ASSERT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle());
-        }
+        if (rightInFront)
+            windows.BringRightForward();
     };
     const struct {
         int afterEndMs;
@@ -597,14 +615,8 @@ TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
 TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
-    frmRight* right = frmRight::instance();
-    waitShown(right->txtTyped);
-    const QPoint rightField = centreOnScreen(right->txtTyped);
-    frmLeft* left = frmLeft::instance();
-    waitShown(left->txtNotes);
-    freshNotes(left);
-    // Either window starts the command by its shortcut, whichever is in front.
-    const auto work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
+    const NotesBesideAnotherWindow windows;
+    frmLeft* left = windows.left;
     const QPoint beta = onCharacter(left->txtNotes, 7);
     const QPoint end = onCharacter(left->txtNotes, 21) + QPoint(12, 0);
     const auto chooseBeta = [&](bool rightInFront) {
@@ -616,10 +628,8 @@ TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
         });
         ASSERT_EQ(left->txtNotes->SelText().toStdString(), "beta");
         RunUntil([] { return false; }, 600);
-        if (rightInFront) {
-            giveIdle([rightField] { xsession::ClickAt(rightField.x(), rightField.y()); });
-            ASSERT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle());
-        }
+        if (rightInFront)
+            windows.BringRightForward();
     };
     const auto drag = [beta, end] {
         xsession::PressAt(beta.x(), beta.y());
