@@ -44,6 +44,7 @@ struct WhileItWorks {
     int stillMs = 0;   // then works this long without yielding, as a command's last sums do
     std::atomic<bool> working{false};
     std::atomic<bool> given{false};
+    std::atomic<bool> yieldsNoMore{false};
     std::atomic<bool> ended{false};
 
     void Work()
@@ -58,6 +59,7 @@ struct WhileItWorks {
             Application::Yield();
             Pause(10);
         }
+        yieldsNoMore = true;
         Pause(stillMs);
         atEnd();
         ended = true;
@@ -611,7 +613,9 @@ TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
 // A word chosen in the notes, the user drags it to their end while a command works: pressed on
 // it, moved and let go there before the command ends. The drag starts once the command is over,
 // in a loop of its own, and takes the moves and the release the user gave after its press: the
-// word lands where it was let go, as it does with nothing working.
+// word lands where it was let go, as it does with nothing working. Also when the pointer moves on
+// once the command yields no more: X merges the moves that wait for Qt into the last one, which
+// then came after the release.
 TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
@@ -619,6 +623,7 @@ TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
     frmLeft* left = windows.left;
     const QPoint beta = onCharacter(left->txtNotes, 7);
     const QPoint end = onCharacter(left->txtNotes, 21) + QPoint(12, 0);
+    const QPoint movedOn = windows.rightField;
     const auto chooseBeta = [&](bool rightInFront) {
         freshNotes(left);
         giveIdle([beta] {
@@ -646,22 +651,50 @@ TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
     QTimer letGo;
     letGo.setSingleShot(true);
     QObject::connect(&letGo, &QTimer::timeout, [] { QDrag::cancel(); });
-    for (const bool rightInFront : {false, true}) {
-        SCOPED_TRACE(rightInFront ? "another window in front before the press" : "the notes' window in front");
-        chooseBeta(rightInFront);
+    const struct {
+        bool rightInFront;
+        bool movesOn;
+    } rows[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.rightInFront ? "another window in front before the press" : "the notes' window in front")
+                     + (row.movesOn ? ", the pointer moved on after the release" : ""));
+        chooseBeta(row.rightInFront);
         letGo.start(patience::Ms() / 4);
-        giveIdle(drag);
+        giveIdle([&] {
+            drag();
+            if (row.movesOn)
+                xsession::MoveTo(movedOn.x(), movedOn.y());
+        });
         const std::string idle = left->txtNotes->Text().toStdString();
         EXPECT_NE(idle, kNotes) << "the word was dragged";
 
-        chooseBeta(rightInFront);
-        WhileItWorks work;
-        work.input = drag;
-        letGo.start(patience::Ms() / 4);
-        giveWhileItWorks(left, work, true);
-        RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); });
-        RunUntil([] { return false; }, 500);
-        EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
-        letGo.stop();
+        // The pointer must move on while the command still works, after its last yield: a busy
+        // machine may end it first, and the next try works longer.
+        bool movedWhileStill = !row.movesOn;
+        for (int stillMs = 800; stillMs <= 6400; stillMs *= 2) {
+            chooseBeta(row.rightInFront);
+            WhileItWorks work;
+            work.input = drag;
+            if (row.movesOn) {
+                work.graceMs = 200;
+                work.stillMs = stillMs;
+                work.afterGiven = [&] {
+                    for (int waited = 0; !work.yieldsNoMore && waited < patience::Ms(); waited += 5)
+                        Pause(5);
+                    xsession::MoveTo(movedOn.x(), movedOn.y());
+                    movedWhileStill = !work.ended;
+                };
+            }
+            letGo.start(patience::Ms() / 4);
+            giveWhileItWorks(left, work, true);
+            RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); }, patience::Ms() / 2);
+            RunUntil([] { return false; }, 500);
+            letGo.stop();
+            if (!movedWhileStill)
+                continue;
+            EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
+            break;
+        }
+        EXPECT_TRUE(movedWhileStill) << "no try moved the pointer on before the command ended";
     }
 }
