@@ -498,23 +498,12 @@ void scheduleTheNextPiece()
     startThePacer();
 }
 
-// X11 merges the moves that wait in its queue into the last one, past the presses and releases
-// between them: a drag held for a command would come back as a press and a release far apart
-// (Qt makes up a move for the release, the drag starts on it, and the release never reaches the
-// drag). Idle the program meets each move as it comes: what X held is taken up move for move.
-void keepEveryMove(bool keep)
-{
-    static const bool merges = QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents);
-    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, merges && !keep);
-}
-
 // X11: the input X held for a command reaches Qt on its next pass; the pieces go by its stamps
 // only once it has. Its timers wait meanwhile, the pace's among them.
 void takeUpWhatXHeld()
 {
     const QScopedValueRollback<bool> takingUp(gate().takingUpFromX, true);
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
-    keepEveryMove(false);
 }
 
 void giveTheNextPiece()
@@ -604,7 +593,6 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
         while (g.endedOnX.size() > kKept)
             g.endedOnX.pop_front();
         g.takeUpFromX = true;
-        keepEveryMove(true);   // Qt may take up what X held before the pace asks it to
         return;
     }
     g.pieces.TakeFromQtsQueue(batch);
@@ -966,6 +954,11 @@ public:
     GatedApplication(int& argc, char** argv)
         : QApplication(argc, argv)
     {
+        // X merges the moves that wait in its queue into the last one, past the presses and
+        // releases between them: a drag whose moves waited, for a command or a busy machine, would
+        // come as a press and a release far apart (Qt makes up a move for the release, the drag
+        // starts on it, and the release never reaches the drag). The program meets every move.
+        setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&watch_);
         watch() = &watch_;
         typedto::Watch();
