@@ -958,6 +958,11 @@ public:
     GatedApplication(int& argc, char** argv)
         : QApplication(argc, argv)
     {
+        // X merges the moves that wait in its queue into the last one, past the presses and
+        // releases between them: a drag whose moves waited, for a command or a busy machine, would
+        // come as a press and a release far apart (Qt makes up a move for the release, the drag
+        // starts on it, and the release never reaches the drag). The program meets every move.
+        setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&watch_);
         watch() = &watch_;
         typedto::Watch();

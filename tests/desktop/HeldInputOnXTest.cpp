@@ -44,6 +44,7 @@ struct WhileItWorks {
     int stillMs = 0;   // then works this long without yielding, as a command's last sums do
     std::atomic<bool> working{false};
     std::atomic<bool> given{false};
+    std::atomic<bool> yieldsNoMore{false};
     std::atomic<bool> ended{false};
 
     void Work()
@@ -58,6 +59,7 @@ struct WhileItWorks {
             Application::Yield();
             Pause(10);
         }
+        yieldsNoMore = true;
         Pause(stillMs);
         atEnd();
         ended = true;
@@ -558,6 +560,32 @@ int msSince(Clock::time_point start)
     return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
+// The notes of the left window, and the right window, which the user may bring in front before
+// a gesture; Ctrl+J starts the left window's work from either, whichever is in front.
+struct NotesBesideAnotherWindow {
+    frmRight* right = frmRight::instance();
+    frmLeft* left = nullptr;   // shown after the right one, as the window the notes start in
+    QPoint rightField;
+    std::unique_ptr<QAction> work;
+
+    NotesBesideAnotherWindow()
+    {
+        waitShown(right->txtTyped);
+        rightField = centreOnScreen(right->txtTyped);
+        left = frmLeft::instance();
+        waitShown(left->txtNotes);
+        freshNotes(left);
+        work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [this] { left->cmdWork_Action(); });
+    }
+
+    // The right window brought in front by a click in its field, with nothing working.
+    void BringRightForward() const
+    {
+        giveIdle([this] { xsession::ClickAt(rightField.x(), rightField.y()); });
+        EXPECT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle()) << "the right window in front";
+    }
+};
+
 }  // namespace
 
 // The user double-clicks a word of the notes as a command ends: the first click is given while
@@ -567,14 +595,8 @@ int msSince(Clock::time_point start)
 TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
-    frmRight* right = frmRight::instance();
-    waitShown(right->txtTyped);
-    const QPoint rightField = centreOnScreen(right->txtTyped);
-    frmLeft* left = frmLeft::instance();
-    waitShown(left->txtNotes);
-    freshNotes(left);
-    // Either window starts the command by its shortcut, whichever is in front.
-    const auto work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
+    const NotesBesideAnotherWindow windows;
+    frmLeft* left = windows.left;
     const QPoint beta = onCharacter(left->txtNotes, 7);
     const auto click = [beta] { xsession::ClickAt(beta.x(), beta.y()); };
     const auto typeX = [] {
@@ -583,10 +605,8 @@ TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
     };
     const auto ready = [&](bool rightInFront) {
         freshNotes(left);
-        if (rightInFront) {
-            giveIdle([rightField] { xsession::ClickAt(rightField.x(), rightField.y()); });
-            ASSERT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle());
-        }
+        if (rightInFront)
+            windows.BringRightForward();
     };
     const struct {
         int afterEndMs;
@@ -647,20 +667,17 @@ TEST(HeldInputOnX, ADoubleClickAcrossACommandsEndChoosesTheWord)
 // A word chosen in the notes, the user drags it to their end while a command works: pressed on
 // it, moved and let go there before the command ends. The drag starts once the command is over,
 // in a loop of its own, and takes the moves and the release the user gave after its press: the
-// word lands where it was let go, as it does with nothing working.
+// word lands where it was let go, as it does with nothing working. Also when the pointer moves on
+// once the command yields no more: X merges the moves that wait for Qt into the last one, which
+// then came after the release.
 TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by scripts/real-x-dialogs";
-    frmRight* right = frmRight::instance();
-    waitShown(right->txtTyped);
-    const QPoint rightField = centreOnScreen(right->txtTyped);
-    frmLeft* left = frmLeft::instance();
-    waitShown(left->txtNotes);
-    freshNotes(left);
-    // Either window starts the command by its shortcut, whichever is in front.
-    const auto work = AddWindowShortcut(right->txtTyped, QStringLiteral("Ctrl+J"), [left] { left->cmdWork_Action(); });
+    const NotesBesideAnotherWindow windows;
+    frmLeft* left = windows.left;
     const QPoint beta = onCharacter(left->txtNotes, 7);
     const QPoint end = onCharacter(left->txtNotes, 21) + QPoint(12, 0);
+    const QPoint movedOn = windows.rightField;
     const auto chooseBeta = [&](bool rightInFront) {
         freshNotes(left);
         giveIdle([beta] {
@@ -670,10 +687,8 @@ TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
         });
         ASSERT_EQ(left->txtNotes->SelText().toStdString(), "beta");
         RunUntil([] { return false; }, 600);
-        if (rightInFront) {
-            giveIdle([rightField] { xsession::ClickAt(rightField.x(), rightField.y()); });
-            ASSERT_EQ(QGuiApplication::focusWindow(), topOf(right->txtTyped)->windowHandle());
-        }
+        if (rightInFront)
+            windows.BringRightForward();
     };
     const auto drag = [beta, end] {
         xsession::PressAt(beta.x(), beta.y());
@@ -690,22 +705,50 @@ TEST(HeldInputOnX, ADragAHeldPressStartsTakesTheMovesAndReleaseGivenAfterIt)
     QTimer letGo;
     letGo.setSingleShot(true);
     QObject::connect(&letGo, &QTimer::timeout, [] { QDrag::cancel(); });
-    for (const bool rightInFront : {false, true}) {
-        SCOPED_TRACE(rightInFront ? "another window in front before the press" : "the notes' window in front");
-        chooseBeta(rightInFront);
+    const struct {
+        bool rightInFront;
+        bool movesOn;
+    } rows[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.rightInFront ? "another window in front before the press" : "the notes' window in front")
+                     + (row.movesOn ? ", the pointer moved on after the release" : ""));
+        chooseBeta(row.rightInFront);
         letGo.start(patience::Ms() / 4);
-        giveIdle(drag);
+        giveIdle([&] {
+            drag();
+            if (row.movesOn)
+                xsession::MoveTo(movedOn.x(), movedOn.y());
+        });
         const std::string idle = left->txtNotes->Text().toStdString();
         EXPECT_NE(idle, kNotes) << "the word was dragged";
 
-        chooseBeta(rightInFront);
-        WhileItWorks work;
-        work.input = drag;
-        letGo.start(patience::Ms() / 4);
-        giveWhileItWorks(left, work, true);
-        RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); });
-        RunUntil([] { return false; }, 500);
-        EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
-        letGo.stop();
+        // The pointer must move on while the command still works, after its last yield: a busy
+        // machine may end it first, and the next try works longer.
+        bool movedWhileStill = !row.movesOn;
+        for (int stillMs = 800; stillMs <= 6400; stillMs *= 2) {
+            chooseBeta(row.rightInFront);
+            WhileItWorks work;
+            work.input = drag;
+            if (row.movesOn) {
+                work.graceMs = 200;
+                work.stillMs = stillMs;
+                work.afterGiven = [&] {
+                    for (int waited = 0; !work.yieldsNoMore && waited < patience::Ms(); waited += 5)
+                        Pause(5);
+                    xsession::MoveTo(movedOn.x(), movedOn.y());
+                    movedWhileStill = !work.ended;
+                };
+            }
+            letGo.start(patience::Ms() / 4);
+            giveWhileItWorks(left, work, true);
+            RunUntil([left] { return left->txtNotes->Text() != QString::fromLatin1(kNotes); }, patience::Ms() / 2);
+            RunUntil([] { return false; }, 500);
+            letGo.stop();
+            if (!movedWhileStill)
+                continue;
+            EXPECT_EQ(left->txtNotes->Text().toStdString(), idle);
+            break;
+        }
+        EXPECT_TRUE(movedWhileStill) << "no try moved the pointer on before the command ended";
     }
 }
