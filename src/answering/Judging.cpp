@@ -26,6 +26,7 @@ namespace {
 const QString kCorrect = QStringLiteral("Correct");
 const QString kIncorrect = QStringLiteral("Incorrect");
 const QString kMemoryMark = QStringLiteral("X");
+const QString kAnswerNotStored = QStringLiteral("Your answer was not stored.");
 
 // Writes the answer's memories into the shown row in one statement, so they land together or
 // not at all: a wrong answer sets X, Elephant and E, a right one empties X alone; either sets
@@ -81,14 +82,15 @@ void judge(frmMain& w, const QString& letter, RadioButton* choice)
 
     const bool right = text::SameText(w.txtAnswer->Text(), letter);
     const bool countable = w.lblX->Text().isEmpty();
-    if (w.QRVL2D && w.QRVL2D->WritesRefused()) {
-        showVerdictOnly(w, right);
+    const QPointer<frmMain> alive(&w);
+    if (bank::ToldOnceIfReadOnly(w.QRVL2D.get(), kAnswerNotStored)) {
+        if (alive && !w.IsClosed())
+            showVerdictOnly(w, right);
         return;
     }
     if (!storeMemories(w, right, letter)) {
-        const QPointer<frmMain> alive(&w);
         if (w.QRVL2D)
-            bank::TellNotDone(QStringLiteral("Your answer was not stored."), *w.QRVL2D);
+            bank::TellNotDone(kAnswerNotStored, *w.QRVL2D);
         if (!alive || w.IsClosed())
             return;
         // The write that found the bank read-only: the verdict as on any later answer.
@@ -108,7 +110,6 @@ void judge(frmMain& w, const QString& letter, RadioButton* choice)
     // an answer the bank could not mark is not counted either.
     const bool verdictFollows = answering::ModeOf(w.txtOption->Text()) != answering::AnswerMode::UseAnswerButton;
     if (countable && verdictFollows) {
-        const QPointer<frmMain> alive(&w);
         const bool marked = w.UpDateMark();
         if (!alive || w.IsClosed())
             return;

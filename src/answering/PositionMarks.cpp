@@ -67,11 +67,16 @@ void frmMain::StartNewPass()
     // and the questions a session may add to it. Marks the bank would not empty are an earlier
     // pass's: this pass keeps its own in the window (a bank that refuses writes counts nothing).
     constexpr qint64 kRoomForAddedQuestions = 1000;
-    if (EmptyPositionMarks())
-        wq = questions::SelectMarks(QRVL2D, (rs ? rs->RecordCount() : 0) + kRoomForAddedQuestions);
-    else
-        wq = RecordSet::Empty();
+    const int failedReads = QRVL2D ? QRVL2D->FailedReads() : 0;
+    const bool emptied = EmptyPositionMarks();
+    wq = emptied ? questions::SelectMarks(QRVL2D, (rs ? rs->RecordCount() : 0) + kRoomForAddedQuestions)
+                 : RecordSet::Empty();
     lblX->SetText(QString());
+    // The user asked for a set, not for this store: a bank its write found taking no more writes
+    // is told here, or every answer after would go uncounted without a word. A read that failed
+    // is told by the reads of the command (or by the next answer), with what could not be read.
+    if (!emptied && QRVL2D && QRVL2D->FailedReads() == failedReads)
+        bank::ToldOnceIfReadOnly(QRVL2D.get());
 }
 
 // However the window goes (leaving, a drill that found nothing, quitting from the hub), the

@@ -99,20 +99,22 @@ void frmMain::cmdAnswer2_Action()
 
     const bool countable = !text::SameText(lblX->Text(), QStringLiteral("X"));
     // A bank that can only be read takes no mark: the verdict is shown, and nothing is counted.
-    if (QRVL2D && QRVL2D->WritesRefused()) {
-        answering::FinishVerdict(*this, false);
+    const QString notCounted = QStringLiteral("Your answer was not counted.");
+    const QPointer<frmMain> alive(this);
+    if (bank::ToldOnceIfReadOnly(QRVL2D.get(), notCounted)) {
+        if (alive && !IsClosed())
+            answering::FinishVerdict(*this, false);
         return;
     }
 
     // The position is marked first: an answer the bank could not mark is neither shown nor
     // counted. Marking yields to the event loop, which may close the window.
-    const QPointer<frmMain> alive(this);
     const bool marked = UpDateMark();
     if (!alive || IsClosed())
         return;
     if (!marked) {
         if (QRVL2D)
-            bank::TellNotDone(QStringLiteral("Your answer was not counted."), *QRVL2D);
+            bank::TellNotDone(notCounted, *QRVL2D);
         return;
     }
 

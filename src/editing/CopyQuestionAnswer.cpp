@@ -133,14 +133,15 @@ bool writesRefused(const frmMain& w)
 void frmMain::cmdAnswer_Action()
 {
     Speech::Speak(QStringLiteral(" "), true);
-    if (writesRefused(*this)) {
-        verdictOnly(*this);
+    const QPointer<frmMain> alive(this);
+    if (bank::ToldOnceIfReadOnly(QRVL2D.get(), kAnswerNotStored)) {
+        if (alive && !IsClosed())
+            verdictOnly(*this);
         return;
     }
     const QString markBefore = lblX->Text();
     lblX->SetText(kMarked);
 
-    const QPointer<frmMain> alive(this);
     bool writeMemories = answering::QuestionShown(*this);
     const bool throughUpdate = writeMemories && updateFindsItAgain(*this);
     if (throughUpdate) {

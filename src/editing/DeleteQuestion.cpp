@@ -128,7 +128,11 @@ void frmMain::cmdDelete_Action()
     }
     // Nothing of the session is stored, unlike "Exit"; the marks are emptied as every other
     // way of leaving empties them, so the next session counts every position.
-    EmptyPositionMarks();
+    if (!EmptyPositionMarks()) {
+        bank::ToldOnceIfReadOnly(QRVL2D.get());
+        if (!alive || IsClosed())
+            return;
+    }
     frmContents::instance()->Show();
     Close();
 }

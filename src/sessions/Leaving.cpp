@@ -27,6 +27,8 @@ namespace {
 
 enum class HighScore { Keep, Ignore };
 
+const QString kSessionNotStored = QStringLiteral("Your session was not stored.");
+
 // After the drill is stored the hub shows the chapter drilled, or keeps the choice it had made
 // for a launch.
 enum class HubChoice { Drilled, Kept };
@@ -64,8 +66,9 @@ bool storeLastSession(frmMain& w)
 bool storeSession(frmMain& w, HighScore highScore, bool* raised)
 {
     // A window that holds no drill (a report opened it) has no session to store; on a bank that
-    // takes no more writes the way out stays open without a word, as the sign has said it all.
-    if (!w.QRVL2D || !mainwindow::HoldsDrill(w) || w.QRVL2D->WritesRefused())
+    // takes no more writes the way out stays open, the state told if nothing has told it yet.
+    if (!w.QRVL2D || !mainwindow::HoldsDrill(w)
+        || bank::ToldOnceIfReadOnly(w.QRVL2D.get(), kSessionNotStored))
         return true;
     Transaction session(w.QRVL2D);
     bool stored = session.IsActive() && w.EmptyPositionMarks() && storeLastSession(w);
@@ -77,7 +80,7 @@ bool storeSession(frmMain& w, HighScore highScore, bool* raised)
     stored = stored && session.Commit();
     if (!stored) {
         session.Rollback();
-        bank::TellNotDone(QStringLiteral("Your session was not stored."), *w.QRVL2D);
+        bank::TellNotDone(kSessionNotStored, *w.QRVL2D);
         // A bank found read-only just now takes no write in this run: trying again cannot help,
         // so the way out stays open.
         return w.QRVL2D->WritesRefused();

@@ -38,6 +38,13 @@ QString notice(const QString& path)
               .arg(QDir::toNativeSeparators(path));
 }
 
+// The one time the state is told: what was not done (nothing, for a store the user did not ask
+// for), then the notice.
+void tellFirst(const QString& sentence, const QString& path)
+{
+    Dialogs::MsgBox(sentence.isEmpty() ? notice(path) : sentence + QLatin1Char('\r') + notice(path));
+}
+
 // The state is told once, with the notice. After that a refused write says one line, while a read
 // that failed is still told: what it should have shown is missing.
 bool tell(const QString& sentence, const QString& reason, const QString& path, Refused refused)
@@ -45,7 +52,7 @@ bool tell(const QString& sentence, const QString& reason, const QString& path, R
     const Why why = readonlyfiles::WhyReadOnly(path);
     if (why != Why::None && reason == Database::ReadOnlyReason(why, readonlyfiles::Detail(path))) {
         if (readonlyfiles::FirstToTell(path)) {
-            Dialogs::MsgBox(sentence + QLatin1Char('\r') + notice(path));
+            tellFirst(sentence, path);
             return false;
         }
         if (refused == Refused::Write) {
@@ -129,8 +136,19 @@ bool RefusedBeforeStoring(const Database* db)
     // What became of the bank's path is looked at now, so that nothing is asked for in vain.
     if (!db || db->CheckPath() == Why::None)
         return false;
-    Dialogs::MsgBox(readonlyfiles::FirstToTell(db->Path()) ? kNothingWasStored + QLatin1Char('\r') + notice(db->Path())
-                                                           : NothingStored(db->Path()));
+    if (readonlyfiles::FirstToTell(db->Path()))
+        tellFirst(kNothingWasStored, db->Path());
+    else
+        Dialogs::MsgBox(NothingStored(db->Path()));
+    return true;
+}
+
+bool ToldOnceIfReadOnly(const Database* db, const QString& sentence)
+{
+    if (!db || !db->WritesRefused())
+        return false;
+    if (readonlyfiles::FirstToTell(db->Path()))
+        tellFirst(sentence, db->Path());
     return true;
 }
 

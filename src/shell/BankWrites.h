@@ -30,6 +30,13 @@ QString NothingStored(const QString& path);
 // glossary could not be read.") with the reason joined to it.
 QString NothingRead(const QString& sentence, const QString& path);
 
+// For a store the user did not ask for (a new pass's marks emptied), or one that finds the bank
+// already known to take no more writes and so is not tried: on such a bank, the state is told with
+// what it means and the ways out if no one has told it yet (`sentence` first, when given), and
+// nothing is said after. True when the bank takes no more writes; any other failure is left to
+// the caller.
+bool ToldOnceIfReadOnly(const Database* db, const QString& sentence = QString());
+
 // Asked first by every command whose work is to store: on a bank that takes no more writes, the
 // command is refused before it asks, invites or changes anything, in one line (the first time,
 // with what the state means and the ways out). True when refused.

@@ -10,6 +10,7 @@
 #include "support/PathChanges.h"
 #include "support/Patience.h"
 #include "support/RealInput.h"
+#include "support/WriteInAStore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -74,52 +75,6 @@ std::vector<InPlaceWriteInfo> writesWithoutLocks()
 using CloneCase = std::tuple<InPlaceWriteInfo, JournalMode>;
 
 class CloneMeetsAWrite : public StoreMeetsAWrite, public ::testing::WithParamInterface<CloneCase> {};
-
-// Runs the write it is given once, in the first statement that writes the bank after it was
-// given, on any connection opened while this object lives: in the middle of a store, as another
-// program's write comes while the program works without yielding.
-class WriteInAStore {
-public:
-    WriteInAStore() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
-    ~WriteInAStore()
-    {
-        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
-        pending() = nullptr;
-    }
-    WriteInAStore(const WriteInAStore&) = delete;
-    WriteInAStore& operator=(const WriteInAStore&) = delete;
-    void Give(std::function<void()> write) { pending() = std::move(write); }
-    bool Sent() const { return !pending(); }
-
-private:
-    static std::function<void()>& pending()
-    {
-        static std::function<void()> write;
-        return write;
-    }
-    static int watch(sqlite3* db, const char**, const sqlite3_api_routines*)
-    {
-        sqlite3_progress_handler(db, 1, &step, db);
-        return SQLITE_OK;
-    }
-    static bool writing(sqlite3* db)
-    {
-        for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt)) {
-            if (sqlite3_stmt_busy(stmt) && !sqlite3_stmt_readonly(stmt))
-                return true;
-        }
-        return false;
-    }
-    static int step(void* db)
-    {
-        if (!pending() || !writing(static_cast<sqlite3*>(db)))
-            return 0;
-        const std::function<void()> write = std::move(pending());
-        pending() = nullptr;
-        write();
-        return 0;
-    }
-};
 
 // A store that works without yielding, given from the hub or the main window, what the user
 // opens before it, and the words that say it was not done.
