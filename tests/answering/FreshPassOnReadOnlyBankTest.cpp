@@ -18,25 +18,11 @@ namespace {
 const QString kDrilled = QStringLiteral("Trauma");   // question 1 answers B
 const QString kNext = QStringLiteral("Airway");
 
-frmMain* opened()
-{
-    return frmMain::exists() ? frmMain::instance() : nullptr;
-}
-
-frmMain* loadChapter(frmContents* hub, const QString& chapter)
-{
-    ChooseRow(hub->List1, chapter);
-    real::Click(hub->cmdLoadChapter);
-    return opened();
-}
-
 // Question 1 answered rightly with clicks, the verdict asked for where the mode asks for it (the
 // modes that move on by themselves show question 2 afterwards).
 void answerRightly(frmMain* w)
 {
-    real::Click(w->optB);
-    if (answering::ModeOf(w->txtOption->Text()) == answering::AnswerMode::UseAnswerButton)
-        real::Click(w->cmdAnswer2);
+    DrillTest::AnswerByClicks(w, w->optB);
 }
 
 void exitToHub(frmMain* w)
@@ -88,7 +74,7 @@ TEST_P(FreshPassOnReadOnlyBank, ShowsNoPositionCountedThatThePassDidNotCount)
 {
     SetAnswerMode(*GetParam().mode);
     frmContents* hub = OpenHub();
-    frmMain* w = loadChapter(hub, kDrilled);
+    frmMain* w = DrillTest::LoadByClicks(hub, kDrilled);
     ASSERT_TRUE(w);
     answerRightly(w);
     ASSERT_EQ(MarkLetters(), QStringLiteral("X---")) << "position 1 counted";
@@ -104,7 +90,7 @@ TEST_P(FreshPassOnReadOnlyBank, ShowsNoPositionCountedThatThePassDidNotCount)
     } else {
         exitToHub(w);
         ASSERT_FALSE(frmMain::exists());
-        w = loadChapter(frmContents::instance(), kNext);
+        w = DrillTest::LoadByClicks(frmContents::instance(), kNext);
         ASSERT_TRUE(w);
     }
     ASSERT_EQ(w->txtK->Text(), kNext);
@@ -113,9 +99,7 @@ TEST_P(FreshPassOnReadOnlyBank, ShowsNoPositionCountedThatThePassDidNotCount)
     EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
 
     // An answer on such a bank is judged and counts nothing, so nothing shows as counted.
-    real::Click(w->optA);
-    if (answering::ModeOf(w->txtOption->Text()) == answering::AnswerMode::UseAnswerButton)
-        real::Click(w->cmdAnswer2);
+    AnswerByClicks(w, w->optA);
     EXPECT_EQ(w->lblX->Text(), QString());
     EXPECT_EQ(Counters(w), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(WhatStandsAtBankPath(), standing);
@@ -133,7 +117,7 @@ TEST_P(HubAfterExitOnReadOnlyBank, LoadsTheChapterItShowsChosen)
 {
     ASSERT_EQ(Value(QStringLiteral("SELECT Chapter FROM Settings1"), "Chapter"), kNext) << "an earlier session";
     frmContents* hub = OpenHub();
-    frmMain* w = loadChapter(hub, kDrilled);
+    frmMain* w = DrillTest::LoadByClicks(hub, kDrilled);
     ASSERT_TRUE(w);
     answerRightly(w);
     QString whyNot;

@@ -3,12 +3,14 @@
 // launched from it as the student does, and reads of the bank over a connection of the
 // test's own.
 
+#include "answering/AnswerMode.h"
 #include "contents/frmContents.h"
 #include "framework/database/Database.h"
 #include "framework/database/RecordSet.h"
 #include "mainwindow/frmMain.h"
 #include "support/DeferredTimers.h"
 #include "support/ListRows.h"
+#include "support/RealInput.h"
 #include "support/BankTest.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
@@ -85,6 +87,26 @@ public:
         }
         EXPECT_TRUE(frmMain::exists());
         return frmMain::exists() ? frmMain::instance() : nullptr;
+    }
+
+    // The main window, when it is open.
+    static frmMain* Shown() { return frmMain::exists() ? frmMain::instance() : nullptr; }
+
+    // "Load Chapter" clicked on the chapter chosen in the hub's list, as the student loads it: the
+    // main window, when it opened.
+    static frmMain* LoadByClicks(frmContents* hub, const QString& chapter)
+    {
+        ChooseRow(hub->List1, chapter);
+        real::Click(hub->cmdLoadChapter);
+        return Shown();
+    }
+
+    // A choice clicked, with the verdict asked for where the mode asks for it.
+    static void AnswerByClicks(frmMain* w, Control* choice)
+    {
+        real::Click(choice);
+        if (frmMain::exists() && answering::ModeOf(w->txtOption->Text()) == answering::AnswerMode::UseAnswerButton)
+            real::Click(w->cmdAnswer2);
     }
 
     // Lets the short single-shot timers (the deferred clearing of Next, the deferred question
