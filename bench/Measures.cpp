@@ -402,7 +402,11 @@ Timed openReview(frmMain* main, const std::string& name)
 
 // ---- Drags across the longest texts the program shows
 
-constexpr int kDragChapter = 100000;   // questions in the one chapter of the drag's bank
+// The one chapter of the drag's bank is five times the bank's questions: 100,000 by default.
+int dragChapter(const LargeBankSize& size)
+{
+    return 5 * size.questions;
+}
 constexpr int kDragMoves = 60;
 constexpr int kLongQuestion = 50000;   // characters of the chapter's first question
 
@@ -423,9 +427,9 @@ void dragAcross(benchmark::State& state, Control* area, const std::string& name)
 }
 
 // The drag's bank: one chapter whose first question is a long one, loaded in the main window.
-frmMain* mainOnTheDragChapter()
+frmMain* mainOnTheDragChapter(const LargeBankSize& size)
 {
-    useBank({kDragChapter, 1});
+    useBank({dragChapter(size), 1});
     std::string question;
     for (int word = 0; int(question.size()) < kLongQuestion; ++word)
         question += "word" + std::to_string(word % 97) + " ";
@@ -826,19 +830,20 @@ void Register(const BenchOptions& o, TestResponder& responder)
                  openReview(frmMain::instance(), "review text, 2,000-question chapter"), false);
         }
     });
+
     // Drags of 60 moves, each handled as the window system gives it: across the main window's
     // long question, and across the review of the chapter right after it shows.
     add("drag across a long question", reps, [=](benchmark::State& state) {
         for (auto _ : state)
-            dragAcross(state, mainOnTheDragChapter()->txtQuestion, "drag across a long question");
+            dragAcross(state, mainOnTheDragChapter(large)->txtQuestion, "drag across a long question");
     });
-    add("drag across the review of a 100,000-question chapter", reps, [=](benchmark::State& state) {
+    add("drag across the review of a long chapter", reps, [=](benchmark::State& state) {
         for (auto _ : state) {
-            frmMain* main = mainOnTheDragChapter();
+            frmMain* main = mainOnTheDragChapter(large);
             drive::Click(main->cmdReview1);
             check(drive::Until([] { return frmRead::exists() && frmRead::instance()->Visible(); }),
                   "the review did not open");
-            dragAcross(state, frmRead::instance()->txtRead, "drag across the review of a 100,000-question chapter");
+            dragAcross(state, frmRead::instance()->txtRead, "drag across the review of a long chapter");
             check(!frmRead::instance()->txtRead->SelText().isEmpty(), "the drag chose nothing in the review");
         }
     });
@@ -1008,7 +1013,7 @@ void PrintTable(const BenchOptions& o)
     drag("drag of " + std::to_string(kDragMoves) + " moves across a question of " + thousands(kLongQuestion)
              + " characters", "drag across a long question");
     drag("drag of " + std::to_string(kDragMoves) + " moves across the review of a chapter of "
-             + thousands(kDragChapter) + " questions, as it shows", "drag across the review of a 100,000-question chapter");
+             + thousands(dragChapter(o.size)) + " questions, as it shows", "drag across the review of a long chapter");
     withinASecond("glossary opening (" + thousands(kTerms) + " terms)", "glossary opening");
     withinASecond("test builder opening (" + thousands(kTerms) + " terms, " + thousands(kTerms) + " words)",
                   "test builder opening");
