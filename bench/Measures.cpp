@@ -410,7 +410,7 @@ int dragChapter(const LargeBankSize& size)
 constexpr int kDragMoves = 60;
 constexpr int kLongQuestion = 50000;   // characters of the chapter's first question
 
-// A drag of kDragMoves moves across the text area's view, from its top left to near its bottom
+// A drag of kDragMoves moves across the text area's or the list's view, from its top left to near its bottom
 // right, filed as the milliseconds of all its moves and of its slowest.
 void dragAcross(benchmark::State& state, Control* area, const std::string& name)
 {
@@ -832,7 +832,8 @@ void Register(const BenchOptions& o, TestResponder& responder)
     });
 
     // Drags of 60 moves, each handled as the window system gives it: across the main window's
-    // long question, and across the review of the chapter right after it shows.
+    // long question, across the review of the chapter right after it shows, and across the
+    // glossary's list.
     add("drag across a long question", reps, [=](benchmark::State& state) {
         for (auto _ : state)
             dragAcross(state, mainOnTheDragChapter(large)->txtQuestion, "drag across a long question");
@@ -845,6 +846,16 @@ void Register(const BenchOptions& o, TestResponder& responder)
                   "the review did not open");
             dragAcross(state, frmRead::instance()->txtRead, "drag across the review of a long chapter");
             check(!frmRead::instance()->txtRead->SelText().isEmpty(), "the drag chose nothing in the review");
+        }
+    });
+    add("drag across the glossary's list", reps, [=](benchmark::State& state) {
+        useBank(large);
+        storeTerms();
+        for (auto _ : state) {
+            drive::Click(freshHub()->cmdTerms);
+            check(frmTerms::exists() && frmTerms::instance()->List1->ListCount() == kTerms,
+                  "the glossary did not list every term");
+            dragAcross(state, frmTerms::instance()->List1, "drag across the glossary's list");
         }
     });
 }
@@ -1012,6 +1023,8 @@ void PrintTable(const BenchOptions& o)
     };
     drag("drag of " + std::to_string(kDragMoves) + " moves across a question of " + thousands(kLongQuestion)
              + " characters", "drag across a long question");
+    drag("drag of " + std::to_string(kDragMoves) + " moves across the glossary's list of " + thousands(kTerms)
+             + " terms", "drag across the glossary's list");
     drag("drag of " + std::to_string(kDragMoves) + " moves across the review of a chapter of "
              + thousands(dragChapter(o.size)) + " questions, as it shows", "drag across the review of a long chapter");
     withinASecond("glossary opening (" + thousands(kTerms) + " terms)", "glossary opening");

@@ -13,15 +13,18 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // The Cardiac chapter's rows copied over `doublings` times: 6 << doublings entries.
 void LengthenCardiac(int doublings)
 {
     for (int i = 0; i < doublings; ++i)
-        BankTest::Execute(QStringLiteral("INSERT INTO Questions (Chapter, Call, QNUM, Question, Answer, A, B, C, D, Teach) "
-                                         "SELECT Chapter, Call, QNUM, Question, Answer, A, B, C, D, Teach FROM Questions "
-                                         "WHERE Chapter = 'Cardiac'"));
+        BankTest::Execute(QStringLiteral(
+            "INSERT INTO Questions (Chapter, Call, QNUM, Question, Answer, A, B, C, D, Teach) "
+            "SELECT Chapter, Call, QNUM, Question, Answer, A, B, C, D, Teach FROM Questions WHERE Chapter = 'Cardiac'"));
 }
 
 // The editor behind the review's text, whichever kind it is.
