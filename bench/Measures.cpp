@@ -19,6 +19,7 @@
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -396,6 +397,51 @@ Timed openReview(frmMain* main, const std::string& name)
     drive::Click(frmRead::instance()->cmdExit);
     drive::Settle();
     return t;
+}
+
+
+// ---- Drags across the longest texts the program shows
+
+// The one chapter of the drag's bank is five times the bank's questions: 100,000 by default.
+int dragChapter(const LargeBankSize& size)
+{
+    return 5 * size.questions;
+}
+constexpr int kDragMoves = 60;
+constexpr int kLongQuestion = 50000;   // characters of the chapter's first question
+
+// A drag of kDragMoves moves across the text area's or the list's view, from its top left to near its bottom
+// right, filed as the milliseconds of all its moves and of its slowest.
+void dragAcross(benchmark::State& state, Control* area, const std::string& name)
+{
+    QWidget* view = static_cast<QAbstractScrollArea*>(area->widget())->viewport();
+    const std::vector<double> moves =
+        drive::Drag(view, QPoint(4, 4), QPoint(view->width() * 3 / 4, view->height() * 3 / 4), kDragMoves);
+    double total = 0;
+    for (double ms : moves)
+        total += ms;
+    state.SetIterationTime(total / 1000);
+    figures::Add(name, total);
+    figures::Add(name + " slowest", *std::max_element(moves.begin(), moves.end()));
+    state.counters["moves_per_s"] = kDragMoves * 1000 / std::max(total, 0.001);
+}
+
+// The drag's bank: one chapter whose first question is a long one, loaded in the main window.
+frmMain* mainOnTheDragChapter(const LargeBankSize& size)
+{
+    useBank({dragChapter(size), 1});
+    std::string question;
+    for (int word = 0; int(question.size()) < kLongQuestion; ++word)
+        question += "word" + std::to_string(word % 97) + " ";
+    bank().raw->Execute("UPDATE Questions SET Question = '" + question + "' WHERE ID = 1");
+    rawWrote();
+    frmContents* hub = freshHub();
+    drive::ClickRow(hub->List1, 0);
+    drive::Click(hub->cmdLoadChapter);
+    check(drive::Until(onFirstQuestion), "the drag's chapter did not load");
+    frmMain* main = frmMain::instance();
+    check(main->txtQuestion->Text().size() >= kLongQuestion, "the main window does not show the long question");
+    return main;
 }
 
 }  // namespace
@@ -784,6 +830,34 @@ void Register(const BenchOptions& o, TestResponder& responder)
                  openReview(frmMain::instance(), "review text, 2,000-question chapter"), false);
         }
     });
+
+    // Drags of 60 moves, each handled as the window system gives it: across the main window's
+    // long question, across the review of the chapter right after it shows, and across the
+    // glossary's list.
+    add("drag across a long question", reps, [=](benchmark::State& state) {
+        for (auto _ : state)
+            dragAcross(state, mainOnTheDragChapter(large)->txtQuestion, "drag across a long question");
+    });
+    add("drag across the review of a long chapter", reps, [=](benchmark::State& state) {
+        for (auto _ : state) {
+            frmMain* main = mainOnTheDragChapter(large);
+            drive::Click(main->cmdReview1);
+            check(drive::Until([] { return frmRead::exists() && frmRead::instance()->Visible(); }),
+                  "the review did not open");
+            dragAcross(state, frmRead::instance()->txtRead, "drag across the review of a long chapter");
+            check(!frmRead::instance()->txtRead->SelText().isEmpty(), "the drag chose nothing in the review");
+        }
+    });
+    add("drag across the glossary's list", reps, [=](benchmark::State& state) {
+        useBank(large);
+        storeTerms();
+        for (auto _ : state) {
+            drive::Click(freshHub()->cmdTerms);
+            check(frmTerms::exists() && frmTerms::instance()->List1->ListCount() == kTerms,
+                  "the glossary did not list every term");
+            dragAcross(state, frmTerms::instance()->List1, "drag across the glossary's list");
+        }
+    });
 }
 
 int FirstOpeningProbe()
@@ -936,6 +1010,23 @@ void PrintTable(const BenchOptions& o)
     withinASecond("review text, whole bank (a loaded session)", "review text, whole bank");
     withinASecond("review text, 2,000-question chapter", "review text, 2,000-question chapter");
     withinASecond("\"Delete All\" of the saved sessions", "Delete All");
+    // A drag keeps up with the pointer when each move is handled within a frame of the screen.
+    auto drag = [&](const std::string& what, const std::string& measure) {
+        if (!figures::Has(measure))
+            return;
+        const double perSecond = kDragMoves * 1000 / std::max(Median(measure), 0.001);
+        const double slowest = Median(measure + " slowest");
+        char moves[64];
+        std::snprintf(moves, sizeof moves, "%.0f moves a second", perSecond);
+        lines.push_back({what, moves, "slowest move " + Duration(slowest), "",
+                         "slowest <= 16 ms" + met(slowest <= 16)});
+    };
+    drag("drag of " + std::to_string(kDragMoves) + " moves across a question of " + thousands(kLongQuestion)
+             + " characters", "drag across a long question");
+    drag("drag of " + std::to_string(kDragMoves) + " moves across the glossary's list of " + thousands(kTerms)
+             + " terms", "drag across the glossary's list");
+    drag("drag of " + std::to_string(kDragMoves) + " moves across the review of a chapter of "
+             + thousands(dragChapter(o.size)) + " questions, as it shows", "drag across the review of a long chapter");
     withinASecond("glossary opening (" + thousands(kTerms) + " terms)", "glossary opening");
     withinASecond("test builder opening (" + thousands(kTerms) + " terms, " + thousands(kTerms) + " words)",
                   "test builder opening");

@@ -11,6 +11,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <chrono>
 
 namespace drive {
 
@@ -45,6 +49,62 @@ void DoubleClickRow(ListBox* list, int row)
     QTreeWidget* tree = treeAtRow(list, row, &at);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+namespace {
+
+// Counts the moves that reached a widget.
+class MovesSeen : public QObject {
+public:
+    explicit MovesSeen(QWidget* widget)
+        : widget_(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~MovesSeen() override { widget_->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::MouseMove;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+}  // namespace
+
+std::vector<double> Drag(QWidget* widget, QPoint from, QPoint to, int moves)
+{
+    QWindow* window = widget->window()->windowHandle();
+    // The user's stamps, past QTest's clicks: a fast hand, a move every 8 ms.
+    constexpr int kMoveApart = 8;
+    ulong stamp = ulong(QTest::lastMouseTimestamp) + 1000;
+    const auto give = [&](QPoint at, Qt::MouseButtons down, Qt::MouseButton button, QEvent::Type type) {
+        const QPoint global = widget->mapToGlobal(at);
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, stamp, window->mapFromGlobal(global), global, down, button, type, Qt::NoModifier);
+    };
+    MovesSeen seen(widget);
+    give(from, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    Settle();
+    std::vector<double> times;
+    for (int move = 1; move <= moves; ++move) {
+        stamp += kMoveApart;
+        const int before = seen.count;
+        const auto start = std::chrono::steady_clock::now();
+        give(from + (to - from) * move / moves, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove);
+        Until([&] { return seen.count > before; });
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    stamp += kMoveApart;
+    give(to, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    Settle();
+    QTest::lastMouseTimestamp = int(stamp) + QTest::mouseDoubleClickInterval;
+    return times;
 }
 
 void Settle()

@@ -3,8 +3,11 @@
 // a list, and the wait until what the user waits for is on the screen.
 
 #include <functional>
+#include <vector>
 
 class Control;
+class QPoint;
+class QWidget;
 class ListBox;
 class frmContents;
 class frmMain;
@@ -16,6 +19,10 @@ void Click(Control* control);
 void ClickRow(ListBox* list, int row);
 // Scrolls the row into view and double-clicks it.
 void DoubleClickRow(ListBox* list, int row);
+// A drag with the left button across the widget, from `from` to `to` (in the widget) in `moves`
+// steps, each given where the window system's input enters Qt, as a desktop gives it. Returns
+// the milliseconds of each move, from its giving until it was handled and painted.
+std::vector<double> Drag(QWidget* widget, QPoint from, QPoint to, int moves);
 // Runs the event loop until `done` holds and what waits to be painted is painted. False when it
 // did not hold within the time given.
 bool Until(const std::function<bool()>& done, int timeoutMs = 600000);

@@ -11,6 +11,7 @@
 #include "framework/Lists.h"
 #include "framework/Menu.h"
 #include "framework/Panels.h"
+#include "framework/ReadingArea.h"
 #include "framework/Picture.h"
 #include "framework/TextControls.h"
 #include "framework/Timer.h"

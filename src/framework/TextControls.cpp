@@ -2,7 +2,7 @@
 
 #include "data/Text.h"
 #include "framework/AreaEditor.h"
-#include "framework/FocusRing.h"
+#include "framework/EditorText.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
 
@@ -372,16 +372,7 @@ QWidget* TextArea::focusWidget() const
 
 QString TextArea::Text() const
 {
-    // The document's own characters: its plain text would turn a line separator into a line end
-    // and a no-break space into a blank. Only the ends of its paragraphs are line ends.
-    if (!edit())
-        return QString();
-    QString raw = edit()->document()->toRawText();
-    for (QChar& c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
-            c = u'\r';
-    }
-    return raw;
+    return edit() ? editortext::Stored(*edit()->document()) : QString();
 }
 
 void TextArea::SetText(const QString& text)
@@ -395,55 +386,13 @@ void TextArea::SetText(const QString& text)
 
 QString TextArea::TextOnceSet(const QString& text) const
 {
-    if (!edit())
-        return QString();
-    // As the document takes plain text and gives it back, in the stored form: every line end
-    // (a return, a line feed, the pair of them), paragraph or frame break reads as a return. Most
-    // texts have none of them.
-    const auto changed = [](QChar c) {
-        switch (c.unicode()) {
-        case u'\r':
-        case u'\n':
-        case QChar::ParagraphSeparator:
-        case 0xfdd0:   // a frame's beginning
-        case 0xfdd1:   // a frame's end
-            return true;
-        default:
-            return false;
-        }
-    };
-    if (std::none_of(text.cbegin(), text.cend(), changed))
-        return text;
-    QString stored;
-    stored.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!changed(c)) {
-            stored += c;
-        } else {
-            stored += u'\r';
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        }
-    }
-    return stored;
+    return edit() ? editortext::OnceSet(text) : QString();
 }
 
 void TextArea::AppendText(const QString& text)
 {
-    if (!edit())
-        return;
-    // Appending leaves the view and the insertion point where the reader left them: a caret at the
-    // end would otherwise be carried along and scroll the view to the last line.
-    const int caret = edit()->textCursor().position();
-    const int scrolled = edit()->verticalScrollBar()->value();
-    QTextCursor cursor(edit()->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text::ToDisplayLines(text));
-    QTextCursor kept = edit()->textCursor();
-    kept.setPosition(caret);
-    edit()->setTextCursor(kept);
-    edit()->verticalScrollBar()->setValue(scrolled);
+    if (edit())
+        editortext::Append(*edit(), text);
 }
 
 bool TextArea::ReadOnly() const
@@ -465,10 +414,7 @@ void TextArea::SetStyled(bool on)
 
 void TextArea::SetBorder(bool on)
 {
-    if (edit())
-        edit()->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
-    // Without its frame the area shows no focus of its own.
-    focusring::Show(edit(), !on);
+    editortext::ShowFrame(edit(), on);
 }
 
 void TextArea::SetScrollbarVertical(bool on)
@@ -493,11 +439,7 @@ void TextArea::SetAlignment(TextAlign align)
 
 void TextArea::SetBackColor(const QColor& color)
 {
-    if (!edit())
-        return;
-    QPalette palette = edit()->palette();
-    palette.setColor(QPalette::Base, color);
-    edit()->setPalette(palette);
+    editortext::SetBackColor(edit(), color);
 }
 
 int TextArea::SelStart() const
@@ -507,15 +449,12 @@ int TextArea::SelStart() const
 
 int TextArea::SelLength() const
 {
-    if (!edit())
-        return 0;
-    const QTextCursor c = edit()->textCursor();
-    return c.selectionEnd() - c.selectionStart();
+    return edit() ? editortext::SelectedLength(edit()->textCursor()) : 0;
 }
 
 QString TextArea::SelText() const
 {
-    return edit() ? text::ToStoredLines(edit()->textCursor().selection().toPlainText()) : QString();
+    return edit() ? editortext::Selected(edit()->textCursor()) : QString();
 }
 
 void TextArea::SetSelStart(int position)

@@ -41,7 +41,6 @@ void frmRead::CreateControls()
     Make(frm1, "frm1", nullptr, 26, 25, 966, 561, QString());
     Make(txtRead, "txtRead", frm1, 48, 47, 931, 517, QString());
     txtRead->SetReadOnly(true);
-    txtRead->SetStyled(true);
     txtRead->SetScrollbarVertical(true);
     txtRead->SetScrollbarHorizontal(false);
     txtRead->SetBorder(false);

@@ -17,7 +17,7 @@ public:
     PushButton* cmdExit = nullptr;
     PushButton* cmdNo = nullptr;       // "Don't Number": shown while the text is numbered
     GroupBox* frm1 = nullptr;
-    TextArea* txtRead = nullptr;       // the review text
+    ReadingArea* txtRead = nullptr;    // the review text: a whole chapter
     TextField* txtV = nullptr;         // takes the focus off the text; lies beyond the right edge
     PushButton* cmdYes = nullptr;      // "Number": shown while the text is not numbered
     PushButton* PushButton1 = nullptr; // "Show Me All Answers"
