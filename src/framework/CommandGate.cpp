@@ -206,6 +206,23 @@ qint64 machineMs()
     return clock.elapsed();
 }
 
+// What a piece of input says of the modifiers held as it was given, with its own key.
+std::optional<UserPace::Held> heldBy(const QWindowSystemInterfacePrivate::WindowSystemEvent& event)
+{
+    using P = QWindowSystemInterfacePrivate;
+    if (event.type != P::Mouse && event.type != P::Key && event.type != P::Wheel)
+        return std::nullopt;
+    const int ownKey = event.type == P::Key ? static_cast<const P::KeyEvent&>(event).key : 0;
+    return UserPace::Held{static_cast<const P::InputEvent&>(event).modifiers, ownKey};
+}
+
+// When the piece is due by the user's pace: a modifier it says was not held was up for the pause
+// before it, though the window manager took its release (Alt at Alt+Tab).
+qint64 dueFor(const UserPace& pace, const QWindowSystemInterfacePrivate::WindowSystemEvent& event, std::optional<unsigned long> stamp)
+{
+    return pace.DueFor(stamp, heldBy(event));
+}
+
 // The command whose input Qt takes up now, told by its stamp (X11: the input X held while the
 // command worked reaches Qt only after it). A piece without a stamp goes with a command that
 // ended a moment ago.
@@ -278,7 +295,7 @@ public:
         }
         std::shared_ptr<held::Batch> batch = windowclock::KeepsItsOwnQueue() ? heldOnXFor(stamp) : nullptr;
         Gate& g = gate();
-        const bool waits = batch || !g.pieces.Empty() || (g.lastGivenWaited && g.pace.DueFor(stamp) > machineMs());
+        const bool waits = batch || !g.pieces.Empty() || (g.lastGivenWaited && dueFor(g.pace, *event, stamp) > machineMs());
         if (waits && keepInItsTurn(*event, std::move(batch))) {
             event->eventAccepted = false;
             return true;
@@ -417,10 +434,8 @@ private:
             else
                 pace.KeyReleased(key->key);
         }
-        if (event->type == P::Mouse || event->type == P::Key || event->type == P::Wheel) {
-            const int ownKey = event->type == P::Key ? static_cast<const P::KeyEvent*>(event)->key : 0;
-            pace.ModifiersHeld(static_cast<const P::InputEvent*>(event)->modifiers, ownKey);
-        }
+        if (const std::optional<UserPace::Held> held = heldBy(*event))
+            pace.ModifiersHeld(*held);
         pace.Given(stamp, machineMs());
     }
 
@@ -484,7 +499,7 @@ QTimer* pacer()
 void startThePacer()
 {
     const Gate& g = gate();
-    const qint64 due = g.pieces.Empty() ? 0 : g.pace.DueFor(g.pieces.Front().stamp);
+    const qint64 due = g.pieces.Empty() ? 0 : dueFor(g.pace, *g.pieces.Front().event, g.pieces.Front().stamp);
     pacer()->start(int(std::clamp<qint64>(due - machineMs(), 0, std::numeric_limits<int>::max())));
 }
 
@@ -517,7 +532,7 @@ void giveTheNextPiece()
         takeUpWhatXHeld();
     if (g.pieces.Empty() || inputWaitsForACommand())
         return;
-    if (g.pace.DueFor(g.pieces.Front().stamp) > machineMs()) {
+    if (dueFor(g.pace, *g.pieces.Front().event, g.pieces.Front().stamp) > machineMs()) {
         g.giving = false;
         scheduleTheNextPiece();
         return;
@@ -576,7 +591,7 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
     const qint64 now = machineMs();
     g.pieces.ForEach([&](held::Piece& piece) {
         if (dueMeanwhile) {
-            const qint64 due = pace.DueFor(piece.stamp);
+            const qint64 due = dueFor(pace, *piece.event, piece.stamp);
             dueMeanwhile = due <= now;
             pace.Given(piece.stamp, due);
         }

@@ -4,6 +4,7 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <iterator>
 
 qint64 UserPace::LongestPauseMs()
 {
@@ -13,7 +14,31 @@ qint64 UserPace::LongestPauseMs()
     return longest + longest / 10;
 }
 
-qint64 UserPace::DueFor(std::optional<unsigned long> stamp) const
+namespace {
+
+// Whether the piece that says `held` says `key` was up: a modifier's key it does not bear, but its own.
+bool saidUp(int key, const UserPace::Held& held)
+{
+    static const struct {
+        int key;
+        Qt::KeyboardModifier modifier;
+    } kModifierKeys[] = {
+        {Qt::Key_Shift, Qt::ShiftModifier},
+        {Qt::Key_Control, Qt::ControlModifier},
+        {Qt::Key_Alt, Qt::AltModifier},
+        {Qt::Key_Meta, Qt::MetaModifier},
+        {Qt::Key_Super_L, Qt::MetaModifier},
+        {Qt::Key_Super_R, Qt::MetaModifier},
+    };
+    if (key == held.ownKey)
+        return false;
+    const auto* m = std::find_if(std::begin(kModifierKeys), std::end(kModifierKeys), [key](const auto& m) { return m.key == key; });
+    return m != std::end(kModifierKeys) && !(held.modifiers & m->modifier);
+}
+
+}  // namespace
+
+qint64 UserPace::DueFor(std::optional<unsigned long> stamp, std::optional<Held> held) const
 {
     if (!lastGivenMs_)
         return 0;
@@ -21,7 +46,8 @@ qint64 UserPace::DueFor(std::optional<unsigned long> stamp) const
     qint64 due = *lastGivenMs_ + 1;
     if (stamp && lastStamped_) {
         qint64 pause = *stamp > lastStamped_->stamp ? qint64(*stamp - lastStamped_->stamp) : 0;
-        if (!buttonsDown_ && keysDown_.isEmpty())
+        const bool keyDown = std::any_of(keysDown_.begin(), keysDown_.end(), [&held](int key) { return !held || !saidUp(key, *held); });
+        if (!buttonsDown_ && !keyDown)
             pause = std::min(pause, LongestPauseMs());
         due = std::max(due, lastStamped_->atMs + pause);
     }
@@ -35,23 +61,9 @@ void UserPace::Given(std::optional<unsigned long> stamp, qint64 atMs)
         lastStamped_ = Stamped{*stamp, atMs};
 }
 
-void UserPace::ModifiersHeld(Qt::KeyboardModifiers modifiers, int ownKey)
+void UserPace::ModifiersHeld(Held held)
 {
-    static const struct {
-        int key;
-        Qt::KeyboardModifier modifier;
-    } kModifierKeys[] = {
-        {Qt::Key_Shift, Qt::ShiftModifier},
-        {Qt::Key_Control, Qt::ControlModifier},
-        {Qt::Key_Alt, Qt::AltModifier},
-        {Qt::Key_Meta, Qt::MetaModifier},
-        {Qt::Key_Super_L, Qt::MetaModifier},
-        {Qt::Key_Super_R, Qt::MetaModifier},
-    };
-    for (const auto& m : kModifierKeys) {
-        if (m.key != ownKey && !(modifiers & m.modifier))
-            keysDown_.remove(m.key);
-    }
+    keysDown_.removeIf([&held](int key) { return saidUp(key, held); });
 }
 
 void UserPace::FocusLeft()

@@ -10,7 +10,7 @@
 // Down is what the window system says is down. It gives a key's or button's release to the window
 // that has the focus, and the window manager keeps some for itself (Alt's, at Alt+Tab): a key whose
 // release the program never hears is let up once the program's windows lose the focus, and a
-// modifier once a later piece says it was not held.
+// modifier once a later piece says it was not held, for the pause before that piece too.
 
 #include <QSet>
 #include <Qt>
@@ -23,9 +23,17 @@ public:
     // for a timer Qt lets fire a little late.
     static qint64 LongestPauseMs();
 
+    // The modifiers a piece says were held as it was given; `ownKey` is the piece's own key, which
+    // it presses or lets up itself.
+    struct Held {
+        Qt::KeyboardModifiers modifiers;
+        int ownKey = 0;
+    };
+
     // When a piece stamped `stamp` (none: the window system put no stamp on it) may be given, by
-    // the machine's clock in milliseconds: never before a pass after the piece before it.
-    qint64 DueFor(std::optional<unsigned long> stamp) const;
+    // the machine's clock in milliseconds: never before a pass after the piece before it. A
+    // modifier the piece says was not held (`held`, where it says) was up for the pause before it.
+    qint64 DueFor(std::optional<unsigned long> stamp, std::optional<Held> held = std::nullopt) const;
 
     // A piece was given at `atMs`; what it left down (buttons, keys) decides whether the pause
     // after it may be shortened.
@@ -33,9 +41,8 @@ public:
     void ButtonsDown(bool down) { buttonsDown_ = down; }
     void KeyPressed(int key) { keysDown_.insert(key); }
     void KeyReleased(int key) { keysDown_.remove(key); }
-    // The modifiers a piece says were held as it was given; `ownKey` is the piece's own key, which
-    // it presses or lets up itself.
-    void ModifiersHeld(Qt::KeyboardModifiers modifiers, int ownKey = 0);
+    // The modifiers the piece given says were held.
+    void ModifiersHeld(Held held);
     // No window of the program has the focus any more: whatever was down was let up elsewhere.
     void FocusLeft();
 

@@ -12,36 +12,41 @@ TEST(UserPace, EachPieceComesAsLongAfterTheOneBeforeAsTheUserGaveIt)
 {
     const qint64 longest = UserPace::LongestPauseMs();
     constexpr qint64 kGivenAt = 10000;
+    using Held = UserPace::Held;
     const struct {
         const char* name;
-        std::function<void(UserPace&)> heldDown;
+        std::function<void(UserPace&)> heldDown;   // what the pieces before left down
+        std::optional<Held> next;   // what the next piece says of the modifiers, as the gate asks its due
         std::optional<unsigned long> stamp;   // the next piece's; the one before is stamped 5000
         qint64 due;
     } rows[] = {
-        {"a short pause, whole", [](UserPace&) {}, 5180, kGivenAt + 180},
-        {"a long pause, cut", [](UserPace&) {}, 7000, kGivenAt + longest},
-        {"a long pause with a button down, whole", [](UserPace& p) { p.ButtonsDown(true); }, 7000, kGivenAt + 2000},
-        {"a long pause with a key down, whole", [](UserPace& p) { p.KeyPressed(Qt::Key_Shift); }, 7000, kGivenAt + 2000},
-        {"a key let up again, cut", [](UserPace& p) { p.KeyPressed(Qt::Key_A); p.KeyReleased(Qt::Key_A); }, 7000, kGivenAt + longest},
+        {"a short pause, whole", [](UserPace&) {}, std::nullopt, 5180, kGivenAt + 180},
+        {"a long pause, cut", [](UserPace&) {}, std::nullopt, 7000, kGivenAt + longest},
+        {"a long pause with a button down, whole", [](UserPace& p) { p.ButtonsDown(true); }, std::nullopt, 7000, kGivenAt + 2000},
+        {"a long pause with a key down, whole", [](UserPace& p) { p.KeyPressed(Qt::Key_Shift); }, std::nullopt, 7000, kGivenAt + 2000},
+        {"a key let up again, cut", [](UserPace& p) { p.KeyPressed(Qt::Key_A); p.KeyReleased(Qt::Key_A); }, std::nullopt, 7000, kGivenAt + longest},
         {"a key down whose window lost the focus, cut",
-         [](UserPace& p) { p.KeyPressed(Qt::Key_A); p.FocusLeft(); }, 7000, kGivenAt + longest},
+         [](UserPace& p) { p.KeyPressed(Qt::Key_A); p.FocusLeft(); }, std::nullopt, 7000, kGivenAt + longest},
         {"a button down whose window lost the focus, cut",
-         [](UserPace& p) { p.ButtonsDown(true); p.FocusLeft(); }, 7000, kGivenAt + longest},
-        // Alt+Tab: the window manager took Alt's release; the click after it says Alt is not held.
+         [](UserPace& p) { p.ButtonsDown(true); p.FocusLeft(); }, std::nullopt, 7000, kGivenAt + longest},
+        // Alt+Tab: the window manager took Alt's release; the click after the pause says Alt is
+        // not held, and the gate asks its due before it gives it.
         {"Alt's release taken by the window manager, then a click without Alt, cut",
-         [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); p.ModifiersHeld(Qt::NoModifier); }, 7000, kGivenAt + longest},
+         [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); }, Held{Qt::NoModifier}, 7000, kGivenAt + longest},
         {"the Super key's release taken by the desktop, then a key without Meta, cut",
-         [](UserPace& p) { p.KeyPressed(Qt::Key_Super_L); p.ModifiersHeld(Qt::NoModifier, Qt::Key_X); }, 7000, kGivenAt + longest},
+         [](UserPace& p) { p.KeyPressed(Qt::Key_Super_L); }, Held{Qt::NoModifier, Qt::Key_X}, 7000, kGivenAt + longest},
         {"Alt held through a click with Alt, whole",
-         [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); p.ModifiersHeld(Qt::AltModifier); }, 7000, kGivenAt + 2000},
-        // X11 stamps a key with the modifiers held before it: Alt's own press leaves Alt out.
-        {"Alt's own press, whole",
-         [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); p.ModifiersHeld(Qt::NoModifier, Qt::Key_Alt); }, 7000, kGivenAt + 2000},
+         [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); }, Held{Qt::AltModifier}, 7000, kGivenAt + 2000},
+        {"Alt down, then a piece that says nothing of the modifiers, whole",
+         [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); }, std::nullopt, 7000, kGivenAt + 2000},
+        // X11 stamps a key with the modifiers held before it: Alt's own release bears Alt.
+        {"Alt down, then its own release, whole",
+         [](UserPace& p) { p.KeyPressed(Qt::Key_Alt); }, Held{Qt::NoModifier, Qt::Key_Alt}, 7000, kGivenAt + 2000},
         {"a letter held through a click without modifiers, whole",
-         [](UserPace& p) { p.KeyPressed(Qt::Key_A); p.ModifiersHeld(Qt::NoModifier); }, 7000, kGivenAt + 2000},
-        {"stamped the same, on the next pass", [](UserPace&) {}, 5000, kGivenAt + 1},
-        {"stamped earlier, on the next pass", [](UserPace&) {}, 4000, kGivenAt + 1},
-        {"no stamp, on the next pass", [](UserPace&) {}, std::nullopt, kGivenAt + 1},
+         [](UserPace& p) { p.KeyPressed(Qt::Key_A); }, Held{Qt::NoModifier}, 7000, kGivenAt + 2000},
+        {"stamped the same, on the next pass", [](UserPace&) {}, std::nullopt, 5000, kGivenAt + 1},
+        {"stamped earlier, on the next pass", [](UserPace&) {}, std::nullopt, 4000, kGivenAt + 1},
+        {"no stamp, on the next pass", [](UserPace&) {}, std::nullopt, std::nullopt, kGivenAt + 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -49,8 +54,33 @@ TEST(UserPace, EachPieceComesAsLongAfterTheOneBeforeAsTheUserGaveIt)
         EXPECT_EQ(pace.DueFor(5000), 0) << "nothing given before: at once";
         pace.Given(5000, kGivenAt);
         row.heldDown(pace);
-        EXPECT_EQ(pace.DueFor(row.stamp), row.due);
+        EXPECT_EQ(pace.DueFor(row.stamp, row.next), row.due);
     }
+}
+
+// In the gate's order: a piece's due is asked before it is given, and what it says of the
+// modifiers is noted as it is given. Alt+Tab, the window manager taking Alt's release, a pause,
+// a click without Alt: the pause before the click is cut; the pause after the click too, and one
+// after a click with Alt whole.
+TEST(UserPace, AKeyWhoseReleaseTheWindowManagerTookIsUpForThePauseBeforeThePieceThatSaysSo)
+{
+    const qint64 longest = UserPace::LongestPauseMs();
+    UserPace pace;
+    const auto give = [&pace](unsigned long stamp, std::optional<UserPace::Held> held) {
+        const qint64 due = pace.DueFor(stamp, held);
+        if (held)
+            pace.ModifiersHeld(*held);
+        pace.Given(stamp, due);
+        return due;
+    };
+    // Alt's press: X11 stamps it with the modifiers held before it.
+    pace.KeyPressed(Qt::Key_Alt);
+    EXPECT_EQ(give(5000, UserPace::Held{Qt::NoModifier, Qt::Key_Alt}), 0);
+    EXPECT_EQ(give(9000, UserPace::Held{Qt::NoModifier}), longest) << "the pause before the click, cut";
+    EXPECT_EQ(give(13000, UserPace::Held{Qt::NoModifier}), 2 * longest) << "the pause after it, cut";
+    pace.KeyPressed(Qt::Key_Alt);
+    EXPECT_EQ(give(13100, UserPace::Held{Qt::NoModifier, Qt::Key_Alt}), 2 * longest + 100);
+    EXPECT_EQ(give(15100, UserPace::Held{Qt::AltModifier}), 2 * longest + 2100) << "Alt held through the pause: whole";
 }
 
 // A piece without a stamp between two stamped ones leaves the pause between those whole.

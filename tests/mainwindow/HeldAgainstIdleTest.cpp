@@ -35,6 +35,7 @@
 
 #include "framework/Application.h"
 #include "framework/CommandGate.h"
+#include "framework/UserPace.h"
 #include "framework/media/SpeechRecorder.h"
 #include "support/InputAtYield.h"
 #include "support/Patience.h"
@@ -409,6 +410,14 @@ HeldRun RunHeld(const HeldScenario& scenario, const Script& script, int atYield,
     run.spots.resize(steps.size());
     Prepare(scenario);
     menus.NextRun(script.menuLeftUp);
+    // The user starts the command a while after the set-up's input, as the stamp of a click on its
+    // own says: longer than the pace keeps a pause with nothing down. Where the set-up's input was
+    // held (a window it opened yields as it fills, on a busy machine), the program catches up with
+    // it at the user's pace; a click given at once, stamped a second later, would come before that
+    // pace has it due, wait its turn and start the command late, and the program would rightly
+    // take the script's input, stamped seconds after that click, as given after the command would
+    // have ended idle.
+    real::Wait(int(UserPace::LongestPauseMs()) + 100);
     {
         // The user gave it all while the program could not take it: the program keeps the pauses.
         const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);

@@ -9,6 +9,7 @@
 #include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
+#include "support/Patience.h"
 #include "support/RealInput.h"
 
 #include <QApplication>
@@ -223,6 +224,56 @@ TEST_F(HeldAtTheUsersPaceTest, APauseBetweenLettersTypedToAPopupStartsANewSearch
             }
             if (QWidget* open = QApplication::activePopupWidget())
                 open->close();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+// Editing unlocked, while the hub works out a chapter's statistics: Alt+Tab (the window manager
+// takes Tab and Alt's release, and brings the main window forward), a long while away, then a
+// click on the question's first word and "x". The program never heard Alt let up, but the click
+// says it was not held: the pause before it is one with nothing held down, cut as any such pause,
+// as it is where the window manager brings the window forward without a key. Given whole, the
+// click and "x" would come an hour after the statistics end.
+TEST_F(HeldAtTheUsersPaceTest, APauseAfterAltTabIsCutAsOneWithNothingHeld)
+{
+    constexpr int kAwayMs = 60 * 60 * 1000;   // longer than the test waits for any outcome
+    const struct {
+        const char* name;
+        bool altTab;
+    } rows[] = {
+        {"Alt+Tab", true},
+        {"the window manager brings the window forward without a key", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];   // idle, held
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held while the hub works" : "idle");
+            frmMain* w = DrillBesideTheHub(true);
+            ASSERT_TRUE(w);
+            const QString before = w->txtQuestion->Text();
+            const Word word = FirstWordOf(w->txtQuestion);
+            ASSERT_TRUE(word.viewport);
+            // The user gave it all while the program could not take it: the program keeps the pauses.
+            const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
+            GiveBesideTheHubsStatistics(held, [&] {
+                if (row.altTab)
+                    real::KeyDownTakenByTheWindowManager(frmContents::instance()->host(), Qt::Key_Alt, Qt::AltModifier);
+                real::ActivateAsAWindowManagerDoes(w->host());
+                real::Pause(kAwayMs);
+                ClickOn(word, real::kOnItsOwn);
+                real::Type(w->host(), QStringLiteral("x"));
+            });
+            const bool givenBack = patience::WaitFor([] { return !commands::HeldInputWaits(); });
+            EXPECT_TRUE(givenBack) << "the click and x never came: the pause away was given whole";
+            if (givenBack)
+                RuleSettle();
+            outcomes[held] = Texts(w);
+            if (!held) {
+                EXPECT_EQ(w->txtQuestion->Text().toStdString(), XAfterTheFirstCharacter(before).toStdString()) << "x at the caret";
+            }
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[true], outcomes[false]);
