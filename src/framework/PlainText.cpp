@@ -19,6 +19,22 @@ void ShowTip(const QPoint& globalPos, const QString& text, QWidget* widget, cons
     QToolTip::showText(globalPos, markup, widget, rect, msecShowTime);
 }
 
+namespace {
+const QString kPlaceholder = QStringLiteral("[*]");
+}  // namespace
+
+QString WindowTitle(const QString& text)
+{
+    QString title = text;
+    return title.replace(kPlaceholder, kPlaceholder + kPlaceholder);
+}
+
+QString TitleText(const QString& windowTitle)
+{
+    QString text = windowTitle;
+    return text.replace(kPlaceholder + kPlaceholder, kPlaceholder);
+}
+
 QVariant NothingFetched()
 {
     // Bytes a document reads as a picture: an answer it cannot read as one has it read the file

@@ -21,6 +21,12 @@ namespace plaintext {
 void ShowTip(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect = QRect(),
              int msecShowTime = -1);
 
+// A window title that shows `text` as typed: Qt takes "[*]" in a title for the place of its
+// "modified" mark and shows "[*][*]" as one "[*]", so every "[*]" is doubled.
+QString WindowTitle(const QString& text);
+// The text a title made by WindowTitle shows.
+QString TitleText(const QString& windowTitle);
+
 // What a document of the program gets for any picture or style sheet its text names: a blank dot.
 QVariant NothingFetched();
 
