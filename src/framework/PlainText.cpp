@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QToolTip>
 #include <QUrl>
 
@@ -33,6 +34,18 @@ QString TitleText(const QString& windowTitle)
 {
     QString text = windowTitle;
     return text.replace(kPlaceholder + kPlaceholder, kPlaceholder);
+}
+
+QString WithoutObjects(const QString& text)
+{
+    QString kept = text;
+    return kept.remove(QChar::ObjectReplacementCharacter);
+}
+
+QString OneLine(const QString& text)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    return WithoutObjects(text).replace(lineBreaks, QStringLiteral(" "));
 }
 
 QVariant NothingFetched()
