@@ -137,7 +137,7 @@ TEST_F(MovieBarTest, TheMovieGoesWhereTheKnobIsLetGoAndShowsThatFrame)
         {"playing, the knob dragged back", Movie::Numbered, true, Gesture::DragTheKnob, 4000, 0.3},
         {"small clip paused, a click on the track", Movie::SmallClip, false, Gesture::ClickOnTheTrack, 0, 0.7},
         {"small clip paused, the knob dragged", Movie::SmallClip, false, Gesture::DragTheKnob, 200, 0.8},
-        {"small clip playing, a click behind the knob", Movie::SmallClip, true, Gesture::ClickOnTheTrack, 100, 0.05},
+        {"small clip playing, a click behind the knob", Movie::SmallClip, true, Gesture::ClickOnTheTrack, 400, 0.05},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
