@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QToolTip>
 #include <QUrl>
 
@@ -17,6 +18,34 @@ void ShowTip(const QPoint& globalPos, const QString& text, QWidget* widget, cons
     // that keeps its spaces and line breaks, with every character escaped.
     const QString markup = QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
     QToolTip::showText(globalPos, markup, widget, rect, msecShowTime);
+}
+
+namespace {
+const QString kPlaceholder = QStringLiteral("[*]");
+}  // namespace
+
+QString WindowTitle(const QString& text)
+{
+    QString title = text;
+    return title.replace(kPlaceholder, kPlaceholder + kPlaceholder);
+}
+
+QString TitleText(const QString& windowTitle)
+{
+    QString text = windowTitle;
+    return text.replace(kPlaceholder + kPlaceholder, kPlaceholder);
+}
+
+QString WithoutObjects(const QString& text)
+{
+    QString kept = text;
+    return kept.remove(QChar::ObjectReplacementCharacter);
+}
+
+QString OneLine(const QString& text)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+    return WithoutObjects(text).replace(lineBreaks, QStringLiteral(" "));
 }
 
 QVariant NothingFetched()

@@ -21,6 +21,18 @@ namespace plaintext {
 void ShowTip(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect = QRect(),
              int msecShowTime = -1);
 
+// A window title that shows `text` as typed: Qt takes "[*]" in a title for the place of its
+// "modified" mark and shows "[*][*]" as one "[*]", so every "[*]" is doubled.
+QString WindowTitle(const QString& text);
+// The text a title made by WindowTitle shows.
+QString TitleText(const QString& windowTitle);
+
+// Text pasted or dropped into a field keeps only its characters: no object replacement character
+// (a picture's place in styled text), and in a one-line field every run of line breaks becomes one
+// blank.
+QString WithoutObjects(const QString& text);
+QString OneLine(const QString& text);
+
 // What a document of the program gets for any picture or style sheet its text names: a blank dot.
 QVariant NothingFetched();
 

@@ -3,6 +3,7 @@
 #include "data/Text.h"
 #include "framework/AreaEditor.h"
 #include "framework/EditorText.h"
+#include "framework/PlainText.h"
 #include "framework/TextFit.h"
 #include "framework/Window.h"
 
@@ -35,29 +36,54 @@ Qt::Alignment toQt(TextAlign align)
     return Qt::AlignLeft;
 }
 
-// Refuses typing and pasting past the limit. A validator, unlike the field's maximum length,
-// leaves the text the program sets whole (a stored "A " keeps its blank) and lets the user
-// shorten it.
-class TypedLengthLimit : public QValidator {
+// What the user puts into a one-line field: only text (a paste or drop keeps no object character
+// and no line break), and nothing typed or pasted past the limit. A validator, unlike the field's
+// maximum length, leaves the text the program sets whole (a stored "A " keeps its blank, a stored
+// line break its place) and lets the user shorten it.
+class TypedInput : public QValidator {
 public:
-    TypedLengthLimit(int characters, QObject* parent)
-        : QValidator(parent)
-        , characters_(characters)
+    explicit TypedInput(QLineEdit* field)
+        : QValidator(field)
+        , before_(field->text())
     {
+        connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
     }
 
     void setProgramText(const QString& text) { programText_ = text; }
+    void setLimit(int characters) { characters_ = characters; }   // 0: none
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& position) const override
     {
-        if (input.size() <= characters_ || input == programText_ || input.size() < programText_.size())
+        if (input == programText_)
+            return Acceptable;
+        keepOnlyText(input, position);
+        if (characters_ <= 0 || input.size() <= characters_ || input.size() < programText_.size())
             return Acceptable;
         return Invalid;
     }
 
 private:
-    int characters_;
+    // Mends what this edit put in: the part between what it left of the text before.
+    void keepOnlyText(QString& input, int& position) const
+    {
+        const qsizetype shorter = qMin(input.size(), before_.size());
+        qsizetype head = 0;
+        while (head < shorter && input.at(head) == before_.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && input.at(input.size() - 1 - tail) == before_.at(before_.size() - 1 - tail))
+            ++tail;
+        const QString put = input.mid(head, input.size() - head - tail);
+        const QString kept = plaintext::OneLine(put);
+        if (kept == put)
+            return;
+        input = input.left(head) + kept + input.right(tail);
+        position = int(head + kept.size());
+    }
+
+    QString before_;
     QString programText_;
+    int characters_ = 0;
 };
 
 // Whether every character of the document, the line ends between its paragraphs included, is
@@ -80,9 +106,9 @@ bool allTextIn(const QTextDocument& document, const QBrush& brush)
     return true;
 }
 
-TypedLengthLimit* typedLengthLimit(QLineEdit* edit)
+TypedInput* typedInput(QLineEdit* edit)
 {
-    return edit ? const_cast<TypedLengthLimit*>(dynamic_cast<const TypedLengthLimit*>(edit->validator())) : nullptr;
+    return edit ? const_cast<TypedInput*>(dynamic_cast<const TypedInput*>(edit->validator())) : nullptr;
 }
 
 }  // namespace
@@ -172,6 +198,7 @@ QWidget* TextField::makeWidget()
     // hold texts of any length: a line edit would cut them at 32,767 characters without a word.
     // What the user may type is limited by SetLimitText.
     edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new TypedInput(edit));
     connect(edit, &QLineEdit::textChanged, this, [this] {
         showWholeTextIfCut();
         if (TextChange)
@@ -230,8 +257,8 @@ QString TextField::Text() const
 
 void TextField::SetText(const QString& text)
 {
-    if (TypedLengthLimit* limit = typedLengthLimit(edit()))
-        limit->setProgramText(text);
+    if (TypedInput* input = typedInput(edit()))
+        input->setProgramText(text);
     QLineEdit* field = edit();
     if (!field)
         return;
@@ -297,13 +324,8 @@ void TextField::SetBackColor(const QColor& color)
 
 void TextField::SetLimitText(int characters)
 {
-    if (!edit())
-        return;
-    delete typedLengthLimit(edit());
-    auto* limit = characters > 0 ? new TypedLengthLimit(characters, edit()) : nullptr;
-    if (limit)
-        limit->setProgramText(edit()->text());
-    edit()->setValidator(limit);
+    if (TypedInput* input = typedInput(edit()))
+        input->setLimit(characters);
 }
 
 int TextField::SelStart() const
@@ -358,6 +380,12 @@ QWidget* TextArea::makeWidget()
             TextChange();
     });
     return edit;
+}
+
+void TextArea::SetSingleLine(bool on)
+{
+    if (auto* editor = dynamic_cast<AreaEditor*>(edit()))
+        editor->SetSingleLine(on);
 }
 
 QTextEdit* TextArea::edit() const

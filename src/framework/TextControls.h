@@ -92,6 +92,8 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool on);
     void SetStyled(bool on);
+    // One line: what is pasted or dropped into it keeps no line break.
+    void SetSingleLine(bool on);
     void SetBorder(bool on);
     void SetScrollbarVertical(bool on);
     void SetScrollbarHorizontal(bool on);

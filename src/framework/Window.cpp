@@ -10,6 +10,7 @@
 #include "framework/LoopDepth.h"
 #include "framework/Menu.h"
 #include "framework/Panels.h"
+#include "framework/PlainText.h"
 #include "framework/PopupKeys.h"
 #include "framework/RadioGroup.h"
 #include "framework/Scene.h"
@@ -483,13 +484,13 @@ bool Window::Visible() const
 
 QString Window::Title() const
 {
-    return host_ ? host_->windowTitle() : QString();
+    return host_ ? plaintext::TitleText(host_->windowTitle()) : QString();
 }
 
 void Window::SetTitle(const QString& title)
 {
     if (host_)
-        host_->setWindowTitle(title);
+        host_->setWindowTitle(plaintext::WindowTitle(title));
 }
 
 int Window::menuBarHeight() const

@@ -103,6 +103,7 @@ public:
     virtual const Window* ItemActedOn(const QString& /*name*/) const { return nullptr; }
 
     // Window record.
+    // The title as given: a "[*]" in it is shown, not taken for Qt's "modified" mark.
     QString Title() const;
     void SetTitle(const QString& title);
     int Left() const;

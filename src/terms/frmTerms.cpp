@@ -18,6 +18,7 @@ void styleEntryField(MagicSpellerTA* field, bool multiline)
     field->SetStyled(true);
     field->SetScrollbarHorizontal(false);
     field->SetScrollbarVertical(multiline);
+    field->SetSingleLine(!multiline);
     if (!multiline)
         field->MagicSpellerTA_KeyDown = [](const QString& key) { return key == keys::Return; };
 }

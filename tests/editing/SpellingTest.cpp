@@ -6,6 +6,7 @@
 #include "BaseDictionary.h"
 #include "EditFixture.h"
 
+#include "framework/WindowHost.h"
 #include "kits/speller/ContextualMenu.h"
 #include "support/Patience.h"
 

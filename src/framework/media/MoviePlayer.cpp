@@ -135,6 +135,9 @@ void MoviePlayer::fitToMovie()
             SetGeometry(Left(), Top(), 0, 0);
         return;
     }
+    // A movie narrower than its controller bar gets the bar's width, the picture in the middle:
+    // the position bar keeps room to seek in.
     const int frame = border_ ? 2 : 0;
-    SetGeometry(Left(), Top(), movie.width() + frame, movie.height() + ControllerHeight() + frame);
+    const int barWidth = controller_ && view_ ? view_->Controller()->minimumSizeHint().width() : 0;
+    SetGeometry(Left(), Top(), qMax(movie.width(), barWidth) + frame, movie.height() + ControllerHeight() + frame);
 }

@@ -1,6 +1,7 @@
 #include "framework/media/MovieWidgets.h"
 
 #include "framework/media/Playback.h"
+#include "framework/media/PositionBar.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ void VideoSurface::Watch(QVideoSink* sink)
 void VideoSurface::Clear()
 {
     picture_ = QImage();
+    shownFrameMs_ = -1;
     update();
 }
 
@@ -47,6 +49,7 @@ void VideoSurface::frameArrived(const QVideoFrame& frame)
     if (!frame.isValid())
         return;
     picture_ = frame.toImage();
+    shownFrameMs_ = frame.startTime() < 0 ? -1 : frame.startTime() / 1000;
     update();
 }
 
@@ -87,7 +90,7 @@ MovieController::MovieController(QWidget* parent)
     , play_(makeButton(this, QStyle::SP_MediaPlay, tr("Play")))
     , back_(makeButton(this, QStyle::SP_MediaSeekBackward, tr("Step back")))
     , forward_(makeButton(this, QStyle::SP_MediaSeekForward, tr("Step forward")))
-    , position_(new QSlider(Qt::Horizontal, this))
+    , position_(new PositionBar(this))
     , mute_(makeButton(this, QStyle::SP_MediaVolume, tr("Sound on or off")))
     , volume_(new QSlider(Qt::Horizontal, this))
     , poll_(new QTimer(this))
@@ -113,10 +116,7 @@ MovieController::MovieController(QWidget* parent)
     connect(back_, &QToolButton::clicked, this, [this] { step(-1); });
     connect(forward_, &QToolButton::clicked, this, [this] { step(1); });
     connect(mute_, &QToolButton::clicked, this, &MovieController::toggleMute);
-    connect(position_, &QSlider::sliderMoved, this, [this](int value) {
-        if (playback_)
-            playback_->SetPositionMs(value);
-    });
+    position_->Chosen = [this](int value) { seek(value); };
     connect(volume_, &QSlider::valueChanged, this, [this](int value) {
         if (playback_)
             playback_->SetVolume(value / 100.0f);
@@ -180,6 +180,19 @@ void MovieController::togglePlay()
         playback_->Pause();
     else
         playback_->Play();
+    refresh();
+}
+
+QSlider* MovieController::Bar() const
+{
+    return position_;
+}
+
+void MovieController::seek(int positionMs)
+{
+    if (!playback_)
+        return;
+    playback_->SetPositionMs(positionMs);
     refresh();
 }
 

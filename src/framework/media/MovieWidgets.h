@@ -14,6 +14,7 @@ class QVideoSink;
 namespace media {
 
 class Playback;
+class PositionBar;
 
 // Paints the latest picture of a video sink, scaled to fit. A plain widget rather than
 // QVideoWidget: it stacks and grabs like its siblings and needs no native window.
@@ -25,6 +26,8 @@ public:
     // nullptr: none.
     void Watch(QVideoSink* sink);
     void Clear();
+    // When in the movie the picture shown begins, in milliseconds; -1 with none, or unknown.
+    qint64 ShownFrameMs() const { return shownFrameMs_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +35,7 @@ protected:
 private:
     void frameArrived(const QVideoFrame& frame);
     QImage picture_;
+    qint64 shownFrameMs_ = -1;
     QPointer<QVideoSink> sink_;
 };
 
@@ -48,18 +52,20 @@ public:
     // A key while the player has the focus: Space plays or pauses, the arrows step where the
     // step buttons show. False for any other key.
     bool HandleKey(int key);
+    QSlider* Bar() const;   // the position bar
 
 private:
     void refresh();
     void togglePlay();
     void step(int direction);
     void toggleMute();
+    void seek(int positionMs);
 
     QPointer<Playback> playback_;
     QToolButton* play_;
     QToolButton* back_;
     QToolButton* forward_;
-    QSlider* position_;
+    media::PositionBar* position_;
     QToolButton* mute_;
     QSlider* volume_;
     QTimer* poll_;

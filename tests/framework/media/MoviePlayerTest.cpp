@@ -5,6 +5,7 @@
 #include "framework/Framework.h"
 #include "framework/media/MoviePlayer.h"
 #include "framework/media/Playback.h"
+#include "framework/media/PositionBar.h"
 #include "support/TestResponder.h"
 #include "support/Patience.h"
 
@@ -124,13 +125,19 @@ TEST(MoviePlayer, AMovieTakesItsSizeAndShowsItsFirstPicture)
 
     EXPECT_TRUE(patience::WaitFor([&] { return mov1->Height() == 48 + mov1->ControllerHeight(); }));
     EXPECT_EQ(mov1->MovieSize(), QSize(64, 48));
-    EXPECT_EQ(mov1->Width(), 64);
+    // A movie narrower than its bar gets the bar's width, so that the position bar has room to
+    // seek in; the picture stands in the middle at its own size.
+    auto* view = qobject_cast<media::MovieView*>(mov1->widget());
+    ASSERT_TRUE(view);
+    EXPECT_GE(view->Controller()->Bar()->width(), media::PositionBar::kMinimumWidth);
+    EXPECT_GE(mov1->Width(), 64);
+    const QRect picture(QPoint((mov1->Width() - 64) / 2, 0), QSize(64, 48));
     EXPECT_FALSE(mov1->IsPlaying());   // not started until asked
 
     // The first picture is in view while stopped: test card colours, not the empty black.
     const auto hasPicture = [&] {
-        const QImage shot = mov1->widget()->grab(QRect(0, 0, 64, 48)).toImage();
-        return shot.pixelColor(4, 4) != QColor(Qt::black);
+        const QImage shot = view->Surface()->grab().toImage();
+        return shot.pixelColor(picture.topLeft() + QPoint(4, 4)) != QColor(Qt::black);
     };
     EXPECT_TRUE(patience::WaitFor(hasPicture));
 
