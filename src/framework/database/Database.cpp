@@ -2,6 +2,7 @@
 
 #include "framework/database/BankFile.h"
 #include "framework/database/FileBytes.h"
+#include "framework/database/OwnWrites.h"
 
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
@@ -13,13 +14,13 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QThreadPool>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -31,31 +32,31 @@ int busyTimeoutMs = 3000;
 using readonlyfiles::Why;
 
 // What stands at a bank's path in place of the file the program holds, as the end of "replaced
-// by ...". Only looked at, never opened as a bank: the program keeps the file it opened.
-QString whatStandsAt(const QString& path)
+// by ...". Only looked at, never opened as a bank: the program keeps the file it opened, `held`.
+QString whatStandsAt(const QString& path, const filebytes::FileId& held)
 {
     const QFileInfo info(path);
     if (info.isDir())
         return QStringLiteral("a folder");
     if (!info.isFile())
         return QStringLiteral("something that is not a file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("a file this user cannot read");
-    if (file.size() == 0)
-        return QStringLiteral("an empty file");
     static const QByteArray sqliteHeader("SQLite format 3", 16);   // with its closing zero byte
-    if (file.read(sqliteHeader.size()) == sqliteHeader)
+    const std::optional<QByteArray> head = filebytes::HeadApart(path, held, sqliteHeader.size());
+    if (!head)
+        return QStringLiteral("a file this user cannot read");
+    if (head->isEmpty())
+        return QStringLiteral("an empty file");
+    if (*head == sqliteHeader)
         return QStringLiteral("another database file");
     return QStringLiteral("a file that is not a question bank");
 }
 
 // A file that left its path while a connection held it: what stands there now tells which way. A
 // path that cannot be looked at, because a folder on its way is shut to this user, is no file gone.
-Why leftPath(const QString& path, QString* detail)
+Why leftPath(const QString& path, const filebytes::FileId& held, QString* detail)
 {
     if (QFileInfo::exists(path)) {
-        *detail = whatStandsAt(path);
+        *detail = whatStandsAt(path, held);
         return Why::Replaced;
     }
     const bankfile::Finding now = bankfile::Check(path);
@@ -65,15 +66,15 @@ Why leftPath(const QString& path, QString* detail)
     return Why::Shut;
 }
 
-void foundLeft(const QString& path)
+void foundLeft(const QString& path, const filebytes::FileId& held)
 {
     QString detail;
-    const Why why = leftPath(path, &detail);
+    const Why why = leftPath(path, held, &detail);
     readonlyfiles::Found(path, why, detail);
 }
 
 // The file still at its path, but no longer fit to be written, in start-up's own words.
-void foundUnfit(const QString& path)
+void foundUnfit(const QString& path, const filebytes::FileId& held)
 {
     const bankfile::Finding now = bankfile::Check(path);
     switch (now.kind) {
@@ -87,7 +88,7 @@ void foundUnfit(const QString& path)
         return;
     case bankfile::Kind::Missing:
     case bankfile::Kind::NotAFile:
-        foundLeft(path);
+        foundLeft(path, held);
         return;
     case bankfile::Kind::ReadOnlyFile:
     case bankfile::Kind::ReadOnlyFolder:
@@ -291,14 +292,12 @@ struct Database::Handle {
     bool knownByBytes = false;    // the bank of the run: another program's change is found
     FileStamp left;               // after the program's own last write
     bool wrote = false;           // a write, or a transaction, since `left` was taken
-    // The digest of the file's bytes as the program left them, learnt off the main thread once
-    // they stand still; empty until then. `leftSerial` counts the stamps taken, so that a digest
-    // of bytes the program has written over since is dropped.
-    std::optional<std::uint64_t> leftDigest;
-    quint64 leftSerial = 0;
-    bool digesting = false;
     sqlite::Statement dataVersion;   // compiled once: it is asked before every statement
     FileStamp leftWal;               // the -wal beside the file, after the program's own last write
+    filebytes::FileId fileId;        // the file SQLite opened: never opened and closed beside it
+    // Descriptors of the file the program opened itself, closed only once SQLite's connection is:
+    // closing one drops every lock of this process on the file, SQLite's own included.
+    std::vector<int> closedAfter;
 };
 
 bool Database::RegisterTextFunctions(sqlite3* db)
@@ -333,7 +332,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
 
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing bank must never be created as an empty file.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, ownwrites::VfsName());
     if (rc != SQLITE_OK) {
         const QString reason = openFailure(rc, db);
         sqlite3_close_v2(db);
@@ -348,6 +347,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         return refuse(reason);
     }
     auto handle = std::make_shared<Handle>(db);
+    handle->fileId = filebytes::IdAt(path).value_or(filebytes::FileId());
     sqlite3_busy_handler(db, &Database::waitForLock, handle.get());
     return std::shared_ptr<Database>(new Database(std::move(handle), path));
 }
@@ -360,6 +360,7 @@ void Database::KnowByItsBytes()
     // The program's pages stay out of the file until its transaction commits: the file is then
     // the one it checked until the very COMMIT, and a rollback writes nothing into it.
     sqlite3_exec(m_db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
+    ownwrites::Learn(m_db);
     noteStamp();
 }
 
@@ -371,16 +372,16 @@ readonlyfiles::Why Database::CheckPath() const
     if (why != Why::None)
         return why;
     if (hasMoved())
-        foundLeft(m_path);
+        foundLeft(m_path, m_handle->fileId);
     else if (!findWrittenOver())
-        foundUnfit(m_path);
+        foundUnfit(m_path, m_handle->fileId);
     return WhyReadOnly();
 }
 
 readonlyfiles::Why Database::PathNow() const
 {
     QString detail;
-    return hasMoved() ? leftPath(m_path, &detail) : Why::None;
+    return hasMoved() ? leftPath(m_path, m_handle->fileId, &detail) : Why::None;
 }
 
 bool Database::hasMoved() const
@@ -394,12 +395,10 @@ namespace {
 // What the file system says of the file: its size and time of change.
 FileStamp onDisk(const QString& path)
 {
+    const filebytes::DiskStamp disk = filebytes::DiskStampAt(path);
     FileStamp stamp;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        stamp.size = st.st_size;
-        stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    }
+    stamp.size = disk.size;
+    stamp.modified = disk.modified;
     return stamp;
 }
 
@@ -437,49 +436,17 @@ FileStamp Database::stampNow() const
     return stampOf(*m_handle, m_path);
 }
 
-// The stamp just taken is the program's own: its bytes are digested off the main thread, and
-// kept only if neither the program nor another one changed the file meanwhile. One digest runs
-// at a time; stamps taken while it runs start one more when it ends.
-void Database::learnBytes(const std::shared_ptr<Handle>& handle, const QString& path)
-{
-    handle->leftDigest.reset();
-    if (handle->digesting || !QCoreApplication::instance())
-        return;
-    handle->digesting = true;
-    const std::weak_ptr<Handle> weak = handle;
-    const quint64 serial = handle->leftSerial;
-    const FileStamp left = handle->left;
-    QThreadPool::globalInstance()->start([weak, path, serial, left] {
-        const FileStamp before = onDisk(path);
-        const std::optional<std::uint64_t> digest = filebytes::Digest(path);
-        const bool stood = sameOnDisk(before, left) && sameOnDisk(onDisk(path), left);
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;   // the program has ended meanwhile
-        QMetaObject::invokeMethod(
-            app,
-            [weak, path, serial, digest, stood] {
-                const std::shared_ptr<Handle> handle = weak.lock();
-                if (!handle)
-                    return;
-                handle->digesting = false;
-                if (handle->leftSerial != serial) {
-                    learnBytes(handle, path);
-                    return;
-                }
-                if (digest && stood && sameStamp(stampOf(*handle, path), handle->left))
-                    handle->leftDigest = digest;
-            },
-            Qt::QueuedConnection);
-    });
-}
-
+// The file as the program left it: the stamp its own last write left, taken in that very moment
+// (ownwrites), so that whatever came after it, a touch or a copy just after a COMMIT, is looked
+// at; and SQLite's count of other connections' commits now.
 void Database::noteStamp()
 {
     m_handle->left = stampNow();
+    if (const std::optional<filebytes::DiskStamp> own = ownwrites::OwnStamp(m_db)) {
+        m_handle->left.size = own->size;
+        m_handle->left.modified = own->modified;
+    }
     m_handle->leftWal = onDisk(m_path + QStringLiteral("-wal"));
-    ++m_handle->leftSerial;
-    learnBytes(m_handle, m_path);
 }
 
 namespace {
@@ -507,15 +474,25 @@ Database::Handle::~Handle()
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     dataVersion = sqlite::Statement();
     sqlite3_close_v2(db);
+    for (const int fd : closedAfter)
+        ::close(fd);
     if (walNotTheFiles) {
         QFile::remove(path + QStringLiteral("-wal"));
         QFile::remove(path + QStringLiteral("-shm"));
     }
 }
 
+void Database::CloseWithConnection(int fd)
+{
+    if (m_handle)
+        m_handle->closedAfter.push_back(fd);
+    else
+        ::close(fd);
+}
+
 bool Database::BytesLearnt() const
 {
-    return m_handle && m_handle->leftDigest.has_value();
+    return m_db && ownwrites::Known(m_db).has_value();
 }
 
 // Looked at inside the program's own transactions too: their pages stay out of the file until
@@ -530,13 +507,34 @@ bool Database::findWrittenOver() const
     FileStamp& left = m_handle->left;
     if (sameStamp(now, left) || now.size < 0)
         return false;
-    const bool sameBytes = now.size == left.size && now.dataVersion == left.dataVersion && m_handle->leftDigest
-        && filebytes::Digest(m_path) == m_handle->leftDigest;
-    if (sameBytes) {
-        left = now;
+    if (now.size == left.size && now.dataVersion == left.dataVersion && sameBytes())
         return false;
-    }
     readonlyfiles::Found(m_path, now.size == 0 ? Why::Emptied : Why::WrittenOver);
+    return true;
+}
+
+// The file's bytes are the ones the program left. Only a read that saw no stamp move makes the
+// stamp found the program's own: a write in a part already read would hide behind it.
+bool Database::sameBytes() const
+{
+    const std::optional<std::uint64_t> known = ownwrites::Known(m_db);
+    // Bytes not known yet (a file that kept changing as the program started): the file as it
+    // stands, read still, is the bank as found.
+    if (!known) {
+        if (!ownwrites::Learn(m_db))
+            return false;
+        m_handle->left = stampNow();
+        return true;
+    }
+    const ownwrites::Read read = ownwrites::ReadNow(m_db);
+    if (read.digest != known)
+        return false;
+    if (read.still) {
+        ownwrites::Adopt(m_db, read.stamp);
+        m_handle->left = stampNow();
+        m_handle->left.size = read.stamp.size;
+        m_handle->left.modified = read.stamp.modified;
+    }
     return true;
 }
 
@@ -548,6 +546,10 @@ void Database::noteOwnWrites()
         && !readonlyfiles::Unreadable(WhyReadOnly())) {
         m_handle->wrote = false;
         noteStamp();
+        // The stamp moved between the program's own writes: a touch, or another program's write
+        // that the store's pages went into.
+        if (ownwrites::MetAnotherSinceAsked(m_db) && !sameBytes())
+            readonlyfiles::Found(m_path, Why::WrittenOver);
     }
 }
 
@@ -749,7 +751,7 @@ bool Database::fail(int code, const QString& message)
     if (isDamage(m_errorCode))
         readonlyfiles::Found(m_path, readonlyfiles::Why::Damaged);
     else if (m_errorCode == SQLITE_READONLY_DBMOVED)
-        foundLeft(m_path);
+        foundLeft(m_path, m_handle ? m_handle->fileId : filebytes::FileId());
     return false;
 }
 
