@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSet>
+#include <QThread>
 #include <QStringList>
 #include <QVector>
 #include <sqlite3.h>
@@ -73,6 +74,19 @@ void foundLeft(const QString& path, const filebytes::FileId& held)
     readonlyfiles::Found(path, why, detail);
 }
 
+// A copy empties the file it copies over before it writes: a file is emptied only when it stays
+// empty for a few looks, half a second in all.
+bool staysEmpty(const QString& path)
+{
+    constexpr int kLooks = 25;
+    for (int look = 0; look < kLooks; ++look) {
+        if (filebytes::DiskStampAt(path).size != 0)
+            return false;
+        QThread::msleep(20);
+    }
+    return filebytes::DiskStampAt(path).size == 0;
+}
+
 // The file still at its path, but no longer fit to be written, in start-up's own words.
 void foundUnfit(const QString& path, const filebytes::FileId& held)
 {
@@ -84,7 +98,7 @@ void foundUnfit(const QString& path, const filebytes::FileId& held)
         readonlyfiles::Found(path, Why::Shut, now.words);
         return;
     case bankfile::Kind::Empty:
-        readonlyfiles::Found(path, Why::Emptied);
+        readonlyfiles::Found(path, staysEmpty(path) ? Why::Emptied : Why::WrittenOver);
         return;
     case bankfile::Kind::Missing:
     case bankfile::Kind::NotAFile:
@@ -236,23 +250,28 @@ QString missingFromSchema(sqlite3* db, const QString& schema, int* rc)
     return sentences.join(QLatin1Char(' '));
 }
 
-// A read that fails here counts as any other: a file found damaged takes no more writes.
-QString readFailure(int code, sqlite3* db, const QString& path)
+// A read that fails here counts as any other: a file found damaged takes no more writes. Pages
+// another program was writing as they were read (the stamp found before the opening moved) are
+// that program's work, no damage.
+QString readFailure(int code, sqlite3* db, const QString& path, const filebytes::DiskStamp& found)
 {
+    if (isDamage(code) && filebytes::DiskStampAt(path) != found)
+        return QStringLiteral("Another program was writing the file as this one opened it. Start the program again "
+                              "once that program is done.");
     if (isDamage(code))
         readonlyfiles::Found(path, readonlyfiles::Why::Damaged);
     return openFailure(code, db);
 }
 
 // The connection is usable only if a real query succeeds: opening alone reads nothing from the file.
-QString checkBank(sqlite3* db, const QString& path, const QString& schema)
+QString checkBank(sqlite3* db, const QString& path, const QString& schema, const filebytes::DiskStamp& found)
 {
     sqlite::Statement probe;
     int rc = probe.Prepare(db, "SELECT count(*) FROM sqlite_master");
     if (rc == SQLITE_OK)
         rc = probe.Step();
     if (rc != SQLITE_ROW)
-        return readFailure(rc, db, path);
+        return readFailure(rc, db, path, found);
     if (probe.Value(0).toLongLong() == 0)
         return QStringLiteral("The file holds no tables.");
     if (sqlite3_db_readonly(db, "main") == 1)
@@ -260,7 +279,7 @@ QString checkBank(sqlite3* db, const QString& path, const QString& schema)
     if (schema.isEmpty())
         return QString();
     const QString missing = missingFromSchema(db, schema, &rc);
-    return rc == SQLITE_OK ? missing : readFailure(rc, db, path);
+    return rc == SQLITE_OK ? missing : readFailure(rc, db, path, found);
 }
 
 }  // namespace
@@ -330,6 +349,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     if (!fault.isEmpty())
         return refuse(fault);
 
+    const filebytes::DiskStamp found = filebytes::DiskStampAt(path);
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing bank must never be created as an empty file.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, ownwrites::VfsName());
@@ -339,7 +359,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         return refuse(reason);
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    QString reason = checkBank(db, path, schema);
+    QString reason = checkBank(db, path, schema, found);
     if (reason.isEmpty() && !Database::RegisterTextFunctions(db))
         reason = QString::fromUtf8(sqlite3_errmsg(db));
     if (!reason.isEmpty()) {
@@ -509,7 +529,7 @@ bool Database::findWrittenOver() const
         return false;
     if (now.size == left.size && now.dataVersion == left.dataVersion && sameBytes())
         return false;
-    readonlyfiles::Found(m_path, now.size == 0 ? Why::Emptied : Why::WrittenOver);
+    readonlyfiles::Found(m_path, now.size == 0 && staysEmpty(m_path) ? Why::Emptied : Why::WrittenOver);
     return true;
 }
 
@@ -545,11 +565,14 @@ void Database::noteOwnWrites()
     if (m_handle && m_handle->knownByBytes && m_handle->wrote && !InTransaction()
         && !readonlyfiles::Unreadable(WhyReadOnly())) {
         m_handle->wrote = false;
+        // The stamp moved between the program's own writes, or since the last of them: a touch,
+        // or another program's write that the store's pages went into, or that came right after
+        // them. The bytes tell.
+        const std::optional<filebytes::DiskStamp> own = ownwrites::OwnStamp(m_db);
+        const bool met = ownwrites::MetAnotherSinceAsked(m_db) || (own && filebytes::DiskStampAt(m_path) != *own);
         noteStamp();
-        // The stamp moved between the program's own writes: a touch, or another program's write
-        // that the store's pages went into.
-        if (ownwrites::MetAnotherSinceAsked(m_db) && !sameBytes())
-            readonlyfiles::Found(m_path, Why::WrittenOver);
+        if (met && !sameBytes())
+            readonlyfiles::Found(m_path, Why::WrittenWhileStoring);
     }
 }
 
@@ -640,6 +663,12 @@ QString Database::ReadOnlyReason(readonlyfiles::Why why, const QString& detail)
     case readonlyfiles::Why::Emptied:
         return QStringLiteral("The question bank file was emptied by another program while this one was running. The "
                               "windows keep what they show, and nothing more is read from the file.");
+    case readonlyfiles::Why::WrittenWhileStoring:
+        return QStringLiteral("The question bank file was written by another program while this one stored in it, so "
+                              "it may now hold neither what that program wrote nor what this one stored. The windows "
+                              "keep what they show, and nothing more is read from the file or stored in it. Quit the "
+                              "program, put the copy of the bank you meant to use in place again while the program "
+                              "is closed, and start the program again.");
     case readonlyfiles::Why::None:
         break;
     }
@@ -972,13 +1001,23 @@ bool Database::Commit()
     if ((m_handle && m_handle->scopeDepth > 0) || !InTransaction())
         return true;
     if (runSimple("COMMIT"))
-        return true;
+        return committedWhole();
     // A transaction left open would hold the write lock against every other window.
     const int code = m_errorCode;
     const QString message = m_errorMessage;
     if (InTransaction())
         runSimple("ROLLBACK");
     return fail(code, message);
+}
+
+// A COMMIT after which the file was found written by another program while it stored is no store
+// done: a successful COMMIT began on a file that took writes, so it was this one.
+bool Database::committedWhole()
+{
+    if (WhyReadOnly() != Why::WrittenWhileStoring)
+        return true;
+    clearError();
+    return fail(SQLITE_READONLY_DBMOVED, QStringLiteral("Another program wrote the file while this one stored in it."));
 }
 
 bool Database::Rollback()
@@ -1176,7 +1215,7 @@ void Transaction::end(bool commit)
     }
     if (commit) {
         if (m_savepoint.isEmpty()) {
-            m_ok = m_db->runSimple("COMMIT");
+            m_ok = m_db->runSimple("COMMIT") && m_db->committedWhole();
             if (!m_ok && m_db->InTransaction()) {
                 const int code = m_db->m_errorCode;
                 const QString message = m_db->m_errorMessage;

@@ -174,6 +174,7 @@ private:
     // Another program's change to the file's bytes since the program's own last write, found for the run.
     bool findWrittenOver() const;
     void noteOwnWrites();
+    bool committedWhole();
 
     friend class WaitScope;
 
