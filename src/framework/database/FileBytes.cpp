@@ -103,15 +103,25 @@ std::uint64_t BlockDigest::Result() const
     return placed(m_blocks.size(), m_sum ^ std::uint64_t(m_size));
 }
 
+namespace {
+
+DiskStamp stampFrom(const struct stat& st)
+{
+    return {st.st_size, std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
 DiskStamp DiskStampAt(const QString& path)
 {
-    DiskStamp stamp;
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        stamp.size = st.st_size;
-        stamp.modified = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    }
-    return stamp;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? stampFrom(st) : DiskStamp();
+}
+
+DiskStamp DiskStampOf(int fd)
+{
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 ? stampFrom(st) : DiskStamp();
 }
 
 std::optional<FileId> IdAt(const QString& path)

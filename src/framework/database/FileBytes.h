@@ -45,6 +45,7 @@ struct DiskStamp {
     bool operator!=(const DiskStamp& other) const { return !(*this == other); }
 };
 DiskStamp DiskStampAt(const QString& path);
+DiskStamp DiskStampOf(int fd);   // of an open file, whatever stands at its path now
 
 // A file by its device and inode: what POSIX locks belong to.
 struct FileId {

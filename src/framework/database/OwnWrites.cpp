@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -26,9 +29,16 @@ struct Learnt {
 struct OwnFile {
     sqlite3_file base;
     sqlite3_file* real;
-    const char* path;   // SQLite keeps the name until the file is closed
+    // The file itself, for its stamp without a walk down its path: a descriptor that only names
+    // the file (O_PATH), whose closing drops no lock of this process on it.
+    int named;
     Learnt* known;      // null until learnt
 };
+
+DiskStamp stampOf(const OwnFile* own)
+{
+    return filebytes::DiskStampOf(own->named);
+}
 
 sqlite3_vfs* realVfs()
 {
@@ -68,10 +78,8 @@ int recordWrite(OwnFile* own, const unsigned char* data, int count, sqlite3_int6
 {
     BlockDigest& bytes = own->known->bytes;
     const sqlite3_int64 oldSize = bytes.Size();
-    sqlite3_int64 size = 0;
-    int rc = own->real->pMethods->xFileSize(own->real, &size);
-    if (rc != SQLITE_OK)
-        return rc;
+    // A write only ever lengthens the file.
+    const sqlite3_int64 size = std::max(oldSize, offset + count);
     bytes.Resize(size);
     const sqlite3_int64 block = BlockDigest::kBlockSize;
     // Bytes between the old end and a write past it are the file's too.
@@ -85,7 +93,7 @@ int recordWrite(OwnFile* own, const unsigned char* data, int count, sqlite3_int6
             bytes.Set(std::size_t(index), data + (start - offset), std::size_t(length));
             continue;
         }
-        rc = readBlock(own->real, size, std::size_t(index), buffer);
+        const int rc = readBlock(own->real, size, std::size_t(index), buffer);
         if (rc != SQLITE_OK)
             return rc;
         bytes.Set(std::size_t(index), buffer.data(), buffer.size());
@@ -96,7 +104,7 @@ int recordWrite(OwnFile* own, const unsigned char* data, int count, sqlite3_int6
 // Another program's write, or a touch, since the program's own last write is seen by the stamp.
 void lookBeforeWrite(OwnFile* own)
 {
-    if (own->known && filebytes::DiskStampAt(QString::fromUtf8(own->path)) != own->known->stamp)
+    if (own->known && stampOf(own) != own->known->stamp)
         own->known->metAnother = true;
 }
 
@@ -122,7 +130,7 @@ int afterWrite(OwnFile* own, int rc, const unsigned char* data, int count, sqlit
         own->known = nullptr;
         return rc;
     }
-    own->known->stamp = filebytes::DiskStampAt(QString::fromUtf8(own->path));
+    own->known->stamp = stampOf(own);
     return rc;
 }
 
@@ -130,6 +138,8 @@ int ownClose(sqlite3_file* file)
 {
     auto* own = reinterpret_cast<OwnFile*>(file);
     const int rc = own->real->pMethods->xClose(own->real);
+    if (own->named >= 0)
+        ::close(own->named);
     delete own->known;
     own->known = nullptr;
     return rc;
@@ -213,27 +223,39 @@ int ownUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page)
     return real(file)->pMethods->xUnfetch(real(file), offset, page);
 }
 
-const sqlite3_io_methods kOwnMethods = {
-    3,
-    ownClose,
-    ownRead,
-    ownWrite,
-    ownTruncate,
-    ownSync,
-    ownFileSize,
-    ownLock,
-    ownUnlock,
-    ownCheckReservedLock,
-    ownFileControl,
-    ownSectorSize,
-    ownDeviceCharacteristics,
-    ownShmMap,
-    ownShmLock,
-    ownShmBarrier,
-    ownShmUnmap,
-    ownFetch,
-    ownUnfetch,
-};
+// The layer offers what the file under it offers: a layer under it without shared memory keeps
+// SQLite to its rollback journal.
+constexpr sqlite3_io_methods ownMethods(int version)
+{
+    return {
+        version,
+        ownClose,
+        ownRead,
+        ownWrite,
+        ownTruncate,
+        ownSync,
+        ownFileSize,
+        ownLock,
+        ownUnlock,
+        ownCheckReservedLock,
+        ownFileControl,
+        ownSectorSize,
+        ownDeviceCharacteristics,
+        ownShmMap,
+        ownShmLock,
+        ownShmBarrier,
+        ownShmUnmap,
+        ownFetch,
+        ownUnfetch,
+    };
+}
+
+const sqlite3_io_methods kOwnMethods[] = {ownMethods(1), ownMethods(2), ownMethods(3)};
+
+bool isOwn(const sqlite3_io_methods* methods)
+{
+    return methods >= kOwnMethods && methods < kOwnMethods + 3;
+}
 
 // Journals and the -wal are SQLite's own files as they are; the bank's main file comes inside an
 // OwnFile.
@@ -244,10 +266,11 @@ int ownOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* 
         return vfs->xOpen(vfs, name, file, flags, outFlags);
     auto* own = reinterpret_cast<OwnFile*>(file);
     own->real = reinterpret_cast<sqlite3_file*>(own + 1);
-    own->path = name;
     own->known = nullptr;
     const int rc = vfs->xOpen(vfs, name, own->real, flags, outFlags);
-    own->base.pMethods = rc == SQLITE_OK && own->real->pMethods ? &kOwnMethods : nullptr;
+    const sqlite3_io_methods* real = rc == SQLITE_OK ? own->real->pMethods : nullptr;
+    own->base.pMethods = real ? &kOwnMethods[std::clamp(real->iVersion, 1, 3) - 1] : nullptr;
+    own->named = own->base.pMethods ? ::open(name, O_PATH | O_CLOEXEC) : -1;
     return rc;
 }
 
@@ -255,7 +278,7 @@ OwnFile* ownFileOf(sqlite3* db)
 {
     sqlite3_file* file = nullptr;
     if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
-        || file->pMethods != &kOwnMethods)
+        || !isOwn(file->pMethods))
         return nullptr;
     return reinterpret_cast<OwnFile*>(file);
 }
@@ -294,10 +317,10 @@ Reading readStill(OwnFile* own, int tries)
 {
     Reading reading;
     for (int attempt = 0; attempt < std::max(tries, 1) && !reading.still; ++attempt) {
-        const DiskStamp before = filebytes::DiskStampAt(QString::fromUtf8(own->path));
+        const DiskStamp before = stampOf(own);
         reading.bytes = BlockDigest();
         reading.read = readWhole(own->real, reading.bytes);
-        reading.stamp = filebytes::DiskStampAt(QString::fromUtf8(own->path));
+        reading.stamp = stampOf(own);
         reading.still = reading.read && before == reading.stamp;
         if (!reading.read)
             break;
