@@ -4,7 +4,7 @@
 
 #include "BankFixture.h"
 #include "OtherPrograms.h"
-#include "framework/database/OwnWrites.h"
+#include "support/CopyAtCommit.h"
 
 #include <QFile>
 #include <QProcess>
@@ -18,90 +18,14 @@ using namespace otherprograms;
 
 namespace {
 
-enum class Moment { AsItCommits, JustAfter };
-
-// Runs `copy` once, at `moment` of the next commit of a connection opened while it lives: as
-// it commits, before its pages are written; or just after, once the COMMIT wrote them (the
-// journal deleted, or the -wal written).
-class CopyAtCommit {
-public:
-    CopyAtCommit(Moment moment, std::function<void()> copy)
-    {
-        pending() = std::move(copy);
-        momentNow() = moment;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
-        sqlite3_vfs* vfs = sqlite3_vfs_find(ownwrites::VfsName());
-        realDelete() = vfs->xDelete;
-        vfs->xDelete = &deleted;
-    }
-    ~CopyAtCommit()
-    {
-        sqlite3_vfs_find(ownwrites::VfsName())->xDelete = realDelete();
-        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
-        pending() = nullptr;
-    }
-    CopyAtCommit(const CopyAtCommit&) = delete;
-    CopyAtCommit& operator=(const CopyAtCommit&) = delete;
-    bool Done() const { return !pending(); }
-
-private:
-    using Delete = int (*)(sqlite3_vfs*, const char*, int);
-    static std::function<void()>& pending()
-    {
-        static std::function<void()> copy;
-        return copy;
-    }
-    static Moment& momentNow()
-    {
-        static Moment moment = Moment::AsItCommits;
-        return moment;
-    }
-    static Delete& realDelete()
-    {
-        static Delete call = nullptr;
-        return call;
-    }
-    static void run(Moment moment)
-    {
-        if (!pending() || momentNow() != moment)
-            return;
-        const std::function<void()> copy = std::move(pending());
-        pending() = nullptr;
-        copy();
-    }
-    static int watch(sqlite3* db, const char**, const sqlite3_api_routines*)
-    {
-        sqlite3_commit_hook(db, &committing, db);
-        return SQLITE_OK;
-    }
-    // SQLite sets the hook of its -wal checkpoints after the extensions, as it opens: this one is
-    // set as the commit begins.
-    static int committing(void* db)
-    {
-        sqlite3_wal_hook(static_cast<sqlite3*>(db), [](void*, sqlite3*, const char*, int) {
-            run(Moment::JustAfter);
-            return SQLITE_OK;
-        }, nullptr);
-        run(Moment::AsItCommits);
-        return 0;
-    }
-    static int deleted(sqlite3_vfs* vfs, const char* name, int syncDirectory)
-    {
-        const int rc = realDelete()(vfs, name, syncDirectory);
-        if (QByteArray(name).endsWith("-journal"))
-            run(Moment::JustAfter);
-        return rc;
-    }
-};
-
 struct CopyMoment {
     const char* name;
-    Moment moment;
+    CommitMoment moment;
 };
 
 const CopyMoment kCopyMoments[] = {
-    {"as_it_commits", Moment::AsItCommits},
-    {"just_after", Moment::JustAfter},
+    {"as_it_commits", CommitMoment::AsItBegins},
+    {"just_after", CommitMoment::JustAfter},
 };
 
 struct StoreCopiedOver {
@@ -149,9 +73,8 @@ TEST(CopiedOverAStore, IsNeverToldDoneAndTheFileIsAsStated)
                 ASSERT_EQ(Sqlite(backup, {QStringLiteral("UPDATE Settings1 SET fontmain = 'Backup'")}).exitCode, 0);
 
                 int copied = -1;
-                auto copy = std::make_unique<CopyAtCommit>(timing.moment, [&] {
-                    copied = QProcess::execute(QStringLiteral("cp"), {backup, path});
-                });
+                auto copy = std::make_unique<CopyAtCommit>();
+                copy->Give(timing.moment, [&] { copied = QProcess::execute(QStringLiteral("cp"), {backup, path}); });
                 std::shared_ptr<Database> db = Database::Connect(path);
                 ASSERT_TRUE(db);
                 db->KnowByItsBytes();
@@ -173,7 +96,7 @@ TEST(CopiedOverAStore, IsNeverToldDoneAndTheFileIsAsStated)
                 // What the file holds: the backup, where the store's pages stayed out of it (they
                 // came after the copy, or wait in the -wal that goes unread); else the backup
                 // with the store's pages written into it, which is neither.
-                const bool pagesInTheFile = timing.moment == Moment::AsItCommits && mode.pragma == kJournalModes[0].pragma;
+                const bool pagesInTheFile = timing.moment == CommitMoment::AsItBegins && mode.pragma == kJournalModes[0].pragma;
                 EXPECT_EQ(sameFiles(path, backup), !pagesInTheFile);
             }
         }
