@@ -245,6 +245,13 @@ QByteArray otherBankAt(const QString& path)
     return ok && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Another bank of the same size in a folder of its own: the backup a user copies over the bank.
+struct Backup {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("backup.qbk"));
+    QByteArray bytes = otherBankAt(path);
+};
+
 void letGoOfTheBank()
 {
     Window::CloseAll();
@@ -412,17 +419,15 @@ TEST_F(StoreMeetsAWrite, ABackupCopiedOverItByAnotherProcessStaysAsCopied)
             ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
             growChapter(questions);
             ASSERT_NO_FATAL_FAILURE(SetJournalMode(mode));
-            QTemporaryDir folder;
-            ASSERT_TRUE(folder.isValid());
-            const QString backup = folder.filePath(QStringLiteral("backup.qbk"));
-            const QByteArray theirs = otherBankAt(backup);
+            const Backup backup;
+            const QByteArray& theirs = backup.bytes;
             ASSERT_FALSE(theirs.isEmpty());
             frmMain* w = Launch(kChapter);
             ASSERT_TRUE(w);
             ASSERT_EQ(w->rs->RecordCount(), questions);
 
             QProcess copy;
-            const InputAtYield other([&] { copy.start(QStringLiteral("cp"), {backup, BankPath()}); });
+            const InputAtYield other([&] { copy.start(QStringLiteral("cp"), {backup.path, BankPath()}); });
             Responder().Clear();
             real::Click(w->cmdClone);
             ASSERT_TRUE(other.Sent());
@@ -495,16 +500,6 @@ TEST_F(StoreMeetsAWrite, AnotherProgramsCommitsInTheWalStay)
 
 namespace {
 
-struct MomentOfTheCopy {
-    const char* name;
-    CommitMoment moment;
-};
-
-const MomentOfTheCopy kMomentsOfTheCopy[] = {
-    {"as_the_commit_begins", CommitMoment::AsItBegins},
-    {"just_after_the_commit", CommitMoment::JustAfter},
-};
-
 // "CL" among the stores that work without yielding: the session saved whole.
 std::vector<LongStore> storesThatCommit()
 {
@@ -514,7 +509,7 @@ std::vector<LongStore> storesThatCommit()
     return stores;
 }
 
-using CopyCase = std::tuple<LongStore, MomentOfTheCopy, JournalMode>;
+using CopyCase = std::tuple<LongStore, NamedCommitMoment, JournalMode>;
 
 class CopiedOverAsAStoreCommits : public StoreMeetsAWrite, public ::testing::WithParamInterface<CopyCase> {};
 
@@ -527,18 +522,15 @@ class CopiedOverAsAStoreCommits : public StoreMeetsAWrite, public ::testing::Wit
 TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
 {
     const LongStore& store = std::get<0>(GetParam());
-    const MomentOfTheCopy& moment = std::get<1>(GetParam());
+    const NamedCommitMoment& moment = std::get<1>(GetParam());
     const JournalMode& mode = std::get<2>(GetParam());
     ASSERT_NO_FATAL_FAILURE(SetJournalMode(mode));
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString backup = folder.filePath(QStringLiteral("backup.qbk"));
-    const QByteArray backupBytes = otherBankAt(backup);
-    ASSERT_FALSE(backupBytes.isEmpty());
+    const Backup backup;
+    ASSERT_FALSE(backup.bytes.isEmpty());
     CopyAtCommit copy;
     ASSERT_NO_FATAL_FAILURE(store.open());
     int copied = -1;
-    copy.Give(moment.moment, [&] { copied = QProcess::execute(QStringLiteral("cp"), {backup, BankPath()}); });
+    copy.Give(moment.moment, [&] { copied = QProcess::execute(QStringLiteral("cp"), {backup.path, BankPath()}); });
     Responder().Clear();
     store.give();
     ASSERT_TRUE(copy.Done()) << "the store committed nothing";
@@ -555,13 +547,13 @@ TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
     // the backup with whatever pages the store changed: neither.
     const bool pagesMayBeInTheFile = moment.moment == CommitMoment::AsItBegins && mode.pragma == kJournalModes[0].pragma;
     if (!pagesMayBeInTheFile) {
-        EXPECT_EQ(BankFileBytes(), backupBytes);
+        EXPECT_EQ(BankFileBytes(), backup.bytes);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStore, CopiedOverAsAStoreCommits,
                          ::testing::Combine(::testing::ValuesIn(storesThatCommit()),
-                                            ::testing::ValuesIn(kMomentsOfTheCopy), ::testing::ValuesIn(kJournalModes)),
+                                            ::testing::ValuesIn(kCommitMoments), ::testing::ValuesIn(kJournalModes)),
                          [](const ::testing::TestParamInfo<CopyCase>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_"
                                  + std::get<2>(info.param).name;

@@ -8,6 +8,16 @@
 
 enum class CommitMoment { AsItBegins, JustAfter };
 
+struct NamedCommitMoment {
+    const char* name;
+    CommitMoment moment;
+};
+
+inline const NamedCommitMoment kCommitMoments[] = {
+    {"as_the_commit_begins", CommitMoment::AsItBegins},
+    {"just_after_the_commit", CommitMoment::JustAfter},
+};
+
 class CopyAtCommit {
 public:
     CopyAtCommit();

@@ -18,16 +18,6 @@ using namespace otherprograms;
 
 namespace {
 
-struct CopyMoment {
-    const char* name;
-    CommitMoment moment;
-};
-
-const CopyMoment kCopyMoments[] = {
-    {"as_it_commits", CommitMoment::AsItBegins},
-    {"just_after", CommitMoment::JustAfter},
-};
-
 struct StoreCopiedOver {
     const char* name;
     std::function<bool(const std::shared_ptr<Database>&)> make;
@@ -61,7 +51,7 @@ TEST(CopiedOverAStore, IsNeverToldDoneAndTheFileIsAsStated)
     ASSERT_TRUE(folder.isValid());
     const QString backup = folder.filePath(QStringLiteral("backup.qbk"));
     for (const JournalMode& mode : kJournalModes) {
-        for (const CopyMoment& timing : kCopyMoments) {
+        for (const NamedCommitMoment& timing : kCommitMoments) {
             for (const StoreCopiedOver& store : kStoresCopiedOver) {
                 SCOPED_TRACE(std::string(mode.name) + " " + timing.name + " " + store.name);
                 const QString path = InstallFixtureBank(QStringLiteral("database"));
@@ -126,6 +116,7 @@ TEST(CopiedOverAStore, IsCalledEmptiedOnlyWhenItStaysEmpty)
         ASSERT_FALSE(path.isEmpty());
         QFile::remove(backup);
         ASSERT_TRUE(QFile::copy(path, backup));
+        ASSERT_EQ(Sqlite(backup, {QStringLiteral("UPDATE Settings1 SET fontmain = 'Backup'")}).exitCode, 0);
         std::shared_ptr<Database> db = Database::Connect(path);
         ASSERT_TRUE(db);
         db->KnowByItsBytes();
