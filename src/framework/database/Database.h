@@ -66,8 +66,10 @@ public:
     // the program holds for its run. Other connections (a reader beside the program) take other
     // programs' commits as they come.
     void KnowByItsBytes();
-    // Whether the bytes of the file as the program last left it are known: a file whose time stamp
-    // moved is then told from the bank by them. Until then such a file counts as written over.
+    // Whether the bytes of the file as the program last left it are known: learnt as the bank is
+    // known by them, then kept as each of the program's writes is made (framework/database/
+    // OwnWrites.h). A file whose time stamp moved is told from the bank by them, and a store that
+    // another program's write met, as it committed or just after, is found as it ends.
     bool BytesLearnt() const;
     // A descriptor of this file that the program opened itself (a lock of its own): closed only
     // after SQLite's connection closes, since closing any descriptor of the file drops every lock

@@ -4,9 +4,9 @@
 // the file a connection holds open is read only through SQLite's own file (OwnWrites.h), and a
 // path is opened only when what stands there is another file.
 //
-// The digest is 64 bits of everything in the file. It tells whether a file
-// whose time stamp moved still holds the very bytes it held (a `touch`, a copy of itself); it is
-// no defence against a file made to match on purpose.
+// The digest is 64 bits of everything in the file. It tells whether a file whose time stamp moved
+// still holds the very bytes it held (a `touch`, a copy of itself); it is no defence against a
+// file made to match on purpose.
 
 #include <QByteArray>
 #include <QString>
