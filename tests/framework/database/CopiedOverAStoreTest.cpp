@@ -139,3 +139,71 @@ TEST(CopiedOverAStore, IsCalledEmptiedOnlyWhenItStaysEmpty)
         readonlyfiles::ForgetAll();
     }
 }
+
+namespace {
+
+// Touches the bank as each connection opened while it lives opens it, before SQLite reads it:
+// another program writing the file at that moment.
+class WrittenAsItOpens {
+public:
+    explicit WrittenAsItOpens(const QString& path)
+    {
+        target() = path;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&opened));
+    }
+    ~WrittenAsItOpens() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&opened)); }
+    WrittenAsItOpens(const WrittenAsItOpens&) = delete;
+    WrittenAsItOpens& operator=(const WrittenAsItOpens&) = delete;
+
+private:
+    static QString& target()
+    {
+        static QString path;
+        return path;
+    }
+    static int opened(sqlite3*, const char**, const sqlite3_api_routines*)
+    {
+        Touch(target());
+        return SQLITE_OK;
+    }
+};
+
+}  // namespace
+
+// A file whose schema cannot be read is damaged, and said to be, unless another program was
+// writing it as the program opened it: then it is that program's work, said as such, and the
+// file is not taken for damaged.
+TEST(CopiedOverAStore, AFileWrittenAsItOpensIsNotCalledDamaged)
+{
+    const struct {
+        const char* name;
+        bool written;
+        const char* words;
+        readonlyfiles::Why why;
+    } cases[] = {
+        {"left alone", false, "damaged", readonlyfiles::Why::Damaged},
+        {"written as it opens", true, "Another program was writing the file as this one opened it",
+         readonlyfiles::Why::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = InstallFixtureBank(QStringLiteral("database"));
+        ASSERT_FALSE(path.isEmpty());
+        // The schema's page torn past the file's header.
+        ASSERT_EQ(QProcess::execute(QStringLiteral("sh"),
+                                    {QStringLiteral("-c"),
+                                     QStringLiteral("printf '\\377%.0s' $(seq 3996) | dd of=\"$0\" bs=1 seek=100 conv=notrunc "
+                                                    "status=none"),
+                                     path}),
+                  0);
+        std::unique_ptr<WrittenAsItOpens> writer;
+        if (c.written)
+            writer = std::make_unique<WrittenAsItOpens>(path);
+        QString why;
+        EXPECT_FALSE(Database::Connect(path, &why));
+        writer.reset();
+        EXPECT_NE(why.toStdString().find(c.words), std::string::npos) << why.toStdString();
+        EXPECT_EQ(readonlyfiles::WhyReadOnly(path), c.why);
+        readonlyfiles::ForgetAll();
+    }
+}
