@@ -94,6 +94,10 @@ QString clause(const QString& path)
     case Why::Emptied:
         return QStringLiteral("the question bank file was emptied by another program while this one was running; "
                               "nothing more is read from it or stored in it");
+    case Why::WrittenWhileStoring:
+        return QStringLiteral("the question bank file was written by another program while this one stored in it, and "
+                              "may now hold neither; nothing more is read from it or stored in it until the program is "
+                              "started again");
     case Why::None:
         break;
     }

@@ -6,6 +6,7 @@
 #include "questions/DrillFixture.h"
 #include "shell/ReadOnlyBank.h"
 #include "support/BankFaults.h"
+#include "support/CopyAtCommit.h"
 #include "support/InputAtYield.h"
 #include "support/PathChanges.h"
 #include "support/Patience.h"
@@ -199,6 +200,13 @@ QByteArray otherBankAt(const QString& path)
     return ok && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Another bank of the same size in a folder of its own: the backup a user copies over the bank.
+struct Backup {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("backup.qbk"));
+    QByteArray bytes = otherBankAt(path);
+};
+
 void letGoOfTheBank()
 {
     Window::CloseAll();
@@ -366,17 +374,15 @@ TEST_F(StoreMeetsAWrite, ABackupCopiedOverItByAnotherProcessStaysAsCopied)
             ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
             growChapter(questions);
             ASSERT_NO_FATAL_FAILURE(SetJournalMode(mode));
-            QTemporaryDir folder;
-            ASSERT_TRUE(folder.isValid());
-            const QString backup = folder.filePath(QStringLiteral("backup.qbk"));
-            const QByteArray theirs = otherBankAt(backup);
+            const Backup backup;
+            const QByteArray& theirs = backup.bytes;
             ASSERT_FALSE(theirs.isEmpty());
             frmMain* w = Launch(kChapter);
             ASSERT_TRUE(w);
             ASSERT_EQ(w->rs->RecordCount(), questions);
 
             QProcess copy;
-            const InputAtYield other([&] { copy.start(QStringLiteral("cp"), {backup, BankPath()}); });
+            const InputAtYield other([&] { copy.start(QStringLiteral("cp"), {backup.path, BankPath()}); });
             Responder().Clear();
             real::Click(w->cmdClone);
             ASSERT_TRUE(other.Sent());
@@ -446,3 +452,64 @@ TEST_F(StoreMeetsAWrite, AnotherProgramsCommitsInTheWalStay)
     runbank::LetGo();
     EXPECT_EQ(Setting("fontmain").toStdString(), "Theirs");
 }
+
+namespace {
+
+// "CL" among the stores that work without yielding: the session saved whole.
+std::vector<LongStore> storesThatCommit()
+{
+    std::vector<LongStore> stores(std::begin(kLongStores), std::end(kLongStores));
+    stores.push_back({"clone", [] { ASSERT_TRUE(DrillTest::Launch(kChapter)); },
+                      [] { shownMain()->cmdClone->Push(); }, "The session was not saved."});
+    return stores;
+}
+
+using CopyCase = std::tuple<LongStore, NamedCommitMoment, JournalMode>;
+
+class CopiedOverAsAStoreCommits : public StoreMeetsAWrite, public ::testing::WithParamInterface<CopyCase> {};
+
+}  // namespace
+
+// A backup copied over the bank by a real `cp` as a store's COMMIT begins to write, or just after
+// it wrote: the store is never told done, the words say what became of the file and what to do,
+// every window shows the sign, and the file holds the backup byte for byte where the store's
+// pages stayed out of it.
+TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
+{
+    const LongStore& store = std::get<0>(GetParam());
+    const NamedCommitMoment& moment = std::get<1>(GetParam());
+    const JournalMode& mode = std::get<2>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(mode));
+    const Backup backup;
+    ASSERT_FALSE(backup.bytes.isEmpty());
+    CopyAtCommit copy;
+    ASSERT_NO_FATAL_FAILURE(store.open());
+    int copied = -1;
+    copy.Give(moment.moment, [&] { copied = QProcess::execute(QStringLiteral("cp"), {backup.path, BankPath()}); });
+    Responder().Clear();
+    store.give();
+    ASSERT_TRUE(copy.Done()) << "the store committed nothing";
+    ASSERT_EQ(copied, 0);
+
+    const QString told = Responder().Texts(DialogKind::Message).join(" | ");
+    EXPECT_TRUE(told.contains(QString::fromLatin1(store.notDone))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("written by another program while this one stored"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(kDone)) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
+    EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+    letGoOfTheBank();
+    // Where the COMMIT wrote into the copy (the rollback journal, as it began), the file holds
+    // the backup with whatever pages the store changed: neither.
+    const bool pagesMayBeInTheFile = moment.moment == CommitMoment::AsItBegins && mode.pragma == kJournalModes[0].pragma;
+    if (!pagesMayBeInTheFile) {
+        EXPECT_EQ(BankFileBytes(), backup.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStore, CopiedOverAsAStoreCommits,
+                         ::testing::Combine(::testing::ValuesIn(storesThatCommit()),
+                                            ::testing::ValuesIn(kCommitMoments), ::testing::ValuesIn(kJournalModes)),
+                         [](const ::testing::TestParamInfo<CopyCase>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_"
+                                 + std::get<2>(info.param).name;
+                         });

@@ -2,6 +2,7 @@
 
 #include "framework/database/BankFile.h"
 #include "framework/database/FileBytes.h"
+#include "framework/database/OwnWrites.h"
 
 #include "data/Text.h"
 #include "framework/database/RecordSet.h"
@@ -13,13 +14,14 @@
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QThreadPool>
 #include <QSet>
+#include <QThread>
 #include <QStringList>
 #include <QVector>
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -31,31 +33,31 @@ int busyTimeoutMs = 3000;
 using readonlyfiles::Why;
 
 // What stands at a bank's path in place of the file the program holds, as the end of "replaced
-// by ...". Only looked at, never opened as a bank: the program keeps the file it opened.
-QString whatStandsAt(const QString& path)
+// by ...". Only looked at, never opened as a bank: the program keeps the file it opened, `held`.
+QString whatStandsAt(const QString& path, const filebytes::FileId& held)
 {
     const QFileInfo info(path);
     if (info.isDir())
         return QStringLiteral("a folder");
     if (!info.isFile())
         return QStringLiteral("something that is not a file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("a file this user cannot read");
-    if (file.size() == 0)
-        return QStringLiteral("an empty file");
     static const QByteArray sqliteHeader("SQLite format 3", 16);   // with its closing zero byte
-    if (file.read(sqliteHeader.size()) == sqliteHeader)
+    const std::optional<QByteArray> head = filebytes::HeadApart(path, held, sqliteHeader.size());
+    if (!head)
+        return QStringLiteral("a file this user cannot read");
+    if (head->isEmpty())
+        return QStringLiteral("an empty file");
+    if (*head == sqliteHeader)
         return QStringLiteral("another database file");
     return QStringLiteral("a file that is not a question bank");
 }
 
 // A file that left its path while a connection held it: what stands there now tells which way. A
 // path that cannot be looked at, because a folder on its way is shut to this user, is no file gone.
-Why leftPath(const QString& path, QString* detail)
+Why leftPath(const QString& path, const filebytes::FileId& held, QString* detail)
 {
     if (QFileInfo::exists(path)) {
-        *detail = whatStandsAt(path);
+        *detail = whatStandsAt(path, held);
         return Why::Replaced;
     }
     const bankfile::Finding now = bankfile::Check(path);
@@ -65,15 +67,28 @@ Why leftPath(const QString& path, QString* detail)
     return Why::Shut;
 }
 
-void foundLeft(const QString& path)
+void foundLeft(const QString& path, const filebytes::FileId& held)
 {
     QString detail;
-    const Why why = leftPath(path, &detail);
+    const Why why = leftPath(path, held, &detail);
     readonlyfiles::Found(path, why, detail);
 }
 
+// A copy empties the file it copies over before it writes: a file is emptied only when it stays
+// empty for a few looks, half a second in all.
+bool staysEmpty(const QString& path)
+{
+    constexpr int kLooks = 25;
+    for (int look = 0; look < kLooks; ++look) {
+        if (filebytes::DiskStampAt(path).size != 0)
+            return false;
+        QThread::msleep(20);
+    }
+    return filebytes::DiskStampAt(path).size == 0;
+}
+
 // The file still at its path, but no longer fit to be written, in start-up's own words.
-void foundUnfit(const QString& path)
+void foundUnfit(const QString& path, const filebytes::FileId& held)
 {
     const bankfile::Finding now = bankfile::Check(path);
     switch (now.kind) {
@@ -83,11 +98,11 @@ void foundUnfit(const QString& path)
         readonlyfiles::Found(path, Why::Shut, now.words);
         return;
     case bankfile::Kind::Empty:
-        readonlyfiles::Found(path, Why::Emptied);
+        readonlyfiles::Found(path, staysEmpty(path) ? Why::Emptied : Why::WrittenOver);
         return;
     case bankfile::Kind::Missing:
     case bankfile::Kind::NotAFile:
-        foundLeft(path);
+        foundLeft(path, held);
         return;
     case bankfile::Kind::ReadOnlyFile:
     case bankfile::Kind::ReadOnlyFolder:
@@ -235,23 +250,28 @@ QString missingFromSchema(sqlite3* db, const QString& schema, int* rc)
     return sentences.join(QLatin1Char(' '));
 }
 
-// A read that fails here counts as any other: a file found damaged takes no more writes.
-QString readFailure(int code, sqlite3* db, const QString& path)
+// A read that fails here counts as any other: a file found damaged takes no more writes. Pages
+// another program was writing as they were read (the stamp found before the opening moved) are
+// that program's work, no damage.
+QString readFailure(int code, sqlite3* db, const QString& path, const filebytes::DiskStamp& found)
 {
+    if (isDamage(code) && filebytes::DiskStampAt(path) != found)
+        return QStringLiteral("Another program was writing the file as this one opened it. Start the program again "
+                              "once that program is done.");
     if (isDamage(code))
         readonlyfiles::Found(path, readonlyfiles::Why::Damaged);
     return openFailure(code, db);
 }
 
 // The connection is usable only if a real query succeeds: opening alone reads nothing from the file.
-QString checkBank(sqlite3* db, const QString& path, const QString& schema)
+QString checkBank(sqlite3* db, const QString& path, const QString& schema, const filebytes::DiskStamp& found)
 {
     sqlite::Statement probe;
     int rc = probe.Prepare(db, "SELECT count(*) FROM sqlite_master");
     if (rc == SQLITE_OK)
         rc = probe.Step();
     if (rc != SQLITE_ROW)
-        return readFailure(rc, db, path);
+        return readFailure(rc, db, path, found);
     if (probe.Value(0).toLongLong() == 0)
         return QStringLiteral("The file holds no tables.");
     if (sqlite3_db_readonly(db, "main") == 1)
@@ -259,7 +279,7 @@ QString checkBank(sqlite3* db, const QString& path, const QString& schema)
     if (schema.isEmpty())
         return QString();
     const QString missing = missingFromSchema(db, schema, &rc);
-    return rc == SQLITE_OK ? missing : readFailure(rc, db, path);
+    return rc == SQLITE_OK ? missing : readFailure(rc, db, path, found);
 }
 
 }  // namespace
@@ -291,14 +311,12 @@ struct Database::Handle {
     bool knownByBytes = false;    // the bank of the run: another program's change is found
     FileStamp left;               // after the program's own last write
     bool wrote = false;           // a write, or a transaction, since `left` was taken
-    // The digest of the file's bytes as the program left them, learnt off the main thread once
-    // they stand still; empty until then. `leftSerial` counts the stamps taken, so that a digest
-    // of bytes the program has written over since is dropped.
-    std::optional<std::uint64_t> leftDigest;
-    quint64 leftSerial = 0;
-    bool digesting = false;
     sqlite::Statement dataVersion;   // compiled once: it is asked before every statement
     FileStamp leftWal;               // the -wal beside the file, after the program's own last write
+    filebytes::FileId fileId;        // the file SQLite opened: never opened and closed beside it
+    // Descriptors of the file the program opened itself, closed only once SQLite's connection is:
+    // closing one drops every lock of this process on the file, SQLite's own included.
+    std::vector<int> closedAfter;
 };
 
 bool Database::RegisterTextFunctions(sqlite3* db)
@@ -331,16 +349,17 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     if (!fault.isEmpty())
         return refuse(fault);
 
+    const filebytes::DiskStamp found = filebytes::DiskStampAt(path);
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing bank must never be created as an empty file.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, ownwrites::VfsName());
     if (rc != SQLITE_OK) {
         const QString reason = openFailure(rc, db);
         sqlite3_close_v2(db);
         return refuse(reason);
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    QString reason = checkBank(db, path, schema);
+    QString reason = checkBank(db, path, schema, found);
     if (reason.isEmpty() && !Database::RegisterTextFunctions(db))
         reason = QString::fromUtf8(sqlite3_errmsg(db));
     if (!reason.isEmpty()) {
@@ -348,6 +367,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         return refuse(reason);
     }
     auto handle = std::make_shared<Handle>(db);
+    handle->fileId = filebytes::IdAt(path).value_or(filebytes::FileId());
     sqlite3_busy_handler(db, &Database::waitForLock, handle.get());
     return std::shared_ptr<Database>(new Database(std::move(handle), path));
 }
@@ -360,6 +380,7 @@ void Database::KnowByItsBytes()
     // The program's pages stay out of the file until its transaction commits: the file is then
     // the one it checked until the very COMMIT, and a rollback writes nothing into it.
     sqlite3_exec(m_db, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
+    ownwrites::Learn(m_db);
     noteStamp();
 }
 
@@ -371,16 +392,16 @@ readonlyfiles::Why Database::CheckPath() const
     if (why != Why::None)
         return why;
     if (hasMoved())
-        foundLeft(m_path);
+        foundLeft(m_path, m_handle->fileId);
     else if (!findWrittenOver())
-        foundUnfit(m_path);
+        foundUnfit(m_path, m_handle->fileId);
     return WhyReadOnly();
 }
 
 readonlyfiles::Why Database::PathNow() const
 {
     QString detail;
-    return hasMoved() ? leftPath(m_path, &detail) : Why::None;
+    return hasMoved() ? leftPath(m_path, m_handle->fileId, &detail) : Why::None;
 }
 
 bool Database::hasMoved() const
@@ -394,12 +415,10 @@ namespace {
 // What the file system says of the file: its size and time of change.
 FileStamp onDisk(const QString& path)
 {
+    const filebytes::DiskStamp disk = filebytes::DiskStampAt(path);
     FileStamp stamp;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        stamp.size = st.st_size;
-        stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    }
+    stamp.size = disk.size;
+    stamp.modified = disk.modified;
     return stamp;
 }
 
@@ -437,49 +456,17 @@ FileStamp Database::stampNow() const
     return stampOf(*m_handle, m_path);
 }
 
-// The stamp just taken is the program's own: its bytes are digested off the main thread, and
-// kept only if neither the program nor another one changed the file meanwhile. One digest runs
-// at a time; stamps taken while it runs start one more when it ends.
-void Database::learnBytes(const std::shared_ptr<Handle>& handle, const QString& path)
-{
-    handle->leftDigest.reset();
-    if (handle->digesting || !QCoreApplication::instance())
-        return;
-    handle->digesting = true;
-    const std::weak_ptr<Handle> weak = handle;
-    const quint64 serial = handle->leftSerial;
-    const FileStamp left = handle->left;
-    QThreadPool::globalInstance()->start([weak, path, serial, left] {
-        const FileStamp before = onDisk(path);
-        const std::optional<std::uint64_t> digest = filebytes::Digest(path);
-        const bool stood = sameOnDisk(before, left) && sameOnDisk(onDisk(path), left);
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;   // the program has ended meanwhile
-        QMetaObject::invokeMethod(
-            app,
-            [weak, path, serial, digest, stood] {
-                const std::shared_ptr<Handle> handle = weak.lock();
-                if (!handle)
-                    return;
-                handle->digesting = false;
-                if (handle->leftSerial != serial) {
-                    learnBytes(handle, path);
-                    return;
-                }
-                if (digest && stood && sameStamp(stampOf(*handle, path), handle->left))
-                    handle->leftDigest = digest;
-            },
-            Qt::QueuedConnection);
-    });
-}
-
+// The file as the program left it: the stamp its own last write left, taken in that very moment
+// (ownwrites), so that whatever came after it, a touch or a copy just after a COMMIT, is looked
+// at; and SQLite's count of other connections' commits now.
 void Database::noteStamp()
 {
     m_handle->left = stampNow();
+    if (const std::optional<filebytes::DiskStamp> own = ownwrites::OwnStamp(m_db)) {
+        m_handle->left.size = own->size;
+        m_handle->left.modified = own->modified;
+    }
     m_handle->leftWal = onDisk(m_path + QStringLiteral("-wal"));
-    ++m_handle->leftSerial;
-    learnBytes(m_handle, m_path);
 }
 
 namespace {
@@ -507,15 +494,25 @@ Database::Handle::~Handle()
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     dataVersion = sqlite::Statement();
     sqlite3_close_v2(db);
+    for (const int fd : closedAfter)
+        ::close(fd);
     if (walNotTheFiles) {
         QFile::remove(path + QStringLiteral("-wal"));
         QFile::remove(path + QStringLiteral("-shm"));
     }
 }
 
+void Database::CloseWithConnection(int fd)
+{
+    if (m_handle)
+        m_handle->closedAfter.push_back(fd);
+    else
+        ::close(fd);
+}
+
 bool Database::BytesLearnt() const
 {
-    return m_handle && m_handle->leftDigest.has_value();
+    return m_db && ownwrites::Known(m_db).has_value();
 }
 
 // Looked at inside the program's own transactions too: their pages stay out of the file until
@@ -530,13 +527,34 @@ bool Database::findWrittenOver() const
     FileStamp& left = m_handle->left;
     if (sameStamp(now, left) || now.size < 0)
         return false;
-    const bool sameBytes = now.size == left.size && now.dataVersion == left.dataVersion && m_handle->leftDigest
-        && filebytes::Digest(m_path) == m_handle->leftDigest;
-    if (sameBytes) {
-        left = now;
+    if (now.size == left.size && now.dataVersion == left.dataVersion && sameBytes())
         return false;
+    readonlyfiles::Found(m_path, now.size == 0 && staysEmpty(m_path) ? Why::Emptied : Why::WrittenOver);
+    return true;
+}
+
+// The file's bytes are the ones the program left. Only a read that saw no stamp move makes the
+// stamp found the program's own: a write in a part already read would hide behind it.
+bool Database::sameBytes() const
+{
+    const std::optional<std::uint64_t> known = ownwrites::Known(m_db);
+    // Bytes not known yet (a file that kept changing as the program started): the file as it
+    // stands, read still, is the bank as found.
+    if (!known) {
+        if (!ownwrites::Learn(m_db))
+            return false;
+        m_handle->left = stampNow();
+        return true;
     }
-    readonlyfiles::Found(m_path, now.size == 0 ? Why::Emptied : Why::WrittenOver);
+    const ownwrites::Read read = ownwrites::ReadNow(m_db);
+    if (read.digest != known)
+        return false;
+    if (read.still) {
+        ownwrites::Adopt(m_db, read.stamp);
+        m_handle->left = stampNow();
+        m_handle->left.size = read.stamp.size;
+        m_handle->left.modified = read.stamp.modified;
+    }
     return true;
 }
 
@@ -547,7 +565,14 @@ void Database::noteOwnWrites()
     if (m_handle && m_handle->knownByBytes && m_handle->wrote && !InTransaction()
         && !readonlyfiles::Unreadable(WhyReadOnly())) {
         m_handle->wrote = false;
+        // The stamp moved between the program's own writes, or since the last of them: a touch,
+        // or another program's write that the store's pages went into, or that came right after
+        // them. The bytes tell.
+        const std::optional<filebytes::DiskStamp> own = ownwrites::OwnStamp(m_db);
+        const bool met = ownwrites::MetAnotherSinceAsked(m_db) || (own && filebytes::DiskStampAt(m_path) != *own);
         noteStamp();
+        if (met && !sameBytes())
+            readonlyfiles::Found(m_path, Why::WrittenWhileStoring);
     }
 }
 
@@ -638,6 +663,12 @@ QString Database::ReadOnlyReason(readonlyfiles::Why why, const QString& detail)
     case readonlyfiles::Why::Emptied:
         return QStringLiteral("The question bank file was emptied by another program while this one was running. The "
                               "windows keep what they show, and nothing more is read from the file.");
+    case readonlyfiles::Why::WrittenWhileStoring:
+        return QStringLiteral("The question bank file was written by another program while this one stored in it, so "
+                              "it may now hold neither what that program wrote nor what this one stored. The windows "
+                              "keep what they show, and nothing more is read from the file or stored in it. Quit the "
+                              "program, put the copy of the bank you meant to use in place again while the program "
+                              "is closed, and start the program again.");
     case readonlyfiles::Why::None:
         break;
     }
@@ -749,7 +780,7 @@ bool Database::fail(int code, const QString& message)
     if (isDamage(m_errorCode))
         readonlyfiles::Found(m_path, readonlyfiles::Why::Damaged);
     else if (m_errorCode == SQLITE_READONLY_DBMOVED)
-        foundLeft(m_path);
+        foundLeft(m_path, m_handle ? m_handle->fileId : filebytes::FileId());
     return false;
 }
 
@@ -970,13 +1001,23 @@ bool Database::Commit()
     if ((m_handle && m_handle->scopeDepth > 0) || !InTransaction())
         return true;
     if (runSimple("COMMIT"))
-        return true;
+        return committedWhole();
     // A transaction left open would hold the write lock against every other window.
     const int code = m_errorCode;
     const QString message = m_errorMessage;
     if (InTransaction())
         runSimple("ROLLBACK");
     return fail(code, message);
+}
+
+// A COMMIT after which the file was found written by another program while it stored is no store
+// done: a successful COMMIT began on a file that took writes, so it was this one.
+bool Database::committedWhole()
+{
+    if (WhyReadOnly() != Why::WrittenWhileStoring)
+        return true;
+    clearError();
+    return fail(SQLITE_READONLY_DBMOVED, QStringLiteral("Another program wrote the file while this one stored in it."));
 }
 
 bool Database::Rollback()
@@ -1174,7 +1215,7 @@ void Transaction::end(bool commit)
     }
     if (commit) {
         if (m_savepoint.isEmpty()) {
-            m_ok = m_db->runSimple("COMMIT");
+            m_ok = m_db->runSimple("COMMIT") && m_db->committedWhole();
             if (!m_ok && m_db->InTransaction()) {
                 const int code = m_db->m_errorCode;
                 const QString message = m_db->m_errorMessage;

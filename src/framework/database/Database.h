@@ -66,10 +66,15 @@ public:
     // the program holds for its run. Other connections (a reader beside the program) take other
     // programs' commits as they come.
     void KnowByItsBytes();
-    // Whether the bytes of the file as the program last left it are known (learnt off the main
-    // thread once they stand still): a file whose time stamp moved is then told from the bank by
-    // them. Until then such a file counts as written over.
+    // Whether the bytes of the file as the program last left it are known: learnt as the bank is
+    // known by them, then kept as each of the program's writes is made (framework/database/
+    // OwnWrites.h). A file whose time stamp moved is told from the bank by them, and a store that
+    // another program's write met, as it committed or just after, is found as it ends.
     bool BytesLearnt() const;
+    // A descriptor of this file that the program opened itself (a lock of its own): closed only
+    // after SQLite's connection closes, since closing any descriptor of the file drops every lock
+    // this process holds on it, SQLite's own included.
+    void CloseWithConnection(int fd);
     // A further connection object on the file this one holds open, with errors and failed reads of
     // its own: what a window borrows, whatever has become of the path since (an open file stays
     // readable after it is deleted, moved or replaced). The file's one SQLite connection stays
@@ -166,11 +171,12 @@ private:
     bool hasMoved() const;   // PathNow() != None, asked of SQLite alone
     FileStamp stampNow() const;
     static FileStamp stampOf(Handle& handle, const QString& path);
-    static void learnBytes(const std::shared_ptr<Handle>& handle, const QString& path);
-    void noteStamp();   // the file as it stands is the program's own
+    void noteStamp();   // the file as the program's own last write left it
+    bool sameBytes() const;
     // Another program's change to the file's bytes since the program's own last write, found for the run.
     bool findWrittenOver() const;
     void noteOwnWrites();
+    bool committedWhole();
 
     friend class WaitScope;
 

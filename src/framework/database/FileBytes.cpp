@@ -3,8 +3,10 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -63,34 +65,100 @@ private:
 
 }  // namespace
 
-std::optional<std::uint64_t> Digest(const QString& path)
+// A block's digest mixed with its place, so that the same block elsewhere counts otherwise.
+std::uint64_t placed(std::size_t index, std::uint64_t digest)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    std::uint64_t h = digest + (std::uint64_t(index) + 1) * kPrime1;
+    h ^= h >> 31;
+    h *= kPrime2;
+    h ^= h >> 29;
+    return h;
+}
+
+void BlockDigest::Resize(std::int64_t size)
+{
+    const std::size_t blocks = std::size_t((size + kBlockSize - 1) / kBlockSize);
+    for (std::size_t i = blocks; i < m_blocks.size(); ++i)
+        m_sum -= placed(i, m_blocks[i]);
+    const std::size_t old = m_blocks.size();
+    m_blocks.resize(blocks, 0);
+    for (std::size_t i = old; i < blocks; ++i)
+        m_sum += placed(i, 0);
+    m_size = size;
+}
+
+void BlockDigest::Set(std::size_t index, const unsigned char* data, std::size_t count)
+{
+    if (index >= m_blocks.size())
+        return;
+    Digester digester;
+    digester.Add(data, count);
+    m_sum -= placed(index, m_blocks[index]);
+    m_blocks[index] = digester.Result();
+    m_sum += placed(index, m_blocks[index]);
+}
+
+std::uint64_t BlockDigest::Result() const
+{
+    return placed(m_blocks.size(), m_sum ^ std::uint64_t(m_size));
+}
+
+namespace {
+
+DiskStamp stampFrom(const struct stat& st)
+{
+    return {st.st_size, std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+DiskStamp DiskStampAt(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? stampFrom(st) : DiskStamp();
+}
+
+DiskStamp DiskStampOf(int fd)
+{
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 ? stampFrom(st) : DiskStamp();
+}
+
+std::optional<FileId> IdAt(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+std::optional<QByteArray> HeadApart(const QString& path, const FileId& held, int size)
+{
+    if (IdAt(path) == held)
+        return std::nullopt;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
-    // Whole blocks, a multiple of 32 bytes, however the reads come: only the file's end is a tail.
-    std::vector<unsigned char> block(std::size_t(1) << 20);
-    Digester digester;
-    bool failed = false;
-    for (bool atEnd = false; !atEnd && !failed;) {
-        std::size_t filled = 0;
-        while (filled < block.size()) {
-            const ssize_t got = ::read(fd, block.data() + filled, block.size() - filled);
-            if (got <= 0) {
-                failed = got < 0 && errno != EINTR;
-                atEnd = got == 0 || failed;
-                if (atEnd)
-                    break;
-                continue;
-            }
-            filled += std::size_t(got);
-        }
-        digester.Add(block.data(), filled);
+    // The path may have changed between the look and the open.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || FileId{st.st_dev, st.st_ino} == held) {
+        static std::vector<int> keptForTheRun;
+        keptForTheRun.push_back(fd);
+        return std::nullopt;
+    }
+    QByteArray head(size, '\0');
+    int filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(fd, head.data() + filled, std::size_t(size - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += int(got);
     }
     ::close(fd);
-    if (failed)
-        return std::nullopt;
-    return digester.Result();
+    head.truncate(filled);
+    return head;
 }
 
 }  // namespace filebytes

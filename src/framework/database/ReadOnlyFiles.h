@@ -28,13 +28,16 @@ enum class Why {
     // is not what the program read, so it is neither read nor written any more.
     WrittenOver,
     Emptied,
+    // Another program wrote the file while one of the program's stores wrote into it, or just
+    // after: it may hold neither that program's bytes nor the store whole.
+    WrittenWhileStoring,
 };
 
 // A file written over or emptied holds nothing of the bank the windows show: nothing more is
 // read from it either.
 inline bool Unreadable(Why why)
 {
-    return why == Why::WrittenOver || why == Why::Emptied;
+    return why == Why::WrittenOver || why == Why::Emptied || why == Why::WrittenWhileStoring;
 }
 
 // The first reason found for a file stays for the run, with `detail`: what stands at the path now

@@ -23,8 +23,8 @@ std::shared_ptr<Database>& held()
 }
 
 // The lock belongs to the open file description: SQLite's own locks on the file are neither taken
-// nor dropped by it. The descriptor is kept open for the run: closing any descriptor of the file
-// drops SQLite's own locks of this process on it.
+// nor dropped by it. The descriptor goes with the bank's connection (Database::CloseWithConnection):
+// closing it sooner would drop SQLite's own locks of this process on the file.
 int& lockFile()
 {
     static int fd = -1;
@@ -55,7 +55,7 @@ bool Hold(std::shared_ptr<Database> bank, QString* whyNot)
     if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         const int error = errno;
         if (fd >= 0)
-            ::close(fd);
+            bank->CloseWithConnection(fd);
         *whyNot = error == EAGAIN || error == EACCES
             ? QStringLiteral("The question bank is open in another copy of this program, and only one copy works on "
                              "it at a time. Go on in that copy, or quit it and start the program again.")
@@ -64,6 +64,7 @@ bool Hold(std::shared_ptr<Database> bank, QString* whyNot)
         return false;
     }
     lockFile() = fd;
+    bank->CloseWithConnection(fd);
     bank->KnowByItsBytes();
     held() = std::move(bank);
     return true;
@@ -71,11 +72,15 @@ bool Hold(std::shared_ptr<Database> bank, QString* whyNot)
 
 void LetGo()
 {
-    held().reset();
+    // The lock of the run goes now, whoever still borrows the connection; its descriptor goes
+    // with the connection.
     if (lockFile() >= 0) {
-        ::close(lockFile());
+        struct flock lock = lockOfTheRun();
+        lock.l_type = F_UNLCK;
+        ::fcntl(lockFile(), F_OFD_SETLK, &lock);
         lockFile() = -1;
     }
+    held().reset();
     // What was found of the run's files was the run's.
     readonlyfiles::ForgetAll();
 }
