@@ -97,7 +97,7 @@ struct Gate {
     bool closedByAPiece = false;   // a window closed while pieces wait: the window system picks the next
     std::optional<unsigned long> boxShownAt;   // X11: the server's time when a box a command showed came up
     UserPace pace;
-    bool lastGivenWaited = false;   // the last piece given waited for a command
+    bool lastGivenWaited = false;   // the last piece given waited: for a command, or its turn behind one that did
     bool giving = false;            // a piece that waited is given now
     int givingAtLoopLevel = 0;      // the event loops running when it was given
     std::optional<unsigned long> givingStamp;   // its stamp
@@ -541,7 +541,9 @@ void giveTheNextPiece()
     if (inputWaitsForACommand() || g.pieces.Empty())
         return;   // a follow-up that ran to its end waits in a box
     held::Piece piece = g.pieces.TakeFront();
-    g.lastGivenWaited = piece.batch != nullptr;
+    // Given later than it came, as what waited before it was: what the user gives next keeps the
+    // pause after it, though none of it waited for a command.
+    g.lastGivenWaited = true;
     using P = QWindowSystemInterfacePrivate;
     if (piece.event->type == P::ActivatedWindow) {
         const auto* activated = static_cast<P::ActivatedWindowEvent*>(piece.event.get());

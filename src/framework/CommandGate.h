@@ -26,12 +26,13 @@
 // piece, meets it done, though it comes while the command still works. A contextual menu a held
 // piece opens, or a drag it starts (a loop of its own, no box), takes the pieces given after it,
 // as Qt hands input that waited in its queue to a menu that came up. Input given after the command
-// while pieces still wait takes its turn behind them (framework/HeldPieces.h). A window the user
-// activates while the command works takes its place among the pieces given before it. The path
-// is one for every window system: X11 keeps the input a command holds in a queue of its own, out
-// of Qt's sight until the command is over, so there a piece is told held by its stamp, a key
-// keeps the window it was typed to (framework/TypedToWindows.h), and an activation goes by the X
-// server's time.
+// while pieces still wait takes its turn behind them (framework/HeldPieces.h); input that comes once
+// they are given keeps the pause the user made after the last of them, which was given late. A
+// window the user activates while the command works takes its place among the pieces given before
+// it. The path is one for every window system: X11 keeps the input a command holds in a queue of
+// its own, out of Qt's sight until the command is over, so there a piece is told held by its
+// stamp, a key keeps the window it was typed to (framework/TypedToWindows.h), and an activation
+// goes by the X server's time.
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held

@@ -246,76 +246,112 @@ TEST_F(HeldAcrossACommandsEdgeTest, AMenuAHeldRightClickOpensTakesTheInputGivenA
 
 // Editing unlocked, the student begins a gesture on a text while the hub's statistics work and
 // finishes it once they are over: a double-click on a word of the question or of choice B split
-// between its clicks, a triple click on the question split after its first or its second click, a
-// drag across the start of the question pressed before the end and moved and let go after it;
-// then "x". The gesture is the one the student made: "x" replaces what it chose, as when all of
-// it comes once the statistics are over.
+// between its clicks or within its first click (its press held, its release after), a triple click
+// on the question split after its first press, its first click or its second, a drag across the
+// start of the question pressed before the end and moved and let go after it; then "x". The rest
+// comes after what was held is given back, or at once while it still waits its turn. The gesture is
+// the one the student made: "x" replaces what it chose, as when all of it comes once the
+// statistics are over.
 TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAfterItIsThatGesture)
 {
     constexpr int kApartMs = 150;   // from press to press within a quick series
     const struct {
         const char* name;
         Control* (*area)(frmMain*);
-        int clicks;       // of a quick series; none: a drag
-        int heldSteps;    // the clicks, or the drag's press, given while the statistics work
+        int clicks;        // of a quick series; none: a drag
+        int heldClicks;    // the whole clicks given while the statistics work
+        bool pressHeld;    // and the press of the next one, its release once they are over
     } rows[] = {
-        {"a double-click on the question", [](frmMain* w) -> Control* { return w->txtQuestion; }, 2, 1},
-        {"a double-click on choice B", [](frmMain* w) -> Control* { return w->txtB; }, 2, 1},
-        {"a triple click on the question split after its first click", [](frmMain* w) -> Control* { return w->txtQuestion; }, 3, 1},
-        {"a triple click on the question split after its second click", [](frmMain* w) -> Control* { return w->txtQuestion; }, 3, 2},
-        {"a drag across the question", [](frmMain* w) -> Control* { return w->txtQuestion; }, 0, 1},
+        {"a double-click on the question split after its first click", [](frmMain* w) -> Control* { return w->txtQuestion; }, 2, 1, false},
+        {"a double-click on the question split after its first press", [](frmMain* w) -> Control* { return w->txtQuestion; }, 2, 0, true},
+        {"a double-click on choice B split after its first click", [](frmMain* w) -> Control* { return w->txtB; }, 2, 1, false},
+        {"a double-click on choice B split after its first press", [](frmMain* w) -> Control* { return w->txtB; }, 2, 0, true},
+        {"a triple click on the question split after its first press", [](frmMain* w) -> Control* { return w->txtQuestion; }, 3, 0, true},
+        {"a triple click on the question split after its first click", [](frmMain* w) -> Control* { return w->txtQuestion; }, 3, 1, false},
+        {"a triple click on the question split after its second click", [](frmMain* w) -> Control* { return w->txtQuestion; }, 3, 2, false},
+        {"a drag across the question", [](frmMain* w) -> Control* { return w->txtQuestion; }, 0, 0, true},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        std::string outcomes[2];   // given once the statistics are over; held behind them
-        for (const bool held : {false, true}) {
-            SCOPED_TRACE(held ? "begun while the statistics work" : "given once they are over");
-            frmMain* w = DrillBesideTheHub(true);
-            ASSERT_TRUE(w);
-            QTextEdit* edit = EditorOf(row.area(w));
-            ASSERT_TRUE(edit);
-            QWidget* viewport = edit->viewport();
-            std::vector<std::function<void()>> steps;
-            for (int click = 0; click < row.clicks; ++click) {
+    for (const bool whileHeldWaits : {false, true}) {
+        SCOPED_TRACE(whileHeldWaits ? "the rest while what was held still waits" : "the rest after what was held is given back");
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            std::string outcomes[2];   // given once the statistics are over; held behind them
+            for (const bool held : {false, true}) {
+                SCOPED_TRACE(held ? "begun while the statistics work" : "given once they are over");
+                frmMain* w = DrillBesideTheHub(true);
+                ASSERT_TRUE(w);
+                QTextEdit* edit = EditorOf(row.area(w));
+                ASSERT_TRUE(edit);
+                QWidget* viewport = edit->viewport();
+                // The gesture's pieces in order, a whole click as one where it is not split.
+                std::vector<std::function<void()>> steps;
+                std::size_t heldSteps = 0;
                 const QPoint inTheFirstWord = BeforeCharacter(edit, 2);
-                steps.push_back([=] { real::Click(viewport, click == 0 ? real::kOnItsOwn : kApartMs, inTheFirstWord); });
+                for (int click = 0; click < row.clicks; ++click) {
+                    const int afterMs = click == 0 ? real::kOnItsOwn : kApartMs;
+                    if (row.pressHeld && click == row.heldClicks) {
+                        steps.push_back([=] { real::Press(viewport, afterMs, inTheFirstWord); });
+                        heldSteps = steps.size();
+                        steps.push_back([=] { real::Release(viewport, inTheFirstWord); });
+                        continue;
+                    }
+                    steps.push_back([=] { real::Click(viewport, afterMs, inTheFirstWord); });
+                    if (click + 1 == row.heldClicks)
+                        heldSteps = steps.size();
+                }
+                if (row.clicks == 0) {
+                    const QPoint from = BeforeCharacter(edit, 0);
+                    const QPoint to = BeforeCharacter(edit, 12);
+                    steps.push_back([=] { real::Press(viewport, real::kOnItsOwn, from); });
+                    heldSteps = steps.size();
+                    steps.push_back([=] { real::DragOn(viewport, from, to, true); });
+                }
+                const auto give = [&steps](std::size_t from, std::size_t to) {
+                    for (std::size_t step = from; step < to; ++step)
+                        steps[step]();
+                };
+                if (!held)
+                    heldSteps = 0;
+                {
+                    std::optional<real::UserPauses> inTheStamps;
+                    if (held && whileHeldWaits)
+                        inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
+                    GiveBesideTheHubsStatistics(held, [&] { give(0, heldSteps); });
+                    if (inTheStamps) {
+                        EXPECT_TRUE(commands::HeldInputWaits()) << "what was held still waits";
+                    }
+                    give(heldSteps, steps.size());
+                    real::Type(w->host(), QStringLiteral("x"));
+                    if (inTheStamps) {
+                        EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+                    }
+                }
+                RuleSettle();
+                outcomes[held] = row.area(w)->Text().toStdString();
+                RuleCloseAll();
             }
-            if (row.clicks == 0) {
-                const QPoint from = BeforeCharacter(edit, 0);
-                const QPoint to = BeforeCharacter(edit, 12);
-                steps.push_back([=] { real::Press(viewport, real::kOnItsOwn, from); });
-                steps.push_back([=] { real::DragOn(viewport, from, to, true); });
-            }
-            const auto give = [&steps](std::size_t from, std::size_t to) {
-                for (std::size_t step = from; step < to; ++step)
-                    steps[step]();
-            };
-            const std::size_t heldSteps = held ? std::size_t(row.heldSteps) : 0;
-            GiveBesideTheHubsStatistics(held, [&] { give(0, heldSteps); });
-            give(heldSteps, steps.size());
-            real::Type(w->host(), QStringLiteral("x"));
-            RuleSettle();
-            outcomes[held] = row.area(w)->Text().toStdString();
-            RuleCloseAll();
+            EXPECT_EQ(outcomes[false].rfind('x', 0), 0u) << "the gesture chose the text from its start: " << outcomes[false];
+            EXPECT_EQ(outcomes[true], outcomes[false]);
         }
-        EXPECT_EQ(outcomes[false].rfind('x', 0), 0u) << "the gesture chose the text from its start: " << outcomes[false];
-        EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
 
 // Two sessions saved and listed ("R"), the student double-clicks the second one's row: its first
-// click while the hub's statistics work and its second once they are over, after what was held is
-// given back or while it still waits its turn. The session loads, as when the whole double-click
-// comes once the statistics are over.
+// click, or only its first press, while the hub's statistics work and the rest once they are over,
+// after what was held is given back or while it still waits its turn. The session loads, as when
+// the whole double-click comes once the statistics are over.
 TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickOnASavedSessionAcrossACommandsEndLoadsIt)
 {
     constexpr int kApartMs = 150;   // from press to press
     const struct {
         const char* name;
+        bool pressAlone;             // the first press held, its release given after
         bool secondWhileHeldWaits;   // given while what was held still waits its turn
     } rows[] = {
-        {"the second click after what was held is given back", false},
-        {"the second click while what was held still waits", true},
+        {"the second click after what was held is given back", false, false},
+        {"the second click while what was held still waits", false, true},
+        {"the first release and the second click after what was held is given back", true, false},
+        {"the first release and the second click while what was held still waits", true, true},
     };
     const QString resume = QStringLiteral("Are you sure you would like to resume Saved Session 2? ");
     for (const auto& row : rows) {
@@ -336,11 +372,21 @@ TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickOnASavedSessionAcrossACommandsEn
             std::optional<real::UserPauses> inTheStamps;
             if (held && row.secondWhileHeldWaits)
                 inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
-            GiveBesideTheHubsStatistics(held, [&] { real::Click(viewport, real::kOnItsOwn, second); });
+            GiveBesideTheHubsStatistics(held, [&] {
+                if (row.pressAlone)
+                    real::Press(viewport, real::kOnItsOwn, second);
+                else
+                    real::Click(viewport, real::kOnItsOwn, second);
+            });
             if (inTheStamps) {
                 EXPECT_TRUE(commands::HeldInputWaits()) << "the held click still waits";
             }
+            if (row.pressAlone)
+                real::Release(viewport, second);
             real::Click(viewport, kApartMs, second);
+            if (inTheStamps) {
+                EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+            }
             inTheStamps.reset();
             RuleSettle();
             EXPECT_FALSE(commands::HeldInputWaits());

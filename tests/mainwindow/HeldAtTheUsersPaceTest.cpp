@@ -77,20 +77,25 @@ public:
 }  // namespace
 
 // Editing unlocked, the student double-clicks the first word of a text area while the hub works
-// out a chapter's statistics; the statistics end; a pause after the double-click the student
-// clicks at the same spot and types "x". The click after the pause is one of its own, not the third
-// of a triple click that would choose the whole text: "x" goes in at the caret. Held, the click
-// comes as soon as the statistics end, which the double-click waited for.
+// out a chapter's statistics, or gives its first click then and its second once they are over;
+// a pause after the double-click the student clicks at the same spot and types "x". The click after
+// the pause is one of its own, not the third of a triple click that would choose the whole text:
+// "x" goes in at the caret. Held, the click comes as soon as the statistics end, which the
+// double-click waited for, or as soon as the double-click has been given back, late, though its
+// second click waited for no command.
 TEST_F(HeldAtTheUsersPaceTest, AClickAPauseAfterAHeldDoubleClickIsAClickOfItsOwn)
 {
     const struct {
         const char* name;
         MagicSpellerTA* frmMain::*area;
         int pauseMs;   // from the second press of the double-click to the click's press (at least)
+        bool split;    // the second click given once the statistics are over, while the first waits
     } rows[] = {
-        {"the question, a second", &frmMain::txtQuestion, 1000},
-        {"the question, 600 ms", &frmMain::txtQuestion, 600},
-        {"choice A, a second", &frmMain::txtA, 1000},
+        {"the question, a second", &frmMain::txtQuestion, 1000, false},
+        {"the question, 600 ms", &frmMain::txtQuestion, 600, false},
+        {"choice A, a second", &frmMain::txtA, 1000, false},
+        {"the question, a second, the double-click split between its clicks", &frmMain::txtQuestion, 1000, true},
+        {"choice A, 600 ms, the double-click split between its clicks", &frmMain::txtA, 600, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -103,11 +108,20 @@ TEST_F(HeldAtTheUsersPaceTest, AClickAPauseAfterAHeldDoubleClickIsAClickOfItsOwn
             const QString before = area->Text();
             const Word word = FirstWordOf(area);
             ASSERT_TRUE(word.viewport);
-            // Held, the pause goes by while the statistics still work.
-            GiveBesideTheHubsStatistics(held, [&] {
-                DoubleClickOn(word);
-                real::Wait(row.pauseMs);
-            });
+            if (held && row.split) {
+                const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
+                GiveBesideTheHubsStatistics(true, [&] { ClickOn(word, real::kOnItsOwn); });
+                EXPECT_TRUE(commands::HeldInputWaits()) << "the first click still waits";
+                ClickOn(word, kDoubleClickApartMs);
+                // The pause goes by while the program still gives the double-click back.
+                EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+            } else {
+                // Held, the pause goes by while the statistics still work.
+                GiveBesideTheHubsStatistics(held, [&] {
+                    DoubleClickOn(word);
+                    real::Wait(row.pauseMs);
+                });
+            }
             ASSERT_FALSE(commands::CommandWorking());
             // At once, stamped the pause after the double-click: the press and the release let no
             // more time pass.
