@@ -51,17 +51,7 @@ protected:
         return db->SQLExecute(QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES (?, '')"), {name});
     }
 
-    // What a third program finds of the chapters.
-    std::string chaptersSeenApart(const QStringList& names)
-    {
-        QStringList quoted;
-        for (const QString& name : names)
-            quoted << QLatin1Char('\'') + name + QLatin1Char('\'');
-        return Sqlite(path, {QStringLiteral("SELECT group_concat(Chapter, ',') FROM (SELECT Chapter FROM Chapters "
-                                                   "WHERE Chapter IN (%1) ORDER BY Chapter)")
-                                        .arg(quoted.join(QLatin1Char(',')))})
-            .output.toStdString();
-    }
+    std::string chaptersSeenApart(const QStringList& names) { return ChaptersSeenApart(path, names); }
 
     QString path;
     std::shared_ptr<Database> db;

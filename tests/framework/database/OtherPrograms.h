@@ -65,4 +65,16 @@ inline Outcome Sqlite(const QString& path, const QStringList& sql)
             QString::fromUtf8(process.readAll()).trimmed()};
 }
 
+// Which of the chapters `names` a third program finds in the bank, in order, joined by commas.
+inline std::string ChaptersSeenApart(const QString& path, const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << QLatin1Char('\'') + name + QLatin1Char('\'');
+    return Sqlite(path, {QStringLiteral("SELECT group_concat(Chapter, ',') FROM (SELECT Chapter FROM Chapters "
+                                        "WHERE Chapter IN (%1) ORDER BY Chapter)")
+                             .arg(quoted.join(QLatin1Char(',')))})
+        .output.toStdString();
+}
+
 }  // namespace otherprograms
