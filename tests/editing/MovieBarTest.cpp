@@ -109,15 +109,23 @@ protected:
             || !player->playback()->HasVideo())
             return nullptr;
         media::Playback* playback = player->playback();
-        if (!patience::WaitFor([&] { return !player->MovieSize().isEmpty() && playback->DurationMs() > 0; }))
+        // The set-up seeks only once the loaded movie shows its first picture, and the gesture comes
+        // once the picture of that seek shows: a seek the backend is still busy with when the next
+        // comes is its own matter, not the bar's.
+        media::VideoSurface* surface = qobject_cast<media::MovieView*>(player->widget())->Surface();
+        if (!patience::WaitFor([&] {
+                return !player->MovieSize().isEmpty() && playback->DurationMs() > 0 && surface->ShownFrameMs() >= 0;
+            }))
             return nullptr;
         playback->SetPositionMs(c.startMs);
         if (c.playing)
             player->Play();
+        const qint64 frameMs = c.movie == Movie::Numbered ? kNumberedFrameMs : playback->FrameMs();
         const bool ready = patience::WaitFor([&] {
             if (c.playing)
                 return player->IsPlaying() && playback->PositionMs() > c.startMs;
-            return playback->PositionMs() == c.startMs;
+            const qint64 shown = surface->ShownFrameMs();
+            return playback->PositionMs() == c.startMs && shown >= 0 && shown <= c.startMs && c.startMs < shown + frameMs + 1;
         });
         // Playing, the bar has shown where the movie stands, so that a click behind it misses it.
         QSlider* bar = positionBar(media);
