@@ -25,7 +25,10 @@ bool FocusBackOnClose::eventFilter(QObject* watched, QEvent* event)
     }
     if (window->windowType() == Qt::Popup)
         return false;
-    if (event->type() == QEvent::WindowActivate) {
+    // The window system activates a window as it shows it; until that activation comes, a window
+    // closing must not give the focus back past it, as a window manager that has mapped it would not.
+    const bool activatedAsShown = event->type() == QEvent::Show && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+    if (event->type() == QEvent::WindowActivate || activatedAsShown) {
         activated_.removeAll(window);
         activated_.append(window);
     } else if (event->type() == QEvent::Hide && !activated_.isEmpty() && activated_.last() == window) {

@@ -696,7 +696,9 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed, Spel
     std::vector<oracle::Delivery> deliveries(steps.size());
     std::vector<oracle::Touch> touched;
     IdleRun idle;
-    for (int round = 0; round < 8; ++round) {
+    // A round settles at least the steps up to the first it gave that the change touches.
+    const int rounds = std::max(8, int(steps.size()) + 1);
+    for (int round = 0; round < rounds; ++round) {
         idle = RunIdle(scenario, script, held.spots, leftOut, menus);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             // A step left out keeps where it went before, unless a menu up would take it now.
@@ -715,7 +717,14 @@ Verdict Judge(const HeldScenario& scenario, const Script& script, int seed, Spel
         }
         if (touchedNow == leftOut)
             break;
-        leftOut = touchedNow;
+        // A step given this round that the change touches went where the held program never let
+        // it: what came after it met a program the held run never had, so where those went is
+        // settled only in a round that leaves it out.
+        std::size_t firstGivenTouched = 0;
+        while (firstGivenTouched < steps.size() && !(touchedNow[firstGivenTouched] && !leftOut[firstGivenTouched]))
+            ++firstGivenTouched;
+        const std::size_t settled = std::min(firstGivenTouched + 1, steps.size());
+        std::copy(touchedNow.begin(), touchedNow.begin() + std::ptrdiff_t(settled), leftOut.begin());
     }
     const QStringList differences = program_state::Differences(held.state, idle.state, "held", "idle");
     if (differences.isEmpty())
@@ -980,7 +989,7 @@ TEST_P(HeldAgainstIdleTest, HeldInputEndsWhereTheIdleProgramEnds)
 // the pointer away, so the click after it was dropped as aimed elsewhere.
 TEST_F(HeldAgainstIdleTest, ScriptsThatOnceDisagreedAgree)
 {
-    for (const int seed : {1076, 1108, 1880, 24321})
+    for (const int seed : {1076, 1108, 1880, 24321, 30238, 33189})
         RunSeeds(seed, 1);
 }
 
