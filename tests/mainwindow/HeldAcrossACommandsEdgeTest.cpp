@@ -54,18 +54,23 @@ void LengthenTheBank(int doublings)
     }
 }
 
-// The main window on the second question: "Build Test" (clicked, or Return on it) prints the whole
-// bank and walks the main window back to its first question; choice A clicked 100 ms after it comes while the print walks and is dropped,
-// as the print moved the question. Held behind the hub's statistics, both wait: the click still
-// comes while the print works, and is held to what the print changed, not the statistics.
+// The main window on the second question: "Build Test" (clicked, or Return, Enter or Space on it)
+// prints the whole bank and walks the main window back to its first question; choice A clicked
+// 100 ms after it comes while the print walks and is dropped, as the print moved the question. Held
+// behind the hub's statistics, both wait: the click still comes while the print works, and is held
+// to what the print changed, not the statistics. Return and Enter start the print on their press,
+// Space on its release, a click on its release.
 TEST_F(HeldAcrossACommandsEdgeTest, AClickBehindAHeldPieceThatPrintsIsHeldToThePrint)
 {
+    const auto keyOnBuildTest = [](int key) { return [key](frmBuild* centre) { real::Key(centre->host(), key); }; };
     const struct {
         const char* name;
         std::function<void(frmBuild*)> print;
     } rows[] = {
         {"a click on Build Test", [](frmBuild* centre) { real::Click(centre->cmdBuild); }},
-        {"Return on Build Test", [](frmBuild* centre) { real::Key(centre->host(), Qt::Key_Return); }},
+        {"Return on Build Test", keyOnBuildTest(Qt::Key_Return)},
+        {"Enter on Build Test", keyOnBuildTest(Qt::Key_Enter)},
+        {"Space on Build Test", keyOnBuildTest(Qt::Key_Space)},
     };
     constexpr qint64 kPrintOutlastsMs = 300;   // well past the click's 100 ms
     for (const auto& row : rows) {

@@ -3,6 +3,11 @@
 // loop (the first by default), as a click or key of a user comes while the program is busy. The
 // input is given as the user gives it (queued where the window system's input enters); without a yield
 // there is no such moment, and Sent() stays false.
+//
+// The input runs inside the command's yield: a pause it makes there (real::Pause) keeps the command
+// waiting that long, so the command outlasts the pause however short its own work is. Held behind
+// another command and given back, the same input meets a command as long as its own work: a test
+// that compares the two checks that the command outlasts the input there too.
 
 #include <functional>
 #include <vector>
