@@ -61,6 +61,8 @@ public:
 private:
     // Keeps what Qt's queue holds that `taken` picks, in order; the rest goes back in its order.
     void takeQueued(const std::function<bool(const QWindowSystemInterfacePrivate::WindowSystemEvent&)>& taken);
+    // Keys typed after the pointer's piece at `pointer` that came before it go behind it.
+    void keysBehindThePointer(std::deque<Piece>::iterator pointer);
 
     std::deque<Piece> pieces_;
     std::uint64_t arrivals_ = 0;
