@@ -95,7 +95,8 @@ bool Pieces::Keep(const P::WindowSystemEvent& event, std::optional<unsigned long
         }
     }
     at = pieces_.insert(at, std::move(piece));
-    if ((event.type == P::Mouse || event.type == P::Wheel) && stamp)
+    const bool pointerHeldBack = pointerHeldBack_ ? *pointerHeldBack_ : windowclock::KeepsItsOwnQueue();
+    if ((event.type == P::Mouse || event.type == P::Wheel) && stamp && pointerHeldBack)
         keysBehindThePointer(at);
     return true;
 }

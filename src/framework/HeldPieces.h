@@ -58,6 +58,10 @@ public:
     // Every piece that waits, front first.
     void ForEach(const std::function<void(Piece&)>& visit);
 
+    // Whether the window manager holds the pointer back while it takes a click, and the keyboard
+    // goes on (X11): unless told, as the platform does.
+    void PointerHeldBackForTheWindowManager(bool heldBack) { pointerHeldBack_ = heldBack; }
+
 private:
     // Keeps what Qt's queue holds that `taken` picks, in order; the rest goes back in its order.
     void takeQueued(const std::function<bool(const QWindowSystemInterfacePrivate::WindowSystemEvent&)>& taken);
@@ -66,6 +70,7 @@ private:
 
     std::deque<Piece> pieces_;
     std::uint64_t arrivals_ = 0;
+    std::optional<bool> pointerHeldBack_;
 };
 
 }  // namespace held

@@ -24,6 +24,8 @@ struct Given {
 
 class HeldPieces : public ::testing::Test {
 protected:
+    HeldPieces() { pieces.PointerHeldBackForTheWindowManager(true); }
+
     void key(QWindow* window, unsigned long stamp, QEvent::Type type, int code)
     {
         keep(P::KeyEvent(window, stamp, type, code, Qt::NoModifier), stamp);
@@ -112,4 +114,16 @@ TEST_F(HeldPieces, KeysTypedBeforeTheClickOrAfterItCameKeepTheirWindow)
     key(r, 120, QEvent::KeyPress, Qt::Key_Down);
     expectGiven(given(), {{"C down 90", r}, {"C up 92", r}, {"Shift down 95", r}, {"press 100", g}, {"release 105", g},
                           {"Shift up 115", r}, {"Down down 120", r}});
+}
+
+// Where no window manager holds the pointer back, the pieces keep the order they came in, whatever
+// their stamps say.
+TEST_F(HeldPieces, WithNoPointerHeldBackPiecesKeepTheirOrder)
+{
+    pieces.PointerHeldBackForTheWindowManager(false);
+    QWindow* r = review.get();
+    QWindow* g = glossary.get();
+    key(r, 110, QEvent::KeyPress, Qt::Key_C);
+    press(g, 100);
+    expectGiven(given(), {{"C down 110", r}, {"press 100", g}});
 }
