@@ -3,6 +3,7 @@
 #include "framework/WindowSystemClock.h"
 
 #include <QWindow>
+#include <private/qwindow_p.h>
 
 #include <algorithm>
 #include <iterator>
@@ -93,8 +94,48 @@ bool Pieces::Keep(const P::WindowSystemEvent& event, std::optional<unsigned long
             --at;
         }
     }
-    pieces_.insert(at, std::move(piece));
+    at = pieces_.insert(at, std::move(piece));
+    const bool pointerHeldBack = pointerHeldBack_ ? *pointerHeldBack_ : windowclock::KeepsItsOwnQueue();
+    if ((event.type == P::Mouse || event.type == P::Wheel) && stamp && pointerHeldBack)
+        keysBehindThePointer(at);
     return true;
+}
+
+// X11: the window manager holds the pointer back while it takes a click (to bring the window
+// clicked forward) and the keyboard goes on, so keys typed after the click can come before it. They
+// go behind it, in the order typed. Those typed after a press went to the window that still had the
+// focus: they go to the window pressed, which the click makes active. A key let go whose press was
+// typed before the click stays with its window.
+void Pieces::keysBehindThePointer(std::deque<Piece>::iterator pointer)
+{
+    const unsigned long given = *pointer->stamp;
+    const auto typedAfter = [given](const Piece& p) { return p.event->type == P::Key && p.stamp && *p.stamp > given; };
+    // The window manager's word on the focus, and the pointer's leaving and entering as its hold
+    // begins and ends, keep their place in front of the click.
+    const auto stays = [](const Piece& p) { return p.event->type == P::ActivatedWindow || p.event->type == P::Enter || p.event->type == P::Leave; };
+    auto from = pointer;
+    while (from != pieces_.begin() && (typedAfter(*(from - 1)) || stays(*(from - 1))))
+        --from;
+    const auto end = pointer + 1;
+    const auto keys = std::stable_partition(from, end, [&typedAfter](const Piece& p) { return !typedAfter(p); });
+    const P::WindowSystemEvent& event = *(keys - 1)->event;
+    if (event.type != P::Mouse || static_cast<const P::MouseEvent&>(event).buttonType != QEvent::MouseButtonPress)
+        return;
+    QWindow* pressed = WindowOf(event);
+    if (!pressed || pressed->type() == Qt::Popup || QWindowPrivate::get(pressed)->blockedByModalWindow)
+        return;
+    std::vector<int> down;
+    for (auto piece = keys; piece != end; ++piece) {
+        auto& key = static_cast<P::KeyEvent&>(*piece->event);
+        const auto pressedAfter = std::find(down.begin(), down.end(), key.key);
+        if (key.keyType == QEvent::KeyPress)
+            down.push_back(key.key);
+        else if (pressedAfter != down.end())
+            down.erase(pressedAfter);
+        else
+            continue;
+        key.window = pressed;
+    }
 }
 
 namespace {

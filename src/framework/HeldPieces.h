@@ -58,12 +58,19 @@ public:
     // Every piece that waits, front first.
     void ForEach(const std::function<void(Piece&)>& visit);
 
+    // Whether the window manager holds the pointer back while it takes a click, and the keyboard
+    // goes on (X11): unless told, as the platform does.
+    void PointerHeldBackForTheWindowManager(bool heldBack) { pointerHeldBack_ = heldBack; }
+
 private:
     // Keeps what Qt's queue holds that `taken` picks, in order; the rest goes back in its order.
     void takeQueued(const std::function<bool(const QWindowSystemInterfacePrivate::WindowSystemEvent&)>& taken);
+    // Keys typed after the pointer's piece at `pointer` that came before it go behind it.
+    void keysBehindThePointer(std::deque<Piece>::iterator pointer);
 
     std::deque<Piece> pieces_;
     std::uint64_t arrivals_ = 0;
+    std::optional<bool> pointerHeldBack_;
 };
 
 }  // namespace held
