@@ -72,6 +72,8 @@ QHash<const QWidget*, ControlState> asTheCommandFoundThem(const Snapshot& before
         if (then.widget)
             found.insert(then.widget.data(), then);
     }
+    if (!before.placedByTheUser)
+        return found;
     for (auto placed = before.placedByTheUser->cbegin(); placed != before.placedByTheUser->cend(); ++placed) {
         const auto control = found.find(placed.key());
         if (control != found.end() && sameState(*control, placed->from))
