@@ -5,6 +5,7 @@
 
 #include "framework/CommandGate.h"
 #include "framework/Framework.h"
+#include "framework/UserPace.h"
 #include "framework/WindowHost.h"
 #include "support/InputAtYield.h"
 #include "support/Patience.h"
@@ -94,6 +95,12 @@ TEST(HeldAcrossAResize, AClickWhereTheUsersResizeMovedAControlActsOneWhereTheCom
         real::ActivateAsAWindowManagerDoes(w->host());
         w->beforeYielding = row.command;
         const QRect placedAtStart = w->cmdCorner->widget()->geometry();
+        // The user clicks "Work" a while after the row before, longer than the pace keeps a pause
+        // with nothing down: given at once, the click would wait its turn behind the click held
+        // the row before (given back late on a busy machine) and start the work late, and the
+        // click on the corner, stamped a second after it, would rightly count as given after the
+        // work would have ended idle, meeting it done whoever moved the button.
+        real::Wait(int(UserPace::LongestPauseMs()) + 100);
         QRect placedAtTheClick;
         {
             const InputAtYield input([&] {
