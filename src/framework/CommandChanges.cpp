@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace changes {
 
@@ -30,14 +33,59 @@ bool takesClicks(const QWidget* widget)
     return !widget->testAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-Snapshot::ControlState stateOf(QWidget* widget, const QWidget* window)
+ControlState stateOf(QWidget* widget, const QWidget* window)
 {
     return {widget, window, QRect(widget->mapTo(window, QPoint()), widget->size()), widget->isVisible(), widget->isEnabled()};
 }
 
-bool sameState(const Snapshot::ControlState& a, const Snapshot::ControlState& b)
+bool sameState(const ControlState& a, const ControlState& b)
 {
     return a.window == b.window && a.rect == b.rect && a.visible == b.visible && a.enabled == b.enabled;
+}
+
+std::vector<ControlState> controlsOf(QWidget* top)
+{
+    std::vector<ControlState> controls;
+    for (QWidget* child : top->findChildren<QWidget*>()) {
+        if (takesClicks(child))
+            controls.push_back(stateOf(child, top));
+    }
+    return controls;
+}
+
+using UsersPlaces = QHash<const QWidget*, PlacedByTheUser>;
+
+// The places the user's hand changed of every snapshot not yet done with.
+std::vector<std::weak_ptr<UsersPlaces>>& openSnapshots()
+{
+    static std::vector<std::weak_ptr<UsersPlaces>> open;
+    open.erase(std::remove_if(open.begin(), open.end(), [](const std::weak_ptr<UsersPlaces>& p) { return p.expired(); }), open.end());
+    return open;
+}
+
+// Each control of the snapshot as the command found it: where it stood at the start, or where the
+// user's hand moved it since, unless the command had moved it before.
+QHash<const QWidget*, ControlState> asTheCommandFoundThem(const Snapshot& before)
+{
+    QHash<const QWidget*, ControlState> found;
+    for (const ControlState& then : before.controls) {
+        if (then.widget)
+            found.insert(then.widget.data(), then);
+    }
+    if (!before.placedByTheUser)
+        return found;
+    for (auto placed = before.placedByTheUser->cbegin(); placed != before.placedByTheUser->cend(); ++placed) {
+        const auto control = found.find(placed.key());
+        if (control != found.end() && sameState(*control, placed->from))
+            *control = placed->to;
+    }
+    return found;
+}
+
+QSet<const QWidget*>& askedByTheProgram()
+{
+    static QSet<const QWidget*> asked;
+    return asked;
 }
 
 // Qt gives the focus to what a press reaches (or the control around it) as the press comes: that
@@ -57,13 +105,60 @@ Snapshot Take(QWidget* pressed)
     for (QWidget* top : windowsOnScreen()) {
         shot.windows.append(top);
         shot.focus.insert(top, top->focusWidget());
-        for (QWidget* child : top->findChildren<QWidget*>()) {
-            if (takesClicks(child))
-                shot.controls.push_back(stateOf(child, top));
-        }
+        const std::vector<ControlState> controls = controlsOf(top);
+        shot.controls.insert(shot.controls.end(), controls.begin(), controls.end());
     }
     shot.items = scene::Current();
+    shot.placedByTheUser = std::make_shared<UsersPlaces>();
+    openSnapshots().push_back(shot.placedByTheUser);
     return shot;
+}
+
+void SizeAskedByTheProgram(const QWidget* window)
+{
+    askedByTheProgram().insert(window);
+}
+
+bool AskedByTheProgram(const QWidget* window)
+{
+    return askedByTheProgram().contains(window);
+}
+
+void ForgetTheProgramsAsks()
+{
+    askedByTheProgram().clear();
+}
+
+ResizedByTheUser::ResizedByTheUser(QWidget* window)
+    : window_(window)
+{
+    if (window && !openSnapshots().empty())
+        before_ = controlsOf(window);
+}
+
+ResizedByTheUser::~ResizedByTheUser()
+{
+    if (!window_ || before_.empty())
+        return;
+    std::vector<std::pair<const QWidget*, PlacedByTheUser>> moved;
+    for (const ControlState& was : before_) {
+        if (!was.widget || was.widget->window() != window_)
+            continue;
+        const ControlState is = stateOf(was.widget, window_);
+        if (!sameState(was, is))
+            moved.push_back({was.widget.data(), {was, is}});
+    }
+    for (const std::weak_ptr<UsersPlaces>& open : openSnapshots()) {
+        const std::shared_ptr<UsersPlaces> places = open.lock();
+        for (const auto& [widget, placed] : moved) {
+            const auto known = places->find(widget);
+            if (known == places->end())
+                places->insert(widget, placed);
+            else if (sameState(known->to, placed.from))
+                known->to = placed.to;
+            // else the command moved it between the user's resizes: it stays the command's move.
+        }
+    }
 }
 
 std::shared_ptr<Record> Record::Since(const Snapshot& before)
@@ -77,7 +172,9 @@ std::shared_ptr<Record> Record::Since(const Snapshot& before)
         }
     }
     QSet<const QWidget*> known;
-    for (const Snapshot::ControlState& then : before.controls) {
+    const QHash<const QWidget*, ControlState> found = asTheCommandFoundThem(before);
+    for (const ControlState& atStart : before.controls) {
+        const ControlState& then = atStart.widget ? *found.find(atStart.widget.data()) : atStart;
         known.insert(then.widget.data());
         const bool gone = !then.widget || !now.contains(then.widget->window());
         if (!gone && sameState(then, stateOf(then.widget, then.widget->window())))

@@ -19,23 +19,54 @@ class Window;
 
 namespace changes {
 
+struct ControlState {
+    QPointer<QWidget> widget;
+    const QWidget* window = nullptr;
+    QRect rect;                  // in its window's coordinates
+    bool visible = false;
+    bool enabled = false;
+};
+
+// A control the window system moved at the user's hand (a resize, a maximise of its window).
+struct PlacedByTheUser {
+    ControlState from;
+    ControlState to;
+};
+
 // The screen as the user had it when a command began.
 struct Snapshot {
-    struct ControlState {
-        QPointer<QWidget> widget;
-        const QWidget* window = nullptr;
-        QRect rect;                  // in its window's coordinates
-        bool visible = false;
-        bool enabled = false;
-    };
+    using ControlState = changes::ControlState;
     QList<QPointer<QWidget>> windows;                     // on screen
     QPointer<QWidget> pressed;   // the control whose press started the command: its focus is the user's
     QHash<const QWidget*, QPointer<QWidget>> focus;       // each window's focus
     std::vector<ControlState> controls;
     scene::Scene items;
+    // What the user's own hand moved since, by control: the command is not charged with it.
+    std::shared_ptr<QHash<const QWidget*, PlacedByTheUser>> placedByTheUser;
 };
 
 Snapshot Take(QWidget* pressed = nullptr);
+
+// The program asked the window system for a window's new size or state (maximise, restore): the
+// sizes the window system then gives it are the program's doing, up to the next command's start.
+void SizeAskedByTheProgram(const QWidget* window);
+bool AskedByTheProgram(const QWidget* window);
+void ForgetTheProgramsAsks();
+
+// The window system resizes a window at the user's hand (a corner dragged, a maximise by the title
+// bar) for as long as this lives: where that leaves the window's controls is where the user aims,
+// and every command that began before is held to them as if they had stood there at its start.
+class ResizedByTheUser {
+public:
+    explicit ResizedByTheUser(QWidget* window);
+    ~ResizedByTheUser();
+    ResizedByTheUser(const ResizedByTheUser&) = delete;
+    ResizedByTheUser& operator=(const ResizedByTheUser&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    std::vector<Snapshot::ControlState> before_;
+};
 
 class Record {
 public:

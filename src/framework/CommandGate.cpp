@@ -876,6 +876,26 @@ void letUpWhatItsPressLeftDown(QObject* hidden)
         button->setDown(false);
 }
 
+// A window's new size or state the program asks for (Qt tells it to the window as it asks) comes
+// back from the window system as the window's size, maybe other than asked: the program's doing.
+void noteSizeAsked(QObject* receiver, const QEvent* event)
+{
+    if ((event->type() != QEvent::WindowStateChange && event->type() != QEvent::Resize) || event->spontaneous())
+        return;
+    if (auto* window = qobject_cast<QWidget*>(receiver); window && window->isWindow())
+        changes::SizeAskedByTheProgram(window);
+}
+
+// A size the window system gives a window unasked is the user's (a corner dragged, a maximise by
+// the title bar): no command moved the controls it rescales, whatever input waits for one.
+QWidget* resizedAtTheUsersHand(QObject* receiver, const QEvent* event)
+{
+    if (event->type() != QEvent::Resize || !event->spontaneous())
+        return nullptr;
+    auto* window = qobject_cast<QWidget*>(receiver);
+    return window && window->isWindow() && !changes::AskedByTheProgram(window) ? window : nullptr;
+}
+
 // ---- Deferred work
 
 // Runs what waits, earliest first, as long as its level holds no command and none of its
@@ -922,6 +942,8 @@ void beginWork(const QObject* level)
     Gate& g = gate();
     if (workInProgress() == 0) {
         busy::CommandsBegan();
+        // What the program asked of its windows before has been answered by now.
+        changes::ForgetTheProgramsAsks();
         g.atStart = std::make_shared<const changes::Snapshot>(changes::Take(g.pressing));
         g.arrivalsAtStart = g.pieces.Arrivals();
         g.startedByAPiece = g.giving;
@@ -1013,6 +1035,11 @@ public:
             noteBlocked(receiver);
         if (auto* menu = qobject_cast<QMenu*>(receiver); menu && event->type() == QEvent::MouseMove && gate().judging)
             gate().hoverBefore = {menu, menu->activeAction()};
+        noteSizeAsked(receiver, event);
+        if (QWidget* window = resizedAtTheUsersHand(receiver, event)) {
+            const changes::ResizedByTheUser resized(window);
+            return QApplication::notify(receiver, event);
+        }
         if (heldButtonTick(receiver, event))
             return true;
         if (dragOfADroppedPress(receiver, event)) {

@@ -43,6 +43,8 @@
 // window (where Qt delivers it, though the window was dragged elsewhere since); a shortcut by its
 // action's item, Alt+letter and the keys of an open menu by the menu, Return and Escape that the
 // focus leaves to its window by the default or cancel button they press, other keys by the focus.
+// What the window system does at the user's hand meanwhile is no change of the command's: a
+// control that a window resized or maximised by the user rescaled is judged where it stands then.
 // First row that applies:
 //
 //   | the input                                                      | is                          |

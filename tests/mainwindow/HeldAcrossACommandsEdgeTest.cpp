@@ -452,6 +452,52 @@ TEST_F(HeldAcrossACommandsEdgeTest, AHeldClickIsJudgedAtItsSpotOfTheWindowThough
     }
 }
 
+// While the hub works out the statistics of "Airway", the student resizes a window (drags its
+// corner, or maximises it by its title bar), which rescales its controls at once, and clicks where
+// a control now stands: ">Next>" of the main window, or the hub's row "Trauma". What the window
+// manager did at the user's hand is no change of the statistics: the click acts as when given once
+// they are over.
+TEST_F(HeldAcrossACommandsEdgeTest, AClickWhereTheUsersOwnResizeMovedAControlActs)
+{
+    const auto mainWindow = [] { return static_cast<Window*>(frmMain::instance()); };
+    const auto hub = [] { return static_cast<Window*>(frmContents::instance()); };
+    const auto next = [] { real::Click(frmMain::instance()->cmdNext); };
+    const auto trauma = [] { ClickRow(frmContents::instance()->List1, QStringLiteral("Trauma")); };
+    const struct {
+        const char* name;
+        std::function<Window*()> window;
+        std::function<void(Window*)> resize;
+        std::function<void()> click;
+        const char* idle;   // the main window's question, the hub's chapter
+    } rows[] = {
+        {"the main window's corner dragged, >Next>", mainWindow, [](Window* w) { real::DragCorner(w, QSize(120, 80)); }, next, "2 Airway"},
+        {"the main window maximised, >Next>", mainWindow, [](Window* w) { real::MaximiseByTitleBar(w); }, next, "2 Airway"},
+        {"the hub's corner dragged, Trauma", hub, [](Window* w) { real::DragCorner(w, QSize(120, 80)); }, trauma, "1 Trauma"},
+        {"the hub maximised, Trauma", hub, [](Window* w) { real::MaximiseByTitleBar(w); }, trauma, "1 Trauma"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string outcomes[2];   // given once the statistics are over; held behind them
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(held ? "held behind the hub's statistics" : "given once they are over");
+            frmMain* w = DrillBesideTheHub(false);
+            ASSERT_TRUE(w);
+            Window* resized = row.window();
+            const QSize before = resized->host()->size();
+            GiveBesideTheHubsStatistics(held, [&] {
+                row.resize(resized);
+                row.click();
+            });
+            RuleSettle();
+            EXPECT_NE(resized->host()->size(), before) << "the window was resized";
+            outcomes[held] = QStringList{w->txtSet->Text(), frmContents::instance()->List1->Text()}.join(QLatin1Char(' ')).toStdString();
+            RuleCloseAll();
+        }
+        EXPECT_EQ(outcomes[false], row.idle);
+        EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
 // The main window on its second question, unlocked, with the teaching-text editor open beside it:
 // "CL" saves the session (it yields) and the student closes the editor with its "Cancel" while the
 // save works: on its own, or after Space on the focused "CL", which saves again once the first save

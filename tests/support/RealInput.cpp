@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -459,26 +460,53 @@ void ChooseInPopup(Control* popup, const QString& row)
     Click(list->viewport(), kOnItsOwn, list->visualRect(item).center());
 }
 
-void CloseBox(Window* window)
+namespace {
+
+// The window system's own window of `window`, which the window manager acts on.
+QWindow* handleOf(Window* window, const char* what)
 {
     QWindow* handle = window && window->host() ? window->host()->windowHandle() : nullptr;
-    if (!handle) {
-        ADD_FAILURE() << "no window to close";
-        return;
+    if (!handle)
+        ADD_FAILURE() << "no window to " << what;
+    return handle;
+}
+
+}  // namespace
+
+void CloseBox(Window* window)
+{
+    if (QWindow* handle = handleOf(window, "close")) {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(handle);
+        Pump();
     }
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(handle);
-    Pump();
 }
 
 void DragTitleBar(Window* window, QPoint by)
 {
-    QWindow* handle = window && window->host() ? window->host()->windowHandle() : nullptr;
-    if (!handle) {
-        ADD_FAILURE() << "no window to move";
-        return;
+    if (QWindow* handle = handleOf(window, "move")) {
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::AsynchronousDelivery>(handle, handle->geometry().translated(by));
+        Pump();
     }
-    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::AsynchronousDelivery>(handle, handle->geometry().translated(by));
-    Pump();
+}
+
+void DragCorner(Window* window, QSize by)
+{
+    if (QWindow* handle = handleOf(window, "resize")) {
+        const QRect from = handle->geometry();
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::AsynchronousDelivery>(handle, QRect(from.topLeft(), from.size() + by));
+        Pump();
+    }
+}
+
+void MaximiseByTitleBar(Window* window)
+{
+    if (QWindow* handle = handleOf(window, "maximise")) {
+        const QMargins frame = handle->frameMargins();
+        const QRect screen = handle->screen()->availableGeometry();
+        QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::AsynchronousDelivery>(handle, Qt::WindowMaximized);
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::AsynchronousDelivery>(handle, screen - frame);
+        Pump();
+    }
 }
 
 ClickInDialog::ClickInDialog(Pick pick)

@@ -12,6 +12,7 @@
 // its clicks ever make a double-click: it cannot give a quick series.
 
 #include <QPoint>
+#include <QSize>
 #include <Qt>
 #include <QString>
 
@@ -136,6 +137,11 @@ void CloseBox(Window* window);
 // program hears of its new place as the window system tells it (not as input, which a command
 // holds), while the input given before keeps the points it was given at.
 void DragTitleBar(Window* window, QPoint by);
+// The user drags the window's lower right corner `by` that far, or maximises the window by its
+// title bar: the window manager resizes it, and the program hears of its new size (and state) as
+// the window system tells it, not as input, as DragTitleBar moves it.
+void DragCorner(Window* window, QSize by);
+void MaximiseByTitleBar(Window* window);
 
 // Answers the next modal dialog that shows (a message box, a Yes/No question) with a real click
 // on one of its buttons, as a user does once it is up: OK, or the button `pick` chooses. Records

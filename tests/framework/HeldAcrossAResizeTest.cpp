@@ -1,0 +1,120 @@
+// A window resized while a command works: what the window manager does at the user's hand (a
+// corner dragged, a maximise by the title bar) moves controls where the user then aims, and a
+// click held there acts as given once the command is over; what the command itself does to its
+// window and controls is still the command's.
+
+#include "framework/CommandGate.h"
+#include "framework/Framework.h"
+#include "framework/UserPace.h"
+#include "framework/WindowHost.h"
+#include "support/InputAtYield.h"
+#include "support/Patience.h"
+#include "support/RealInput.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A button kept near the lower right corner whatever the window's size, as a window that rescales
+// its controls keeps them; "Work" yields a few times.
+class frmCornered : public Window {
+    QV_WINDOW(frmCornered)
+public:
+    PushButton* cmdWork = nullptr;
+    PushButton* cmdCorner = nullptr;
+    QStringList log;
+    int cornerInset = 90;   // from the right edge
+    std::function<void(frmCornered*)> beforeYielding;   // what "Work" does to its window first
+
+    void cmdWork_Action()
+    {
+        if (beforeYielding)
+            beforeYielding(this);
+        for (int row = 1; row <= 3; ++row)
+            Application::Yield();
+        log << QStringLiteral("worked");
+    }
+    void cmdCorner_Action() { log << QStringLiteral("corner"); }
+    void PlaceTheCorner() { cmdCorner->SetGeometry(Width() - cornerInset, Height() - 30, 80, 20); }
+
+protected:
+    void Layout() override
+    {
+        SetTitle(QStringLiteral("Cornered"));
+        SetSize(400, 200);
+    }
+
+    void CreateControls() override
+    {
+        cmdWork = Add<PushButton>(QStringLiteral("cmdWork"), nullptr, 10, 10, 80, 20);
+        QV_BIND(cmdWork, Action);
+        cmdCorner = Add<PushButton>(QStringLiteral("cmdCorner"), nullptr, 310, 170, 80, 20);
+        QV_BIND(cmdCorner, Action);
+    }
+
+    void HandleResized() override { PlaceTheCorner(); }
+};
+
+}  // namespace
+
+// While "Work" works, the window is resized and the user clicks the corner button where it then
+// stands: by the user's hand the click acts, as given once the work is over; where "Work" resized
+// its window or moved the button itself, the click meets the command's change and is dropped.
+TEST(HeldAcrossAResize, AClickWhereTheUsersResizeMovedAControlActsOneWhereTheCommandMovedItIsDropped)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmCornered*)> command;   // at the command's start
+        std::function<void(frmCornered*)> user;      // at its first yield, before the click
+        bool acts;
+    } rows[] = {
+        {"the user drags the corner", nullptr, [](frmCornered* w) { real::DragCorner(w, QSize(160, 90)); }, true},
+        {"the user maximises it by the title bar", nullptr, [](frmCornered* w) { real::MaximiseByTitleBar(w); }, true},
+        {"the user drags the corner twice", nullptr,
+         [](frmCornered* w) {
+             real::DragCorner(w, QSize(60, 30));
+             real::DragCorner(w, QSize(100, 60));
+         },
+         true},
+        {"the command maximises its window", [](frmCornered* w) { w->Maximize(); }, [](frmCornered*) { real::Pump(); }, false},
+        {"the command resizes its window", [](frmCornered* w) { w->SetSize(560, 290); }, [](frmCornered*) { real::Pump(); }, false},
+        {"the command moves the button, the user drags the corner",
+         [](frmCornered* w) {
+             w->cornerInset = 190;
+             w->PlaceTheCorner();
+         },
+         [](frmCornered* w) { real::DragCorner(w, QSize(160, 90)); }, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        frmCornered* w = frmCornered::instance();
+        real::ActivateAsAWindowManagerDoes(w->host());
+        w->beforeYielding = row.command;
+        const QRect placedAtStart = w->cmdCorner->widget()->geometry();
+        // The user clicks "Work" a while after the row before, longer than the pace keeps a pause
+        // with nothing down: given at once, the click would wait its turn behind the click held
+        // the row before (given back late on a busy machine) and start the work late, and the
+        // click on the corner, stamped a second after it, would rightly count as given after the
+        // work would have ended idle, meeting it done whoever moved the button.
+        real::Wait(int(UserPace::LongestPauseMs()) + 100);
+        QRect placedAtTheClick;
+        {
+            const InputAtYield input([&] {
+                row.user(w);
+                placedAtTheClick = w->cmdCorner->widget()->geometry();
+                real::Click(w->cmdCorner);
+            });
+            real::Click(w->cmdWork);
+            ASSERT_TRUE(input.Sent()) << "the work yielded";
+            ASSERT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); }));
+        }
+        EXPECT_FALSE(placedAtTheClick.intersects(placedAtStart)) << "the button moved off its spot";
+        EXPECT_EQ(w->log.join(", ").toStdString(), row.acts ? "worked, corner" : "worked");
+        w->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
