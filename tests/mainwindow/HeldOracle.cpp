@@ -6,6 +6,7 @@
 #include "framework/Buttons.h"
 #include "framework/Menu.h"
 #include "framework/Window.h"
+#include "framework/WindowHost.h"
 
 #include <QAbstractButton>
 #include <QAction>
