@@ -18,8 +18,10 @@
 #include "support/PrintedJob.h"
 #include "support/RealInput.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPointer>
 #include <QStringList>
 #include <QTextEdit>
 #include <QTimer>
@@ -312,6 +314,45 @@ const CommandEnd kCommandEnds[] = {
 
 }  // namespace
 
+namespace {
+
+// Whether the program got the presses of a quick series on `viewport` within the double-click time
+// of one another, as the user gave them. A machine that holds the program up longer lets a widget
+// that times the series by its clock (a triple click) see the clicks apart, held or not: the run
+// shows nothing of the program's.
+class PressesKeptTogether : public QObject {
+public:
+    explicit PressesKeptTogether(QWidget* viewport)
+        : viewport_(viewport)
+    {
+        viewport->installEventFilter(this);
+    }
+    ~PressesKeptTogether() override
+    {
+        if (viewport_)
+            viewport_->removeEventFilter(this);
+    }
+    bool Kept() const { return kept_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            if (sincePress_.isValid() && sincePress_.elapsed() > QApplication::doubleClickInterval())
+                kept_ = false;
+            sincePress_.start();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> viewport_;
+    QElapsedTimer sincePress_;
+    bool kept_ = true;
+};
+
+}  // namespace
+
 // Editing unlocked, the student begins a gesture on a text while a command works (the hub's
 // statistics, "CL", a print) and finishes it once it is over: a double-click on a word of the question or of choice B split
 // between its clicks or within its first click (its press held, its release after), a triple click
@@ -323,6 +364,7 @@ const CommandEnd kCommandEnds[] = {
 TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAfterItIsThatGesture)
 {
     constexpr int kApartMs = 150;   // from press to press within a quick series
+    constexpr int kTries = 3;       // runs of a row whose presses the machine held up
     const struct {
         const char* name;
         Control* (*area)(frmMain*);
@@ -346,60 +388,67 @@ TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAf
             for (const auto& row : rows) {
                 SCOPED_TRACE(row.name);
                 std::string outcomes[2];   // given once the command is over; begun while it works
-                for (const bool held : {false, true}) {
-                    SCOPED_TRACE(held ? "begun while the command works" : "given once it is over");
-                    frmMain* w = command.open(true);
-                    ASSERT_TRUE(w);
-                    QTextEdit* edit = EditorOf(row.area(w));
-                    ASSERT_TRUE(edit);
-                    QWidget* viewport = edit->viewport();
-                    // The gesture's pieces in order, a whole click as one where it is not split.
-                    std::vector<std::function<void()>> steps;
-                    std::size_t heldSteps = 0;
-                    const QPoint inTheFirstWord = BeforeCharacter(edit, 2);
-                    for (int click = 0; click < row.clicks; ++click) {
-                        const int afterMs = click == 0 ? real::kOnItsOwn : kApartMs;
-                        if (row.pressHeld && click == row.heldClicks) {
-                            steps.push_back([=] { real::Press(viewport, afterMs, inTheFirstWord); });
+                bool kept = false;
+                for (int attempt = 0; attempt < kTries && !kept; ++attempt) {
+                    kept = true;
+                    for (const bool held : {false, true}) {
+                        SCOPED_TRACE(held ? "begun while the command works" : "given once it is over");
+                        frmMain* w = command.open(true);
+                        ASSERT_TRUE(w);
+                        QTextEdit* edit = EditorOf(row.area(w));
+                        ASSERT_TRUE(edit);
+                        QWidget* viewport = edit->viewport();
+                        const PressesKeptTogether together(viewport);
+                        // The gesture's pieces in order, a whole click as one where it is not split.
+                        std::vector<std::function<void()>> steps;
+                        std::size_t heldSteps = 0;
+                        const QPoint inTheFirstWord = BeforeCharacter(edit, 2);
+                        for (int click = 0; click < row.clicks; ++click) {
+                            const int afterMs = click == 0 ? real::kOnItsOwn : kApartMs;
+                            if (row.pressHeld && click == row.heldClicks) {
+                                steps.push_back([=] { real::Press(viewport, afterMs, inTheFirstWord); });
+                                heldSteps = steps.size();
+                                steps.push_back([=] { real::Release(viewport, inTheFirstWord); });
+                                continue;
+                            }
+                            steps.push_back([=] { real::Click(viewport, afterMs, inTheFirstWord); });
+                            if (click + 1 == row.heldClicks)
+                                heldSteps = steps.size();
+                        }
+                        if (row.clicks == 0) {
+                            const QPoint from = BeforeCharacter(edit, 0);
+                            const QPoint to = BeforeCharacter(edit, 12);
+                            steps.push_back([=] { real::Press(viewport, real::kOnItsOwn, from); });
                             heldSteps = steps.size();
-                            steps.push_back([=] { real::Release(viewport, inTheFirstWord); });
-                            continue;
+                            steps.push_back([=] { real::DragOn(viewport, from, to, true); });
                         }
-                        steps.push_back([=] { real::Click(viewport, afterMs, inTheFirstWord); });
-                        if (click + 1 == row.heldClicks)
-                            heldSteps = steps.size();
-                    }
-                    if (row.clicks == 0) {
-                        const QPoint from = BeforeCharacter(edit, 0);
-                        const QPoint to = BeforeCharacter(edit, 12);
-                        steps.push_back([=] { real::Press(viewport, real::kOnItsOwn, from); });
-                        heldSteps = steps.size();
-                        steps.push_back([=] { real::DragOn(viewport, from, to, true); });
-                    }
-                    const auto give = [&steps](std::size_t from, std::size_t to) {
-                        for (std::size_t step = from; step < to; ++step)
-                            steps[step]();
-                    };
-                    if (!held)
-                        heldSteps = 0;
-                    {
-                        std::optional<real::UserPauses> inTheStamps;
-                        if (held && whileHeldWaits)
-                            inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
-                        command.give(held, [&] { give(0, heldSteps); });
-                        if (inTheStamps) {
-                            EXPECT_TRUE(commands::HeldInputWaits()) << "what was held still waits";
+                        const auto give = [&steps](std::size_t from, std::size_t to) {
+                            for (std::size_t step = from; step < to; ++step)
+                                steps[step]();
+                        };
+                        if (!held)
+                            heldSteps = 0;
+                        {
+                            std::optional<real::UserPauses> inTheStamps;
+                            if (held && whileHeldWaits)
+                                inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
+                            command.give(held, [&] { give(0, heldSteps); });
+                            if (inTheStamps) {
+                                EXPECT_TRUE(commands::HeldInputWaits()) << "what was held still waits";
+                            }
+                            give(heldSteps, steps.size());
+                            real::Type(w->host(), QStringLiteral("x"));
+                            if (inTheStamps) {
+                                EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+                            }
                         }
-                        give(heldSteps, steps.size());
-                        real::Type(w->host(), QStringLiteral("x"));
-                        if (inTheStamps) {
-                            EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
-                        }
+                        RuleSettle();
+                        outcomes[held] = row.area(w)->Text().toStdString();
+                        kept = kept && together.Kept();
+                        RuleCloseAll();
                     }
-                    RuleSettle();
-                    outcomes[held] = row.area(w)->Text().toStdString();
-                    RuleCloseAll();
                 }
+                ASSERT_TRUE(kept) << "the machine held the program up past the double-click time on every try";
                 // A bank may keep spaces before a question's first word.
                 EXPECT_EQ(outcomes[false].find_first_not_of(' '), outcomes[false].find('x'))
                     << "the gesture chose the text from its start: " << outcomes[false];
