@@ -312,10 +312,6 @@ const CommandEnd kCommandEnds[] = {
      }},
 };
 
-}  // namespace
-
-namespace {
-
 // Whether the program got the presses of a quick series on `viewport` within the double-click time
 // of one another, as the user gave them. A machine that holds the program up longer lets a widget
 // that times the series by its clock (a triple click) see the clicks apart, held or not: the run
@@ -354,13 +350,13 @@ private:
 }  // namespace
 
 // Editing unlocked, the student begins a gesture on a text while a command works (the hub's
-// statistics, "CL", a print) and finishes it once it is over: a double-click on a word of the question or of choice B split
-// between its clicks or within its first click (its press held, its release after), a triple click
-// on the question split after its first press, its first click or its second, a drag across the
-// start of the question pressed before the end and moved and let go after it; then "x". The rest
-// comes after what was held is given back, or at once while it still waits its turn. The gesture is
-// the one the student made: "x" replaces what it chose, as when all of it comes once the command
-// is over.
+// statistics, "CL", a print) and finishes it once it is over: a double-click on a word of the
+// question or of choice B split between its clicks or within its first click (its press held, its
+// release after), a triple click on the question split after its first press, its first click or
+// its second, a drag across the start of the question pressed before the end and moved and let go
+// after it; then "x". The rest comes after what was held is given back, or at once while it still
+// waits its turn. The gesture is the one the student made: "x" replaces what it chose, as when all
+// of it comes once the command is over.
 TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAfterItIsThatGesture)
 {
     constexpr int kApartMs = 150;   // from press to press within a quick series
