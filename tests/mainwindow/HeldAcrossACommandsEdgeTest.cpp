@@ -18,8 +18,10 @@
 #include "support/PrintedJob.h"
 #include "support/RealInput.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPointer>
 #include <QStringList>
 #include <QTextEdit>
 #include <QTimer>
@@ -249,17 +251,121 @@ TEST_F(HeldAcrossACommandsEdgeTest, AMenuAHeldRightClickOpensTakesTheInputGivenA
     }
 }
 
-// Editing unlocked, the student begins a gesture on a text while the hub's statistics work and
-// finishes it once they are over: a double-click on a word of the question or of choice B split
-// between its clicks or within its first click (its press held, its release after), a triple click
-// on the question split after its first press, its first click or its second, a drag across the
-// start of the question pressed before the end and moved and let go after it; then "x". The rest
-// comes after what was held is given back, or at once while it still waits its turn. The gesture is
-// the one the student made: "x" replaces what it chose, as when all of it comes once the
-// statistics are over.
+namespace {
+
+// Starts a command with a real click (`start`) and gives `input` at its first yield (`held`), or
+// once it is over.
+void GiveAroundACommand(bool held, const std::function<void()>& start, const std::function<void()>& input)
+{
+    if (!held) {
+        start();
+        RuleSettle();
+        input();
+        return;
+    }
+    const InputAtYield atYield(input);
+    start();
+    EXPECT_TRUE(atYield.Sent()) << "the command yielded";
+}
+
+// The main window on a chapter of a fresh copy of `bank`, its questions unlocked where asked.
+frmMain* MainOn(const char* bank, const char* chapter, bool unlocked)
+{
+    EXPECT_FALSE(InstallFixtureBank(QString::fromLatin1(bank)).isEmpty());
+    frmMain* w = DrillTest::Launch(QString::fromLatin1(chapter));
+    if (!w)
+        return nullptr;
+    if (unlocked) {
+        w->ChooseMenuItem(QStringLiteral("QuestionsUnlockQuestions"));
+        EXPECT_TRUE(mainwindow::InState(*w, mainwindow::EditState::Unlocked));
+    }
+    RuleSettle();
+    return w;
+}
+
+// A command whose end a gesture on the main window straddles: the windows it starts from, the main
+// window's questions unlocked where asked, and the input given while it works (`held`) or once it
+// is over.
+struct CommandEnd {
+    const char* name;
+    frmMain* (*open)(bool unlocked);
+    void (*give)(bool held, const std::function<void()>& input);
+    bool besideTheSessionList = true;   // it can start while the saved sessions are listed
+};
+
+const CommandEnd kCommandEnds[] = {
+    {"the hub's statistics", DrillBesideTheHub, GiveBesideTheHubsStatistics},
+    {"\"CL\"", [](bool unlocked) { return MainOn("session_bank", "Airway", unlocked); },
+     [](bool held, const std::function<void()>& input) {
+         GiveAroundACommand(held, [] { real::Click(frmMain::instance()->cmdClone); }, input);
+     },
+     false},   // off while the saved sessions are listed
+    // The answer key reads the set's columns and leaves the main window's question where it was.
+    {"a print of the answer key",
+     [](bool unlocked) {
+         frmMain* w = MainOn("prints_bank", "Grid", unlocked);
+         if (w) {
+             real::Click(w->cmdBuild);
+             RuleSettle();
+             EXPECT_TRUE(frmBuild::exists());
+         }
+         return w;
+     },
+     [](bool held, const std::function<void()>& input) {
+         QueuePdf();
+         GiveAroundACommand(held, [] { real::Click(frmBuild::instance()->cmdAnswers); }, input);
+     }},
+};
+
+// Whether the program got the presses of a quick series on `viewport` within the double-click time
+// of one another, as the user gave them. A machine that holds the program up longer lets a widget
+// that times the series by its clock (a triple click) see the clicks apart, held or not: the run
+// shows nothing of the program's.
+class PressesKeptTogether : public QObject {
+public:
+    explicit PressesKeptTogether(QWidget* viewport)
+        : viewport_(viewport)
+    {
+        viewport->installEventFilter(this);
+    }
+    ~PressesKeptTogether() override
+    {
+        if (viewport_)
+            viewport_->removeEventFilter(this);
+    }
+    bool Kept() const { return kept_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            if (sincePress_.isValid() && sincePress_.elapsed() > QApplication::doubleClickInterval())
+                kept_ = false;
+            sincePress_.start();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> viewport_;
+    QElapsedTimer sincePress_;
+    bool kept_ = true;
+};
+
+}  // namespace
+
+// Editing unlocked, the student begins a gesture on a text while a command works (the hub's
+// statistics, "CL", a print) and finishes it once it is over: a double-click on a word of the
+// question or of choice B split between its clicks or within its first click (its press held, its
+// release after), a triple click on the question split after its first press, its first click or
+// its second, a drag across the start of the question pressed before the end and moved and let go
+// after it; then "x". The rest comes after what was held is given back, or at once while it still
+// waits its turn. The gesture is the one the student made: "x" replaces what it chose, as when all
+// of it comes once the command is over.
 TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAfterItIsThatGesture)
 {
     constexpr int kApartMs = 150;   // from press to press within a quick series
+    constexpr int kTries = 3;       // runs of a row whose presses the machine held up
     const struct {
         const char* name;
         Control* (*area)(frmMain*);
@@ -276,75 +382,87 @@ TEST_F(HeldAcrossACommandsEdgeTest, AGestureBegunBeforeACommandsEndAndFinishedAf
         {"a triple click on the question split after its second click", [](frmMain* w) -> Control* { return w->txtQuestion; }, 3, 2, false},
         {"a drag across the question", [](frmMain* w) -> Control* { return w->txtQuestion; }, 0, 0, true},
     };
-    for (const bool whileHeldWaits : {false, true}) {
-        SCOPED_TRACE(whileHeldWaits ? "the rest while what was held still waits" : "the rest after what was held is given back");
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.name);
-            std::string outcomes[2];   // given once the statistics are over; held behind them
-            for (const bool held : {false, true}) {
-                SCOPED_TRACE(held ? "begun while the statistics work" : "given once they are over");
-                frmMain* w = DrillBesideTheHub(true);
-                ASSERT_TRUE(w);
-                QTextEdit* edit = EditorOf(row.area(w));
-                ASSERT_TRUE(edit);
-                QWidget* viewport = edit->viewport();
-                // The gesture's pieces in order, a whole click as one where it is not split.
-                std::vector<std::function<void()>> steps;
-                std::size_t heldSteps = 0;
-                const QPoint inTheFirstWord = BeforeCharacter(edit, 2);
-                for (int click = 0; click < row.clicks; ++click) {
-                    const int afterMs = click == 0 ? real::kOnItsOwn : kApartMs;
-                    if (row.pressHeld && click == row.heldClicks) {
-                        steps.push_back([=] { real::Press(viewport, afterMs, inTheFirstWord); });
-                        heldSteps = steps.size();
-                        steps.push_back([=] { real::Release(viewport, inTheFirstWord); });
-                        continue;
+    for (const CommandEnd& command : kCommandEnds) {
+        SCOPED_TRACE(command.name);
+        for (const bool whileHeldWaits : {false, true}) {
+            SCOPED_TRACE(whileHeldWaits ? "the rest while what was held still waits" : "the rest after what was held is given back");
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.name);
+                std::string outcomes[2];   // given once the command is over; begun while it works
+                bool kept = false;
+                for (int attempt = 0; attempt < kTries && !kept; ++attempt) {
+                    kept = true;
+                    for (const bool held : {false, true}) {
+                        SCOPED_TRACE(held ? "begun while the command works" : "given once it is over");
+                        frmMain* w = command.open(true);
+                        ASSERT_TRUE(w);
+                        QTextEdit* edit = EditorOf(row.area(w));
+                        ASSERT_TRUE(edit);
+                        QWidget* viewport = edit->viewport();
+                        const PressesKeptTogether together(viewport);
+                        // The gesture's pieces in order, a whole click as one where it is not split.
+                        std::vector<std::function<void()>> steps;
+                        std::size_t heldSteps = 0;
+                        const QPoint inTheFirstWord = BeforeCharacter(edit, 2);
+                        for (int click = 0; click < row.clicks; ++click) {
+                            const int afterMs = click == 0 ? real::kOnItsOwn : kApartMs;
+                            if (row.pressHeld && click == row.heldClicks) {
+                                steps.push_back([=] { real::Press(viewport, afterMs, inTheFirstWord); });
+                                heldSteps = steps.size();
+                                steps.push_back([=] { real::Release(viewport, inTheFirstWord); });
+                                continue;
+                            }
+                            steps.push_back([=] { real::Click(viewport, afterMs, inTheFirstWord); });
+                            if (click + 1 == row.heldClicks)
+                                heldSteps = steps.size();
+                        }
+                        if (row.clicks == 0) {
+                            const QPoint from = BeforeCharacter(edit, 0);
+                            const QPoint to = BeforeCharacter(edit, 12);
+                            steps.push_back([=] { real::Press(viewport, real::kOnItsOwn, from); });
+                            heldSteps = steps.size();
+                            steps.push_back([=] { real::DragOn(viewport, from, to, true); });
+                        }
+                        const auto give = [&steps](std::size_t from, std::size_t to) {
+                            for (std::size_t step = from; step < to; ++step)
+                                steps[step]();
+                        };
+                        if (!held)
+                            heldSteps = 0;
+                        {
+                            std::optional<real::UserPauses> inTheStamps;
+                            if (held && whileHeldWaits)
+                                inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
+                            command.give(held, [&] { give(0, heldSteps); });
+                            if (inTheStamps) {
+                                EXPECT_TRUE(commands::HeldInputWaits()) << "what was held still waits";
+                            }
+                            give(heldSteps, steps.size());
+                            real::Type(w->host(), QStringLiteral("x"));
+                            if (inTheStamps) {
+                                EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+                            }
+                        }
+                        RuleSettle();
+                        outcomes[held] = row.area(w)->Text().toStdString();
+                        kept = kept && together.Kept();
+                        RuleCloseAll();
                     }
-                    steps.push_back([=] { real::Click(viewport, afterMs, inTheFirstWord); });
-                    if (click + 1 == row.heldClicks)
-                        heldSteps = steps.size();
                 }
-                if (row.clicks == 0) {
-                    const QPoint from = BeforeCharacter(edit, 0);
-                    const QPoint to = BeforeCharacter(edit, 12);
-                    steps.push_back([=] { real::Press(viewport, real::kOnItsOwn, from); });
-                    heldSteps = steps.size();
-                    steps.push_back([=] { real::DragOn(viewport, from, to, true); });
-                }
-                const auto give = [&steps](std::size_t from, std::size_t to) {
-                    for (std::size_t step = from; step < to; ++step)
-                        steps[step]();
-                };
-                if (!held)
-                    heldSteps = 0;
-                {
-                    std::optional<real::UserPauses> inTheStamps;
-                    if (held && whileHeldWaits)
-                        inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
-                    GiveBesideTheHubsStatistics(held, [&] { give(0, heldSteps); });
-                    if (inTheStamps) {
-                        EXPECT_TRUE(commands::HeldInputWaits()) << "what was held still waits";
-                    }
-                    give(heldSteps, steps.size());
-                    real::Type(w->host(), QStringLiteral("x"));
-                    if (inTheStamps) {
-                        EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
-                    }
-                }
-                RuleSettle();
-                outcomes[held] = row.area(w)->Text().toStdString();
-                RuleCloseAll();
+                ASSERT_TRUE(kept) << "the machine held the program up past the double-click time on every try";
+                // A bank may keep spaces before a question's first word.
+                EXPECT_EQ(outcomes[false].find_first_not_of(' '), outcomes[false].find('x'))
+                    << "the gesture chose the text from its start: " << outcomes[false];
+                EXPECT_EQ(outcomes[true], outcomes[false]);
             }
-            EXPECT_EQ(outcomes[false].rfind('x', 0), 0u) << "the gesture chose the text from its start: " << outcomes[false];
-            EXPECT_EQ(outcomes[true], outcomes[false]);
         }
     }
 }
 
 // Two sessions saved and listed ("R"), the student double-clicks the second one's row: its first
-// click, or only its first press, while the hub's statistics work and the rest once they are over,
-// after what was held is given back or while it still waits its turn. The session loads, as when
-// the whole double-click comes once the statistics are over.
+// click, or only its first press, while a command works (the hub's statistics, a print) and
+// the rest once it is over, after what was held is given back or while it still waits its turn.
+// The session loads, as when the whole double-click comes once the command is over.
 TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickOnASavedSessionAcrossACommandsEndLoadsIt)
 {
     constexpr int kApartMs = 150;   // from press to press
@@ -359,50 +477,55 @@ TEST_F(HeldAcrossACommandsEdgeTest, ADoubleClickOnASavedSessionAcrossACommandsEn
         {"the first release and the second click while what was held still waits", true, true},
     };
     const QString resume = QStringLiteral("Are you sure you would like to resume Saved Session 2? ");
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        std::string outcomes[2];   // given once the statistics are over; begun while they work
-        for (const bool held : {false, true}) {
-            SCOPED_TRACE(held ? "begun while the statistics work" : "given once they are over");
-            frmMain* w = DrillBesideTheHub(false);
-            ASSERT_TRUE(w);
-            SessionTest::StoreSession(QStringLiteral("1"), {1, 2});
-            SessionTest::StoreSession(QStringLiteral("2"), {3, 4});
-            real::Click(w->cmdRecall);
-            RuleSettle();
-            ASSERT_EQ(w->List2->ListCount(), 2);
-            QWidget* viewport = ListViewport(w->List2);
-            const QPoint second = ListRowPoint(w->List2, QStringLiteral("2"));
-            Responder().QueueYes();
-            std::optional<real::UserPauses> inTheStamps;
-            if (held && row.secondWhileHeldWaits)
-                inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
-            GiveBesideTheHubsStatistics(held, [&] {
+    for (const CommandEnd& command : kCommandEnds) {
+        if (!command.besideTheSessionList)
+            continue;
+        SCOPED_TRACE(command.name);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            std::string outcomes[2];   // given once the command is over; begun while it works
+            for (const bool held : {false, true}) {
+                SCOPED_TRACE(held ? "begun while the command works" : "given once it is over");
+                frmMain* w = command.open(false);
+                ASSERT_TRUE(w);
+                SessionTest::StoreSession(QStringLiteral("1"), {1, 2});
+                SessionTest::StoreSession(QStringLiteral("2"), {3, 4});
+                real::Click(w->cmdRecall);
+                RuleSettle();
+                ASSERT_EQ(w->List2->ListCount(), 2);
+                QWidget* viewport = ListViewport(w->List2);
+                const QPoint second = ListRowPoint(w->List2, QStringLiteral("2"));
+                Responder().QueueYes();
+                std::optional<real::UserPauses> inTheStamps;
+                if (held && row.secondWhileHeldWaits)
+                    inTheStamps.emplace(real::UserPauses::PassIn::TheStampsOnly);
+                command.give(held, [&] {
+                    if (row.pressAlone)
+                        real::Press(viewport, real::kOnItsOwn, second);
+                    else
+                        real::Click(viewport, real::kOnItsOwn, second);
+                });
+                if (inTheStamps) {
+                    EXPECT_TRUE(commands::HeldInputWaits()) << "the held click still waits";
+                }
                 if (row.pressAlone)
-                    real::Press(viewport, real::kOnItsOwn, second);
-                else
-                    real::Click(viewport, real::kOnItsOwn, second);
-            });
-            if (inTheStamps) {
-                EXPECT_TRUE(commands::HeldInputWaits()) << "the held click still waits";
+                    real::Release(viewport, second);
+                real::Click(viewport, kApartMs, second);
+                if (inTheStamps) {
+                    EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
+                }
+                inTheStamps.reset();
+                RuleSettle();
+                EXPECT_FALSE(commands::HeldInputWaits());
+                outcomes[held] = QStringList{QString::number(w->CanRecall->Visible()), w->txtCall->Text(),
+                                             QString::number(Responder().Texts().count(resume))}
+                                     .join(QLatin1Char(' '))
+                                     .toStdString();
+                RuleCloseAll();
             }
-            if (row.pressAlone)
-                real::Release(viewport, second);
-            real::Click(viewport, kApartMs, second);
-            if (inTheStamps) {
-                EXPECT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); })) << "held input never given back";
-            }
-            inTheStamps.reset();
-            RuleSettle();
-            EXPECT_FALSE(commands::HeldInputWaits());
-            outcomes[held] = QStringList{QString::number(w->CanRecall->Visible()), w->txtCall->Text(),
-                                         QString::number(Responder().Texts().count(resume))}
-                                 .join(QLatin1Char(' '))
-                                 .toStdString();
-            RuleCloseAll();
+            EXPECT_EQ(outcomes[false], "0 3 1") << "the double-click loaded the session";
+            EXPECT_EQ(outcomes[true], outcomes[false]);
         }
-        EXPECT_EQ(outcomes[false], "0 3 1") << "the double-click loaded the session";
-        EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
 
