@@ -471,9 +471,10 @@ class CopiedOverAsAStoreCommits : public StoreMeetsAWrite, public ::testing::Wit
 }  // namespace
 
 // A backup copied over the bank by a real `cp` as a store's COMMIT begins to write, or just after
-// it wrote: the store is never told done, the words say what became of the file and what to do,
-// every window shows the sign, and the file holds the backup byte for byte where the store's
-// pages stayed out of it.
+// it wrote: the store is never told done, the words say what became of the file (written over
+// where the store's pages were kept out of it, written while it stored, with what to do, where
+// they came before the copy), every window shows the sign, and the file holds the backup byte for
+// byte in every row: none of the store's pages goes into it, now or as the program lets go.
 TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
 {
     const LongStore& store = std::get<0>(GetParam());
@@ -493,17 +494,15 @@ TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
 
     const QString told = Responder().Texts(DialogKind::Message).join(" | ");
     EXPECT_TRUE(told.contains(QString::fromLatin1(store.notDone))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("written by another program while this one stored"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("written over by another program"))
+                || told.contains(QStringLiteral("written by another program while this one stored")))
+        << told.toStdString();
     EXPECT_FALSE(told.contains(kDone)) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
     EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+    EXPECT_EQ(BankFileBytes(), backup.bytes);
     letGoOfTheBank();
-    // Where the COMMIT wrote into the copy (the rollback journal, as it began), the file holds
-    // the backup with whatever pages the store changed: neither.
-    const bool pagesMayBeInTheFile = moment.moment == CommitMoment::AsItBegins && mode.pragma == kJournalModes[0].pragma;
-    if (!pagesMayBeInTheFile) {
-        EXPECT_EQ(BankFileBytes(), backup.bytes);
-    }
+    EXPECT_EQ(BankFileBytes(), backup.bytes) << "as the program let go of it";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStore, CopiedOverAsAStoreCommits,

@@ -489,19 +489,18 @@ bool inWalMode(sqlite3* db)
 // -wal another program has written to since holds commits of its own, and stays.
 Database::Handle::~Handle()
 {
-    const QString& path = file;
-    const bool walNotTheFiles = knownByBytes && readonlyfiles::Unreadable(readonlyfiles::WhyReadOnly(path))
-        && !sameOnDisk(onDisk(path), left) && inWalMode(db)
-        && sameOnDisk(onDisk(path + QStringLiteral("-wal")), leftWal);
+    const bool walNotTheFiles
+        = knownByBytes && inWalMode(db) && ownwrites::Confirm(db) != ownwrites::Standing::Own;
+    const bool walOnlyOurs = walNotTheFiles && sameOnDisk(onDisk(file + QStringLiteral("-wal")), leftWal);
     if (walNotTheFiles)
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     dataVersion = sqlite::Statement();
     sqlite3_close_v2(db);
     for (const int fd : closedAfter)
         ::close(fd);
-    if (walNotTheFiles) {
-        QFile::remove(path + QStringLiteral("-wal"));
-        QFile::remove(path + QStringLiteral("-shm"));
+    if (walOnlyOurs) {
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
     }
 }
 

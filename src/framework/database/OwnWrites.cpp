@@ -290,14 +290,22 @@ int ownRead(sqlite3_file* file, void* data, int count, sqlite3_int64 offset)
     return real(file)->pMethods->xRead(real(file), data, count, offset);
 }
 
-// A write that would go into another program's bytes is kept out of them.
+// A write that would go into another program's bytes is kept out of them. In the rollback
+// journal SQLite is told it was made: a failed COMMIT would leave its journal hot, to be played
+// back into those bytes by the next program that opens them. A checkpoint from the -wal fails,
+// so that the -wal keeps the frames it could not carry (another program's commits among them).
+int keptOut(const OwnFile* own)
+{
+    return (*own->frames)->WalOpen() ? SQLITE_IOERR_WRITE : SQLITE_OK;
+}
+
 int ownWrite(sqlite3_file* file, const void* data, int count, sqlite3_int64 offset)
 {
     auto* own = reinterpret_cast<OwnFile*>(file);
     if (!own->known)
         return own->layer.real->pMethods->xWrite(own->layer.real, data, count, offset);
     if (!stillOwn(own, blocksCovered(offset, count), false))
-        return SQLITE_OK;
+        return keptOut(own);
     const int rc = own->layer.real->pMethods->xWrite(own->layer.real, data, count, offset);
     return afterWrite(own, rc, static_cast<const unsigned char*>(data), count, offset);
 }
@@ -308,7 +316,7 @@ int ownTruncate(sqlite3_file* file, sqlite3_int64 size)
     if (!own->known)
         return own->layer.real->pMethods->xTruncate(own->layer.real, size);
     if (!stillOwn(own, {}, false))
-        return SQLITE_OK;
+        return keptOut(own);
     const int rc = own->layer.real->pMethods->xTruncate(own->layer.real, size);
     return afterWrite(own, rc, nullptr, 0, size);
 }

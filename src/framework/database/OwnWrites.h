@@ -9,9 +9,9 @@
 // stamp as the program's last write left it and the blocks about to be written as the program knows
 // them, or, where the stamp moved, every block as the program knows it or one of the pages it wrote
 // into the -wal (a checkpoint's work, whoever ran it). Once another program's bytes stand there, no
-// write of the program reaches the file again: SQLite is told each one was done, so that it leaves
-// no hot journal or -wal to be played into the other program's bytes, and the program learns of it
-// from Confirm().
+// write of the program reaches the file again, and the program learns of it from Confirm(). In the
+// rollback journal SQLite is told each write was made, so that it leaves no hot journal to be
+// played back into the other program's bytes; a checkpoint fails, and the -wal keeps its frames.
 //
 // The file is only ever read through SQLite's own file: closing any other descriptor of it would
 // drop SQLite's locks of this process on it.
