@@ -142,33 +142,61 @@ bool OwnFrames::isOwnPage(std::uint32_t number, const unsigned char* page) const
     return blocks > 0;
 }
 
-// The frames that count are those of the -wal's present salts, up to the last commit among them,
-// as SQLite reads them. Without a record of the pages (small pages) every commit is another's.
+// The frames that count are those of the -wal's present salts, as SQLite reads them: `frame`
+// is given each with its page number, its page and whether it ends a commit, until it returns
+// false.
+template <typename Frame>
+void OwnFrames::walkFrames(Frame frame) const
+{
+    sqlite3_int64 size = 0;
+    unsigned char header[kWalHeader];
+    if (!m_wal || m_wal->pMethods->xFileSize(m_wal, &size) != SQLITE_OK || size < kWalHeader
+        || m_wal->pMethods->xRead(m_wal, header, kWalHeader, 0) != SQLITE_OK)
+        return;
+    const int pageSize = pageSizeIn(header);
+    if (pageSize < 512)
+        return;
+    std::vector<unsigned char> bytes(std::size_t(pageSize + kFrameHeader));
+    for (sqlite3_int64 at = kWalHeader; at + sqlite3_int64(bytes.size()) <= size; at += sqlite3_int64(bytes.size())) {
+        if (m_wal->pMethods->xRead(m_wal, bytes.data(), int(bytes.size()), at) != SQLITE_OK
+            || !std::equal(bytes.begin() + 8, bytes.begin() + 16, header + 16)
+            || !frame(pageSize, bigEndian(bytes.data()), bytes.data() + kFrameHeader, bigEndian(bytes.data() + 4) != 0))
+            return;
+    }
+}
+
+// Without a record of the pages (small pages) every commit is another's.
 bool OwnFrames::OthersCommitted() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_wal)
-        return false;
-    sqlite3_int64 size = 0;
-    unsigned char header[kWalHeader];
-    if (m_wal->pMethods->xFileSize(m_wal, &size) != SQLITE_OK || size < kWalHeader
-        || m_wal->pMethods->xRead(m_wal, header, kWalHeader, 0) != SQLITE_OK)
-        return false;
-    const int pageSize = pageSizeIn(header);
-    if (pageSize < 512)
-        return false;
-    std::vector<unsigned char> frame(std::size_t(pageSize + kFrameHeader));
     bool othersSinceCommit = false;
-    for (sqlite3_int64 at = kWalHeader; at + sqlite3_int64(frame.size()) <= size; at += sqlite3_int64(frame.size())) {
-        if (m_wal->pMethods->xRead(m_wal, frame.data(), int(frame.size()), at) != SQLITE_OK
-            || !std::equal(frame.begin() + 8, frame.begin() + 16, header + 16))
-            break;
-        othersSinceCommit = othersSinceCommit || pageSize != m_pageSize
-            || !isOwnPage(bigEndian(frame.data()), frame.data() + kFrameHeader);
-        if (bigEndian(frame.data() + 4) != 0 && othersSinceCommit)
-            return true;
-    }
-    return false;
+    bool others = false;
+    walkFrames([&](int pageSize, std::uint32_t number, const unsigned char* page, bool commits) {
+        othersSinceCommit = othersSinceCommit || pageSize != m_pageSize || !isOwnPage(number, page);
+        others = commits && othersSinceCommit;
+        if (commits)
+            othersSinceCommit = false;
+        return !others;
+    });
+    return others;
+}
+
+// The committed pages of the -wal as the program finds it are the bank's, whoever wrote them
+// (the program's own last run, ended before its checkpoint).
+void OwnFrames::TakeFound()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::pair<std::uint32_t, std::vector<unsigned char>>> uncommitted;
+    walkFrames([&](int pageSize, std::uint32_t number, const unsigned char* page, bool commits) {
+        m_pageSize = pageSize;
+        uncommitted.emplace_back(number, std::vector<unsigned char>(page, page + pageSize));
+        if (commits) {
+            for (const auto& frame : uncommitted)
+                recordPage(frame.first, frame.second.data());
+            uncommitted.clear();
+        }
+        return true;
+    });
 }
 
 }  // namespace ownwrites

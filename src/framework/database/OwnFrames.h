@@ -32,6 +32,8 @@ public:
     bool WalOpen() const;
     // Whether the -wal holds a committed transaction with a page the program did not write.
     bool OthersCommitted() const;
+    // Takes the committed frames the -wal holds now for the program's own.
+    void TakeFound();
 
 private:
     struct Page {
@@ -42,6 +44,8 @@ private:
     void recordPage(std::uint32_t number, const unsigned char* page);
     bool isOwnPage(std::uint32_t number, const unsigned char* page) const;
     int pageSizeFrom(sqlite3_file* wal);
+    template <typename Frame>
+    void walkFrames(Frame frame) const;
 
     mutable std::mutex m_mutex;
     int m_pageSize = 0;   // from the -wal's header; 0 until known

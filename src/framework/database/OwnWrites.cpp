@@ -534,6 +534,7 @@ bool Learn(sqlite3* db)
     if (!reading.still)
         return false;
     own->known = new Learnt{std::move(reading.bytes), reading.stamp, {}};
+    (*own->frames)->TakeFound();
     return true;
 }
 

@@ -6,7 +6,10 @@
 #include "OtherPrograms.h"
 #include "support/CopyAtCommit.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <sqlite3.h>
 
 #include <memory>
 #include <optional>
@@ -101,4 +104,30 @@ TEST(CheckpointOfAnother, AnotherProgramsCommitIsStillFound)
         db.reset();
         readonlyfiles::ForgetAll();
     }
+}
+
+// A -wal left beside the bank with commits in it (a run killed before its checkpoint) is the
+// bank as the program finds it: another program's checkpoint of those commits is no write either.
+TEST(CheckpointOfAnother, OfCommitsTheProgramFoundInTheWalIsNoWrite)
+{
+    const QString path = InstallFixtureBank(QStringLiteral("database"));
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(SetJournalMode(path, kJournalModes[1]));
+    sqlite3* earlier = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &earlier, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_db_config(earlier, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(earlier, "INSERT INTO Chapters (Chapter, Line) VALUES ('Earlier', '')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close_v2(earlier);
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+
+    std::shared_ptr<Database> db = Database::Connect(path);
+    ASSERT_TRUE(db);
+    db->KnowByItsBytes();
+    EXPECT_EQ(Sqlite(path, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")}).exitCode, 0);
+    EXPECT_TRUE(storeChapter(*db, QStringLiteral("Second"))) << db->ErrorReason().toStdString();
+    EXPECT_EQ(db->WhyReadOnly(), readonlyfiles::Why::None);
+    db.reset();
+    readonlyfiles::ForgetAll();
+    EXPECT_EQ(ChaptersSeenApart(path, {QStringLiteral("Earlier"), QStringLiteral("Second")}), "Earlier,Second");
 }
