@@ -13,6 +13,7 @@
 #include "support/RealInput.h"
 #include "support/WriteInAStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -464,7 +465,30 @@ std::vector<LongStore> storesThatCommit()
     return stores;
 }
 
-using CopyCase = std::tuple<LongStore, NamedCommitMoment, JournalMode>;
+// How the program reaches its bank: by the file's own path, or through a symbolic link at that
+// path to the file in another folder (SQLite keeps the -wal beside the file itself).
+struct Reach {
+    const char* name;
+    bool throughALink;
+};
+
+const Reach kReaches[] = {{"by_its_path", false}, {"through_a_link", true}};
+
+// The bank's file itself, moved to another folder with a link at its path where `reach` says so.
+QString placeBank(const Reach& reach)
+{
+    if (!reach.throughALink)
+        return BankPath();
+    const QString folder = QFileInfo(BankPath()).absolutePath() + QStringLiteral(" elsewhere");
+    const QString file = folder + QStringLiteral("/QRVL2D.qbk");
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QFile::remove(file);
+    EXPECT_TRUE(QFile::rename(BankPath(), file));
+    EXPECT_TRUE(QFile::link(file, BankPath()));
+    return file;
+}
+
+using CopyCase = std::tuple<LongStore, NamedCommitMoment, JournalMode, Reach>;
 
 class CopiedOverAsAStoreCommits : public StoreMeetsAWrite, public ::testing::WithParamInterface<CopyCase> {};
 
@@ -475,12 +499,13 @@ class CopiedOverAsAStoreCommits : public StoreMeetsAWrite, public ::testing::Wit
 // where the store's pages were kept out of it, written while it stored, with what to do, where
 // they came before the copy), every window shows the sign, and the file holds the backup byte for
 // byte in every row: none of the store's pages goes into it, now or as the program lets go.
-TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
+namespace {
+
+void copiedOverAsItCommits(const LongStore& store, const NamedCommitMoment& moment, const JournalMode& mode,
+                           const Reach& reach)
 {
-    const LongStore& store = std::get<0>(GetParam());
-    const NamedCommitMoment& moment = std::get<1>(GetParam());
-    const JournalMode& mode = std::get<2>(GetParam());
     ASSERT_NO_FATAL_FAILURE(SetJournalMode(mode));
+    const QString file = placeBank(reach);
     const Backup backup;
     ASSERT_FALSE(backup.bytes.isEmpty());
     CopyAtCommit copy;
@@ -503,12 +528,40 @@ TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
     EXPECT_EQ(BankFileBytes(), backup.bytes);
     letGoOfTheBank();
     EXPECT_EQ(BankFileBytes(), backup.bytes) << "as the program let go of it";
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+}
+
+}  // namespace
+
+TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
+{
+    copiedOverAsItCommits(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam()),
+                          std::get<3>(GetParam()));
+}
+
+// The same on a chapter of 20,000 questions, whose COMMIT writes thousands of pages, and through
+// a link.
+TEST_F(StoreMeetsAWrite, OnALargeChapterACopyAtTheCommitIsKeptOut)
+{
+    for (const LongStore& store : storesThatCommit()) {
+        if (std::string(store.name) != "clone" && std::string(store.name) != "delete_chapter")
+            continue;
+        for (const NamedCommitMoment& moment : kCommitMoments) {
+            for (const JournalMode& mode : kJournalModes) {
+                SCOPED_TRACE(std::string(store.name) + " " + moment.name + " " + mode.name);
+                ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
+                growChapter(20000);
+                copiedOverAsItCommits(store, moment, mode, kReaches[1]);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStore, CopiedOverAsAStoreCommits,
                          ::testing::Combine(::testing::ValuesIn(storesThatCommit()),
-                                            ::testing::ValuesIn(kCommitMoments), ::testing::ValuesIn(kJournalModes)),
+                                            ::testing::ValuesIn(kCommitMoments), ::testing::ValuesIn(kJournalModes),
+                                            ::testing::ValuesIn(kReaches)),
                          [](const ::testing::TestParamInfo<CopyCase>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_"
-                                 + std::get<2>(info.param).name;
+                                 + std::get<2>(info.param).name + "_" + std::get<3>(info.param).name;
                          });
