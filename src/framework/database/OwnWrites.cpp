@@ -220,17 +220,18 @@ bool withinTheTick(const DiskStamp& stamp)
 }
 
 // Whether the file is still the program's. Where its stamp is as the program left it, the blocks
-// `indexes` decide, with the first, which holds SQLite's count of the file's commits in the
-// rollback journal. In WAL mode a commit writes nothing into the file to read back: where the
-// file's last write was a checkpoint's and the store ends within its tick (`lookInTheTick`), only
-// every block tells.
-bool stillOwn(OwnFile* own, std::vector<std::size_t> indexes, bool lookInTheTick)
+// `indexes` decide; as a store ends (`storeEnds`) with the first block too, which holds SQLite's
+// count of the file's commits in the rollback journal (SQLite writes it first as it commits). In
+// WAL mode a commit writes nothing into the file to read back: where the file's last write was a
+// checkpoint's and the store ends within its tick, only every block tells.
+bool stillOwn(OwnFile* own, std::vector<std::size_t> indexes, bool storeEnds)
 {
     if (own->standing != Standing::Own)
         return false;
-    indexes.push_back(0);
+    if (storeEnds)
+        indexes.push_back(0);
     const bool stampAsLeft = stampOf(own) == own->known->stamp
-        && !(lookInTheTick && (*own->frames)->WalOpen() && withinTheTick(own->known->stamp));
+        && !(storeEnds && (*own->frames)->WalOpen() && withinTheTick(own->known->stamp));
     const bool fine = stampAsLeft ? blocksAsKnown(own, indexes) : stillOwnAfterAMove(own);
     if (!fine)
         own->standing = own->known->written.empty() ? Standing::KeptOut : Standing::Mixed;
