@@ -428,6 +428,53 @@ TEST_F(StoreMeetsAWrite, AWriteJustBeforeTheProgramQuitsTakesNoneOfItsWal)
     EXPECT_EQ(Setting("fontmain"), kOtherBankMark);
 }
 
+// Another SQLite program checkpoints the WAL bank, with the program's frames of an earlier "CL" to
+// carry or nothing left to carry, before "CL" or while it walks its rows: SQLite's own work, no
+// write. Every "CL" is done and in the file.
+TEST_F(StoreMeetsAWrite, AnotherProgramsCheckpointIsNoWrite)
+{
+    const char* const checkpoints[] = {"PRAGMA wal_checkpoint(PASSIVE)", "PRAGMA wal_checkpoint(TRUNCATE)"};
+    for (const char* checkpoint : checkpoints) {
+        for (const bool duringTheStore : {false, true}) {
+            SCOPED_TRACE(std::string(checkpoint) + (duringTheStore ? " during CL" : " before CL"));
+            ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
+            ASSERT_NO_FATAL_FAILURE(SetJournalMode(kJournalModes[1]));
+            frmMain* w = Launch(kChapter);
+            ASSERT_TRUE(w);
+            const int perSession = w->rs->RecordCount();
+            Responder().Clear();
+            real::Click(w->cmdClone);
+            ASSERT_EQ(Responder().Texts(DialogKind::Message), QStringList{kDone});
+            auto runCheckpoint = [&] {
+                for (int time = 0; time < 2; ++time)
+                    EXPECT_EQ(QProcess::execute(QStringLiteral("sqlite3"), {BankPath(), QString::fromLatin1(checkpoint)}), 0);
+            };
+            bool inTheStore = false;
+            std::unique_ptr<InputAtYield> other;
+            if (duringTheStore) {
+                other = std::make_unique<InputAtYield>([&] {
+                    inTheStore = runbank::Held()->InTransaction();
+                    runCheckpoint();
+                });
+            } else {
+                runCheckpoint();
+            }
+            Responder().Clear();
+            real::Click(w->cmdClone);
+            if (other) {
+                ASSERT_TRUE(other->Sent());
+                ASSERT_TRUE(inTheStore) << "the checkpoint came inside the store";
+            }
+            EXPECT_EQ(Responder().Texts(DialogKind::Message).join(" | ").toStdString(), kDone.toStdString());
+            EXPECT_EQ(SavedRows(), 2 * perSession);
+            EXPECT_NE(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+            other.reset();
+            letGoOfTheBank();
+            EXPECT_EQ(SavedRows(), 2 * perSession);
+        }
+    }
+}
+
 // Another SQLite program that shares the -wal commits into it after its checkpoint moved the
 // file's bytes: the program finds the file written over, and as it lets go the -wal keeps that
 // program's commits.

@@ -179,12 +179,12 @@ Reading readStill(OwnFile* own, int tries)
 }
 
 // Block `index` of the file as it reads now is the program's: as it knows it, or one of the
-// pages it wrote into the -wal, which a checkpoint carries into the file.
+// pages it wrote into the -wal, which a checkpoint carries into the file. A block's digest counts
+// its length: a last block cut short is no block as known.
 bool ownBlock(const OwnFile* own, const BlockDigest& now, std::size_t index)
 {
     const BlockDigest& known = own->known->bytes;
-    const bool asKnown = index < known.Blocks() && now.Block(index) == known.Block(index)
-        && (index + 1 < known.Blocks() || now.Size() == known.Size());
+    const bool asKnown = index < known.Blocks() && now.Block(index) == known.Block(index);
     return asKnown || (*own->frames)->Carries(index, now.Block(index));
 }
 
