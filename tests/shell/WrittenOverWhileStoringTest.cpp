@@ -147,6 +147,8 @@ const LongStore kLongStores[] = {
          DrillTest::Choose(DrillTest::OpenHub(), kChapter);
      },
      [] { commitChapterTool(hub()->cmdMerge, kOtherChapter); }, "The questions were not moved."},
+    {"rename_chapter", [] { DrillTest::Choose(DrillTest::OpenHub(), kChapter); },
+     [] { commitChapterTool(hub()->cmdInput, QStringLiteral("Renamed")); }, "The chapter was not renamed."},
     // One statement, outside any transaction of the program's.
     {"add_chapter", [] { ASSERT_TRUE(DrillTest::OpenHub()); },
      [] {
