@@ -13,6 +13,7 @@
 #include "support/RealInput.h"
 #include "support/WriteInAStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -146,6 +147,8 @@ const LongStore kLongStores[] = {
          DrillTest::Choose(DrillTest::OpenHub(), kChapter);
      },
      [] { commitChapterTool(hub()->cmdMerge, kOtherChapter); }, "The questions were not moved."},
+    {"rename_chapter", [] { DrillTest::Choose(DrillTest::OpenHub(), kChapter); },
+     [] { commitChapterTool(hub()->cmdInput, QStringLiteral("Renamed")); }, "The chapter was not renamed."},
     // One statement, outside any transaction of the program's.
     {"add_chapter", [] { ASSERT_TRUE(DrillTest::OpenHub()); },
      [] {
@@ -427,6 +430,53 @@ TEST_F(StoreMeetsAWrite, AWriteJustBeforeTheProgramQuitsTakesNoneOfItsWal)
     EXPECT_EQ(Setting("fontmain"), kOtherBankMark);
 }
 
+// Another SQLite program checkpoints the WAL bank, with the program's frames of an earlier "CL" to
+// carry or nothing left to carry, before "CL" or while it walks its rows: SQLite's own work, no
+// write. Every "CL" is done and in the file.
+TEST_F(StoreMeetsAWrite, AnotherProgramsCheckpointIsNoWrite)
+{
+    const char* const checkpoints[] = {"PRAGMA wal_checkpoint(PASSIVE)", "PRAGMA wal_checkpoint(TRUNCATE)"};
+    for (const char* checkpoint : checkpoints) {
+        for (const bool duringTheStore : {false, true}) {
+            SCOPED_TRACE(std::string(checkpoint) + (duringTheStore ? " during CL" : " before CL"));
+            ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
+            ASSERT_NO_FATAL_FAILURE(SetJournalMode(kJournalModes[1]));
+            frmMain* w = Launch(kChapter);
+            ASSERT_TRUE(w);
+            const int perSession = w->rs->RecordCount();
+            Responder().Clear();
+            real::Click(w->cmdClone);
+            ASSERT_EQ(Responder().Texts(DialogKind::Message), QStringList{kDone});
+            auto runCheckpoint = [&] {
+                for (int time = 0; time < 2; ++time)
+                    EXPECT_EQ(QProcess::execute(QStringLiteral("sqlite3"), {BankPath(), QString::fromLatin1(checkpoint)}), 0);
+            };
+            bool inTheStore = false;
+            std::unique_ptr<InputAtYield> other;
+            if (duringTheStore) {
+                other = std::make_unique<InputAtYield>([&] {
+                    inTheStore = runbank::Held()->InTransaction();
+                    runCheckpoint();
+                });
+            } else {
+                runCheckpoint();
+            }
+            Responder().Clear();
+            real::Click(w->cmdClone);
+            if (other) {
+                ASSERT_TRUE(other->Sent());
+                ASSERT_TRUE(inTheStore) << "the checkpoint came inside the store";
+            }
+            EXPECT_EQ(Responder().Texts(DialogKind::Message).join(" | ").toStdString(), kDone.toStdString());
+            EXPECT_EQ(SavedRows(), 2 * perSession);
+            EXPECT_NE(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+            other.reset();
+            letGoOfTheBank();
+            EXPECT_EQ(SavedRows(), 2 * perSession);
+        }
+    }
+}
+
 // Another SQLite program that shares the -wal commits into it after its checkpoint moved the
 // file's bytes: the program finds the file written over, and as it lets go the -wal keeps that
 // program's commits.
@@ -464,22 +514,47 @@ std::vector<LongStore> storesThatCommit()
     return stores;
 }
 
-using CopyCase = std::tuple<LongStore, NamedCommitMoment, JournalMode>;
+// How the program reaches its bank: by the file's own path, or through a symbolic link at that
+// path to the file in another folder (SQLite keeps the -wal beside the file itself).
+struct Reach {
+    const char* name;
+    bool throughALink;
+};
+
+const Reach kReaches[] = {{"by_its_path", false}, {"through_a_link", true}};
+
+// The bank's file itself, moved to another folder with a link at its path where `reach` says so.
+QString placeBank(const Reach& reach)
+{
+    if (!reach.throughALink)
+        return BankPath();
+    const QString folder = QFileInfo(BankPath()).absolutePath() + QStringLiteral(" elsewhere");
+    const QString file = folder + QStringLiteral("/QRVL2D.qbk");
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QFile::remove(file);
+    EXPECT_TRUE(QFile::rename(BankPath(), file));
+    EXPECT_TRUE(QFile::link(file, BankPath()));
+    return file;
+}
+
+using CopyCase = std::tuple<LongStore, NamedCommitMoment, JournalMode, Reach>;
 
 class CopiedOverAsAStoreCommits : public StoreMeetsAWrite, public ::testing::WithParamInterface<CopyCase> {};
 
 }  // namespace
 
 // A backup copied over the bank by a real `cp` as a store's COMMIT begins to write, or just after
-// it wrote: the store is never told done, the words say what became of the file and what to do,
-// every window shows the sign, and the file holds the backup byte for byte where the store's
-// pages stayed out of it.
-TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
+// it wrote: the store is never told done, the words say what became of the file (written over
+// where the store's pages were kept out of it, written while it stored, with what to do, where
+// they came before the copy), every window shows the sign, and the file holds the backup byte for
+// byte in every row: none of the store's pages goes into it, now or as the program lets go.
+namespace {
+
+void copiedOverAsItCommits(const LongStore& store, const NamedCommitMoment& moment, const JournalMode& mode,
+                           const Reach& reach)
 {
-    const LongStore& store = std::get<0>(GetParam());
-    const NamedCommitMoment& moment = std::get<1>(GetParam());
-    const JournalMode& mode = std::get<2>(GetParam());
     ASSERT_NO_FATAL_FAILURE(SetJournalMode(mode));
+    const QString file = placeBank(reach);
     const Backup backup;
     ASSERT_FALSE(backup.bytes.isEmpty());
     CopyAtCommit copy;
@@ -493,23 +568,49 @@ TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
 
     const QString told = Responder().Texts(DialogKind::Message).join(" | ");
     EXPECT_TRUE(told.contains(QString::fromLatin1(store.notDone))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("written by another program while this one stored"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("written over by another program"))
+                || told.contains(QStringLiteral("written by another program while this one stored")))
+        << told.toStdString();
     EXPECT_FALSE(told.contains(kDone)) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("damaged"))) << told.toStdString();
     EXPECT_EQ(frmContents::instance()->lblReadOnly->Text(), bank::kBankReadOnly);
+    EXPECT_EQ(BankFileBytes(), backup.bytes);
     letGoOfTheBank();
-    // Where the COMMIT wrote into the copy (the rollback journal, as it began), the file holds
-    // the backup with whatever pages the store changed: neither.
-    const bool pagesMayBeInTheFile = moment.moment == CommitMoment::AsItBegins && mode.pragma == kJournalModes[0].pragma;
-    if (!pagesMayBeInTheFile) {
-        EXPECT_EQ(BankFileBytes(), backup.bytes);
+    EXPECT_EQ(BankFileBytes(), backup.bytes) << "as the program let go of it";
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+}
+
+}  // namespace
+
+TEST_P(CopiedOverAsAStoreCommits, IsToldAndNeverDone)
+{
+    copiedOverAsItCommits(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam()),
+                          std::get<3>(GetParam()));
+}
+
+// The same on a chapter of 20,000 questions, whose COMMIT writes thousands of pages, and through
+// a link.
+TEST_F(StoreMeetsAWrite, OnALargeChapterACopyAtTheCommitIsKeptOut)
+{
+    for (const LongStore& store : storesThatCommit()) {
+        if (std::string(store.name) != "clone" && std::string(store.name) != "delete_chapter")
+            continue;
+        for (const NamedCommitMoment& moment : kCommitMoments) {
+            for (const JournalMode& mode : kJournalModes) {
+                SCOPED_TRACE(std::string(store.name) + " " + moment.name + " " + mode.name);
+                ASSERT_FALSE(InstallFixtureBank(QStringLiteral("chapter30_bank")).isEmpty());
+                growChapter(20000);
+                copiedOverAsItCommits(store, moment, mode, kReaches[1]);
+            }
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStore, CopiedOverAsAStoreCommits,
                          ::testing::Combine(::testing::ValuesIn(storesThatCommit()),
-                                            ::testing::ValuesIn(kCommitMoments), ::testing::ValuesIn(kJournalModes)),
+                                            ::testing::ValuesIn(kCommitMoments), ::testing::ValuesIn(kJournalModes),
+                                            ::testing::ValuesIn(kReaches)),
                          [](const ::testing::TestParamInfo<CopyCase>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_"
-                                 + std::get<2>(info.param).name;
+                                 + std::get<2>(info.param).name + "_" + std::get<3>(info.param).name;
                          });

@@ -314,6 +314,8 @@ struct Database::Handle {
     sqlite::Statement dataVersion;   // compiled once: it is asked before every statement
     FileStamp leftWal;               // the -wal beside the file, after the program's own last write
     filebytes::FileId fileId;        // the file SQLite opened: never opened and closed beside it
+    // The file by the name SQLite resolved, links followed: its -wal and journal stand beside it.
+    QString file;
     // Descriptors of the file the program opened itself, closed only once SQLite's connection is:
     // closing one drops every lock of this process on the file, SQLite's own included.
     std::vector<int> closedAfter;
@@ -368,6 +370,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
     }
     auto handle = std::make_shared<Handle>(db);
     handle->fileId = filebytes::IdAt(path).value_or(filebytes::FileId());
+    handle->file = QString::fromUtf8(sqlite3_db_filename(db, "main"));
     sqlite3_busy_handler(db, &Database::waitForLock, handle.get());
     return std::shared_ptr<Database>(new Database(std::move(handle), path));
 }
@@ -459,14 +462,14 @@ FileStamp Database::stampNow() const
 // The file as the program left it: the stamp its own last write left, taken in that very moment
 // (ownwrites), so that whatever came after it, a touch or a copy just after a COMMIT, is looked
 // at; and SQLite's count of other connections' commits now.
-void Database::noteStamp()
+void Database::noteStamp() const
 {
     m_handle->left = stampNow();
     if (const std::optional<filebytes::DiskStamp> own = ownwrites::OwnStamp(m_db)) {
         m_handle->left.size = own->size;
         m_handle->left.modified = own->modified;
     }
-    m_handle->leftWal = onDisk(m_path + QStringLiteral("-wal"));
+    m_handle->leftWal = onDisk(m_handle->file + QStringLiteral("-wal"));
 }
 
 namespace {
@@ -486,19 +489,18 @@ bool inWalMode(sqlite3* db)
 // -wal another program has written to since holds commits of its own, and stays.
 Database::Handle::~Handle()
 {
-    const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
-    const bool walNotTheFiles = knownByBytes && readonlyfiles::Unreadable(readonlyfiles::WhyReadOnly(path))
-        && !sameOnDisk(onDisk(path), left) && inWalMode(db)
-        && sameOnDisk(onDisk(path + QStringLiteral("-wal")), leftWal);
+    const bool walNotTheFiles
+        = knownByBytes && inWalMode(db) && ownwrites::Confirm(db) != ownwrites::Standing::Own;
+    const bool walOnlyOurs = walNotTheFiles && sameOnDisk(onDisk(file + QStringLiteral("-wal")), leftWal);
     if (walNotTheFiles)
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     dataVersion = sqlite::Statement();
     sqlite3_close_v2(db);
     for (const int fd : closedAfter)
         ::close(fd);
-    if (walNotTheFiles) {
-        QFile::remove(path + QStringLiteral("-wal"));
-        QFile::remove(path + QStringLiteral("-shm"));
+    if (walOnlyOurs) {
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
     }
 }
 
@@ -512,7 +514,7 @@ void Database::CloseWithConnection(int fd)
 
 bool Database::BytesLearnt() const
 {
-    return m_db && ownwrites::Known(m_db).has_value();
+    return m_db && ownwrites::KnowsBytes(m_db);
 }
 
 // Looked at inside the program's own transactions too: their pages stay out of the file until
@@ -524,37 +526,40 @@ bool Database::findWrittenOver() const
     if (!m_handle || !m_handle->knownByBytes)
         return false;
     const FileStamp now = stampNow();
-    FileStamp& left = m_handle->left;
+    const FileStamp& left = m_handle->left;
     if (sameStamp(now, left) || now.size < 0)
         return false;
-    if (now.size == left.size && now.dataVersion == left.dataVersion && sameBytes())
+    // In WAL mode SQLite's count moves too for another program's checkpoint, or its restart of the
+    // -wal: only a commit with pages the program did not write is another program's.
+    const bool othersCommitted
+        = now.dataVersion != left.dataVersion && (!inWalMode(m_db) || ownwrites::OthersCommitted(m_db));
+    if (!othersCommitted && sameBytes())
         return false;
-    readonlyfiles::Found(m_path, now.size == 0 && staysEmpty(m_path) ? Why::Emptied : Why::WrittenOver);
+    foundWrittenOver();
     return true;
 }
 
-// The file's bytes are the ones the program left. Only a read that saw no stamp move makes the
-// stamp found the program's own: a write in a part already read would hide behind it.
+void Database::foundWrittenOver() const
+{
+    readonlyfiles::Found(m_path, filebytes::DiskStampAt(m_path).size == 0 && staysEmpty(m_path) ? Why::Emptied
+                                                                                               : Why::WrittenOver);
+}
+
+// The file's bytes are the ones the program left, or its own pages a checkpoint carried into it
+// (ownwrites::Confirm): the file as it stands is then the program's.
 bool Database::sameBytes() const
 {
-    const std::optional<std::uint64_t> known = ownwrites::Known(m_db);
     // Bytes not known yet (a file that kept changing as the program started): the file as it
     // stands, read still, is the bank as found.
-    if (!known) {
+    if (!ownwrites::KnowsBytes(m_db)) {
         if (!ownwrites::Learn(m_db))
             return false;
         m_handle->left = stampNow();
         return true;
     }
-    const ownwrites::Read read = ownwrites::ReadNow(m_db);
-    if (read.digest != known)
+    if (ownwrites::Confirm(m_db) != ownwrites::Standing::Own)
         return false;
-    if (read.still) {
-        ownwrites::Adopt(m_db, read.stamp);
-        m_handle->left = stampNow();
-        m_handle->left.size = read.stamp.size;
-        m_handle->left.modified = read.stamp.modified;
-    }
+    noteStamp();
     return true;
 }
 
@@ -565,14 +570,15 @@ void Database::noteOwnWrites()
     if (m_handle && m_handle->knownByBytes && m_handle->wrote && !InTransaction()
         && !readonlyfiles::Unreadable(WhyReadOnly())) {
         m_handle->wrote = false;
-        // The stamp moved between the program's own writes, or since the last of them: a touch,
-        // or another program's write that the store's pages went into, or that came right after
-        // them. The bytes tell.
-        const std::optional<filebytes::DiskStamp> own = ownwrites::OwnStamp(m_db);
-        const bool met = ownwrites::MetAnotherSinceAsked(m_db) || (own && filebytes::DiskStampAt(m_path) != *own);
+        // The blocks the store wrote read back, or the whole file where its stamp moved: another
+        // program's write that came before the store's pages kept them out of it; one that came
+        // among or after them leaves neither whole.
+        const ownwrites::Standing standing = ownwrites::Confirm(m_db);
         noteStamp();
-        if (met && !sameBytes())
+        if (standing == ownwrites::Standing::Mixed)
             readonlyfiles::Found(m_path, Why::WrittenWhileStoring);
+        else if (standing == ownwrites::Standing::KeptOut)
+            foundWrittenOver();
     }
 }
 
@@ -1010,11 +1016,12 @@ bool Database::Commit()
     return fail(code, message);
 }
 
-// A COMMIT after which the file was found written by another program while it stored is no store
-// done: a successful COMMIT began on a file that took writes, so it was this one.
+// A COMMIT after which the file was found to hold another program's bytes is no store done: the
+// store's pages were kept out of them, or went in among them. A successful COMMIT began on a file
+// that took writes, so it was found as the COMMIT wrote or right after.
 bool Database::committedWhole()
 {
-    if (WhyReadOnly() != Why::WrittenWhileStoring)
+    if (!readonlyfiles::Unreadable(WhyReadOnly()))
         return true;
     clearError();
     return fail(SQLITE_READONLY_DBMOVED, QStringLiteral("Another program wrote the file while this one stored in it."));

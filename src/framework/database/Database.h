@@ -171,10 +171,11 @@ private:
     bool hasMoved() const;   // PathNow() != None, asked of SQLite alone
     FileStamp stampNow() const;
     static FileStamp stampOf(Handle& handle, const QString& path);
-    void noteStamp();   // the file as the program's own last write left it
+    void noteStamp() const;   // the file as the program's own last write left it
     bool sameBytes() const;
     // Another program's change to the file's bytes since the program's own last write, found for the run.
     bool findWrittenOver() const;
+    void foundWrittenOver() const;   // written over, or emptied where the file stays empty
     void noteOwnWrites();
     bool committedWhole();
 

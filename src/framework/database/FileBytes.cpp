@@ -87,14 +87,19 @@ void BlockDigest::Resize(std::int64_t size)
     m_size = size;
 }
 
+std::uint64_t BlockDigest::Of(const unsigned char* data, std::size_t count)
+{
+    Digester digester;
+    digester.Add(data, count);
+    return digester.Result();
+}
+
 void BlockDigest::Set(std::size_t index, const unsigned char* data, std::size_t count)
 {
     if (index >= m_blocks.size())
         return;
-    Digester digester;
-    digester.Add(data, count);
     m_sum -= placed(index, m_blocks[index]);
-    m_blocks[index] = digester.Result();
+    m_blocks[index] = Of(data, count);
     m_sum += placed(index, m_blocks[index]);
 }
 

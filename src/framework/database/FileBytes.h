@@ -29,6 +29,9 @@ public:
     std::int64_t Size() const { return m_size; }
     std::size_t Blocks() const { return m_blocks.size(); }
     void Set(std::size_t index, const unsigned char* data, std::size_t count);
+    // The digest of block `index` as Set() kept it, and what Set() would keep for `data`.
+    std::uint64_t Block(std::size_t index) const { return m_blocks[index]; }
+    static std::uint64_t Of(const unsigned char* data, std::size_t count);
     std::uint64_t Result() const;
 
 private:

@@ -5,12 +5,18 @@
 // in the same moment, so the program knows its own last bytes without reading the file again after
 // a store, when another program may already have touched it or copied something over it.
 //
+// Every write and truncation of such a file first makes sure the file is still the program's: its
+// stamp as the program's last write left it and the blocks about to be written as the program knows
+// them, or, where the stamp moved, every block as the program knows it or one of the pages it wrote
+// into the -wal (a checkpoint's work, whoever ran it). Once another program's bytes stand there, no
+// write of the program reaches the file again, and the program learns of it from Confirm(). In the
+// rollback journal SQLite is told each write was made, so that it leaves no hot journal to be
+// played back into the other program's bytes; a checkpoint fails, and the -wal keeps its frames.
+//
 // The file is only ever read through SQLite's own file: closing any other descriptor of it would
 // drop SQLite's locks of this process on it.
 
 #include "framework/database/FileBytes.h"
-
-#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -26,29 +32,26 @@ const char* VfsName();
 // while they are read (a few tries): from then on every write of `db` keeps them. False when the
 // file could not be read whole, or kept changing.
 bool Learn(sqlite3* db);
+bool KnowsBytes(sqlite3* db);
 
-// The digest of the bytes the program left in the main file of `db`: nothing until learnt.
-std::optional<std::uint64_t> Known(sqlite3* db);
-
-// The digest of the bytes in the main file of `db` now, read with no change to its stamp seen
-// while they are read, for as many tries as `tries`; the last read when every try saw one.
-struct Read {
-    std::optional<std::uint64_t> digest;   // nothing when the file could not be read
-    bool still = false;                     // no stamp moved while it was read
-    filebytes::DiskStamp stamp;             // after the read
+// Whose bytes the main file of `db` holds.
+enum class Standing {
+    Own,       // the program's, as it last wrote or confirmed them
+    KeptOut,   // another program's, and none of the program's writes went into them
+    Mixed,     // another program's, with some of the program's writes made since the last Confirm()
 };
-Read ReadNow(sqlite3* db, int tries = 3);
 
-// The file's stamp right after the program's last own write to it (or as learnt or adopted):
+// Looks at the file now: the blocks written since the last call read back through SQLite's own
+// file, or every block where the stamp moved. A file found to be another program's stays so for
+// the run. Own for a file whose bytes were never learnt.
+Standing Confirm(sqlite3* db);
+
+// Whether the -wal of `db` holds a committed transaction with pages the program did not write:
+// another program's commit, where SQLite's count of commits moved.
+bool OthersCommitted(sqlite3* db);
+
+// The file's stamp right after the program's last own write to it (or as learnt or confirmed):
 // nothing until learnt.
 std::optional<filebytes::DiskStamp> OwnStamp(sqlite3* db);
-
-// Whether the file's stamp moved between the program's own writes since the last call: another
-// program wrote or touched the file while the program stored. Clears the sign.
-bool MetAnotherSinceAsked(sqlite3* db);
-
-// The stamp the program now counts as its own (after its last write, or taken as found by the
-// bytes): the next own write compares with it.
-void Adopt(sqlite3* db, const filebytes::DiskStamp& stamp);
 
 }  // namespace ownwrites

@@ -6,10 +6,16 @@
 #include "OtherPrograms.h"
 #include "support/CopyAtCommit.h"
 
+#include "framework/database/FileBytes.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -37,57 +43,164 @@ const StoreCopiedOver kStoresCopiedOver[] = {
      }},
 };
 
-// Whether the two files hold the same bytes, as `cmp` says: nothing in this process opens the bank.
-bool sameFiles(const QString& a, const QString& b)
+// How the program reaches its bank: by the file's own path, or through a symbolic link to it.
+struct Reach {
+    const char* name;
+    bool throughALink;
+};
+
+const Reach kReaches[] = {{"by_its_path", false}, {"through_a_link", true}};
+
+// How the copy's stamp falls: as the file system's clock sets it, or within the tick of the
+// program's own last write, which leaves the stamp as that write left it (the stamp set back).
+struct Tick {
+    const char* name;
+    bool stampAsLeft;
+};
+
+const Tick kTicks[] = {{"stamp_moved", false}, {"within_the_tick", true}};
+
+// A fresh bank in `mode`, the path the program opens it by, and a backup of it with settings
+// of its own.
+struct BankAndBackup {
+    QString file;
+    QString path;
+    QString backup;
+};
+
+BankAndBackup placed(const QTemporaryDir& folder, const JournalMode& mode, const Reach& reach)
 {
-    return QProcess::execute(QStringLiteral("cmp"), {QStringLiteral("-s"), a, b}) == 0;
+    BankAndBackup bank;
+    bank.file = InstallFixtureBank(QStringLiteral("database"));
+    bank.backup = folder.filePath(QStringLiteral("backup.qbk"));
+    const QString link = folder.filePath(QStringLiteral("link.qbk"));
+    bank.path = reach.throughALink ? link : bank.file;
+    EXPECT_FALSE(bank.file.isEmpty());
+    SetJournalMode(bank.file, mode);
+    QFile::remove(bank.backup);
+    EXPECT_TRUE(QFile::copy(bank.file, bank.backup));
+    EXPECT_EQ(Sqlite(bank.backup, {QStringLiteral("UPDATE Settings1 SET fontmain = 'Backup'")}).exitCode, 0);
+    QFile::remove(link);
+    EXPECT_TRUE(!reach.throughALink || QFile::link(bank.file, link));
+    return bank;
+}
+
+void setModified(const QString& path, std::int64_t nanoseconds)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {nanoseconds / 1000000000, nanoseconds % 1000000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// The store's own failure in words that say what became of the file: written over where none of
+// its pages went in, written while it stored where some may have.
+void expectToldTruly(const Database& db)
+{
+    const readonlyfiles::Why why = db.WhyReadOnly();
+    const std::string reason = db.ErrorReason().toStdString();
+    if (why == readonlyfiles::Why::WrittenOver) {
+        EXPECT_NE(reason.find("written over by another program"), std::string::npos) << reason;
+    } else {
+        EXPECT_EQ(why, readonlyfiles::Why::WrittenWhileStoring);
+        EXPECT_NE(reason.find("written by another program while this one stored"), std::string::npos) << reason;
+        EXPECT_NE(reason.find("put the copy of the bank you meant to use in place again"), std::string::npos)
+            << reason;
+    }
+    EXPECT_EQ(reason.find("damaged"), std::string::npos) << reason;
 }
 
 }  // namespace
 
+// What the file holds afterwards, in every row: the backup byte for byte, with no -wal or journal
+// of the program beside it. A copy that lands before the store's pages keeps them out; one that
+// lands after them is the copy whole.
 TEST(CopiedOverAStore, IsNeverToldDoneAndTheFileIsAsStated)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString backup = folder.filePath(QStringLiteral("backup.qbk"));
     for (const JournalMode& mode : kJournalModes) {
         for (const NamedCommitMoment& timing : kCommitMoments) {
             for (const StoreCopiedOver& store : kStoresCopiedOver) {
-                SCOPED_TRACE(std::string(mode.name) + " " + timing.name + " " + store.name);
-                const QString path = InstallFixtureBank(QStringLiteral("database"));
-                ASSERT_FALSE(path.isEmpty());
-                ASSERT_NO_FATAL_FAILURE(SetJournalMode(path, mode));
-                // The backup: the bank as it was, with settings of its own.
-                QFile::remove(backup);
-                ASSERT_TRUE(QFile::copy(path, backup));
-                ASSERT_EQ(Sqlite(backup, {QStringLiteral("UPDATE Settings1 SET fontmain = 'Backup'")}).exitCode, 0);
+                for (const Reach& reach : kReaches) {
+                    for (const Tick& tick : kTicks) {
+                        // In WAL mode a commit writes nothing into the file: a stamp set back to the
+                        // one of the program's last write is a copy of the very same bytes.
+                        if (tick.stampAsLeft && mode.pragma == kJournalModes[1].pragma)
+                            continue;
+                        SCOPED_TRACE(std::string(mode.name) + " " + timing.name + " " + store.name + " " + reach.name
+                                     + " " + tick.name);
+                        const BankAndBackup bank = placed(folder, mode, reach);
+                        ASSERT_FALSE(HasFatalFailure());
+                        const QString& file = bank.file;
+                        const QString& path = bank.path;
+                        const QString& backup = bank.backup;
 
-                int copied = -1;
-                auto copy = std::make_unique<CopyAtCommit>();
-                copy->Give(timing.moment, [&] { copied = QProcess::execute(QStringLiteral("cp"), {backup, path}); });
+                        int copied = -1;
+                        auto copy = std::make_unique<CopyAtCommit>();
+                        copy->Give(timing.moment, [&] {
+                            const filebytes::DiskStamp before = filebytes::DiskStampAt(file);
+                            copied = QProcess::execute(QStringLiteral("cp"), {backup, path});
+                            if (tick.stampAsLeft && filebytes::DiskStampAt(file).size == before.size)
+                                setModified(file, before.modified);
+                        });
+                        std::shared_ptr<Database> db = Database::Connect(path);
+                        ASSERT_TRUE(db);
+                        db->KnowByItsBytes();
+                        EXPECT_FALSE(store.make(db)) << "told done";
+                        ASSERT_TRUE(copy->Done());
+                        copy.reset();
+                        ASSERT_EQ(copied, 0);
+                        expectToldTruly(*db);
+                        // Nothing more goes into the file, nor as the program lets go of it.
+                        EXPECT_FALSE(db->SQLExecute(QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES ('Later', '')")));
+                        db.reset();
+                        readonlyfiles::ForgetAll();
+
+                        EXPECT_TRUE(SameFilesApart(file, backup));
+                        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+                        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A backup copied over the bank after the program's last store, in WAL mode while that store's
+// pages wait in the -wal: neither the next store nor the checkpoint as the program lets go of the
+// bank carries them into the copy, by its path or through a link.
+TEST(CopiedOverAStore, AfterTheLastStoreTheCopyStaysWholeAsTheProgramEnds)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* name;
+        bool storeAfter;
+    } thens[] = {{"then_a_store", true}, {"then_closed", false}};
+    for (const JournalMode& mode : kJournalModes) {
+        for (const Reach& reach : kReaches) {
+            for (const auto& then : thens) {
+                SCOPED_TRACE(std::string(mode.name) + " " + reach.name + " " + then.name);
+                const BankAndBackup bank = placed(folder, mode, reach);
+                ASSERT_FALSE(HasFatalFailure());
+                const QString& file = bank.file;
+                const QString& path = bank.path;
+                const QString& backup = bank.backup;
+
                 std::shared_ptr<Database> db = Database::Connect(path);
                 ASSERT_TRUE(db);
                 db->KnowByItsBytes();
-                EXPECT_FALSE(store.make(db)) << "told done";
-                ASSERT_TRUE(copy->Done());
-                copy.reset();
-                ASSERT_EQ(copied, 0);
-                EXPECT_EQ(db->WhyReadOnly(), readonlyfiles::Why::WrittenWhileStoring);
-                const std::string reason = db->ErrorReason().toStdString();
-                EXPECT_NE(reason.find("written by another program while this one stored"), std::string::npos) << reason;
-                EXPECT_NE(reason.find("put the copy of the bank you meant to use in place again"), std::string::npos)
-                    << reason;
-                EXPECT_EQ(reason.find("damaged"), std::string::npos) << reason;
-                // Nothing more goes into the file, nor as the program lets go of it.
-                EXPECT_FALSE(db->SQLExecute(QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES ('Later', '')")));
+                ASSERT_TRUE(db->SQLExecute(QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES ('Stored', '')")));
+                ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {backup, path}), 0);
+                if (then.storeAfter) {
+                    EXPECT_FALSE(db->SQLExecute(QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES ('Later', '')")));
+                    EXPECT_EQ(db->WhyReadOnly(), readonlyfiles::Why::WrittenOver);
+                }
                 db.reset();
                 readonlyfiles::ForgetAll();
 
-                // What the file holds: the backup, where the store's pages stayed out of it (they
-                // came after the copy, or wait in the -wal that goes unread); else the backup
-                // with the store's pages written into it, which is neither.
-                const bool pagesInTheFile = timing.moment == CommitMoment::AsItBegins && mode.pragma == kJournalModes[0].pragma;
-                EXPECT_EQ(sameFiles(path, backup), !pagesInTheFile);
+                EXPECT_TRUE(SameFilesApart(file, backup));
+                EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+                EXPECT_EQ(Sqlite(file, {QStringLiteral("PRAGMA integrity_check")}).output, QStringLiteral("ok"));
             }
         }
     }

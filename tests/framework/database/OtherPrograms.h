@@ -65,6 +65,12 @@ inline Outcome Sqlite(const QString& path, const QStringList& sql)
             QString::fromUtf8(process.readAll()).trimmed()};
 }
 
+// Whether the two files hold the same bytes, as `cmp` says: nothing in this process opens the bank.
+inline bool SameFilesApart(const QString& a, const QString& b)
+{
+    return QProcess::execute(QStringLiteral("cmp"), {QStringLiteral("-s"), a, b}) == 0;
+}
+
 // Which of the chapters `names` a third program finds in the bank, in order, joined by commas.
 inline std::string ChaptersSeenApart(const QString& path, const QStringList& names)
 {
