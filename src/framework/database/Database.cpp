@@ -2,6 +2,7 @@
 
 #include "framework/database/BankFile.h"
 #include "framework/database/FileBytes.h"
+#include "framework/database/OwnLocks.h"
 #include "framework/database/OwnWrites.h"
 
 #include "data/Text.h"
@@ -350,6 +351,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         return refuse(fault);
 
     const filebytes::DiskStamp found = filebytes::DiskStampAt(path);
+    ownlocks::Install();
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing bank must never be created as an empty file.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, ownwrites::VfsName());
