@@ -8,6 +8,7 @@
 #include "framework/database/RunBank.h"
 #include "framework/database/OtherPrograms.h"
 #include "support/Patience.h"
+#include "support/PeekAtBankFiles.h"
 #include "support/RealInput.h"
 
 #include <QAbstractItemView>
@@ -26,8 +27,6 @@
 namespace {
 
 using otherprograms::JournalMode;
-
-const char* const kBankFileEnds[] = {"", "-journal", "-wal", "-shm"};
 
 // The locks held on the file at `path` as the kernel lists them (/proc/locks), below the byte of
 // the lock of the run: only this process has the bank open, so they are the program's.
@@ -87,16 +86,6 @@ public:
 private:
     int fd_;
 };
-
-// Another part of the process that opens, reads and closes each of the bank's files.
-void PeekAtTheBanksFiles()
-{
-    for (const char* end : kBankFileEnds) {
-        QFile file(BankPath() + QString::fromLatin1(end));
-        if (file.open(QIODevice::ReadOnly))
-            file.read(64);
-    }
-}
 
 }  // namespace
 
@@ -173,7 +162,7 @@ TEST_P(PictureChooserOnTheBanksFolder, OpensNoneOfItsFilesAndTheHoldOutlivesAnyC
     for (const QString& name : opens.Names())
         EXPECT_FALSE(name.startsWith(bankName)) << "the dialog opened " << name.toStdString();
 
-    PeekAtTheBanksFiles();
+    PeekAtBankFiles(BankPath());
     EXPECT_EQ(ProgramLocks(), held) << "the program's locks went with a close elsewhere in its process";
 
     // Another program reads, then the user attaches a picture: a third program finds it.

@@ -119,6 +119,9 @@ int lockingFcntl(int fd, int cmd, ...)
     struct flock lock = *asked;
     lock.l_pid = 0;   // a description's lock has no process
     const int rc = realFcntl(owner, command, &lock);
+    // A kernel without description locks (before Linux 3.15): SQLite's own locks, as they were.
+    if (rc != 0 && errno == EINVAL)
+        return realFcntl(fd, cmd, argument);
     // Only another program's lock, or another description's, is found: as for the process.
     if (rc == 0 && cmd == F_GETLK)
         *asked = lock;

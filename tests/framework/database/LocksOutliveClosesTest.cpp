@@ -5,6 +5,7 @@
 
 #include "OtherPrograms.h"
 #include "holder/HolderProcess.h"
+#include "support/PeekAtBankFiles.h"
 #include "support/TestBank.h"
 
 namespace {
@@ -37,5 +38,48 @@ TEST(LocksOutliveCloses, AnotherProgramStaysOutAndEveryStoreToldDoneOutlivesAKil
         EXPECT_EQ(ChaptersSeenApart(path, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")}),
                   "First,Second,Third");
         EXPECT_EQ(Sqlite(path, {QStringLiteral("PRAGMA integrity_check")}).output, QStringLiteral("ok"));
+    }
+}
+
+namespace {
+
+sqlite3* opened(const QString& path, int flags)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr), SQLITE_OK);
+    return db;
+}
+
+}  // namespace
+
+// SQLite counts its locks per file across the connections of one process, and may let go through
+// one connection's descriptor of a lock taken through another's: a reader that locked first and
+// closes first, a writer after it. Every lock stays while any is held, and none is left behind.
+TEST(LocksOutliveCloses, ConnectionsOfOneProcessShareTheirLocksAndLeaveNoneBehind)
+{
+    for (const JournalMode& mode : kJournalModes) {
+        SCOPED_TRACE(mode.name);
+        const QString path = InstallFixtureBank(QStringLiteral("database"));
+        ASSERT_FALSE(path.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(SetJournalMode(path, mode));
+        sqlite3* reader = opened(path, SQLITE_OPEN_READONLY);
+        sqlite3* writer = opened(path, SQLITE_OPEN_READWRITE);
+        ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Chapters", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; INSERT INTO Chapters (Chapter, Line) VALUES ('Mine', '')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(writer);
+        PeekAtBankFiles(path);
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(reader);
+
+        const Outcome intruder = Sqlite(path, {QStringLiteral("BEGIN IMMEDIATE")});
+        EXPECT_NE(intruder.exitCode, 0) << "another program began a write beside the process's";
+        EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(writer);
+        sqlite3_close_v2(writer);
+
+        const Outcome after = Sqlite(path, {QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES ('Theirs', '')")});
+        EXPECT_EQ(after.exitCode, 0) << "a lock was left behind: " << after.output.toStdString();
+        EXPECT_EQ(ChaptersSeenApart(path, {QStringLiteral("Mine"), QStringLiteral("Theirs")}), "Mine,Theirs");
     }
 }

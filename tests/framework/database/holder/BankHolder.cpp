@@ -16,9 +16,9 @@
 #include "framework/database/Database.h"
 #include "framework/database/RunBank.h"
 #include "support/Patience.h"
+#include "support/PeekAtBankFiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <iostream>
@@ -31,15 +31,6 @@ void say(const QString& line)
     std::fputs(line.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-}
-
-void peek(const QString& path)
-{
-    for (const char* end : {"", "-journal", "-wal", "-shm"}) {
-        QFile file(path + QString::fromLatin1(end));
-        if (file.open(QIODevice::ReadOnly))
-            file.read(64);
-    }
 }
 
 }  // namespace
@@ -83,7 +74,7 @@ int main(int argc, char** argv)
         } else if (command == QLatin1String("commit")) {
             told(bank->Commit(), name);
         } else if (command == QLatin1String("peek")) {
-            peek(path);
+            PeekAtBankFiles(path);
             say(QStringLiteral("peeked"));
         }
     }
