@@ -4,10 +4,10 @@
 #include "framework/Application.h"
 #include "framework/CommandGate.h"
 #include "framework/Control.h"
+#include "framework/FileChooser.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -65,7 +65,7 @@ DialogReply ask(const DialogRequest& request)
         break;
     }
     case DialogKind::OpenFile:
-        reply.path = QFileDialog::getOpenFileName(parent, request.text, request.startFolder, request.filter);
+        reply.path = filechooser::ChooseFileToOpen(parent, request.text, request.startFolder, request.filter);
         reply.accepted = !reply.path.isEmpty();
         break;
     case DialogKind::Print:

@@ -6,6 +6,7 @@
 // is made, in its turn, as the window system would have made it then.
 
 #include <QtGlobal>
+#include <qnamespace.h>
 
 class QWindow;
 

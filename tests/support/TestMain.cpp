@@ -5,6 +5,7 @@
 
 #include "framework/Application.h"
 #include "framework/database/Database.h"
+#include "framework/database/OwnLocks.h"
 #include "framework/database/RunBank.h"
 #include "framework/Menu.h"
 #include "framework/media/SpeechRecorder.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv)
     patience::SetUpProgramClock();
     // A test that holds the bank's lock need not wait the seconds a user is given.
     Database::SetBusyTimeout(200);
+    // Tests open the bank with SQLite themselves too, some before the program does: every lock
+    // of the process is taken the program's way from the first.
+    ownlocks::Install();
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestEnvironment);
     return RUN_ALL_TESTS();
 }

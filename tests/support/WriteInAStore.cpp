@@ -29,9 +29,27 @@ int step(void* db)
     return 0;
 }
 
+std::function<void()>& pendingAtBegin()
+{
+    static std::function<void()> write;
+    return write;
+}
+
+// Told as a statement begins, before its first instruction runs.
+int begins(unsigned, void*, void* stmt, void*)
+{
+    if (!pendingAtBegin() || sqlite3_stmt_readonly(static_cast<sqlite3_stmt*>(stmt)))
+        return 0;
+    const std::function<void()> write = std::move(pendingAtBegin());
+    pendingAtBegin() = nullptr;
+    write();
+    return 0;
+}
+
 int watch(sqlite3* db, const char**, const sqlite3_api_routines*)
 {
     sqlite3_progress_handler(db, 1, &step, db);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &begins, nullptr);
     return SQLITE_OK;
 }
 
@@ -46,6 +64,7 @@ WriteInAStore::~WriteInAStore()
 {
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
     pending() = nullptr;
+    pendingAtBegin() = nullptr;
 }
 
 void WriteInAStore::Give(std::function<void()> write)
@@ -53,7 +72,12 @@ void WriteInAStore::Give(std::function<void()> write)
     pending() = std::move(write);
 }
 
+void WriteInAStore::GiveAsTheStoreBegins(std::function<void()> write)
+{
+    pendingAtBegin() = std::move(write);
+}
+
 bool WriteInAStore::Sent() const
 {
-    return !pending();
+    return !pending() && !pendingAtBegin();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/database/BankFile.h"
 #include "framework/database/FileBytes.h"
+#include "framework/database/OwnLocks.h"
 #include "framework/database/OwnWrites.h"
 
 #include "data/Text.h"
@@ -114,6 +115,13 @@ void foundUnfit(const QString& path, const filebytes::FileId& held)
 bool isDamage(int code)
 {
     return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+// A failure that bytes another program put in the file give as well: pages that are no bank's,
+// or a schema that is gone ("no such table" from a file emptied as a statement read it).
+bool mayBeAnotherProgramsBytes(int code)
+{
+    return isDamage(code) || (code & 0xff) == SQLITE_ERROR || (code & 0xff) == SQLITE_SCHEMA;
 }
 
 // SQLite's own upper() and lower() fold ASCII only; chapter names are compared upper-cased.
@@ -352,6 +360,7 @@ std::shared_ptr<Database> Database::Connect(const QString& path, QString* whyNot
         return refuse(fault);
 
     const filebytes::DiskStamp found = filebytes::DiskStampAt(path);
+    ownlocks::Install();
     sqlite3* db = nullptr;
     // READWRITE without CREATE: a missing bank must never be created as an empty file.
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, ownwrites::VfsName());
@@ -777,9 +786,9 @@ bool Database::fail(int code, const QString& message)
 {
     m_errorCode = code != SQLITE_OK ? code : SQLITE_ERROR;
     m_errorMessage = message;
-    // Pages that are no bank's, met in a file another program wrote meanwhile, are its bytes, not
-    // damage of the bank.
-    if (isDamage(m_errorCode) && (readonlyfiles::Unreadable(WhyReadOnly()) || findWrittenOver())) {
+    // Pages that are no bank's, or tables gone, met in a file another program wrote meanwhile, are
+    // its bytes, not damage of the bank nor a fault of the statement: told as what happened to it.
+    if (mayBeAnotherProgramsBytes(m_errorCode) && (readonlyfiles::Unreadable(WhyReadOnly()) || findWrittenOver())) {
         m_errorCode = SQLITE_READONLY_DBMOVED;
         return false;
     }

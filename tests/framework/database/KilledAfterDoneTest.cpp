@@ -20,11 +20,9 @@ TEST(KilledAfterDone, EveryStoreToldDoneOutlivesAKill)
     const QString backup = QStringLiteral(".backup '%1'").arg(folder.filePath(QStringLiteral("copy.qbk")));
     for (const JournalMode& mode : kJournalModes) {
         SCOPED_TRACE(mode.name);
-        const QString path = InstallFixtureBank(QStringLiteral("database"));
-        ASSERT_FALSE(path.isEmpty());
-        ASSERT_NO_FATAL_FAILURE(SetJournalMode(path, mode));
+        QString path;
         HolderProcess program;
-        ASSERT_TRUE(program.Hold(path)) << program.said.toStdString();
+        ASSERT_TRUE(program.HoldFresh(mode, &path)) << program.said.toStdString();
 
         const struct {
             QStringList otherProgram;

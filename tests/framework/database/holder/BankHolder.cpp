@@ -5,12 +5,18 @@
 //     bank_holder PATH
 //
 // Prints "held" once the bank is held and its bytes learnt (or "refused REASON" and ends). Then
-// reads lines "store NAME" from its input: adds a chapter of that name and prints "done NAME" once
-// the store is told done and its bytes learnt, or "failed REASON".
+// reads lines from its input:
+//     store NAME   adds a chapter of that name; prints "done NAME" once the store is told done and
+//                  its bytes learnt, or "failed REASON"
+//     begin NAME   the same store begun in a transaction left open; prints "writing NAME"
+//     commit NAME  commits it; prints "done NAME" as a store does
+//     peek         opens, reads and closes each of the bank's files that is there, as a file dialog
+//                  naming their types does in the program's process; prints "peeked"
 
 #include "framework/database/Database.h"
 #include "framework/database/RunBank.h"
 #include "support/Patience.h"
+#include "support/PeekAtBankFiles.h"
 
 #include <QCoreApplication>
 
@@ -45,17 +51,32 @@ int main(int argc, char** argv)
     }
     say(QStringLiteral("held"));
 
-    const std::string command = "store ";
-    for (std::string line; std::getline(std::cin, line);) {
-        if (line.rfind(command, 0) != 0)
-            continue;
-        const QString name = QString::fromStdString(line.substr(command.size()));
-        const bool stored =
-            bank->SQLExecute(QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES (?, '')"), {name});
+    auto told = [&](bool stored, const QString& name) {
         if (stored && patience::WaitFor([&] { return bank->BytesLearnt(); }))
             say(QStringLiteral("done ") + name);
         else
             say(QStringLiteral("failed ") + bank->ErrorMessage());
+    };
+    auto insert = [&](const QString& name) {
+        return bank->SQLExecute(QStringLiteral("INSERT INTO Chapters (Chapter, Line) VALUES (?, '')"), {name});
+    };
+    for (std::string line; std::getline(std::cin, line);) {
+        const QString given = QString::fromStdString(line);
+        const QString command = given.section(QLatin1Char(' '), 0, 0);
+        const QString name = given.section(QLatin1Char(' '), 1);
+        if (command == QLatin1String("store")) {
+            told(insert(name), name);
+        } else if (command == QLatin1String("begin")) {
+            if (bank->BeginTransaction() && insert(name))
+                say(QStringLiteral("writing ") + name);
+            else
+                say(QStringLiteral("failed ") + bank->ErrorMessage());
+        } else if (command == QLatin1String("commit")) {
+            told(bank->Commit(), name);
+        } else if (command == QLatin1String("peek")) {
+            PeekAtBankFiles(path);
+            say(QStringLiteral("peeked"));
+        }
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 // Drives bank_holder (BankHolder.cpp): the program holding its bank in a child process, storing
 // as asked, killed with SIGKILL as a crash or a power cut would end it.
 
+#include "../OtherPrograms.h"
 #include "support/Patience.h"
+#include "support/TestBank.h"
 
 #include <QProcess>
 #include <QString>
@@ -26,12 +28,26 @@ public:
         return answer() == QStringLiteral("held");
     }
 
-    // Whether the store of a chapter `name` was told done.
-    bool Store(const QString& name)
+    // Whether it holds a fresh copy of the database tests' bank, its journal mode set to `mode` by
+    // another tool before; the bank's path in `path`.
+    bool HoldFresh(const otherprograms::JournalMode& mode, QString* path)
     {
-        process.write(("store " + name + "\n").toUtf8());
-        return answer() == QStringLiteral("done ") + name;
+        *path = InstallFixtureBank(QStringLiteral("database"));
+        if (path->isEmpty())
+            return false;
+        otherprograms::SetJournalMode(*path, mode);
+        return !::testing::Test::HasFatalFailure() && Hold(*path);
     }
+
+    // Whether the store of a chapter `name` was told done.
+    bool Store(const QString& name) { return ask("store " + name) == QStringLiteral("done ") + name; }
+
+    // Whether the store of a chapter `name` began, its transaction left open.
+    bool Begin(const QString& name) { return ask("begin " + name) == QStringLiteral("writing ") + name; }
+    // Whether the transaction Begin left open was committed and told done.
+    bool Commit(const QString& name) { return ask("commit " + name) == QStringLiteral("done ") + name; }
+    // Whether its process opened and closed each of the bank's files, as a file dialog does.
+    bool Peek() { return ask(QStringLiteral("peek")) == QStringLiteral("peeked"); }
 
     // Whether it ended of itself, as a refused copy does, closing what it opened.
     bool Ended()
@@ -49,6 +65,12 @@ public:
     QString said;
 
 private:
+    QString ask(const QString& line)
+    {
+        process.write((line + QLatin1Char('\n')).toUtf8());
+        return answer();
+    }
+
     QString answer()
     {
         while (!process.canReadLine()) {
