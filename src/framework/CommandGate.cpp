@@ -6,6 +6,7 @@
 #include "framework/HeldActivations.h"
 #include "framework/HeldPieces.h"
 #include "framework/InputEvents.h"
+#include "framework/KeptToItsControl.h"
 #include "framework/Levels.h"
 #include "framework/LoopDepth.h"
 #include "framework/QuickSeries.h"
@@ -896,6 +897,15 @@ QWidget* resizedAtTheUsersHand(QObject* receiver, const QEvent* event)
     return window && window->isWindow() && !changes::AskedByTheProgram(window) ? window : nullptr;
 }
 
+// The input the user gave before a resize the window system makes now: what a yield leaves in
+// Qt's queue was given while the user still saw the window as it was.
+held::Pieces& heldBeforeTheResize()
+{
+    if (loop::Yielding() && !windowclock::KeepsItsOwnQueue())
+        gate().pieces.TakeInputFromQtsQueue();
+    return gate().pieces;
+}
+
 // ---- Deferred work
 
 // Runs what waits, earliest first, as long as its level holds no command and none of its
@@ -1037,6 +1047,7 @@ public:
             gate().hoverBefore = {menu, menu->activeAction()};
         noteSizeAsked(receiver, event);
         if (QWidget* window = resizedAtTheUsersHand(receiver, event)) {
+            const held::KeptToItsControl kept(heldBeforeTheResize(), window);
             const changes::ResizedByTheUser resized(window);
             return QApplication::notify(receiver, event);
         }
