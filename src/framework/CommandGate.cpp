@@ -286,6 +286,8 @@ public:
         const std::optional<unsigned long> stamp = windowclock::StampOf(event);
         if (stamp)
             windowclock::Saw(*stamp);
+        if (windowclock::KeepsItsOwnQueue() && stamp)
+            held::KeptToItsControl::FollowTheResizesSince(*event, *stamp);
         if (windowclock::KeepsItsOwnQueue())
             toTheWindowTypedTo(event);
         // A box the command waits in takes its own input.
@@ -898,7 +900,8 @@ QWidget* resizedAtTheUsersHand(QObject* receiver, const QEvent* event)
 }
 
 // The input the user gave before a resize the window system makes now: what a yield leaves in
-// Qt's queue was given while the user still saw the window as it was.
+// Qt's queue was given while the user still saw the window as it was (X11 keeps it out of sight,
+// and it follows the resize when Qt takes it up).
 held::Pieces& heldBeforeTheResize()
 {
     if (loop::Yielding() && !windowclock::KeepsItsOwnQueue())
@@ -1047,8 +1050,10 @@ public:
             gate().hoverBefore = {menu, menu->activeAction()};
         noteSizeAsked(receiver, event);
         if (QWidget* window = resizedAtTheUsersHand(receiver, event)) {
-            const held::KeptToItsControl kept(heldBeforeTheResize(), window);
             const changes::ResizedByTheUser resized(window);
+            if (!CommandWorking() && !HeldInputWaits())
+                return QApplication::notify(receiver, event);
+            const held::KeptToItsControl kept(heldBeforeTheResize(), window);
             return QApplication::notify(receiver, event);
         }
         if (heldButtonTick(receiver, event))

@@ -11,15 +11,55 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
 
 namespace held {
 
-// Notes what each piece that waits for `window` aims at before the resize reaches the window, and
-// moves the pieces after its controls as it goes (the window has rescaled them by then).
+// Where the controls of a window stood before the window system resized it: what a point of the
+// window was aimed at then.
+class AimsBefore {
+public:
+    explicit AimsBefore(QWidget* window);
+
+    struct Aim {
+        QPointer<QWidget> control;
+        QPersistentModelIndex item;   // the row of a list under it
+        QPointF within;               // the point of the control (or row), as a share of its size
+    };
+    std::optional<Aim> At(QPointF inWindow) const;
+
+    // Moves a pointer piece given to the window before the resize to the same point of what it was
+    // aimed at, as the window stands now.
+    void Follow(QWindowSystemInterfacePrivate::WindowSystemEvent& event) const;
+
+private:
+    struct Placed {
+        QPointer<QWidget> control;
+        QRect rect;   // in the window, as much of it as shows
+        QPoint origin;
+    };
+    struct Row {
+        QPointer<QWidget> viewport;
+        QPersistentModelIndex item;
+        QRect band;   // in the viewport, its whole width
+    };
+    void note(QWidget* parent, const QRect& shows);
+
+    QPointer<QWidget> window_;
+    QPoint windowWas_;   // on the screen
+    std::vector<Placed> placed_;   // bottom first
+    std::vector<Row> rows_;
+};
+
+// The window system resizes `window` at the user's hand for as long as this lives: the pieces that
+// wait for it, and those the window system still keeps given before (X11, by their stamps), follow
+// its controls once it is over.
 class KeptToItsControl {
 public:
     KeptToItsControl(Pieces& pieces, QWidget* window);
@@ -27,24 +67,14 @@ public:
     KeptToItsControl(const KeptToItsControl&) = delete;
     KeptToItsControl& operator=(const KeptToItsControl&) = delete;
 
-    // Where, in its window, the aim lies now.
-    struct Aim {
-        QPointer<QWidget> control;
-        QPersistentModelIndex item;   // the row of a list under it
-        QPointF within;               // the point of the control (or row), as a share of its size
-    };
+    // X11: a piece the window system kept while a command worked, taken up now, follows the
+    // resizes of its window made after the user gave it.
+    static void FollowTheResizesSince(QWindowSystemInterfacePrivate::WindowSystemEvent& event, unsigned long stamp);
 
 private:
-    struct Kept {
-        const QWindowSystemInterfacePrivate::WindowSystemEvent* event;
-        QPointF from;   // in its window, as given
-        Aim aim;
-    };
-
     Pieces& pieces_;
-    QPointer<QWidget> window_;
-    QPoint windowWas_;   // on the screen
-    std::vector<Kept> kept_;
+    std::shared_ptr<const AimsBefore> before_;
+    std::vector<const QWindowSystemInterfacePrivate::WindowSystemEvent*> waiting_;
 };
 
 }  // namespace held
