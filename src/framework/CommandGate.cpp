@@ -1051,9 +1051,10 @@ public:
         noteSizeAsked(receiver, event);
         if (QWidget* window = resizedAtTheUsersHand(receiver, event)) {
             const changes::ResizedByTheUser resized(window);
-            if (!CommandWorking() && !HeldInputWaits())
-                return QApplication::notify(receiver, event);
-            const held::KeptToItsControl kept(heldBeforeTheResize(), window);
+            // Input given before the resize waits only while a command works or held input does.
+            std::optional<held::KeptToItsControl> kept;
+            if (CommandWorking() || HeldInputWaits())
+                kept.emplace(heldBeforeTheResize(), window);
             return QApplication::notify(receiver, event);
         }
         if (heldButtonTick(receiver, event))
