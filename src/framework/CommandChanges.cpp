@@ -53,7 +53,7 @@ std::vector<ControlState> controlsOf(QWidget* top)
     return controls;
 }
 
-using UsersPlaces = QHash<const QWidget*, PlacedByTheUser>;
+using UsersPlaces = QHash<const QWidget*, std::vector<PlacedByTheUser>>;
 
 // The places the user's hand changed of every snapshot not yet done with.
 std::vector<std::weak_ptr<UsersPlaces>>& openSnapshots()
@@ -63,8 +63,19 @@ std::vector<std::weak_ptr<UsersPlaces>>& openSnapshots()
     return open;
 }
 
-// Each control of the snapshot as the command found it: where it stood at the start, or where the
-// user's hand moved it since, unless the command had moved it before.
+// Where `rect` lies once the user's hand took its control from `from` to `to`: as far from the
+// control and as large beside it.
+QRect carriedAlong(const QRect& rect, const QRect& from, const QRect& to)
+{
+    const auto scaled = [](int length, int fromLength, int toLength) { return fromLength > 0 ? length * toLength / fromLength : length; };
+    const QPoint offset = rect.topLeft() - from.topLeft();
+    return {to.topLeft() + QPoint(scaled(offset.x(), from.width(), to.width()), scaled(offset.y(), from.height(), to.height())),
+            QSize(scaled(rect.width(), from.width(), to.width()), scaled(rect.height(), from.height(), to.height()))};
+}
+
+// Each control of the snapshot as the command found it, in its window as the user's hand left it:
+// where it stood at the start, or where the user's hand moved it since. A control the command had
+// changed before the user's hand moved it keeps that change, carried along with the control.
 QHash<const QWidget*, ControlState> asTheCommandFoundThem(const Snapshot& before)
 {
     QHash<const QWidget*, ControlState> found;
@@ -76,8 +87,14 @@ QHash<const QWidget*, ControlState> asTheCommandFoundThem(const Snapshot& before
         return found;
     for (auto placed = before.placedByTheUser->cbegin(); placed != before.placedByTheUser->cend(); ++placed) {
         const auto control = found.find(placed.key());
-        if (control != found.end() && sameState(*control, placed->from))
-            *control = placed->to;
+        if (control == found.end())
+            continue;
+        for (const PlacedByTheUser& move : *placed) {
+            if (sameState(*control, move.from))
+                *control = move.to;
+            else if (control->window == move.from.window)
+                control->rect = carriedAlong(control->rect, move.from.rect, move.to.rect);
+        }
     }
     return found;
 }
@@ -150,14 +167,8 @@ ResizedByTheUser::~ResizedByTheUser()
     }
     for (const std::weak_ptr<UsersPlaces>& open : openSnapshots()) {
         const std::shared_ptr<UsersPlaces> places = open.lock();
-        for (const auto& [widget, placed] : moved) {
-            const auto known = places->find(widget);
-            if (known == places->end())
-                places->insert(widget, placed);
-            else if (sameState(known->to, placed.from))
-                known->to = placed.to;
-            // else the command moved it between the user's resizes: it stays the command's move.
-        }
+        for (const auto& [widget, placed] : moved)
+            (*places)[widget].push_back(placed);
     }
 }
 

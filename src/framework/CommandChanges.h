@@ -41,8 +41,9 @@ struct Snapshot {
     QHash<const QWidget*, QPointer<QWidget>> focus;       // each window's focus
     std::vector<ControlState> controls;
     scene::Scene items;
-    // What the user's own hand moved since, by control: the command is not charged with it.
-    std::shared_ptr<QHash<const QWidget*, PlacedByTheUser>> placedByTheUser;
+    // What the user's own hand moved since, by control, in order: the command is not charged
+    // with it.
+    std::shared_ptr<QHash<const QWidget*, std::vector<PlacedByTheUser>>> placedByTheUser;
 };
 
 Snapshot Take(QWidget* pressed = nullptr);

@@ -6,6 +6,7 @@
 #include "framework/HeldActivations.h"
 #include "framework/HeldPieces.h"
 #include "framework/InputEvents.h"
+#include "framework/KeptToItsControl.h"
 #include "framework/Levels.h"
 #include "framework/LoopDepth.h"
 #include "framework/QuickSeries.h"
@@ -285,6 +286,8 @@ public:
         const std::optional<unsigned long> stamp = windowclock::StampOf(event);
         if (stamp)
             windowclock::Saw(*stamp);
+        if (windowclock::KeepsItsOwnQueue() && stamp)
+            held::KeptToItsControl::FollowTheResizesSince(*event, *stamp);
         if (windowclock::KeepsItsOwnQueue())
             toTheWindowTypedTo(event);
         // A box the command waits in takes its own input.
@@ -896,6 +899,16 @@ QWidget* resizedAtTheUsersHand(QObject* receiver, const QEvent* event)
     return window && window->isWindow() && !changes::AskedByTheProgram(window) ? window : nullptr;
 }
 
+// The input the user gave before a resize the window system makes now: what a yield leaves in
+// Qt's queue was given while the user still saw the window as it was (X11 keeps it out of sight,
+// and it follows the resize when Qt takes it up).
+held::Pieces& heldBeforeTheResize()
+{
+    if (loop::Yielding() && !windowclock::KeepsItsOwnQueue())
+        gate().pieces.TakeInputFromQtsQueue();
+    return gate().pieces;
+}
+
 // ---- Deferred work
 
 // Runs what waits, earliest first, as long as its level holds no command and none of its
@@ -1038,6 +1051,10 @@ public:
         noteSizeAsked(receiver, event);
         if (QWidget* window = resizedAtTheUsersHand(receiver, event)) {
             const changes::ResizedByTheUser resized(window);
+            // Input given before the resize waits only while a command works or held input does.
+            std::optional<held::KeptToItsControl> kept;
+            if (CommandWorking() || HeldInputWaits())
+                kept.emplace(heldBeforeTheResize(), window);
             return QApplication::notify(receiver, event);
         }
         if (heldButtonTick(receiver, event))

@@ -44,7 +44,9 @@
 // action's item, Alt+letter and the keys of an open menu by the menu, Return and Escape that the
 // focus leaves to its window by the default or cancel button they press, other keys by the focus.
 // What the window system does at the user's hand meanwhile is no change of the command's: a
-// control that a window resized or maximised by the user rescaled is judged where it stands then.
+// control that a window resized or maximised by the user rescaled is judged where it stands then,
+// and what the command changed before is carried along with it. Pointer input given before such a
+// resize keeps to the control it was given to, at the same point of it (framework/KeptToItsControl.h).
 // First row that applies:
 //
 //   | the input                                                      | is                          |

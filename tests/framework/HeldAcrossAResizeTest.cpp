@@ -19,13 +19,14 @@
 
 namespace {
 
-// A button kept near the lower right corner whatever the window's size, as a window that rescales
-// its controls keeps them; "Work" yields a few times.
+// A button kept near the lower right corner whatever the window's size, and one in its middle, as
+// a window that rescales its controls keeps them; "Work" yields a few times.
 class frmCornered : public Window {
     QV_WINDOW(frmCornered)
 public:
     PushButton* cmdWork = nullptr;
     PushButton* cmdCorner = nullptr;
+    PushButton* cmdMiddle = nullptr;
     QStringList log;
     int cornerInset = 90;   // from the right edge
     std::function<void(frmCornered*)> beforeYielding;   // what "Work" does to its window first
@@ -40,6 +41,7 @@ public:
     }
     void cmdCorner_Action() { log << QStringLiteral("corner"); }
     void PlaceTheCorner() { cmdCorner->SetGeometry(Width() - cornerInset, Height() - 30, 80, 20); }
+    void PlaceTheMiddle() { cmdMiddle->SetGeometry(Width() / 2 - 40, Height() / 2 - 10, 80, 20); }
 
 protected:
     void Layout() override
@@ -54,16 +56,22 @@ protected:
         QV_BIND(cmdWork, Action);
         cmdCorner = Add<PushButton>(QStringLiteral("cmdCorner"), nullptr, 310, 170, 80, 20);
         QV_BIND(cmdCorner, Action);
+        cmdMiddle = Add<PushButton>(QStringLiteral("cmdMiddle"), nullptr, 160, 90, 80, 20);
     }
 
-    void HandleResized() override { PlaceTheCorner(); }
+    void HandleResized() override
+    {
+        PlaceTheCorner();
+        PlaceTheMiddle();
+    }
 };
 
 }  // namespace
 
 // While "Work" works, the window is resized and the user clicks the corner button where it then
-// stands: by the user's hand the click acts, as given once the work is over; where "Work" resized
-// its window or moved the button itself, the click meets the command's change and is dropped.
+// stands, or clicked it where it stood before the user's own resize: by the user's hand the click
+// acts, as given once the work is over; where "Work" resized its window or moved the button
+// itself, the click meets the command's change and is dropped.
 TEST(HeldAcrossAResize, AClickWhereTheUsersResizeMovedAControlActsOneWhereTheCommandMovedItIsDropped)
 {
     const struct {
@@ -71,7 +79,12 @@ TEST(HeldAcrossAResize, AClickWhereTheUsersResizeMovedAControlActsOneWhereTheCom
         std::function<void(frmCornered*)> command;   // at the command's start
         std::function<void(frmCornered*)> user;      // at its first yield, before the click
         bool acts;
+        bool clickFirst = false;   // the click comes before `user`
     } rows[] = {
+        {"the user clicks, then drags the corner larger", nullptr, [](frmCornered* w) { real::DragCorner(w, QSize(160, 90)); }, true, true},
+        {"the user clicks, then drags the corner smaller", nullptr, [](frmCornered* w) { real::DragCorner(w, QSize(-120, -60)); }, true,
+         true},
+        {"the user clicks, then maximises it by the title bar", nullptr, [](frmCornered* w) { real::MaximiseByTitleBar(w); }, true, true},
         {"the user drags the corner", nullptr, [](frmCornered* w) { real::DragCorner(w, QSize(160, 90)); }, true},
         {"the user maximises it by the title bar", nullptr, [](frmCornered* w) { real::MaximiseByTitleBar(w); }, true},
         {"the user drags the corner twice", nullptr,
@@ -82,6 +95,9 @@ TEST(HeldAcrossAResize, AClickWhereTheUsersResizeMovedAControlActsOneWhereTheCom
          true},
         {"the command maximises its window", [](frmCornered* w) { w->Maximize(); }, [](frmCornered*) { real::Pump(); }, false},
         {"the command resizes its window", [](frmCornered* w) { w->SetSize(560, 290); }, [](frmCornered*) { real::Pump(); }, false},
+        // The corner button comes where the middle one stood when the command greyed it.
+        {"the command greys the middle button, the user drags the corner to it", [](frmCornered* w) { w->cmdMiddle->SetEnabled(false); },
+         [](frmCornered* w) { real::DragCorner(w, QSize(-140, -80)); }, true},
         {"the command moves the button, the user drags the corner",
          [](frmCornered* w) {
              w->cornerInset = 190;
@@ -104,15 +120,18 @@ TEST(HeldAcrossAResize, AClickWhereTheUsersResizeMovedAControlActsOneWhereTheCom
         QRect placedAtTheClick;
         {
             const InputAtYield input([&] {
+                if (row.clickFirst)
+                    real::Click(w->cmdCorner);
                 row.user(w);
                 placedAtTheClick = w->cmdCorner->widget()->geometry();
-                real::Click(w->cmdCorner);
+                if (!row.clickFirst)
+                    real::Click(w->cmdCorner);
             });
             real::Click(w->cmdWork);
             ASSERT_TRUE(input.Sent()) << "the work yielded";
             ASSERT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); }));
         }
-        EXPECT_FALSE(placedAtTheClick.intersects(placedAtStart)) << "the button moved off its spot";
+        EXPECT_FALSE(placedAtTheClick.intersects(placedAtStart)) << "the button moved off the spot clicked";
         EXPECT_EQ(w->log.join(", ").toStdString(), row.acts ? "worked, corner" : "worked");
         w->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -37,10 +37,20 @@ class HeldAcrossACommandsEdgeTest : public DrillTest {
 public:
     // The answer memories of the questions that keep any, as a second program reads them from the
     // bank.
-    static std::string Memories()
+    static std::string Memories() { return Kept({QStringLiteral("X"), QStringLiteral("Snoop"), QStringLiteral("Remember")}); }
+
+    // The choices stored for the questions answered, as a second program reads them.
+    static std::string Answers() { return Kept({QStringLiteral("X"), QStringLiteral("Snoop")}); }
+
+private:
+    // Each question's `columns` that keeps any of them, by its ID.
+    static std::string Kept(const QStringList& columns)
     {
-        return Column(QStringLiteral("SELECT ID || '/' || ifnull(X, '') || '/' || ifnull(Snoop, '') || '/' || ifnull(Remember, '') AS M "
-                                     "FROM Questions WHERE ifnull(X, '') || ifnull(Snoop, '') || ifnull(Remember, '') <> '' ORDER BY ID"),
+        QStringList read;
+        for (const QString& column : columns)
+            read << QStringLiteral("ifnull(%1, '')").arg(column);
+        return Column(QStringLiteral("SELECT ID || '/' || %1 AS M FROM Questions WHERE %2 <> '' ORDER BY ID")
+                          .arg(read.join(QStringLiteral(" || '/' || ")), read.join(QStringLiteral(" || "))),
                       QStringLiteral("M"))
             .join(QLatin1Char(' '))
             .toStdString();
@@ -575,49 +585,119 @@ TEST_F(HeldAcrossACommandsEdgeTest, AHeldClickIsJudgedAtItsSpotOfTheWindowThough
     }
 }
 
-// While the hub works out the statistics of "Airway", the student resizes a window (drags its
-// corner, or maximises it by its title bar), which rescales its controls at once, and clicks where
-// a control now stands: ">Next>" of the main window, or the hub's row "Trauma". What the window
-// manager did at the user's hand is no change of the statistics: the click acts as when given once
-// they are over.
-TEST_F(HeldAcrossACommandsEdgeTest, AClickWhereTheUsersOwnResizeMovedAControlActs)
+// The commands a resize of the user's comes during: those a gesture straddles, and "Build Test"
+// with the answers, which walks the main window over the set and leaves it on the first question.
+// The hub's row clicked is another chapter of the command's bank.
+struct ResizedDuring {
+    CommandEnd command;
+    const char* otherChapter;
+    bool walksTheSet = false;   // a choice clicked meanwhile meets a question it moved on: dropped
+};
+
+const ResizedDuring kResizedDuring[] = {
+    {kCommandEnds[0], "Trauma"},
+    {kCommandEnds[1], "Trauma"},
+    {kCommandEnds[2], "Poster"},
+    {{"\"Build Test\" with the answers",
+      [](bool unlocked) {
+          frmMain* w = MainOn("prints_bank", "Grid", unlocked);
+          if (!w)
+              return w;
+          real::Click(w->cmdNext);
+          real::Click(w->cmdBuild);
+          RuleSettle();
+          EXPECT_TRUE(frmBuild::exists());
+          real::Click(frmBuild::instance()->optAnswers);
+          RuleSettle();
+          return w;
+      },
+      [](bool held, const std::function<void()>& input) {
+          QueuePdf();
+          GiveAroundACommand(held, [] { real::Click(frmBuild::instance()->cmdBuild); }, input);
+      }},
+     "Poster", true},
+};
+
+// While a command works, the student clicks a control, then resizes its window (drags its corner
+// larger or smaller, or maximises it by its title bar), which rescales its controls at once, and
+// clicks where controls now stand: ">Next>", then choice B (unless the command walks the set),
+// "Last" and "<Back<" of the main window; a row of the hub, or one after the hub was resized.
+// What the window manager did at the user's hand is no change of the command's, and a click given
+// before it still reaches what the user clicked: the clicks act as when given once it is over.
+TEST_F(HeldAcrossACommandsEdgeTest, AClickBeforeOrAfterTheUsersOwnResizeActsOnWhatTheUserClicked)
 {
     const auto mainWindow = [] { return static_cast<Window*>(frmMain::instance()); };
     const auto hub = [] { return static_cast<Window*>(frmContents::instance()); };
-    const auto next = [] { real::Click(frmMain::instance()->cmdNext); };
-    const auto trauma = [] { ClickRow(frmContents::instance()->List1, QStringLiteral("Trauma")); };
+    const auto larger = [](Window* w) { real::DragCorner(w, QSize(120, 80)); };
+    const auto smaller = [](Window* w) { real::DragCorner(w, QSize(-60, -40)); };
+    const auto maximised = [](Window* w) { real::MaximiseByTitleBar(w); };
+    const auto nothing = [](const ResizedDuring&) {};
+    const auto next = [](const ResizedDuring&) { real::Click(frmMain::instance()->cmdNext); };
+    const auto bLastBack = [](const ResizedDuring& during) {
+        frmMain* w = frmMain::instance();
+        if (!during.walksTheSet)
+            real::Click(w->optB);
+        real::Click(w->cmdLast);
+        real::Click(w->cmdPrevious);
+    };
+    const auto nextBLastBack = [&next, &bLastBack](const ResizedDuring& during) {
+        next(during);
+        bLastBack(during);
+    };
+    const auto otherRow = [](const ResizedDuring& during) {
+        ClickRow(frmContents::instance()->List1, QString::fromLatin1(during.otherChapter));
+    };
     const struct {
         const char* name;
         std::function<Window*()> window;
         std::function<void(Window*)> resize;
-        std::function<void()> click;
-        const char* idle;   // the main window's question, the hub's chapter
+        std::function<void(const ResizedDuring&)> before;   // given before the resize
+        std::function<void(const ResizedDuring&)> after;
     } rows[] = {
-        {"the main window's corner dragged, >Next>", mainWindow, [](Window* w) { real::DragCorner(w, QSize(120, 80)); }, next, "2 Airway"},
-        {"the main window maximised, >Next>", mainWindow, [](Window* w) { real::MaximiseByTitleBar(w); }, next, "2 Airway"},
-        {"the hub's corner dragged, Trauma", hub, [](Window* w) { real::DragCorner(w, QSize(120, 80)); }, trauma, "1 Trauma"},
-        {"the hub maximised, Trauma", hub, [](Window* w) { real::MaximiseByTitleBar(w); }, trauma, "1 Trauma"},
+        {">Next>, the main window's corner dragged larger, B, Last, <Back<", mainWindow, larger, next, bLastBack},
+        {">Next>, the main window's corner dragged smaller, B, Last, <Back<", mainWindow, smaller, next, bLastBack},
+        {">Next>, the main window maximised, B, Last, <Back<", mainWindow, maximised, next, bLastBack},
+        {"the main window's corner dragged larger, >Next>, B, Last, <Back<", mainWindow, larger, nothing, nextBLastBack},
+        {"the main window maximised, >Next>, B, Last, <Back<", mainWindow, maximised, nothing, nextBLastBack},
+        {"a row of the hub, its corner dragged larger", hub, larger, otherRow, nothing},
+        {"a row of the hub, its corner dragged smaller", hub, smaller, otherRow, nothing},
+        {"a row of the hub, the hub maximised", hub, maximised, otherRow, nothing},
+        {"the hub's corner dragged, a row", hub, larger, nothing, otherRow},
+        {"the hub maximised, a row", hub, maximised, nothing, otherRow},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        std::string outcomes[2];   // given once the statistics are over; held behind them
-        for (const bool held : {false, true}) {
-            SCOPED_TRACE(held ? "held behind the hub's statistics" : "given once they are over");
-            frmMain* w = DrillBesideTheHub(false);
-            ASSERT_TRUE(w);
-            Window* resized = row.window();
-            const QSize before = resized->host()->size();
-            GiveBesideTheHubsStatistics(held, [&] {
-                row.resize(resized);
-                row.click();
-            });
-            RuleSettle();
-            EXPECT_NE(resized->host()->size(), before) << "the window was resized";
-            outcomes[held] = QStringList{w->txtSet->Text(), frmContents::instance()->List1->Text()}.join(QLatin1Char(' ')).toStdString();
-            RuleCloseAll();
+    for (const ResizedDuring& during : kResizedDuring) {
+        SCOPED_TRACE(during.command.name);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            std::string outcomes[2];   // given once the command is over; held behind it
+            std::string untouched;
+            for (const bool held : {false, true}) {
+                SCOPED_TRACE(held ? "held behind it" : "given once it is over");
+                frmMain* w = during.command.open(false);
+                ASSERT_TRUE(w);
+                frmContents::instance()->Show();
+                w->Show();
+                RuleSettle();
+                const auto outcome = [w] {
+                    return QStringList{w->txtSet->Text(), frmContents::instance()->List1->Text()}.join(QLatin1Char(' ')).toStdString() + ' '
+                        + Answers();
+                };
+                Window* resized = row.window();
+                const QSize before = resized->host()->size();
+                during.command.give(held, [&] {
+                    untouched = held ? untouched : outcome();
+                    row.before(during);
+                    row.resize(resized);
+                    row.after(during);
+                });
+                RuleSettle();
+                EXPECT_NE(resized->host()->size(), before) << "the window was resized";
+                outcomes[held] = outcome();
+                RuleCloseAll();
+            }
+            EXPECT_NE(outcomes[false], untouched) << "the clicks acted";
+            EXPECT_EQ(outcomes[true], outcomes[false]);
         }
-        EXPECT_EQ(outcomes[false], row.idle);
-        EXPECT_EQ(outcomes[true], outcomes[false]);
     }
 }
 
