@@ -8,14 +8,19 @@
 
 #include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
+#include "support/BusyCores.h"
 #include "support/InputAtYield.h"
 #include "support/Patience.h"
 #include "support/RealInput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTextEdit>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -241,6 +246,127 @@ TEST_F(HeldAtTheUsersPaceTest, APauseBetweenLettersTypedToAPopupStartsANewSearch
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+namespace {
+
+// When the program took the press of each of two letters, by the machine's clock, as a list's
+// type-ahead times them: what a search as letters are typed saw of the user's pause.
+class LettersTaken : public QObject {
+public:
+    LettersTaken(int first, int second)
+        : keys_{first, second}
+    {
+        clock_.start();
+        qApp->installEventFilter(this);
+    }
+    ~LettersTaken() override { qApp->removeEventFilter(this); }
+
+    std::optional<qint64> Apart() const
+    {
+        if (!at_[0] || !at_[1])
+            return std::nullopt;
+        return *at_[1] - *at_[0];
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            for (int i = 0; i < 2; ++i) {
+                if (key == keys_[i] && !at_[i] && (i == 0 || at_[0]))
+                    at_[i] = clock_.elapsed();
+            }
+        }
+        return false;
+    }
+
+private:
+    int keys_[2];
+    std::optional<qint64> at_[2];
+    QElapsedTimer clock_;
+};
+
+}  // namespace
+
+// Lists and pop-ups search their rows as letters are typed; a pause longer than Qt's keyboard-
+// input interval starts a new search. While the hub works out a chapter's statistics, on a busy
+// machine, the student types two letters into one, 10 ms less or more apart than that interval:
+// held, they are one search or two as they are given once the statistics are over. "c" then "k"
+// is one search that finds nothing, or "k" alone, "Kate's notes"; "t" finds "Trauma" first
+// (the pop-up loads it), and "tk" nothing. Where the machine held a run's letters up across the
+// interval (the program took them further apart or closer than they were given), the rows run again.
+TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMachine)
+{
+    constexpr int kTries = 4;
+    const int interval = QApplication::keyboardInputInterval();
+    const auto main = [] { return frmMain::instance(); };
+    const auto hub = [] { return frmContents::instance(); };
+    const struct {
+        const char* name;
+        std::function<Control*()> searches;
+        bool randomPanel;   // the main window's random-test panel open
+    } places[] = {
+        {"the main window's chapter pop-up", [main] { return main()->cmb1; }, false},
+        {"the random panel's chapter list", [main] { return main()->List11; }, true},
+        {"the hub's chapter list", [hub] { return hub()->List1; }, false},
+    };
+    const struct {
+        Qt::Key first;
+        Qt::Key second;
+    } letters[] = {{Qt::Key_C, Qt::Key_K}, {Qt::Key_T, Qt::Key_K}};
+    const BusyCores load;
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        for (const auto& typed : letters) {
+            SCOPED_TRACE(QKeySequence(typed.first).toString().toStdString() + " then " + QKeySequence(typed.second).toString().toStdString());
+            for (const int pauseMs : {interval - 10, interval + 10}) {
+                SCOPED_TRACE("a pause of " + std::to_string(pauseMs) + " ms");
+                // The key's release is stamped a millisecond after its press.
+                const bool oneSearch = pauseMs + 1 <= interval;
+                std::string outcomes[2];   // idle, held
+                bool kept = false;
+                for (int attempt = 0; attempt < kTries && !kept; ++attempt) {
+                    kept = true;
+                    for (const bool held : {false, true}) {
+                        SCOPED_TRACE(held ? "held while the hub works" : "idle");
+                        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("random_bank")).isEmpty());
+                        // A wrong answer to list: Airway's statistics yield.
+                        Execute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID = 1"));
+                        frmMain* w = Launch(QStringLiteral("Trauma"));
+                        ASSERT_TRUE(w);
+                        if (place.randomPanel)
+                            w->ChooseMenuItem(QStringLiteral("RandomMultiple"));
+                        hub()->Show();
+                        w->Show();
+                        RuleSettle();
+                        Control* searches = place.searches();
+                        ASSERT_TRUE(searches);
+                        QWidget* keysTo = searches->widget()->window();
+                        searches->SetFocus();
+                        const LettersTaken taken(typed.first, typed.second);
+                        GiveBesideTheHubsStatistics(held, [&] {
+                            real::ActivateAsAWindowManagerDoes(keysTo);
+                            real::Key(keysTo, typed.first);
+                            real::Key(keysTo, typed.second, Qt::NoModifier, QString(), pauseMs);
+                        });
+                        RuleSettle();
+                        outcomes[held] = Shown({searches->Text(), frmMain::exists() ? main()->txtK->Text() : QString()});
+                        const std::optional<qint64> apart = taken.Apart();
+                        EXPECT_TRUE(apart) << "both letters reached the program";
+                        const bool keptHere = apart && (*apart <= interval) == oneSearch;
+                        if (!held && keptHere) {
+                            EXPECT_EQ(searches->Text() == QStringLiteral("Kate's notes"), !oneSearch) << outcomes[held];
+                        }
+                        kept = kept && keptHere;
+                        RuleCloseAll();
+                    }
+                }
+                EXPECT_EQ(outcomes[true], outcomes[false]);
+            }
+        }
     }
 }
 
