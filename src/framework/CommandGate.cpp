@@ -428,6 +428,7 @@ private:
     {
         using P = QWindowSystemInterfacePrivate;
         UserPace& pace = gate().pace;
+        pace.Given(stamp, machineMs(), heldBy(*event));
         if (event->type == P::Mouse)
             pace.ButtonsDown(static_cast<const P::MouseEvent*>(event)->buttons != Qt::NoButton);
         if (event->type == P::Key) {
@@ -439,7 +440,6 @@ private:
         }
         if (const std::optional<UserPace::Held> held = heldBy(*event))
             pace.ModifiersHeld(*held);
-        pace.Given(stamp, machineMs());
     }
 
     // A held press into a window that is not in front now: the window manager left it as it was
@@ -521,7 +521,10 @@ void scheduleTheNextPiece()
 void takeUpWhatXHeld()
 {
     const QScopedValueRollback<bool> takingUp(gate().takingUpFromX, true);
+    const std::uint64_t before = gate().pieces.Arrivals();
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    if (gate().pieces.Arrivals() > before)
+        gate().pace.StartAfresh();
 }
 
 void giveTheNextPiece()
@@ -598,13 +601,16 @@ void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
         if (dueMeanwhile) {
             const qint64 due = dueFor(pace, *piece.event, piece.stamp);
             dueMeanwhile = due <= now;
-            pace.Given(piece.stamp, due);
+            pace.Given(piece.stamp, due, heldBy(*piece.event));
         }
         givenAfterItsEnd = givenAfterItsEnd || (piece.stamp && endedIdleAt && *piece.stamp > *endedIdleAt);
         const bool waitedForIt = dueMeanwhile ? g.yielded || !piece.batch : !piece.batch && piece.arrival > since;
         if (waitedForIt && !givenAfterItsEnd && piece.event->type != QWindowSystemInterfacePrivate::ActivatedWindow)
             piece.batch = batch;
     });
+    // The user gave input while it worked: that input's pace starts from when it is given back.
+    if (g.pieces.Arrivals() > g.arrivalsAtStart)
+        g.pace.StartAfresh();
     if (!windowclock::KeepsItsOwnQueue())
         return;
     batch->givenUntil = windowclock::ServerNow();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 qint64 UserPace::LongestPauseMs()
 {
@@ -38,27 +39,35 @@ bool saidUp(int key, const UserPace::Held& held)
 
 }  // namespace
 
+std::optional<qint64> UserPace::scheduled(unsigned long stamp, const std::optional<Held>& held) const
+{
+    if (!lastStamped_)
+        return std::nullopt;
+    const qint64 pause = stamp > lastStamped_->stamp ? qint64(stamp - lastStamped_->stamp) : 0;
+    const bool keyDown = std::any_of(keysDown_.begin(), keysDown_.end(), [&held](int key) { return !held || !saidUp(key, *held); });
+    if (!buttonsDown_ && !keyDown && pause > LongestPauseMs())
+        return lastStamped_->givenMs + LongestPauseMs();
+    return lastStamped_->dueMs + pause;
+}
+
 qint64 UserPace::DueFor(std::optional<unsigned long> stamp, std::optional<Held> held) const
 {
     if (!lastGivenMs_)
         return 0;
     // A pass of its own after the piece before it.
     qint64 due = *lastGivenMs_ + 1;
-    if (stamp && lastStamped_) {
-        qint64 pause = *stamp > lastStamped_->stamp ? qint64(*stamp - lastStamped_->stamp) : 0;
-        const bool keyDown = std::any_of(keysDown_.begin(), keysDown_.end(), [&held](int key) { return !held || !saidUp(key, *held); });
-        if (!buttonsDown_ && !keyDown)
-            pause = std::min(pause, LongestPauseMs());
-        due = std::max(due, lastStamped_->atMs + pause);
-    }
+    if (const std::optional<qint64> paced = stamp ? scheduled(*stamp, held) : std::nullopt)
+        due = std::max(due, *paced);
     return due;
 }
 
-void UserPace::Given(std::optional<unsigned long> stamp, qint64 atMs)
+void UserPace::Given(std::optional<unsigned long> stamp, qint64 atMs, std::optional<Held> held)
 {
+    if (stamp) {
+        const std::optional<qint64> paced = std::exchange(startAfresh_, false) ? std::nullopt : scheduled(*stamp, held);
+        lastStamped_ = Stamped{*stamp, paced ? std::min(*paced, atMs) : atMs, atMs};
+    }
     lastGivenMs_ = atMs;
-    if (stamp)
-        lastStamped_ = Stamped{*stamp, atMs};
 }
 
 void UserPace::ModifiersHeld(Held held)

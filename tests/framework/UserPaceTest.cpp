@@ -91,3 +91,38 @@ TEST(UserPace, APieceWithoutAStampKeepsThePauseAroundIt)
     pace.Given(std::nullopt, 10001);
     EXPECT_EQ(pace.DueFor(5250), 10250);
 }
+
+// The time the program takes over a piece, and a late pass of the loop, come out of the pause
+// after it and never stretch the next: "c" pressed, its release given once the press was handled
+// 60 ms on, "k" pressed 290 ms after that release by the stamps comes as long after "c" as the user
+// typed it; "k" given 9 ms late, the letter after it keeps its place. A pause cut for being longer
+// than every gesture counts from the moment the piece before was given, so that it stays longer.
+TEST(UserPace, EachPauseRunsFromWhenThePieceBeforeWasDueNotFromWhenItWasHandled)
+{
+    const qint64 longest = UserPace::LongestPauseMs();
+    UserPace pace;
+    pace.Given(1000, 10000);   // c's press
+    EXPECT_EQ(pace.DueFor(1001), 10001);
+    pace.Given(1001, 10060);   // its release, once the press was handled
+    EXPECT_EQ(pace.DueFor(1291), 10291) << "k as long after c as typed";
+    pace.Given(1291, 10300);   // k, late on a busy machine
+    EXPECT_EQ(pace.DueFor(1292), 10301) << "its release on a pass of its own";
+    pace.Given(1292, 10301);
+    EXPECT_EQ(pace.DueFor(1592), 10592) << "the letter after k as long after k as typed";
+    EXPECT_EQ(pace.DueFor(1292 + 4000), 10301 + longest) << "a long pause, cut, from when the piece before was given";
+}
+
+// Input the user gave while a command worked is given back once it is over: its pace starts from
+// the moment its first stamped piece is given, however long ago the pieces before it were due.
+TEST(UserPace, InputGivenWhileACommandWorkedKeepsItsPausesFromWhenItIsGivenBack)
+{
+    UserPace pace;
+    pace.Given(1000, 10000);   // the press that started the command
+    pace.StartAfresh();
+    EXPECT_EQ(pace.DueFor(1040), 10040) << "as the pace had it due, which the command's end is past";
+    pace.Given(1040, 12000);   // its release, once the command was over
+    pace.Given(std::nullopt, 12001);
+    EXPECT_EQ(pace.DueFor(1440), 12400) << "the letter after the release as long after it as the user gave it";
+    pace.Given(1440, 12420);
+    EXPECT_EQ(pace.DueFor(1831), 12791) << "and the next from when the letter was due";
+}

@@ -8,14 +8,23 @@
 
 #include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
+#include "terms/frmTerms.h"
+#include "support/BusyCores.h"
 #include "support/InputAtYield.h"
 #include "support/Patience.h"
 #include "support/RealInput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTextEdit>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -241,6 +250,162 @@ TEST_F(HeldAtTheUsersPaceTest, APauseBetweenLettersTypedToAPopupStartsANewSearch
             RuleCloseAll();
         }
         EXPECT_EQ(outcomes[true], outcomes[false]);
+    }
+}
+
+namespace {
+
+// When the program took the press of each of two letters, by the machine's clock, as a list's
+// type-ahead times them: what a search as letters are typed saw of the user's pause.
+class LettersTaken : public QObject {
+public:
+    LettersTaken(int first, int second)
+        : keys_{first, second}
+    {
+        clock_.start();
+        qApp->installEventFilter(this);
+    }
+    ~LettersTaken() override { qApp->removeEventFilter(this); }
+
+    std::optional<qint64> Apart() const
+    {
+        if (!at_[0] || !at_[1])
+            return std::nullopt;
+        return *at_[1] - *at_[0];
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            for (int i = 0; i < 2; ++i) {
+                if (key == keys_[i] && !at_[i] && (i == 0 || at_[0]))
+                    at_[i] = clock_.elapsed();
+            }
+        }
+        return false;
+    }
+
+private:
+    int keys_[2];
+    std::optional<qint64> at_[2];
+    QElapsedTimer clock_;
+};
+
+// Runs the event loop until `ms` have passed since `since` started, woken as the program's own
+// timers are: the test's sleeps would give the next input late on a busy machine.
+void RunTheLoopUntil(const QElapsedTimer& since, int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(std::max<qint64>(0, ms - since.elapsed())), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
+
+// Lists and pop-ups search their rows as letters are typed; a pause longer than Qt's keyboard-
+// input interval starts a new search. While the hub works out a chapter's statistics, on a busy
+// machine, the student types two letters into one, 10 ms less or more apart than that interval:
+// held, they are one search or two as they are given once the statistics are over. "c" then "k"
+// is one search that finds nothing, or "k" alone, "Kate's notes" ("Ketamine" in the glossary);
+// "t" finds "Trauma" ("Tourniquet") first, and the pop-up loads it, and "tk" nothing. Where the
+// machine held a run's letters up across the interval (the program took them further apart or
+// closer than they were given), that run goes again.
+TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMachine)
+{
+    constexpr int kTries = 8;   // runs of a row whose letters the machine held up
+    constexpr int kNearMs = 3;
+    const int interval = QApplication::keyboardInputInterval();
+    const auto main = [] { return frmMain::instance(); };
+    const auto hub = [] { return frmContents::instance(); };
+    const auto glossary = [] { return frmTerms::instance(); };
+    const auto nothingMore = [](frmMain*) {};
+    const struct {
+        const char* name;
+        std::function<void(frmMain*)> open;   // beside the main window on Trauma and the hub
+        std::function<Control*()> searches;
+        const char* kAlone;   // the row "k" alone finds
+        // Idle, the hub works out the statistics of the chapter "t" finds as "k" comes, and takes
+        // "k" up past the interval on every try: only "c" and "k" there.
+        bool tFirst;
+    } places[] = {
+        {"the main window's chapter pop-up", nothingMore, [main] { return main()->cmb1; }, "Kate's notes", true},
+        {"the random panel's chapter list", [](frmMain* w) { w->ChooseMenuItem(QStringLiteral("RandomMultiple")); },
+         [main] { return main()->List11; }, "Kate's notes", true},
+        {"the hub's chapter list", nothingMore, [hub] { return hub()->List1; }, "Kate's notes", false},
+        {"the glossary's list", [glossary](frmMain*) { glossary()->Show(); }, [glossary] { return glossary()->List1; },
+         "Ketamine", true},
+    };
+    const struct {
+        Qt::Key first;
+        Qt::Key second;
+    } letters[] = {{Qt::Key_C, Qt::Key_K}, {Qt::Key_T, Qt::Key_K}};
+    const BusyCores load;
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        for (const auto& typed : letters) {
+            if (typed.first == Qt::Key_T && !place.tFirst)
+                continue;
+            SCOPED_TRACE(QKeySequence(typed.first).toString().toStdString() + " then " + QKeySequence(typed.second).toString().toStdString());
+            for (const int pauseMs : {interval - 10, interval + 10}) {
+                SCOPED_TRACE("a pause of " + std::to_string(pauseMs) + " ms");
+                const bool oneSearch = pauseMs <= interval;
+                std::string outcomes[2];   // idle, held
+                for (const bool held : {false, true}) {
+                    SCOPED_TRACE(held ? "held while the hub works" : "idle");
+                    bool kept = false;
+                    for (int attempt = 0; attempt < kTries && !kept; ++attempt) {
+                        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("random_bank")).isEmpty());
+                        // A wrong answer to list: Airway's statistics yield.
+                        Execute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID = 1"));
+                        Execute(QStringLiteral("INSERT INTO Terms (terms, def) VALUES ('Tourniquet', 'A band'), "
+                                               "('Ketamine', 'A drug'), ('Airway adjunct', 'A device')"));
+                        frmMain* w = Launch(QStringLiteral("Trauma"));
+                        ASSERT_TRUE(w);
+                        hub()->Show();
+                        w->Show();
+                        place.open(w);
+                        RuleSettle();
+                        Control* searches = place.searches();
+                        ASSERT_TRUE(searches);
+                        QWidget* keysTo = searches->widget()->window();
+                        searches->SetFocus();
+                        const LettersTaken taken(typed.first, typed.second);
+                        // The stamps tell the pause; idle, the loop runs through it too.
+                        const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
+                        GiveBesideTheHubsStatistics(held, [&] {
+                            real::ActivateAsAWindowManagerDoes(keysTo);
+                            QElapsedTimer sinceTheFirst;
+                            sinceTheFirst.start();
+                            real::Key(keysTo, typed.first);
+                            real::Pause(pauseMs);
+                            if (!held)
+                                RunTheLoopUntil(sinceTheFirst, pauseMs);
+                            real::Key(keysTo, typed.second);
+                        });
+                        RuleSettle();
+                        outcomes[held] = Shown({searches->Text(), frmMain::exists() ? main()->txtK->Text() : QString()});
+                        const std::optional<qint64> apart = taken.Apart();
+                        EXPECT_TRUE(apart) << "both letters reached the program";
+                        // The widget reads the clock a moment after the filter: a gap within a few
+                        // milliseconds of the interval tells nothing.
+                        kept = apart && (oneSearch ? *apart < interval - kNearMs : *apart > interval + kNearMs);
+                        if (!held && kept) {
+                            EXPECT_EQ(searches->Text() == QLatin1String(place.kAlone), !oneSearch)
+                                << outcomes[held] << ", " << *apart << " ms apart";
+                        }
+                        RuleCloseAll();
+                    }
+                    // Held, the program paces the letters itself: one that never keeps the pause
+                    // shows in its outcome.
+                    if (!held) {
+                        ASSERT_TRUE(kept) << "the machine held the idle letters up across the interval on every try";
+                    }
+                }
+                EXPECT_EQ(outcomes[true], outcomes[false]);
+            }
+        }
     }
 }
 
