@@ -1,8 +1,7 @@
 // The media window's movie bar under the user's own clicks and drags: the movie goes where the
 // knob is let go, the knob stays with the movie, and the picture changes to show it. A movie 400
-// pixels wide and the project's own small clip (64 x 48), paused and playing. (The backend's
-// pictures of a seek offscreen do not always match their time stamps, even in Qt's own player
-// here: the picture is checked for changing, not for its frame.)
+// pixels wide and the project's own small clip (64 x 48), paused and playing. (The frame number
+// read from the picture, in every kind of movie, is MovieFramesTest's.)
 
 #include "MediaFixture.h"
 

@@ -196,10 +196,12 @@ TEST_P(MovieFramesTest, ThePictureIsTheFrameAtTheKnob)
     QToolButton* step = stepForward();
     ASSERT_TRUE(step && step->isVisible());
     const QPoint middle = step->rect().center();
+    const int before = bar()->value();
     real::Click(step, real::kOnItsOwn, middle);
     for (int press = 1; press < 5; ++press)
         real::Click(step, 60, middle);
     EXPECT_TRUE(pausedShowsTheFrameAtTheKnob()) << "after five quick steps: " << where();
+    EXPECT_EQ(bar()->value(), before + 5 * kFrameMs) << "five steps of a frame";
 
     player_->Play();
     real::Click(bar(), real::kOnItsOwn, sliderplaces::KnobMiddleAt(bar(), 0.2));
