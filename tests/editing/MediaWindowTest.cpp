@@ -7,6 +7,7 @@
 #include "framework/media/SpeechRecorder.h"
 #include "framework/WindowHost.h"
 #include "support/BusyCores.h"
+#include "support/NumberedMovie.h"
 #include "support/Patience.h"
 #include "support/Watchdog.h"
 
@@ -370,12 +371,16 @@ int openDescriptors(const QString& path)
 // The window hands its video to the media backend, which reads it on threads of its own. Opened
 // and closed over and over on a busy machine, at every stage of the video's loading, and turned
 // to the question anew while it loads, the program keeps answering; every video it let go is
-// closed in the end. QV_MEDIA_OPENINGS sets how many openings (a few thousand by hand).
+// closed in the end. QV_MEDIA_OPENINGS sets how many openings (a few thousand by hand); by hand too,
+// QV_MEDIA_AVI=1 gives the video the bytes of an uncompressed AVI (the backend goes by the bytes,
+// not the name), whose stream is found soonest after the player is given it.
 TEST_F(MediaWindowTest, OpeningAndClosingAgainAndAgainUnderLoadNeverHangs)
 {
     const int asked = qEnvironmentVariableIntValue("QV_MEDIA_OPENINGS");
     const int openings = asked > 0 ? asked : 200;
     const QString clip = VideoFolder() + QStringLiteral("/clip.ogv");
+    if (qEnvironmentVariableIsSet("QV_MEDIA_AVI"))
+        ASSERT_TRUE(numberedmovie::Write(clip, QSize(192, 64), 60, 10));
     frmMain* w = OpenChapter();
     ASSERT_TRUE(w);
     const int heldBefore = openDescriptors(clip);

@@ -1,8 +1,7 @@
 // The media window's movie bar under the user's own clicks and drags: the movie goes where the
 // knob is let go, the knob stays with the movie, and the picture changes to show it. A movie 400
-// pixels wide and the project's own small clip (64 x 48), paused and playing. (The backend's
-// pictures of a seek offscreen do not always match their time stamps, even in Qt's own player
-// here: the picture is checked for changing, not for its frame.)
+// pixels wide and the project's own small clip (64 x 48), paused and playing. (The frame number
+// read from the picture, in every kind of movie, is MovieFramesTest's.)
 
 #include "MediaFixture.h"
 
@@ -11,10 +10,9 @@
 #include "support/NumberedMovie.h"
 #include "support/Patience.h"
 #include "support/RealInput.h"
+#include "support/SliderPlaces.h"
 
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <cstdlib>
 
@@ -32,44 +30,6 @@ QSlider* positionBar(frmImage* media)
 {
     auto* bar = media->mov1->widget()->findChild<media::MovieController*>();
     return bar ? bar->Bar() : nullptr;
-}
-
-QStyleOptionSlider sliderOption(const QSlider* bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.subControls = QStyle::SC_All;
-    return option;
-}
-
-QRect knob(const QSlider* bar)
-{
-    const QStyleOptionSlider option = sliderOption(bar);
-    return bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
-}
-
-// Where the knob's middle stands when the movie is at `fraction` of its length, as the user sees
-// the bar: the knob's middle runs along the groove less half a knob at each end.
-QPoint knobMiddleAt(const QSlider* bar, double fraction)
-{
-    const QStyleOptionSlider option = sliderOption(bar);
-    const QRect groove = bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, bar);
-    const int length = knob(bar).width();
-    const int x = groove.left() + length / 2 + int(fraction * (groove.width() - length) + 0.5);
-    return {x, bar->height() / 2};
-}
-
-// How far one pixel of the knob's run moves the movie, and so how near a pointer can aim.
-qint64 oneStepOfTheBar(const QSlider* bar)
-{
-    const QStyleOptionSlider option = sliderOption(bar);
-    const QRect groove = bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, bar);
-    return bar->maximum() / qMax(1, groove.width() - knob(bar).width()) + 1;
 }
 
 QImage pictureOf(frmImage* media)
@@ -158,14 +118,14 @@ TEST_F(MovieBarTest, TheMovieGoesWhereTheKnobIsLetGoAndShowsThatFrame)
         EXPECT_GE(bar->width(), 64) << "a bar with room to seek in";
 
         const QImage before = pictureOf(media);
-        const QPoint to = knobMiddleAt(bar, c.fraction);
+        const QPoint to = sliderplaces::KnobMiddleAt(bar, c.fraction);
         if (c.gesture == Gesture::ClickOnTheTrack)
             real::Click(bar, real::kOnItsOwn, to);
         else
-            real::Drag(bar, knob(bar).center(), to);
+            real::Drag(bar, sliderplaces::Knob(bar).center(), to);
 
         const qint64 wanted = qint64(c.fraction * bar->maximum());
-        const qint64 near = oneStepOfTheBar(bar) + (c.movie == Movie::Numbered ? kNumberedFrameMs : playback->FrameMs());
+        const qint64 near = sliderplaces::OnePixel(bar) + (c.movie == Movie::Numbered ? kNumberedFrameMs : playback->FrameMs());
         // Playing, the movie goes on from there: after a click behind the knob (where playing on
         // never takes it), not yet back halfway to where it stood.
         const qint64 furthest = c.playing ? (wanted + c.startMs) / 2 + near : wanted + near;

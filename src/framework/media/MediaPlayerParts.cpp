@@ -1,5 +1,6 @@
 #include "framework/media/MediaPlayerParts.h"
 
+#include "framework/media/GatedFile.h"
 #include "framework/media/Playback.h"
 
 #include <QAudioOutput>
@@ -37,10 +38,11 @@ MediaPlayerParts::~MediaPlayerParts()
 
 bool MediaPlayerParts::Open(const QString& path)
 {
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly))
+    file_ = GatedFile::Open(path);
+    if (!file_)
         return false;
-    player_->setSourceDevice(&file_, QUrl::fromLocalFile(path));
+    player_->setSource(file_->Url());
+    file_->LetRead();
     return true;
 }
 

@@ -7,20 +7,22 @@
 // the pipeline's elements. A seek, a state change or the player's end asked meanwhile from this
 // thread takes those locks first and then waits for that streaming thread to pause: both wait for
 // good. So, from this thread,
-// - the file is handed over as a device the backend reads through this thread's event loop: while
-//   setSource() runs (it starts the pipeline and seeks it at once) no stream can be found, and
-//   the seek meets no output;
+// - the file is handed over held back (GatedFile): while setSource() runs (it starts the pipeline
+//   and seeks it at once) no byte is read, no stream can be found, and the seek meets no output;
 // - once the source is set, nothing but reading state is asked of the player until it is Settled,
 //   and parts whose playback ends before that are ended as soon as they are.
 
-#include <QFile>
 #include <QObject>
+
+#include <memory>
 
 class QAudioOutput;
 class QMediaPlayer;
 class QVideoSink;
 
 namespace media {
+
+class GatedFile;
 
 class MediaPlayerParts : public QObject {
     Q_OBJECT
@@ -43,7 +45,7 @@ public:
     QVideoSink* Sink() const { return sink_; }       // none unless pictures are shown
 
 private:
-    QFile file_;
+    std::unique_ptr<GatedFile> file_;
     QMediaPlayer* player_;
     QAudioOutput* audio_ = nullptr;
     QVideoSink* sink_ = nullptr;
