@@ -5,7 +5,6 @@
 
 #include "data/Text.h"
 #include "framework/media/Speech.h"
-#include "framework/platform/Platform.h"
 #include "mainwindow/frmMain.h"
 
 #include <QPointer>
@@ -21,9 +20,7 @@ void frmTeach::cmdRead_Action()
 void frmTeach::cmdPaste_Action()
 {
     // As the standard paste: over the selection, or at the insertion point.
-    const QString clipboard = Platform::ClipboardText();
-    if (!clipboard.isEmpty())
-        txtTeach->SetSelText(clipboard);
+    txtTeach->Paste();
 }
 
 void frmTeach::cmdSave_Action()

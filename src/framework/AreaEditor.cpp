@@ -42,6 +42,9 @@ void AreaEditor::insertFromMimeData(const QMimeData* source)
     } else {
         const QString text = source->hasText() ? source->text()
                                                : QTextDocumentFragment::fromHtml(source->html(), document()).toPlainText();
+        // An empty clipboard pastes nothing: the selection stays.
+        if (text.isEmpty())
+            return;
         textCursor().insertText(singleLine_ ? plaintext::OneLine(text) : plaintext::WithoutObjects(text));
     }
     ensureCursorVisible();

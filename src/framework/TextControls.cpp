@@ -511,6 +511,12 @@ void TextArea::SetSelText(const QString& text)
         edit()->textCursor().insertText(text::ToDisplayLines(text));
 }
 
+void TextArea::Paste()
+{
+    if (edit())
+        edit()->paste();
+}
+
 void TextArea::SelectAll()
 {
     if (edit())

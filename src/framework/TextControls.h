@@ -105,6 +105,8 @@ public:
     void SetSelStart(int position);
     void SetSelLength(int length);
     void SetSelText(const QString& text);
+    // Pastes the clipboard as Ctrl+V does, keeping only what the area takes.
+    void Paste();
     void SelectAll();
     int ScrollPosition() const;
     void SetScrollPosition(int line);

@@ -3,7 +3,6 @@
 
 #include "terms/frmTerms.h"
 
-#include "framework/platform/Platform.h"
 #include "terms/TermQueries.h"
 #include "terms/frmVocab.h"
 
@@ -63,7 +62,7 @@ void frmTerms::cmdCreate_Action()
 // Never reached: the button is never shown.
 void frmTerms::PushButton1_Action()
 {
-    txtDef->SetSelText(Platform::ClipboardText());
+    txtDef->Paste();
 }
 
 // Speech goes on after the window has gone.

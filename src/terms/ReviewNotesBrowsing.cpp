@@ -5,7 +5,6 @@
 
 #include "contents/frmContents.h"
 #include "framework/media/Speech.h"
-#include "framework/platform/Platform.h"
 
 void frmReview::List1_Change()
 {
@@ -36,8 +35,11 @@ bool frmReview::GroupBox1_KeyDown(const QString&)
 // A read-only text takes no paste: the lock is what keeps a note from changing.
 void frmReview::PushButton1_Action()
 {
-    if (!txtDef->ReadOnly())
-        txtDef->SetSelText(Platform::ClipboardText());
+    if (txtDef->ReadOnly())
+        return;
+    txtDef->Paste();
+    // Taken as typed, as a Ctrl+V is: "Update" stores it.
+    txtDef_KeyUp(QString());
 }
 
 void frmReview::cmdRead_Action()

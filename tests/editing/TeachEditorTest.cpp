@@ -7,6 +7,8 @@
 #include "framework/media/SpeechRecorder.h"
 #include "framework/platform/Platform.h"
 #include "framework/WindowHost.h"
+#include "support/RealInput.h"
+#include "support/StyledPaste.h"
 
 using TeachEditorTest = MediaTest;
 
@@ -141,6 +143,25 @@ TEST_F(TeachEditorTest, PasteReplacesTheSelectionWithTheClipboardText)
     Platform::SetClipboardText(QString());
     frmTeach::instance()->cmdPaste->Push();
     EXPECT_EQ(area->Text(), QStringLiteral("Size it before inserting."));
+}
+
+// The editor's own "Paste" keeps what Ctrl+V keeps of a styled copy: its words, with no object
+// character where a picture stood.
+TEST_F(TeachEditorTest, PasteOfAStyledCopyWithPicturesStoresOnlyItsText)
+{
+    frmMain* w = OpenChapter();
+    ASSERT_TRUE(w);
+    frmTeach* editor = OpenTeachEditor(w);
+    ASSERT_TRUE(editor);
+    editor->txtTeach->SetText(QString());
+    styledpaste::PutOnTheClipboard();
+    real::Click(editor->cmdPaste);
+    real::Click(editor->cmdSave);
+    real::Pump();
+
+    const QString stored = Stored(QStringLiteral("Teach"), 1);
+    EXPECT_EQ(stored, styledpaste::KeptInSeveralLines());
+    EXPECT_FALSE(stored.contains(QChar::ObjectReplacementCharacter));
 }
 
 TEST_F(TeachEditorTest, TheEditorClosesWithTheMainWindow)

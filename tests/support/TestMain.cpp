@@ -9,6 +9,7 @@
 #include "framework/database/RunBank.h"
 #include "framework/Menu.h"
 #include "framework/media/SpeechRecorder.h"
+#include "framework/media/UnheardSound.h"
 #include "framework/platform/Platform.h"
 #include "framework/printing/PrintRecord.h"
 #include "framework/Window.h"
@@ -49,6 +50,7 @@ public:
         currentUrls = urls_.get();
         PrintJobs::Clear();
         Application::ResetQuitState();
+        media::ForgetUnheardTold();
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override

@@ -7,6 +7,8 @@
 #include "support/BankFaults.h"
 #include "support/BankTest.h"
 #include "support/ListRows.h"
+#include "support/RealInput.h"
+#include "support/StyledPaste.h"
 #include "support/TestBank.h"
 #include "support/TestResponder.h"
 #include "terms/frmReview.h"
@@ -164,6 +166,22 @@ TEST_F(ReviewNotes, UpdateChangesTheNoteOnShowAndLeavesTheHubsMode)
     w->cmdSave->Push();
     EXPECT_EQ(Notes()[0], QStringLiteral("Overview=How to use these notes."));
     EXPECT_EQ(Value(QStringLiteral("SELECT Count FROM Recall WHERE ID = 1"), "Count"), QStringLiteral("Max"));
+}
+
+// The window's own "Paste" keeps what Ctrl+V keeps of a styled copy: its words, with no object
+// character where a picture stood.
+TEST_F(ReviewNotes, PasteOfAStyledCopyWithPicturesStoresOnlyItsText)
+{
+    frmReview* w = Open();
+    ASSERT_TRUE(w);
+    Choose(w, 1);
+    w->txtDef->SetText(QString());
+    styledpaste::PutOnTheClipboard();
+    real::Click(w->PushButton1);
+    real::Click(w->cmdSave);
+    real::Pump();
+
+    EXPECT_EQ(Notes()[1], QStringLiteral("Trauma=") + styledpaste::KeptInSeveralLines());
 }
 
 TEST_F(ReviewNotes, DeleteAsksThenRemovesOneNoteButNeverTheHubsRow)

@@ -1,10 +1,13 @@
 #include "framework/media/MediaPlayback.h"
 
+#include "framework/Dialogs.h"
 #include "framework/media/MediaPlayerParts.h"
 
+#include <QApplication>
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -22,9 +25,8 @@ MediaPlayback::MediaPlayback(const QString& path, bool showPictures)
     }
     connect(player, &QMediaPlayer::playbackStateChanged, this, &Playback::StateChanged);
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayback::statusChanged);
-    // A codec or file the backend cannot play: silent from here, no message. The player is
-    // left alone.
-    connect(player, &QMediaPlayer::errorOccurred, this, &MediaPlayback::fail);
+    connect(player, &QMediaPlayer::positionChanged, this, [this](qint64 position) { atMs_ = position; });
+    connect(player, &QMediaPlayer::errorOccurred, this, &MediaPlayback::backendFailed);
     if (!parts_->Open(path))
         fail();
 }
@@ -51,10 +53,12 @@ void MediaPlayback::statusChanged()
         playWhenLoaded_ = false;
         break;
     case QMediaPlayer::EndOfMedia:
+        wantsPlaying_ = false;
         emit Finished();
         break;
     case QMediaPlayer::InvalidMedia:
-        fail();
+        if (!restarting_)
+            fail();
         break;
     default:
         break;
@@ -67,6 +71,52 @@ void MediaPlayback::setLoaded()
         return;
     loaded_ = true;
     emit Loaded();
+}
+
+// A codec or file the backend cannot play at all: silent from here, no message, and the player is
+// left alone. A movie it has read and then stops on is its pipeline's fault, not the file's (Qt's
+// GStreamer video output under a real X server now and then fails a movie's first pictures as it
+// starts playing): the movie is started again from where it stood, a few times, and then the user
+// is told why it stands still.
+void MediaPlayback::backendFailed()
+{
+    constexpr int kRestarts = 3;
+    if (!loaded_ || failed_) {
+        fail();
+        return;
+    }
+    if (restarting_)
+        return;
+    if (restarts_ == kRestarts) {
+        fail();
+        tellStopped();
+        return;
+    }
+    ++restarts_;
+    restarting_ = true;
+    // Out of the player's own signal.
+    QTimer::singleShot(0, this, &MediaPlayback::restart);
+}
+
+void MediaPlayback::restart()
+{
+    QMediaPlayer* player = parts_->Player();
+    const qint64 at = atMs_;   // stopping moves it to the start
+    player->stop();
+    player->setPosition(at);
+    if (wantsPlaying_)
+        player->play();
+    else
+        player->pause();
+    restarting_ = false;
+}
+
+void MediaPlayback::tellStopped()
+{
+    const QString reason = parts_->Player()->errorString();
+    QTimer::singleShot(0, qApp, [reason] {
+        Dialogs::MsgBox(QStringLiteral("The movie stopped and cannot be played on: ") + reason);
+    });
 }
 
 void MediaPlayback::fail()
@@ -89,6 +139,7 @@ void MediaPlayback::setVideoSize(const QSize& size)
 
 void MediaPlayback::Play()
 {
+    wantsPlaying_ = true;
     if (steerable()) {
         parts_->Player()->play();
     } else if (!loaded_ && !playWhenLoaded_) {
@@ -99,6 +150,7 @@ void MediaPlayback::Play()
 
 void MediaPlayback::Pause()
 {
+    wantsPlaying_ = false;
     if (steerable()) {
         parts_->Player()->pause();
     } else if (playWhenLoaded_) {
@@ -110,6 +162,7 @@ void MediaPlayback::Pause()
 // Back to the start, paused: the first picture stays in view.
 void MediaPlayback::Stop()
 {
+    wantsPlaying_ = false;
     if (!steerable()) {
         Pause();   // still at the start
         return;
@@ -130,6 +183,11 @@ bool MediaPlayback::IsPlaying() const
 bool MediaPlayback::HasVideo() const
 {
     return !failed_ && (parts_->Player()->hasVideo() || !videoSize_.isEmpty());
+}
+
+bool MediaPlayback::SoundUnheard() const
+{
+    return steerable() && !parts_->Audio() && parts_->Player()->hasAudio();
 }
 
 qint64 MediaPlayback::PositionMs() const

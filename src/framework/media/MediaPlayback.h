@@ -28,11 +28,15 @@ public:
     QSize VideoSize() const override { return videoSize_; }
     qint64 FrameMs() const override;
     QVideoSink* VideoSink() const override;
+    bool SoundUnheard() const override;
 
 private:
     void statusChanged();
     void setLoaded();
     void fail();   // silent and still from here
+    void backendFailed();
+    void restart();
+    void tellStopped();
     void setVideoSize(const QSize& size);
     // Whether the player may be played, paused or sought now (see MediaPlayerParts).
     bool steerable() const { return loaded_ && !failed_; }
@@ -42,6 +46,10 @@ private:
     bool loaded_ = false;
     bool failed_ = false;
     bool playWhenLoaded_ = false;
+    bool wantsPlaying_ = false;   // what the user last asked: played or paused
+    qint64 atMs_ = 0;             // where the movie last stood
+    int restarts_ = 0;
+    bool restarting_ = false;
 };
 
 }  // namespace media

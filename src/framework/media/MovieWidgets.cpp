@@ -1,6 +1,7 @@
 #include "framework/media/MovieWidgets.h"
 
 #include "framework/media/Playback.h"
+#include "framework/media/UnheardSound.h"
 #include "framework/media/PositionBar.h"
 
 #include <QHBoxLayout>
@@ -176,10 +177,12 @@ void MovieController::togglePlay()
 {
     if (!playback_)
         return;
-    if (playback_->IsPlaying())
+    if (playback_->IsPlaying()) {
         playback_->Pause();
-    else
+    } else {
         playback_->Play();
+        TellWhenUnheard(*playback_);
+    }
     refresh();
 }
 

@@ -29,6 +29,7 @@ public:
     void SetVolume(float volume) override;
     // A sound file that held nothing playable.
     bool Failed() const override { return audio_.samples.isEmpty(); }
+    bool SoundUnheard() const override { return !Failed() && !HasAudioDevice(); }
 
     const PcmAudio& Audio() const { return audio_; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One opened sound or movie file, played from memory (sound files libsndfile decodes) or by
 // QMediaPlayer (everything else). A missing sound device, a codec that fails or a damaged
-// file leave the playback silent: nothing is reported, and IsPlaying() stays false.
+// file leave the playback silent, and nothing is reported here (the movie player's own "Play"
+// tells a missing sound device once a run: UnheardSound.h).
 
 #include <QObject>
 #include <QSize>
@@ -36,6 +37,8 @@ public:
     virtual qint64 FrameMs() const { return 100; }
     // Where a movie's pictures arrive: a sink of this playback's own, or none.
     virtual QVideoSink* VideoSink() const { return nullptr; }
+    // Whether the file holds sound that no sound output can play (known once loaded).
+    virtual bool SoundUnheard() const { return false; }
 
 signals:
     void StateChanged();                // started, paused or stopped
