@@ -72,8 +72,7 @@ public:
     // another program's write met, as it committed or just after, is found as it ends.
     bool BytesLearnt() const;
     // A descriptor of this file that the program opened itself (a lock of its own): closed only
-    // after SQLite's connection closes, since closing any descriptor of the file drops every lock
-    // this process holds on it, SQLite's own included.
+    // after SQLite's connection closes, so that the program's hold on the file ends in one piece.
     void CloseWithConnection(int fd);
     // A further connection object on the file this one holds open, with errors and failed reads of
     // its own: what a window borrows, whatever has become of the path since (an open file stays

@@ -1,8 +1,7 @@
 #pragma once
-// A bank's file known by its bytes, and looked at without disturbing SQLite. Closing any
-// descriptor of a file drops every POSIX lock this process holds on it, SQLite's own included, so
-// the file a connection holds open is read only through SQLite's own file (OwnWrites.h), and a
-// path is opened only when what stands there is another file.
+// A bank's file known by its bytes, and looked at without disturbing SQLite. The file a connection
+// holds open is read only through SQLite's own file (OwnWrites.h), and a path is opened only when
+// what stands there is another file; SQLite's locks survive any close of it (OwnLocks.h).
 //
 // The digest is 64 bits of everything in the file. It tells whether a file whose time stamp moved
 // still holds the very bytes it held (a `touch`, a copy of itself); it is no defence against a

@@ -13,8 +13,8 @@
 // rollback journal SQLite is told each write was made, so that it leaves no hot journal to be
 // played back into the other program's bytes; a checkpoint fails, and the -wal keeps its frames.
 //
-// The file is only ever read through SQLite's own file: closing any other descriptor of it would
-// drop SQLite's locks of this process on it.
+// The file is only ever read through SQLite's own file, so that what is read is the file the
+// connection writes, whatever stands at its path now.
 
 #include "framework/database/FileBytes.h"
 

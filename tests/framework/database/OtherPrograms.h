@@ -1,8 +1,7 @@
 #pragma once
 // What other programs do to the database tests' bank, for real: another `sqlite3` process, a
 // journal mode set by another tool, a time of change set with no byte changed. Nothing here opens
-// the bank's file but SQLite: closing any other descriptor of it would drop SQLite's locks of this
-// process on it.
+// the bank's file but SQLite, so what a test reads is what the connection holds.
 
 #include <QFile>
 #include <QProcess>
