@@ -11,9 +11,6 @@
 #include "mainwindow/EditState.h"
 #include "shell/BankWrites.h"
 
-#include <QPointer>
-#include <QStringList>
-
 namespace {
 
 void highlightOnFocus(MagicSpellerTA* field)
@@ -38,23 +35,11 @@ void checkAllFields(frmMain& w)
     if (bank::RefusedBeforeStoring(w.QRVL2D.get()))
         return;
     // In the order the dialog works through them; whatever the list still holds comes first.
-    const std::initializer_list<MagicSpellerTA*> fields = {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
-    QStringList before;
-    for (MagicSpellerTA* field : fields) {
+    // A correction changes the field's text at the user's hand, so it is pending typing as a
+    // typed key is (mainwindow::FollowTheUsersEdits).
+    for (MagicSpellerTA* field : {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes})
         MagicSpeller_fieldsToCheck.append(field);
-        before << field->Text();
-    }
-    const QPointer<frmMain> alive(&w);
     MagicSpeller_checkSpelling();
-    if (!alive || w.IsClosed())
-        return;
-    // The dialog changes the fields behind the keys' back: a correction is an edit as a typed key
-    // is, pending until the question is stored or given up.
-    QStringList after;
-    for (MagicSpellerTA* field : fields)
-        after << field->Text();
-    if (after != before)
-        mainwindow::FieldsChanged(w);
 }
 
 }  // namespace

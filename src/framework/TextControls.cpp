@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -204,6 +205,11 @@ QWidget* TextField::makeWidget()
         if (TextChange)
             TextChange();
     });
+    // The line edit itself tells the user's edits from the program's setText.
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (TextEdited)
+            TextEdited();
+    });
     return edit;
 }
 
@@ -375,11 +381,30 @@ QWidget* TextArea::makeWidget()
     QTextEdit* edit = makeEditor();
     edit->setAcceptRichText(false);
     edit->setTabChangesFocus(true);
-    connect(edit, &QTextEdit::textChanged, this, [this] {
-        if (TextChange)
-            TextChange();
-    });
+    connect(edit, &QTextEdit::textChanged, this, &TextArea::textChanged);
     return edit;
+}
+
+void TextArea::textChanged()
+{
+    if (TextChange)
+        TextChange();
+    if (!edit())
+        return;
+    // A new font or colour changes the document too, but not its words.
+    const QString words = edit()->toPlainText();
+    if (words == wordsSeen_)
+        return;
+    wordsSeen_ = words;
+    if (!programChanging_ && TextEdited)
+        TextEdited();
+}
+
+template <class Work>
+void TextArea::programChanges(Work work)
+{
+    const QScopedValueRollback<bool> byTheProgram(programChanging_, true);
+    work();
 }
 
 void TextArea::SetSingleLine(bool on)
@@ -405,11 +430,13 @@ QString TextArea::Text() const
 
 void TextArea::SetText(const QString& text)
 {
-    if (edit()) {
+    if (!edit())
+        return;
+    programChanges([&] {
         edit()->setPlainText(text::ToDisplayLines(text));
         applyFont();
         applyTextColor();
-    }
+    });
 }
 
 QString TextArea::TextOnceSet(const QString& text) const
@@ -420,7 +447,7 @@ QString TextArea::TextOnceSet(const QString& text) const
 void TextArea::AppendText(const QString& text)
 {
     if (edit())
-        editortext::Append(*edit(), text);
+        programChanges([&] { editortext::Append(*edit(), text); });
 }
 
 bool TextArea::ReadOnly() const
@@ -508,7 +535,7 @@ void TextArea::SetSelLength(int length)
 void TextArea::SetSelText(const QString& text)
 {
     if (edit())
-        edit()->textCursor().insertText(text::ToDisplayLines(text));
+        programChanges([&] { edit()->textCursor().insertText(text::ToDisplayLines(text)); });
 }
 
 void TextArea::Paste()

@@ -67,6 +67,9 @@ public:
     void SelectAll();
 
     std::function<void()> TextChange;
+    // The user changed the text: typed, pasted (by key or menu), cut, dropped, undid. Never
+    // raised for the text the program sets.
+    std::function<void()> TextEdited;
 
 protected:
     QWidget* makeWidget() override;
@@ -115,6 +118,10 @@ public:
     QTextDocument* Document() const;
 
     std::function<void()> TextChange;
+    // The user changed the words: typed, pasted (by key, menu or button), cut, dropped, undid,
+    // took a spelling suggestion. Never raised for the text the program sets or appends, nor for
+    // a restyling that leaves the words as they were.
+    std::function<void()> TextEdited;
 
 protected:
     QWidget* makeWidget() override;
@@ -124,4 +131,13 @@ protected:
     QTextEdit* edit() const;
     // Kits that subclass the area supply their own editor widget.
     virtual QTextEdit* makeEditor();
+
+private:
+    void textChanged();
+    // Runs a change of the program's own to the words, which is no edit of the user's.
+    template <class Work>
+    void programChanges(Work work);
+
+    bool programChanging_ = false;
+    QString wordsSeen_;   // the words after the last change, to tell a restyling from an edit
 };

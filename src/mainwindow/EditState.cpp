@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 namespace mainwindow {
 namespace {
 
@@ -78,6 +80,17 @@ QString labelText(EditState state)
     return QStringLiteral("Locked");
 }
 
+// The eight fields a question is edited in: its text areas and its one-line fields.
+std::array<MagicSpellerTA*, 6> questionAreas(const frmMain& w)
+{
+    return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
+}
+
+std::array<TextField*, 2> questionLines(const frmMain& w)
+{
+    return {w.txtAnswer, w.txtLevel};
+}
+
 void setToolsVisible(frmMain& w, bool visible)
 {
     for (PushButton* tool : {w.cmdTeach, w.cmdSpell, w.cmdImage})
@@ -103,10 +116,19 @@ void OfferLockMenuItem(frmMain& w)
 
 void SetQuestionFieldsEditable(frmMain& w, bool editable)
 {
-    for (MagicSpellerTA* area : {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes})
+    for (MagicSpellerTA* area : questionAreas(w))
         area->SetReadOnly(!editable);
-    for (TextField* field : {w.txtAnswer, w.txtLevel})
+    for (TextField* field : questionLines(w))
         field->SetReadOnly(!editable);
+}
+
+void FollowTheUsersEdits(frmMain& w)
+{
+    const auto changed = [&w] { FieldsChanged(w); };
+    for (MagicSpellerTA* area : questionAreas(w))
+        area->TextEdited = changed;
+    for (TextField* field : questionLines(w))
+        field->TextEdited = changed;
 }
 
 void ApplyCopyRule(frmMain& w)

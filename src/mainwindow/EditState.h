@@ -27,6 +27,11 @@ void OfferLockMenuItem(frmMain& w);
 // The eight fields a question is edited in become editable or read-only together.
 void SetQuestionFieldsEditable(frmMain& w, bool editable);
 
+// Whatever changes the text of a question field at the user's hand (a key, a paste by the Edit
+// menu or the contextual menu, a drop, an undo, a spelling correction) runs FieldsChanged; the
+// text the program shows does not.
+void FollowTheUsersEdits(frmMain& w);
+
 // "Copy" of the notes panel is offered while the notes show and the questions are unlocked;
 // with the panel closed it is left as it is.
 void ApplyCopyRule(frmMain& w);

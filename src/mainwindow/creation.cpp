@@ -1,6 +1,7 @@
 // Creating the main window's controls from their tables, in the order of the creation sequence.
 
 #include "mainwindow/control_table.h"
+#include "mainwindow/EditState.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -143,6 +144,7 @@ void frmMain::CreateControls()
 
     for (const ControlGroup& group : groups)
         (this->*group.bind)();
+    FollowTheUsersEdits(*this);
     ApplyTabIndexes(*this);
 }
 

@@ -43,6 +43,17 @@ void frmTerms::txtDef_KeyUp(const QString&)
     entries().textTyped();
 }
 
+// A paste by the contextual menu, a drop or an undo changes the entry as a key does.
+void frmTerms::txtTerm_TextEdited()
+{
+    entries().nameTyped();
+}
+
+void frmTerms::txtDef_TextEdited()
+{
+    entries().textTyped();
+}
+
 void frmTerms::cmdRead_Action()
 {
     entries().readAloud();

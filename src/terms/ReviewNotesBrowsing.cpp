@@ -27,6 +27,17 @@ void frmReview::txtTerm_KeyUp(const QString&)
     entries().nameTyped();
 }
 
+// A paste by the contextual menu, a drop or an undo changes the note as a key does.
+void frmReview::txtDef_TextEdited()
+{
+    entries().textTyped();
+}
+
+void frmReview::txtTerm_TextEdited()
+{
+    entries().nameTyped();
+}
+
 bool frmReview::GroupBox1_KeyDown(const QString&)
 {
     return false;
@@ -37,9 +48,8 @@ void frmReview::PushButton1_Action()
 {
     if (txtDef->ReadOnly())
         return;
+    // What it pastes is an edit, as a Ctrl+V is: "Update" stores it.
     txtDef->Paste();
-    // Taken as typed, as a Ctrl+V is: "Update" stores it.
-    txtDef_KeyUp(QString());
 }
 
 void frmReview::cmdRead_Action()

@@ -106,7 +106,9 @@ void frmReview::CreateControls()
 
     QV_BIND(List1, Change);
     QV_BIND(txtDef, KeyUp);
+    QV_BIND(txtDef, TextEdited);
     QV_BIND(txtTerm, KeyUp);
+    QV_BIND(txtTerm, TextEdited);
     QV_BIND(GroupBox1, KeyDown);
     QV_BIND(cmdUnlock, Action);
     QV_BIND(cmdNew, Action);

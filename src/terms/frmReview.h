@@ -48,6 +48,8 @@ public:
     void List1_Change();
     void txtDef_KeyUp(const QString& key);
     void txtTerm_KeyUp(const QString& key);
+    void txtDef_TextEdited();
+    void txtTerm_TextEdited();
     bool GroupBox1_KeyDown(const QString& key);
     void cmdUnlock_Action();
     void cmdNew_Action();

@@ -97,7 +97,9 @@ void frmTerms::CreateControls()
 
     QV_BIND(List1, Change);
     QV_BIND(txtDef, KeyUp);
+    QV_BIND(txtDef, TextEdited);
     QV_BIND(txtTerm, KeyUp);
+    QV_BIND(txtTerm, TextEdited);
     QV_BIND(cmdExit, Action);
     QV_BIND(cmdRead, Action);
     QV_BIND(GroupBox1, KeyDown);

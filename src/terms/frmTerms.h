@@ -54,6 +54,8 @@ public:
     void List1_Change();
     void txtDef_KeyUp(const QString& key);
     void txtTerm_KeyUp(const QString& key);
+    void txtDef_TextEdited();
+    void txtTerm_TextEdited();
     void cmdExit_Action();
     void cmdRead_Action();
     bool GroupBox1_KeyDown(const QString& key);
