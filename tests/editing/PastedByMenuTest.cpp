@@ -96,3 +96,41 @@ TEST_F(PastedByMenuTest, APasteByEitherMenuIntoAQuestionFieldOffersUpdateWhichSt
         }
     }
 }
+
+// A new question that was only pasted is typed: moving on is blocked as after a key, so it is not
+// given up without a word, and "Save" stores it.
+TEST_F(PastedByMenuTest, ANewQuestionPastedByEitherMenuIsKeptUntilSaved)
+{
+    for (const Way way : {Way::ContextMenu, Way::EditMenu}) {
+        SCOPED_TRACE(way == Way::ContextMenu ? "contextual menu" : "Edit menu");
+        ASSERT_FALSE(InstallFixtureBank(QStringLiteral("edit_bank")).isEmpty());
+        frmMain* w = Launch(QStringLiteral("Airway"));
+        ASSERT_TRUE(w);
+        real::ChooseFromMenuBar(w, QStringLiteral("mnuQuestions"), QStringLiteral("QuestionsUnlockQuestions"));
+        real::Click(w->cmdNew);
+        ASSERT_TRUE(mainwindow::InState(*w, mainwindow::EditState::New));
+
+        const auto paste = [&](Control* field, const QString& words) {
+            QApplication::clipboard()->setText(words);
+            real::Click(field);
+            if (way == Way::ContextMenu)
+                ASSERT_TRUE(pastebymenu::FromTheContextMenu(field));
+            else
+                pastebymenu::FromTheEditMenu(w);
+            ASSERT_EQ(field->Text(), words);
+        };
+        const QString question = QStringLiteral("Where is the cricoid cartilage?");
+        paste(w->txtQuestion, question);
+        EXPECT_TRUE(w->typingPending);
+        for (PushButton* move : MovingAndLeaving(w))
+            EXPECT_FALSE(move->Enabled()) << move->Name().toStdString();
+
+        paste(w->txtAnswer, QStringLiteral("B"));
+        const QString call = w->txtCall->Text();
+        real::Click(w->cmdSave);
+        real::Pump();
+        EXPECT_EQ(SelectedRows(QStringLiteral("SELECT Question, Answer FROM Questions WHERE Call = ?"), {call}),
+                  QStringList{question + QStringLiteral("|B")});
+        closeWindows();
+    }
+}
