@@ -1,6 +1,8 @@
 // Entry rules of the level and correct-letter fields. Both let every key through and run the
 // edit-entry step; the level is checked after each key, and a level other than 1 to 2 becomes 1.
-// The correct letter is limited to one character by the field itself.
+// A level that no key brought (pasted by a menu, dropped) is checked as soon as it changes, since
+// no key's release will check it. The correct letter is limited to one character by the field
+// itself.
 
 #include "mainwindow/frmMain.h"
 
@@ -50,4 +52,10 @@ void frmMain::txtLevel_KeyUp(const QString&)
         Dialogs::MsgBox(kLevelOutOfRange);
         txtLevel->SetText(kLowestLevel);
     }
+}
+
+void frmMain::txtLevel_TextEdited()
+{
+    if (!txtLevel->KeyHeldDown())
+        txtLevel_KeyUp(QString());
 }

@@ -96,6 +96,8 @@ public:
     // on a key that the window acts on too (Return and Enter, Escape, Ctrl+.), which must not
     // then press the window's default or cancel button as well.
     static bool DeliverKey(const std::function<bool(const QString&)>& handler, const QKeyEvent* event);
+    // A key pressed here is not yet released: its KeyUp is still to come.
+    bool KeyHeldDown() const { return !keysDown_.isEmpty(); }
     void Refresh();
     void SetMouseCursor(MouseCursor cursor);   // shown while the pointer is over the control
 

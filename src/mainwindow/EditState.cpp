@@ -129,6 +129,10 @@ void FollowTheUsersEdits(frmMain& w)
         area->TextEdited = changed;
     for (TextField* field : questionLines(w))
         field->TextEdited = changed;
+    w.txtLevel->TextEdited = [&w] {
+        FieldsChanged(w);
+        w.txtLevel_TextEdited();
+    };
 }
 
 void ApplyCopyRule(frmMain& w)

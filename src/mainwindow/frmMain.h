@@ -506,6 +506,7 @@ public:
     bool txtAnswer_KeyDown(const QString& key);
     bool txtLevel_KeyDown(const QString& key);
     void txtLevel_KeyUp(const QString& key);
+    void txtLevel_TextEdited();
     void txtQuestion_GotFocus();
     void txtA_GotFocus();
     void txtB_GotFocus();

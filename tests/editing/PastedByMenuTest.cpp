@@ -134,3 +134,34 @@ TEST_F(PastedByMenuTest, ANewQuestionPastedByEitherMenuIsKeptUntilSaved)
         closeWindows();
     }
 }
+
+// A level pasted by a menu is checked as a typed one is: no key's release comes to check it.
+TEST_F(PastedByMenuTest, ALevelPastedByEitherMenuIsCheckedAsATypedOne)
+{
+    const QString outOfRange = QStringLiteral("You must enter a level of either 1 or 2.");
+    const QString notNumeric = QStringLiteral("You must enter either 1 or 2");
+    const struct {
+        const char* pasted;
+        QString message;   // empty: kept as pasted
+    } cases[] = {{"7", outOfRange}, {"two", notNumeric}, {"2", {}}};
+    ASSERT_FALSE(InstallFixtureBank(QStringLiteral("edit_bank")).isEmpty());
+    frmMain* w = Launch(QStringLiteral("Airway"));
+    ASSERT_TRUE(w);
+    real::ChooseFromMenuBar(w, QStringLiteral("mnuQuestions"), QStringLiteral("QuestionsUnlockQuestions"));
+    for (const Way way : {Way::ContextMenu, Way::EditMenu}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way == Way::ContextMenu ? "contextual menu, " : "Edit menu, ") + c.pasted);
+            w->txtLevel->SetText(QStringLiteral("1"));
+            Responder().Clear();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            real::Clicks(w->txtLevel, 2, 100);
+            if (way == Way::ContextMenu)
+                ASSERT_TRUE(pastebymenu::FromTheContextMenu(w->txtLevel));
+            else
+                pastebymenu::FromTheEditMenu(w);
+            real::Pump();
+            EXPECT_EQ(w->txtLevel->Text(), c.message.isEmpty() ? QString::fromUtf8(c.pasted) : QStringLiteral("1"));
+            EXPECT_EQ(Responder().Texts(), c.message.isEmpty() ? QStringList() : QStringList({c.message}));
+        }
+    }
+}
