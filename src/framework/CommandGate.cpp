@@ -533,6 +533,10 @@ void takeUpWhatXHeld()
 // would otherwise come first, and a key meant for the window given the focus would find none.
 void handleWhatTheWindowSystemToldBefore()
 {
+    // Input given meanwhile that still waits in Qt's queue (offscreen) takes its turn first: what
+    // the window system told after it must not pass it.
+    if (!windowclock::KeepsItsOwnQueue())
+        gate().pieces.TakeInputFromQtsQueue();
     QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
