@@ -527,6 +527,19 @@ void takeUpWhatXHeld()
         gate().pace.StartAfresh();
 }
 
+// What the window system told before a piece's turn (the window a closed one hands the focus to,
+// an expose) is handled before the piece, as Qt's own queue has it for input given then. The
+// pacer's timer is a source of the loop apart from that queue: a piece overdue on a busy machine
+// would otherwise come first, and a key meant for the window given the focus would find none.
+void handleWhatTheWindowSystemToldBefore()
+{
+    // Input given meanwhile that still waits in Qt's queue (offscreen) takes its turn first: what
+    // the window system told after it must not pass it.
+    if (!windowclock::KeepsItsOwnQueue())
+        gate().pieces.TakeInputFromQtsQueue();
+    QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void giveTheNextPiece()
 {
     Gate& g = gate();
@@ -543,6 +556,7 @@ void giveTheNextPiece()
         scheduleTheNextPiece();
         return;
     }
+    handleWhatTheWindowSystemToldBefore();
     measureWhatCommandsChanged();
     if (inputWaitsForACommand() || g.pieces.Empty())
         return;   // a follow-up that ran to its end waits in a box

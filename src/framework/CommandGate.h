@@ -16,7 +16,9 @@
 //
 // Giving back. Once the command is over, the pieces it held are given to Qt one at a time, each on
 // a pass of the event loop of its own (timers that come due, deferred deletes, queued calls, layout
-// and paint run between, as when the user gives them then), and at the user's own pace: each as
+// and paint run between, as when the user gives them then; what the window system told before its
+// turn, such as the window given the focus as another closed, comes before it, as in Qt's own
+// queue), and at the user's own pace: each as
 // long after the one before it as the user gave it, by the window system's stamps
 // (framework/UserPace.h). Qt then handles each as it stands: routing under the pointer, the focus,
 // shortcuts, popups and their keys, modal blocking, double-clicks, drags, and every gesture a

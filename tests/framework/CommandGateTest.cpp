@@ -11,12 +11,14 @@
 #include "support/RealInput.h"
 #include "support/TestResponder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QWindow>
@@ -140,6 +142,36 @@ protected:
 };
 
 const QStringList kOneWalk = {"walk", "row 1", "row 2", "row 3", "walked, typed ''"};
+
+// A window beside the busy one. Closing it, the window manager gives the focus to `focusBackTo`;
+// the program then works on longer than the user paused before the next key, as on a busy machine.
+class frmAside : public Window {
+    QV_WINDOW(frmAside)
+public:
+    static constexpr int kWorksOnMs = 150;
+    PushButton* cmdClose = nullptr;
+    QPointer<QWidget> focusBackTo;
+
+    void cmdClose_Action()
+    {
+        Close();
+        if (focusBackTo)
+            QWindowSystemInterface::handleWindowActivated(focusBackTo->windowHandle(), Qt::ActiveWindowFocusReason);
+        QThread::msleep(kWorksOnMs);
+    }
+
+protected:
+    void Layout() override
+    {
+        SetTitle(QStringLiteral("Aside"));
+        SetSize(200, 100);
+    }
+    void CreateControls() override
+    {
+        cmdClose = Add<PushButton>(QStringLiteral("cmdClose"), nullptr, 10, 10, 80, 20);
+        QV_BIND(cmdClose, Action);
+    }
+};
 
 }  // namespace
 
@@ -413,6 +445,39 @@ TEST(OneCommandAtATime, InputDuringACommandChosenInAMenuIsAimedAtWhatTheUserSawW
         EXPECT_TRUE(input.Sent());
     }
     EXPECT_EQ(w->log.join(", ").toStdString(), "walked pages, next");
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// While a command works the user closes a window beside it and types a shortcut of the window the
+// focus goes back to. Given back, the key is due before the program is done with the click: it
+// still comes after the window manager's word that the window behind has the focus, which came
+// first, and its shortcut acts as it does given idle.
+TEST(OneCommandAtATime, AKeyAfterAHeldClickThatClosedAWindowMeetsTheWindowGivenTheFocus)
+{
+    frmBusy* w = frmBusy::instance();
+    auto* shortcut = new QAction(w->host());
+    shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    w->host()->addAction(shortcut);
+    QObject::connect(shortcut, &QAction::triggered, w, [w] { w->log << QStringLiteral("shortcut"); });
+    const QPointer<frmAside> aside(frmAside::instance());
+    aside->Show();
+    aside->focusBackTo = w->host();
+    real::ActivateAsAWindowManagerDoes(w->host());
+    {
+        const InputAtYield input([&] {
+            const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
+            real::Click(aside->cmdClose);
+            real::Pause(frmAside::kWorksOnMs / 3);
+            real::Key(w->host(), Qt::Key_K, Qt::ControlModifier);
+        });
+        Click(w->cmdWalk);
+        ASSERT_TRUE(input.Sent());
+    }
+    ASSERT_TRUE(patience::WaitFor([] { return !commands::HeldInputWaits(); }));
+    real::Pump();
+    EXPECT_TRUE(!aside || aside->IsClosed());
+    EXPECT_EQ(w->log.join(", ").toStdString(), (kOneWalk + QStringList{"shortcut"}).join(", ").toStdString());
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
