@@ -307,12 +307,6 @@ void RunTheLoopUntil(const QElapsedTimer& since, int ms)
     loop.exec();
 }
 
-// The key that types `c` (a lower-case letter, a space or a sign).
-int KeyOf(QChar c)
-{
-    return c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : c == u' ' ? int(Qt::Key_Space) : int(c.unicode());
-}
-
 // Which search shows the row a typing is known by.
 enum class ShownBy { OneSearch, TwoSearches };
 
@@ -326,8 +320,8 @@ struct Typing {
 };
 
 // For rows whose text is not the program's (the installed typefaces): a letter no row starts with,
-// then the first letter of the first row after the one chosen: one search finds nothing and the
-// chosen row stays, two find that row.
+// then the first letter of the first row after the chosen one that starts otherwise than it: one
+// search finds nothing and the chosen row stays, two find that row.
 std::optional<Typing> TypingFor(const QStringList& rows, int chosen)
 {
     const auto startsWith = [&rows](QChar c) {
@@ -350,8 +344,8 @@ std::optional<Typing> TypingFor(const QStringList& rows, int chosen)
 
 // Lists and pop-ups search their rows as letters are typed; a pause longer than Qt's keyboard-
 // input interval starts a new search. While the hub works out a chapter's statistics, on a busy
-// machine, the student types letters into one, the last 10 ms less or more apart from the one
-// before than that interval: held, they are one search or two as they are given once the
+// machine, the student types letters into one, a quick typist's pace apart, the last 10 ms less or
+// more apart from the one before than that interval: held, they are one search or two as they are given once the
 // statistics are over. "c" then "k" is one search that finds nothing, or "k" alone, "Kate's notes"
 // ("Ketamine" in the glossary); "t" finds "Trauma" ("Tourniquet") first, and the pop-up loads it,
 // and "tk" nothing. In the registry exam's list, where every row starts "NR - ", "nr - t" in one
@@ -373,8 +367,8 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
     const auto nothingMore = [](frmMain*) {};
     const auto show = [](auto window) { return [window](frmMain*) { window()->Show(); }; };
     const Typing ck{QStringLiteral("c"), u'k', QStringLiteral("Kate's notes"), ShownBy::TwoSearches};
-    // Idle, the program works on the chapter "t" finds as "k" comes, and takes "k" up past the
-    // interval on every try: only where choosing a row loads nothing.
+    // Not in the hub's list: there the chapter "t" finds works out its statistics as "k" comes,
+    // and idle takes "k" up past the interval on every try.
     const Typing tk{QStringLiteral("t"), u'k', QStringLiteral("Kate's notes"), ShownBy::TwoSearches};
     const Typing kidneys{QStringLiteral("c"), u'k', QStringLiteral("Kidneys"), ShownBy::TwoSearches};
     const Typing ketamine{QStringLiteral("c"), u'k', QStringLiteral("Ketamine"), ShownBy::TwoSearches};
@@ -418,7 +412,7 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
             SCOPED_TRACE(typedName);
             QList<int> keys;
             for (const QChar c : typed.before + typed.after)
-                keys.append(KeyOf(c));
+                keys.append(real::KeyOf(c));
             const int last = int(typed.before.size()) - 1;   // the key before the pause
             for (const int pauseMs : {interval - 10, interval + 10}) {
                 const std::string rowName = std::string(place.name) + ", " + typedName + ", a pause of " + std::to_string(pauseMs) + " ms";
