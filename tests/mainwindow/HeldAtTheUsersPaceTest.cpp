@@ -374,7 +374,9 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
     const Typing ketamine{QStringLiteral("c"), u'k', QStringLiteral("Ketamine"), ShownBy::TwoSearches};
     // The typefaces follow "Change Font", in the order the pop-up lists them.
     const std::optional<Typing> typeface = TypingFor(QStringList{printing::kChangeFontRow} + Platform::FontNames(), 0);
-    ASSERT_TRUE(typeface) << "a typeface whose name starts with a letter is installed";
+    // The font panel's lists the typefaces alone and drops down on the first, though none is chosen.
+    const std::optional<Typing> panelTypeface = TypingFor(Platform::FontNames(), 0);
+    ASSERT_TRUE(typeface && panelTypeface) << "a typeface whose name starts with a letter is installed";
     const struct {
         const char* name;
         std::function<void(frmMain*)> open;   // beside the main window on Trauma and the hub
@@ -392,6 +394,8 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
          {{QStringLiteral("k"), u'f', QStringLiteral("Fire"), ShownBy::TwoSearches}}},
         {"the printing centre's typeface pop-up", [](frmMain* w) { w->cmdBuild->Push(); }, [centre] { return centre()->popFont; },
          false, {*typeface}},
+        {"the font panel's typeface pop-up", [](frmMain* w) { w->ChooseMenuItem(QStringLiteral("ChangeType")); },
+         [main] { return main()->cmb2; }, true, {*panelTypeface}},
         {"the chapter review notes' list", show([] { return frmReview::instance(); }),
          [] { return frmReview::instance()->List1; }, false, {kidneys}},
         {"the skill sheets' list", show([] { return frmSkill::instance(); }), [] { return frmSkill::instance()->List1; },
