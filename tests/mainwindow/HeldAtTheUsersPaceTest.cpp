@@ -8,7 +8,14 @@
 
 #include "framework/CommandGate.h"
 #include "framework/WindowHost.h"
+#include "contents/frmNR.h"
+#include "contents/frmSkill.h"
+#include "framework/platform/Platform.h"
+#include "printing/PrintingTexts.h"
+#include "printing/frmBuild.h"
+#include "terms/frmReview.h"
 #include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
 #include "support/BusyCores.h"
 #include "support/InputAtYield.h"
 #include "support/Patience.h"
@@ -255,41 +262,39 @@ TEST_F(HeldAtTheUsersPaceTest, APauseBetweenLettersTypedToAPopupStartsANewSearch
 
 namespace {
 
-// When the program took the press of each of two letters, by the machine's clock, as a list's
-// type-ahead times them: what a search as letters are typed saw of the user's pause.
-class LettersTaken : public QObject {
+// When the program took the press of each key typed, by the machine's clock, as a list's
+// type-ahead times them: what a search as letters are typed saw of the user's pauses. A key goes to
+// a window first and on to its widgets from there: it is counted once, at the window.
+class KeysTaken : public QObject {
 public:
-    LettersTaken(int first, int second)
-        : keys_{first, second}
+    explicit KeysTaken(QList<int> keys)
+        : keys_(std::move(keys))
     {
         clock_.start();
         qApp->installEventFilter(this);
     }
-    ~LettersTaken() override { qApp->removeEventFilter(this); }
+    ~KeysTaken() override { qApp->removeEventFilter(this); }
 
-    std::optional<qint64> Apart() const
+    // From the press of the key at `index` to the press of the key after it, once both came.
+    std::optional<qint64> Apart(int index) const
     {
-        if (!at_[0] || !at_[1])
+        if (index < 0 || index + 1 >= int(at_.size()))
             return std::nullopt;
-        return *at_[1] - *at_[0];
+        return at_[index + 1] - at_[index];
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            for (int i = 0; i < 2; ++i) {
-                if (key == keys_[i] && !at_[i] && (i == 0 || at_[0]))
-                    at_[i] = clock_.elapsed();
-            }
-        }
+        if (event->type() == QEvent::KeyPress && watched->isWindowType() && int(at_.size()) < keys_.size()
+            && static_cast<QKeyEvent*>(event)->key() == keys_.at(int(at_.size())))
+            at_.push_back(clock_.elapsed());
         return false;
     }
 
 private:
-    int keys_[2];
-    std::optional<qint64> at_[2];
+    QList<int> keys_;
+    std::vector<qint64> at_;
     QElapsedTimer clock_;
 };
 
@@ -302,56 +307,123 @@ void RunTheLoopUntil(const QElapsedTimer& since, int ms)
     loop.exec();
 }
 
+// Which search shows the row a typing is known by.
+enum class ShownBy { OneSearch, TwoSearches };
+
+// Letters typed into a list: `before` (one search), the user's pause, and `after`. The list shows
+// `shows` after one search of them all or after two, as `by` says, and another row after the other.
+struct Typing {
+    QString before;
+    QChar after;
+    QString shows;
+    ShownBy by;
+};
+
+// For rows whose text is not the program's (the installed typefaces): a letter no row starts with,
+// then the first letter of the first row after the chosen one that starts otherwise than it: one
+// search finds nothing and the chosen row stays, two find that row.
+std::optional<Typing> TypingFor(const QStringList& rows, int chosen)
+{
+    const auto startsWith = [&rows](QChar c) {
+        return std::any_of(rows.begin(), rows.end(), [c](const QString& row) { return row.startsWith(c, Qt::CaseInsensitive); });
+    };
+    std::optional<QChar> none;
+    for (char c = 'z'; c >= 'a' && !none; --c) {
+        if (!startsWith(QLatin1Char(c)))
+            none = QLatin1Char(c);
+    }
+    for (int row = chosen + 1; none && row < rows.size(); ++row) {
+        const QChar first = rows.at(row).isEmpty() ? QChar() : rows.at(row).at(0).toLower();
+        if (first >= u'a' && first <= u'z' && !rows.at(chosen).startsWith(first, Qt::CaseInsensitive))
+            return Typing{QString(*none), first, rows.at(row), ShownBy::TwoSearches};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // Lists and pop-ups search their rows as letters are typed; a pause longer than Qt's keyboard-
 // input interval starts a new search. While the hub works out a chapter's statistics, on a busy
-// machine, the student types two letters into one, 10 ms less or more apart than that interval:
-// held, they are one search or two as they are given once the statistics are over. "c" then "k"
-// is one search that finds nothing, or "k" alone, "Kate's notes" ("Ketamine" in the glossary);
-// "t" finds "Trauma" ("Tourniquet") first, and the pop-up loads it, and "tk" nothing. Where the
-// machine held a run's letters up across the interval (the program took them further apart or
-// closer than they were given), that run goes again.
+// machine, the student types letters into one, a quick typist's pace apart, the last 10 ms less or
+// more apart from the one before than that interval: held, they are one search or two as they are given once the
+// statistics are over. "c" then "k" is one search that finds nothing, or "k" alone, "Kate's notes"
+// ("Ketamine" in the glossary); "t" finds "Trauma" ("Tourniquet") first, and the pop-up loads it,
+// and "tk" nothing. In the registry exam's list, where every row starts "NR - ", "nr - t" in one
+// search finds "NR - Trauma", "t" alone nothing. Where the machine held a run's letters up across
+// the interval (the program took them further apart or closer than they were given), that run goes
+// again; an idle run the machine held up on every try leaves its row not judged, and the test
+// skipped, never passed, whatever the other rows did.
 TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMachine)
 {
     constexpr int kTries = 8;   // runs of a row whose letters the machine held up
     constexpr int kNearMs = 3;
+    // Between the letters before the pause, as a quick typist types them: well within the interval.
+    constexpr int kTypistApartMs = 100;
     const int interval = QApplication::keyboardInputInterval();
     const auto main = [] { return frmMain::instance(); };
     const auto hub = [] { return frmContents::instance(); };
     const auto glossary = [] { return frmTerms::instance(); };
+    const auto centre = [] { return frmBuild::instance(); };
     const auto nothingMore = [](frmMain*) {};
+    const auto show = [](auto window) { return [window](frmMain*) { window()->Show(); }; };
+    const Typing ck{QStringLiteral("c"), u'k', QStringLiteral("Kate's notes"), ShownBy::TwoSearches};
+    // Not in the hub's list: there the chapter "t" finds works out its statistics as "k" comes,
+    // and idle takes "k" up past the interval on every try.
+    const Typing tk{QStringLiteral("t"), u'k', QStringLiteral("Kate's notes"), ShownBy::TwoSearches};
+    const Typing kidneys{QStringLiteral("c"), u'k', QStringLiteral("Kidneys"), ShownBy::TwoSearches};
+    const Typing ketamine{QStringLiteral("c"), u'k', QStringLiteral("Ketamine"), ShownBy::TwoSearches};
+    // The typefaces follow "Change Font", in the order the pop-up lists them.
+    const std::optional<Typing> typeface = TypingFor(QStringList{printing::kChangeFontRow} + Platform::FontNames(), 0);
+    // The font panel's lists the typefaces alone and drops down on the first, though none is chosen.
+    const std::optional<Typing> panelTypeface = TypingFor(Platform::FontNames(), 0);
+    ASSERT_TRUE(typeface && panelTypeface) << "a typeface whose name starts with a letter is installed";
     const struct {
         const char* name;
         std::function<void(frmMain*)> open;   // beside the main window on Trauma and the hub
         std::function<Control*()> searches;
-        const char* kAlone;   // the row "k" alone finds
-        // Idle, the hub works out the statistics of the chapter "t" finds as "k" comes, and takes
-        // "k" up past the interval on every try: only "c" and "k" there.
-        bool tFirst;
+        bool droppedDown;                     // its list dropped down first, a row chosen by Return
+        QList<Typing> typings;
     } places[] = {
-        {"the main window's chapter pop-up", nothingMore, [main] { return main()->cmb1; }, "Kate's notes", true},
+        {"the main window's chapter pop-up", nothingMore, [main] { return main()->cmb1; }, false, {ck, tk}},
         {"the random panel's chapter list", [](frmMain* w) { w->ChooseMenuItem(QStringLiteral("RandomMultiple")); },
-         [main] { return main()->List11; }, "Kate's notes", true},
-        {"the hub's chapter list", nothingMore, [hub] { return hub()->List1; }, "Kate's notes", false},
-        {"the glossary's list", [glossary](frmMain*) { glossary()->Show(); }, [glossary] { return glossary()->List1; },
-         "Ketamine", true},
+         [main] { return main()->List11; }, false, {ck, tk}},
+        {"the hub's chapter list", nothingMore, [hub] { return hub()->List1; }, false, {ck}},
+        {"the glossary's list", show(glossary), [glossary] { return glossary()->List1; }, false,
+         {ketamine, {QStringLiteral("t"), u'k', QStringLiteral("Ketamine"), ShownBy::TwoSearches}}},
+        {"the hub's skin pop-up", nothingMore, [hub] { return hub()->cmbSkin; }, true,
+         {{QStringLiteral("k"), u'f', QStringLiteral("Fire"), ShownBy::TwoSearches}}},
+        {"the printing centre's typeface pop-up", [](frmMain* w) { w->cmdBuild->Push(); }, [centre] { return centre()->popFont; },
+         false, {*typeface}},
+        {"the font panel's typeface pop-up", [](frmMain* w) { w->ChooseMenuItem(QStringLiteral("ChangeType")); },
+         [main] { return main()->cmb2; }, true, {*panelTypeface}},
+        {"the chapter review notes' list", show([] { return frmReview::instance(); }),
+         [] { return frmReview::instance()->List1; }, false, {kidneys}},
+        {"the skill sheets' list", show([] { return frmSkill::instance(); }), [] { return frmSkill::instance()->List1; },
+         false, {{QStringLiteral("d"), u'o', QStringLiteral("Oxygen Administration"), ShownBy::TwoSearches}}},
+        {"the vocabulary test builder's glossary list", show([] { return frmVocab::instance(); }),
+         [] { return frmVocab::instance()->List1; }, false, {ketamine}},
+        {"the vocabulary test builder's test list", show([] { return frmVocab::instance(); }),
+         [] { return frmVocab::instance()->List2; }, false, {kidneys}},
+        {"the registry exam's list", show([] { return frmNR::instance(); }), [] { return frmNR::instance()->List1; }, false,
+         {{QStringLiteral("nr - "), u't', QStringLiteral("NR - Trauma"), ShownBy::OneSearch}}},
     };
-    const struct {
-        Qt::Key first;
-        Qt::Key second;
-    } letters[] = {{Qt::Key_C, Qt::Key_K}, {Qt::Key_T, Qt::Key_K}};
+    QStringList notJudged;
     const BusyCores load;
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);
-        for (const auto& typed : letters) {
-            if (typed.first == Qt::Key_T && !place.tFirst)
-                continue;
-            SCOPED_TRACE(QKeySequence(typed.first).toString().toStdString() + " then " + QKeySequence(typed.second).toString().toStdString());
+        for (const Typing& typed : place.typings) {
+            const std::string typedName = "\"" + typed.before.toStdString() + "\" then \"" + QString(typed.after).toStdString() + "\"";
+            SCOPED_TRACE(typedName);
+            QList<int> keys;
+            for (const QChar c : typed.before + typed.after)
+                keys.append(real::KeyOf(c));
+            const int last = int(typed.before.size()) - 1;   // the key before the pause
             for (const int pauseMs : {interval - 10, interval + 10}) {
+                const std::string rowName = std::string(place.name) + ", " + typedName + ", a pause of " + std::to_string(pauseMs) + " ms";
                 SCOPED_TRACE("a pause of " + std::to_string(pauseMs) + " ms");
                 const bool oneSearch = pauseMs <= interval;
                 std::string outcomes[2];   // idle, held
+                bool judged = true;
                 for (const bool held : {false, true}) {
                     SCOPED_TRACE(held ? "held while the hub works" : "idle");
                     bool kept = false;
@@ -361,6 +433,9 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
                         Execute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID = 1"));
                         Execute(QStringLiteral("INSERT INTO Terms (terms, def) VALUES ('Tourniquet', 'A band'), "
                                                "('Ketamine', 'A drug'), ('Airway adjunct', 'A device')"));
+                        Execute(QStringLiteral("INSERT INTO Recall (Chapter, Time, Count) VALUES ('Airway review', 'a', ''), "
+                                               "('Kidneys', 'b', ''), ('Trauma review', 'c', '')"));
+                        Execute(QStringLiteral("INSERT INTO Vocab (Terms, Def) VALUES ('Airway', 'a'), ('Kidneys', 'b'), ('Trauma', 'c')"));
                         frmMain* w = Launch(QStringLiteral("Trauma"));
                         ASSERT_TRUE(w);
                         hub()->Show();
@@ -371,41 +446,61 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
                         ASSERT_TRUE(searches);
                         QWidget* keysTo = searches->widget()->window();
                         searches->SetFocus();
-                        const LettersTaken taken(typed.first, typed.second);
+                        const KeysTaken taken(keys);
                         // The stamps tell the pause; idle, the loop runs through it too.
                         const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
                         GiveBesideTheHubsStatistics(held, [&] {
                             real::ActivateAsAWindowManagerDoes(keysTo);
-                            QElapsedTimer sinceTheFirst;
-                            sinceTheFirst.start();
-                            real::Key(keysTo, typed.first);
-                            real::Pause(pauseMs);
-                            if (!held)
-                                RunTheLoopUntil(sinceTheFirst, pauseMs);
-                            real::Key(keysTo, typed.second);
+                            if (place.droppedDown)
+                                real::DropDown(searches);
+                            QElapsedTimer sinceTheKeyBefore;
+                            for (int i = 0; i < keys.size(); ++i) {
+                                if (i > 0) {
+                                    const int apartMs = i == keys.size() - 1 ? pauseMs : kTypistApartMs;
+                                    real::Pause(apartMs);
+                                    if (!held)
+                                        RunTheLoopUntil(sinceTheKeyBefore, apartMs);
+                                }
+                                sinceTheKeyBefore.start();
+                                real::Key(keysTo, keys.at(i));
+                            }
+                            if (place.droppedDown)
+                                real::Key(keysTo, Qt::Key_Return);
                         });
                         RuleSettle();
                         outcomes[held] = Shown({searches->Text(), frmMain::exists() ? main()->txtK->Text() : QString()});
-                        const std::optional<qint64> apart = taken.Apart();
-                        EXPECT_TRUE(apart) << "both letters reached the program";
+                        const std::optional<qint64> apart = taken.Apart(last);
+                        EXPECT_TRUE(apart) << "the letters reached the program";
                         // The widget reads the clock a moment after the filter: a gap within a few
-                        // milliseconds of the interval tells nothing.
-                        kept = apart && (oneSearch ? *apart < interval - kNearMs : *apart > interval + kNearMs);
+                        // milliseconds of the interval tells nothing. The letters before the pause
+                        // are one search only if the machine took them up in time.
+                        bool oneBefore = true;
+                        for (int i = 0; i < last; ++i)
+                            oneBefore = oneBefore && taken.Apart(i) && *taken.Apart(i) < interval - kNearMs;
+                        kept = apart && oneBefore && (oneSearch ? *apart < interval - kNearMs : *apart > interval + kNearMs);
                         if (!held && kept) {
-                            EXPECT_EQ(searches->Text() == QLatin1String(place.kAlone), !oneSearch)
+                            EXPECT_EQ(searches->Text() == typed.shows, oneSearch == (typed.by == ShownBy::OneSearch))
                                 << outcomes[held] << ", " << *apart << " ms apart";
                         }
                         RuleCloseAll();
                     }
                     // Held, the program paces the letters itself: one that never keeps the pause
-                    // shows in its outcome.
-                    if (!held) {
-                        ASSERT_TRUE(kept) << "the machine held the idle letters up across the interval on every try";
+                    // shows in its outcome. Idle, the machine alone decides: the row tells nothing.
+                    if (!held && !kept) {
+                        notJudged.append(QString::fromStdString(rowName));
+                        judged = false;
+                        break;
                     }
                 }
-                EXPECT_EQ(outcomes[true], outcomes[false]);
+                if (judged) {
+                    EXPECT_EQ(outcomes[true], outcomes[false]);
+                }
             }
         }
+    }
+    if (!notJudged.isEmpty()) {
+        GTEST_SKIP() << "not judged: the machine held the idle letters up across the interval on every one of " << kTries
+                     << " tries in " << notJudged.join(QStringLiteral("; ")).toStdString();
     }
 }
 

@@ -241,12 +241,15 @@ void KeyDownTakenByTheWindowManager(QWidget* widget, int key, Qt::KeyboardModifi
     keyEvents(widget, key, modifiers, QString(), 0, false);
 }
 
+int KeyOf(QChar c)
+{
+    return c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : c == u' ' ? int(Qt::Key_Space) : int(c.unicode());
+}
+
 void Type(QWidget* widget, const QString& text)
 {
-    for (const QChar c : text) {
-        const int key = c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : c == u' ' ? int(Qt::Key_Space) : int(c.unicode());
-        Key(widget, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
-    }
+    for (const QChar c : text)
+        Key(widget, KeyOf(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
 }
 
 void Drag(QWidget* widget, QPoint from, QPoint to, int afterMs)

@@ -49,6 +49,8 @@ void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 // A key pressed as Key presses it, whose release the window manager takes for itself (Alt at
 // Alt+Tab, the Super key): the program hears its press alone.
 void KeyDownTakenByTheWindowManager(QWidget* widget, int key, Qt::KeyboardModifiers modifiers);
+// The key that types `c`: a letter's (Shift makes it upper-case), the space bar, or a sign's own.
+int KeyOf(QChar c);
 // Characters typed to the widget's window, one key each.
 void Type(QWidget* widget, const QString& text);
 
