@@ -3,11 +3,12 @@
 #include "framework/Window.h"
 
 #include <QApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <algorithm>
-#include <memory>
-#include <utility>
+#include <optional>
 #include <vector>
 
 namespace changes {
@@ -33,70 +34,80 @@ bool takesClicks(const QWidget* widget)
     return !widget->testAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-ControlState stateOf(QWidget* widget, const QWidget* window)
+ControlState stateOf(const QWidget* widget)
 {
-    return {widget, window, QRect(widget->mapTo(window, QPoint()), widget->size()), widget->isVisible(), widget->isEnabled()};
+    const QWidget* window = widget->window();
+    return {window, widget->parentWidget(), QRect(widget->mapTo(window, QPoint()), widget->size()), widget->geometry(),
+            widget->isVisible(), widget->isEnabled()};
 }
 
 bool sameState(const ControlState& a, const ControlState& b)
 {
-    return a.window == b.window && a.rect == b.rect && a.visible == b.visible && a.enabled == b.enabled;
+    return a.window == b.window && a.parent == b.parent && a.geometry == b.geometry && a.visible == b.visible
+        && a.enabled == b.enabled;
 }
 
-std::vector<ControlState> controlsOf(QWidget* top)
+// The recordings of the commands whose record is not made yet.
+std::vector<std::weak_ptr<Recording>>& openRecordings()
 {
-    std::vector<ControlState> controls;
-    for (QWidget* child : top->findChildren<QWidget*>()) {
-        if (takesClicks(child))
-            controls.push_back(stateOf(child, top));
-    }
-    return controls;
-}
-
-using UsersPlaces = QHash<const QWidget*, std::vector<PlacedByTheUser>>;
-
-// The places the user's hand changed of every snapshot not yet done with.
-std::vector<std::weak_ptr<UsersPlaces>>& openSnapshots()
-{
-    static std::vector<std::weak_ptr<UsersPlaces>> open;
-    open.erase(std::remove_if(open.begin(), open.end(), [](const std::weak_ptr<UsersPlaces>& p) { return p.expired(); }), open.end());
+    static std::vector<std::weak_ptr<Recording>> open;
+    open.erase(std::remove_if(open.begin(), open.end(), [](const std::weak_ptr<Recording>& r) { return r.expired(); }), open.end());
     return open;
 }
 
-// Where `rect` lies once the user's hand took its control from `from` to `to`: as far from the
-// control and as large beside it.
-QRect carriedAlong(const QRect& rect, const QRect& from, const QRect& to)
+// How deep the program is in what the user's hand does (a resize the window system makes).
+int& atTheUsersHand()
 {
-    const auto scaled = [](int length, int fromLength, int toLength) { return fromLength > 0 ? length * toLength / fromLength : length; };
-    const QPoint offset = rect.topLeft() - from.topLeft();
-    return {to.topLeft() + QPoint(scaled(offset.x(), from.width(), to.width()), scaled(offset.y(), from.height(), to.height())),
-            QSize(scaled(rect.width(), from.width(), to.width()), scaled(rect.height(), from.height(), to.height()))};
+    static int depth = 0;
+    return depth;
 }
 
-// Each control of the snapshot as the command found it, in its window as the user's hand left it:
-// where it stood at the start, or where the user's hand moved it since. A control the command had
-// changed before the user's hand moved it keeps that change, carried along with the control.
-QHash<const QWidget*, ControlState> asTheCommandFoundThem(const Snapshot& before)
+// The event told of a change of the control, as it stood just before it; none if it changed
+// nothing. Qt tells a change as it has made it: the event carries what was.
+std::optional<ControlState> stateBefore(const QWidget* widget, const QEvent* event)
 {
-    QHash<const QWidget*, ControlState> found;
-    for (const ControlState& then : before.controls) {
-        if (then.widget)
-            found.insert(then.widget.data(), then);
+    ControlState was = stateOf(widget);
+    switch (event->type()) {
+    case QEvent::Move: {
+        const QPoint moved = widget->pos() - static_cast<const QMoveEvent*>(event)->oldPos();
+        if (moved.isNull())
+            return std::nullopt;
+        was.rect.translate(-moved);
+        was.geometry.translate(-moved);
+        // A new geometry is told as a move, then a resize: the size may be new already.
+        was.sizeKnown = false;
+        return was;
     }
-    if (!before.placedByTheUser)
-        return found;
-    for (auto placed = before.placedByTheUser->cbegin(); placed != before.placedByTheUser->cend(); ++placed) {
-        const auto control = found.find(placed.key());
-        if (control == found.end())
-            continue;
-        for (const PlacedByTheUser& move : *placed) {
-            if (sameState(*control, move.from))
-                *control = move.to;
-            else if (control->window == move.from.window)
-                control->rect = carriedAlong(control->rect, move.from.rect, move.to.rect);
-        }
+    case QEvent::Resize: {
+        const QSize oldSize = static_cast<const QResizeEvent*>(event)->oldSize();
+        if (!oldSize.isValid() || oldSize == widget->size())
+            return std::nullopt;
+        was.rect.setSize(oldSize);
+        was.geometry.setSize(oldSize);
+        return was;
     }
-    return found;
+    case QEvent::Show:
+        was.visible = false;
+        return was;
+    case QEvent::Hide:
+        was.visible = true;
+        return was;
+    case QEvent::EnabledChange:
+        was.enabled = !was.enabled;
+        return was;
+    case QEvent::ParentAboutToChange:
+    case QEvent::DeferredDelete:
+        return was;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Where `rect` lies once the user's hand took its control from `from` to `to`: each edge moved as
+// the control's own edge moved.
+QRect carriedAlong(const QRect& rect, const QRect& from, const QRect& to)
+{
+    return {rect.topLeft() + (to.topLeft() - from.topLeft()), rect.bottomRight() + (to.bottomRight() - from.bottomRight())};
 }
 
 QSet<const QWidget*>& askedByTheProgram()
@@ -107,28 +118,55 @@ QSet<const QWidget*>& askedByTheProgram()
 
 // Qt gives the focus to what a press reaches (or the control around it) as the press comes: that
 // is the user's doing, not the command's the press started.
-bool takenByThePress(const Snapshot& before, const QWidget* focus)
+bool takenByThePress(const Recording& recording, const QWidget* focus)
 {
-    const QWidget* pressed = before.pressed;
+    const QWidget* pressed = recording.pressed;
     return pressed && focus && (focus == pressed || focus->isAncestorOf(pressed) || pressed->isAncestorOf(focus));
 }
 
 }  // namespace
 
-Snapshot Take(QWidget* pressed)
+std::shared_ptr<Recording> Begin(QWidget* pressed)
 {
-    Snapshot shot;
-    shot.pressed = pressed;
+    auto recording = std::make_shared<Recording>();
+    recording->pressed = pressed;
     for (QWidget* top : windowsOnScreen()) {
-        shot.windows.append(top);
-        shot.focus.insert(top, top->focusWidget());
-        const std::vector<ControlState> controls = controlsOf(top);
-        shot.controls.insert(shot.controls.end(), controls.begin(), controls.end());
+        recording->windows.append(top);
+        recording->focus.insert(top, top->focusWidget());
     }
-    shot.items = scene::Current();
-    shot.placedByTheUser = std::make_shared<UsersPlaces>();
-    openSnapshots().push_back(shot.placedByTheUser);
-    return shot;
+    recording->items = scene::Current();
+    openRecordings().push_back(recording);
+    return recording;
+}
+
+void Notice(QObject* receiver, const QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show && type != QEvent::Hide
+        && type != QEvent::EnabledChange && type != QEvent::ParentAboutToChange && type != QEvent::DeferredDelete)
+        return;
+    if (atTheUsersHand() > 0 || !receiver->isWidgetType() || openRecordings().empty())
+        return;
+    auto* widget = static_cast<QWidget*>(receiver);
+    if (widget->isWindow() || !takesClicks(widget))
+        return;
+    const std::optional<ControlState> was = stateBefore(widget, event);
+    if (!was)
+        return;
+    for (const std::weak_ptr<Recording>& open : openRecordings()) {
+        const std::shared_ptr<Recording> recording = open.lock();
+        // A window the command shows is the command's as a whole.
+        if (!recording->windows.contains(widget->window()))
+            continue;
+        const auto changed = recording->controls.find(widget);
+        if (changed == recording->controls.end())
+            recording->controls.insert(widget, {widget, *was});
+        else if (type == QEvent::Resize && !changed->before.sizeKnown) {
+            changed->before.rect.setSize(was->rect.size());
+            changed->before.geometry.setSize(was->geometry.size());
+            changed->before.sizeKnown = true;
+        }
+    }
 }
 
 void SizeAskedByTheProgram(const QWidget* window)
@@ -146,70 +184,86 @@ void ForgetTheProgramsAsks()
     askedByTheProgram().clear();
 }
 
+// A control the command changed, as the user's resize found it.
+struct ResizedByTheUser::Carried {
+    std::weak_ptr<Recording> recording;
+    const QWidget* control;
+    ControlState found;
+};
+
 ResizedByTheUser::ResizedByTheUser(QWidget* window)
     : window_(window)
 {
-    if (window && !openSnapshots().empty())
-        before_ = controlsOf(window);
+    ++atTheUsersHand();
+    if (!window)
+        return;
+    for (const std::weak_ptr<Recording>& open : openRecordings()) {
+        const std::shared_ptr<Recording> recording = open.lock();
+        for (Recording::Changed& changed : recording->controls) {
+            if (!changed.widget || changed.widget->window() != window)
+                continue;
+            // Its size has not changed since it was noted at a move.
+            changed.before.sizeKnown = true;
+            carried_.push_back({recording, changed.widget.data(), stateOf(changed.widget)});
+        }
+    }
 }
 
 ResizedByTheUser::~ResizedByTheUser()
 {
-    if (!window_ || before_.empty())
-        return;
-    std::vector<std::pair<const QWidget*, PlacedByTheUser>> moved;
-    for (const ControlState& was : before_) {
-        if (!was.widget || was.widget->window() != window_)
+    --atTheUsersHand();
+    for (const Carried& carried : carried_) {
+        const std::shared_ptr<Recording> recording = carried.recording.lock();
+        if (!recording)
             continue;
-        const ControlState is = stateOf(was.widget, window_);
-        if (!sameState(was, is))
-            moved.push_back({was.widget.data(), {was, is}});
-    }
-    for (const std::weak_ptr<UsersPlaces>& open : openSnapshots()) {
-        const std::shared_ptr<UsersPlaces> places = open.lock();
-        for (const auto& [widget, placed] : moved)
-            (*places)[widget].push_back(placed);
+        const auto changed = recording->controls.find(carried.control);
+        if (changed == recording->controls.end() || !changed->widget || changed->widget->window() != window_)
+            continue;
+        const ControlState now = stateOf(changed->widget);
+        ControlState& before = changed->before;
+        if (before.window == carried.found.window)
+            before.rect = carriedAlong(before.rect, carried.found.rect, now.rect);
+        if (before.parent == carried.found.parent)
+            before.geometry = carriedAlong(before.geometry, carried.found.geometry, now.geometry);
     }
 }
 
-std::shared_ptr<Record> Record::Since(const Snapshot& before)
+std::shared_ptr<Record> Record::Of(const Recording& recording)
 {
+    std::vector<std::weak_ptr<Recording>>& open = openRecordings();
+    open.erase(std::remove_if(open.begin(), open.end(), [&recording](const std::weak_ptr<Recording>& r) { return r.lock().get() == &recording; }),
+               open.end());
     auto record = std::make_shared<Record>();
     const QList<QWidget*> now = windowsOnScreen();
-    for (const QPointer<QWidget>& was : before.windows) {
+    for (const QPointer<QWidget>& was : recording.windows) {
         if (!was || !now.contains(was.data())) {
             record->shownOrClosed_.insert(was.data());
             record->closed_.insert(was.data());
         }
     }
-    QSet<const QWidget*> known;
-    const QHash<const QWidget*, ControlState> found = asTheCommandFoundThem(before);
-    for (const ControlState& atStart : before.controls) {
-        const ControlState& then = atStart.widget ? *found.find(atStart.widget.data()) : atStart;
-        known.insert(then.widget.data());
-        const bool gone = !then.widget || !now.contains(then.widget->window());
-        if (!gone && sameState(then, stateOf(then.widget, then.widget->window())))
+    // A change the command undid before its end counts for nothing: input given right after it
+    // meets the control as it was.
+    for (const Recording::Changed& changed : recording.controls) {
+        const ControlState& before = changed.before;
+        const std::optional<ControlState> after = changed.widget ? std::optional(stateOf(changed.widget)) : std::nullopt;
+        if (after && sameState(before, *after))
             continue;
-        if (then.visible)
-            record->touched_[then.window] += then.rect;
-        if (!gone && then.widget->isVisible())
-            record->touched_[then.widget->window()] += stateOf(then.widget, then.widget->window()).rect;
+        if (before.visible)
+            record->touched_[before.window] += before.rect;
+        if (after && after->visible)
+            record->touched_[after->window] += after->rect;
     }
     for (QWidget* top : now) {
-        if (!before.windows.contains(top)) {
+        if (!recording.windows.contains(top)) {
             record->shownOrClosed_.insert(top);
             record->shown_.append(top);
             continue;
         }
-        for (QWidget* child : top->findChildren<QWidget*>()) {
-            if (!known.contains(child) && child->isVisible() && takesClicks(child))
-                record->touched_[top] += stateOf(child, top).rect;
-        }
-        if (QWidget* focus = top->focusWidget(); focus != before.focus.value(top) && !takenByThePress(before, focus))
+        if (QWidget* focus = top->focusWidget(); focus != recording.focus.value(top) && !takenByThePress(recording, focus))
             record->focusMovedTo_.insert(top, focus);
     }
     const scene::Scene items = scene::Current();
-    for (const scene::ShownWindow& then : before.items) {
+    for (const scene::ShownWindow& then : recording.items) {
         const auto is = std::find_if(items.begin(), items.end(), [&then](const scene::ShownWindow& s) { return s.window == then.window; });
         if (is != items.end() && is->key != then.key)
             record->itemsMoved_.insert(then.window);

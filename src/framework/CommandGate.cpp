@@ -77,7 +77,7 @@ struct LastPress {
 
 struct Gate {
     QHash<const QObject*, int> working;   // commands and yields in progress, by level
-    std::shared_ptr<const changes::Snapshot> atStart;   // the screen when the outermost one began
+    std::shared_ptr<const changes::Recording> recording;   // what the outermost one changes, noted as it goes
     std::uint64_t arrivalsAtStart = 0;   // the pieces that had come when it began
     bool startedByAPiece = false;        // a piece given back started it
     std::optional<unsigned long> startedByStamp;   // the user's stamp of that piece
@@ -237,8 +237,8 @@ std::shared_ptr<held::Batch> heldOnXFor(std::optional<unsigned long> stamp)
 }
 
 // Each command that held input is held to what it changed up to its end, its follow-ups done:
-// measured before any of that input is given, so that none is charged with what the user's own
-// input did.
+// its record is made before any of that input is given, so that none is charged with what the
+// user's own input did.
 void measureWhatCommandsChanged()
 {
     std::vector<std::shared_ptr<held::Batch>> unmeasured;
@@ -256,7 +256,7 @@ void measureWhatCommandsChanged()
     runFollowUps(nullptr);
     for (const std::shared_ptr<held::Batch>& batch : unmeasured) {
         if (!batch->record)
-            batch->record = changes::Record::Since(*batch->atStart);
+            batch->record = changes::Record::Of(*batch->recording);
     }
 }
 
@@ -397,10 +397,10 @@ private:
         // X11 holds the input out of sight while the command works: an activation of a window the
         // user could click meanwhile goes by the server's time. One of a window the command itself
         // showed is its own.
-        const std::shared_ptr<const changes::Snapshot>& atStart = gate().atStart;
+        const std::shared_ptr<const changes::Recording>& recording = gate().recording;
         const QWindow* window = static_cast<P::ActivatedWindowEvent*>(event)->activated;
         const auto onScreen = [window](const QPointer<QWidget>& w) { return w && w->windowHandle() == window; };
-        if (!atStart || (window && std::none_of(atStart->windows.begin(), atStart->windows.end(), onScreen)))
+        if (!recording || (window && std::none_of(recording->windows.begin(), recording->windows.end(), onScreen)))
             return false;
         std::optional<unsigned long> now = windowclock::ServerNow();
         if (!now)
@@ -589,11 +589,11 @@ void giveTheNextPiece()
 // The command has ended: the user input that waited for it is held to what it changed. Offscreen
 // it waits in Qt's queue; X11 holds it in a queue of its own, out of Qt's sight until now, and it
 // is told by its time.
-void noteHeldInput(const std::shared_ptr<const changes::Snapshot>& atStart)
+void noteHeldInput(const std::shared_ptr<const changes::Recording>& recording)
 {
     Gate& g = gate();
     auto batch = std::make_shared<held::Batch>();
-    batch->atStart = atStart;
+    batch->recording = recording;
     if (!windowclock::KeepsItsOwnQueue())
         g.pieces.TakeFromQtsQueue();
     // One a piece given back started began later than the user gave that piece: idle, it would
@@ -977,7 +977,7 @@ void beginWork(const QObject* level)
         busy::CommandsBegan();
         // What the program asked of its windows before has been answered by now.
         changes::ForgetTheProgramsAsks();
-        g.atStart = std::make_shared<const changes::Snapshot>(changes::Take(g.pressing));
+        g.recording = changes::Begin(g.pressing);
         g.arrivalsAtStart = g.pieces.Arrivals();
         g.startedByAPiece = g.giving;
         g.startedByStamp = g.giving ? g.givingStamp : std::nullopt;
@@ -1000,13 +1000,13 @@ bool endWork(const QObject* level)
     if (working == g.working.end())
         return false;
     const bool outermost = *working == 1 && workInProgress() == 1;
-    if (outermost && g.atStart) {
+    if (outermost && g.recording) {
         // Windows it moved on are told while it still holds input; what they do is its work too.
-        scene::TellChanged(g.atStart->items, scene::Current());
+        scene::TellChanged(g.recording->items, scene::Current());
         busy::CommandsEnded();
         if (g.inFollowUps == 0)
-            noteHeldInput(g.atStart);
-        g.atStart.reset();
+            noteHeldInput(g.recording);
+        g.recording.reset();
         working = g.working.find(level);
     }
     if (--*working == 0)
@@ -1054,6 +1054,7 @@ public:
     {
         if (!receiver || !event)
             return QApplication::notify(receiver, event);
+        changes::Notice(receiver, event);
         if (event->type() == QEvent::FocusIn)
             noteFocusIn(receiver, static_cast<QFocusEvent*>(event)->reason());
         if (event->type() == QEvent::Hide) {

@@ -38,9 +38,11 @@
 //
 // Dropping. Input that waited is held, when Qt delivers it, to what the command it waited for
 // changed between its start and its end, and to nothing else: not to what the user's own held
-// input changed before it, nor to a judgment made when it came. The change is measured as the
-// command ends (its follow-ups done), before any input after it is delivered: a command that held
-// input started is not charged with what the held input before it then does. Input is judged by
+// input changed before it, nor to a judgment made when it came. The change is noted control by
+// control as the command makes it (framework/CommandChanges.h), up to its end (its follow-ups
+// done), before any input after it is delivered: a command that held input started is not charged
+// with what the held input before it then does. A change it undid before its end counts for
+// nothing, as for input given right after it. Input is judged by
 // what Qt delivers it to: a press or wheel turn by the control it reaches, at its spot of its
 // window (where Qt delivers it, though the window was dragged elsewhere since); a shortcut by its
 // action's item, Alt+letter and the keys of an open menu by the menu, Return and Escape that the

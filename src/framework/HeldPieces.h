@@ -17,11 +17,11 @@ class QWindow;
 
 namespace held {
 
-// A command that held input: the screen at its start, and what it changed up to its end, which
+// A command that held input: its work noted as it went, and what it changed up to its end, which
 // the input that waited for it is held to.
 struct Batch {
-    std::shared_ptr<const changes::Snapshot> atStart;
-    std::shared_ptr<changes::Record> record;   // measured once it is over, before its input is given
+    std::shared_ptr<const changes::Recording> recording;
+    std::shared_ptr<changes::Record> record;   // made once it is over, before its input is given
     std::optional<unsigned long> givenUntil;   // X11: the server's time at its end
 };
 
