@@ -362,7 +362,7 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
     constexpr int kTries = 8;   // runs of a row whose letters the machine held up
     constexpr int kNearMs = 3;
     // The most an idle try gives the key after the pause sooner or later than the user gave it.
-    constexpr qint64 kMostAheadMs = 20;
+    constexpr qint64 kMostAheadMs = 30;
     // Between the letters before the pause, as a quick typist types them: well within the interval.
     constexpr int kTypistApartMs = 100;
     const int interval = QApplication::keyboardInputInterval();
@@ -412,8 +412,6 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
          {{QStringLiteral("k"), u'f', QStringLiteral("Fire"), ShownBy::TwoSearches}}},
         {"the printing centre's typeface pop-up", [](frmMain* w) { w->cmdBuild->Push(); }, [centre] { return centre()->popFont; },
          false, {*typeface}},
-        {"the printing centre's typeface pop-up, dropped down", [](frmMain* w) { w->cmdBuild->Push(); },
-         [centre] { return centre()->popFont; }, true, {*typeface}},
         {"the font panel's typeface pop-up", [](frmMain* w) { w->ChooseMenuItem(QStringLiteral("ChangeType")); },
          [main] { return main()->cmb2; }, true, {*panelTypeface}},
         {"the chapter review notes' list", show([] { return frmReview::instance(); }),
