@@ -349,14 +349,20 @@ std::optional<Typing> TypingFor(const QStringList& rows, int chosen)
 // statistics are over. "c" then "k" is one search that finds nothing, or "k" alone, "Kate's notes"
 // ("Ketamine" in the glossary); "t" finds "Trauma" ("Tourniquet") first, and the pop-up loads it,
 // and "tk" nothing. In the registry exam's list, where every row starts "NR - ", "nr - t" in one
-// search finds "NR - Trauma", "t" alone nothing. Where the machine held a run's letters up across
+// search finds "NR - Trauma", "t" alone nothing. The saved sessions' list searches their numbers:
+// "12" finds session 12, "2" alone session 2. In the hub's list of wrongly answered questions,
+// where the chapter's press took the keyboard, the student clicks the first question first; the
+// letters are chosen from the questions it lists. Where the machine held a run's letters up across
 // the interval (the program took them further apart or closer than they were given), that run goes
-// again; an idle run the machine held up on every try leaves its row not judged, and the test
-// skipped, never passed, whatever the other rows did.
+// again (idle, the key after the pause given as much sooner as the machine took it late); an idle
+// run the machine held up on every try leaves its row not judged, and the test skipped, never
+// passed, whatever the other rows did.
 TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMachine)
 {
     constexpr int kTries = 8;   // runs of a row whose letters the machine held up
     constexpr int kNearMs = 3;
+    // The most an idle try gives the key after the pause sooner or later than the user gave it.
+    constexpr qint64 kMostAheadMs = 30;
     // Between the letters before the pause, as a quick typist types them: well within the interval.
     constexpr int kTypistApartMs = 100;
     const int interval = QApplication::keyboardInputInterval();
@@ -377,13 +383,25 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
     // The font panel's lists the typefaces alone and drops down on the first, though none is chosen.
     const std::optional<Typing> panelTypeface = TypingFor(Platform::FontNames(), 0);
     ASSERT_TRUE(typeface && panelTypeface) << "a typeface whose name starts with a letter is installed";
-    const struct {
+    // Every chapter moved to the random panel's list of chapters for the test, in their order.
+    const auto chooseEveryChapter = [](frmMain* w) {
+        w->ChooseMenuItem(QStringLiteral("RandomMultiple"));
+        while (w->List11->ListCount() > 0) {
+            w->List11->SetListIndex(0);
+            w->List11->DoubleClick();
+        }
+    };
+    struct Place {
         const char* name;
         std::function<void(frmMain*)> open;   // beside the main window on Trauma and the hub
         std::function<Control*()> searches;
         bool droppedDown;                     // its list dropped down first, a row chosen by Return
+        // None: chosen by TypingFor from the rows the list shows once the statistics are over.
         QList<Typing> typings;
-    } places[] = {
+        // The chapter's press took the keyboard: the student clicks the list's first row first.
+        bool firstRowClicked = false;
+    };
+    const Place places[] = {
         {"the main window's chapter pop-up", nothingMore, [main] { return main()->cmb1; }, false, {ck, tk}},
         {"the random panel's chapter list", [](frmMain* w) { w->ChooseMenuItem(QStringLiteral("RandomMultiple")); },
          [main] { return main()->List11; }, false, {ck, tk}},
@@ -406,12 +424,67 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
          [] { return frmVocab::instance()->List2; }, false, {kidneys}},
         {"the registry exam's list", show([] { return frmNR::instance(); }), [] { return frmNR::instance()->List1; }, false,
          {{QStringLiteral("nr - "), u't', QStringLiteral("NR - Trauma"), ShownBy::OneSearch}}},
+        {"the question-copy panel's chapter list", [](frmMain* w) { w->cmdTransfer->Push(); },
+         [main] { return main()->List1; }, false, {ck, tk}},
+        {"the random panel's chapters for the test", chooseEveryChapter, [main] { return main()->List12; }, false,
+         {ck, tk}},
+        // Its first column, the session's number: "12" in one search, "2" in two.
+        {"the saved sessions' list", [](frmMain* w) { w->cmdRecall->Push(); }, [main] { return main()->List2; }, false,
+         {{QStringLiteral("1"), u'2', QStringLiteral("2"), ShownBy::TwoSearches}}},
+        {"the hub's wrongly answered questions", nothingMore, [hub] { return hub()->List2; }, false, {}, true},
+    };
+    // A fresh bank, the main window on Trauma beside the hub, the place opened: the list or pop-up
+    // that searches, with the keyboard on it.
+    const auto setUp = [&](const Place& place) -> Control* {
+        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("random_bank")).isEmpty());
+        // Wrong answers to list, starting with different letters: Airway's statistics yield.
+        Execute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID IN (1, 2, 3)"));
+        Execute(QStringLiteral("UPDATE Questions SET Question = 'Oxygen by mask' WHERE ID = 2"));
+        Execute(QStringLiteral("UPDATE Questions SET Question = 'Suction first' WHERE ID = 3"));
+        Execute(QStringLiteral("INSERT INTO Terms (terms, def) VALUES ('Tourniquet', 'A band'), "
+                               "('Ketamine', 'A drug'), ('Airway adjunct', 'A device')"));
+        Execute(QStringLiteral("INSERT INTO Recall (Chapter, Time, Count) VALUES ('Airway review', 'a', ''), "
+                               "('Kidneys', 'b', ''), ('Trauma review', 'c', '')"));
+        Execute(QStringLiteral("INSERT INTO Vocab (Terms, Def) VALUES ('Airway', 'a'), ('Kidneys', 'b'), ('Trauma', 'c')"));
+        // Saved sessions numbered 1, 12 and 2, listed in that order.
+        Execute(QStringLiteral("INSERT INTO Clone (Bookmark, Time, Date, Chapter, Score) VALUES ('1', 'a', 'b', 'Airway', '50'), "
+                               "('12', 'a', 'b', 'Trauma', '60'), ('2', 'a', 'b', 'Kate''s notes', '70')"));
+        frmMain* w = Launch(QStringLiteral("Trauma"));
+        EXPECT_TRUE(w);
+        if (!w)
+            return nullptr;
+        hub()->Show();
+        w->Show();
+        place.open(w);
+        RuleSettle();
+        Control* searches = place.searches();
+        if (searches)
+            searches->SetFocus();
+        return searches;
     };
     QStringList notJudged;
     const BusyCores load;
-    for (const auto& place : places) {
+    for (const Place& place : places) {
         SCOPED_TRACE(place.name);
-        for (const Typing& typed : place.typings) {
+        // What the list shows once the statistics are over, for the letters and the click.
+        QList<Typing> typings = place.typings;
+        QPoint firstRow;
+        if (typings.isEmpty() || place.firstRowClicked) {
+            auto* list = qobject_cast<ListBox*>(setUp(place));
+            ASSERT_TRUE(list);
+            GiveBesideTheHubsStatistics(false, [] {});
+            RuleSettle();
+            const QStringList rows = RowsOf(list);
+            ASSERT_FALSE(rows.isEmpty()) << "the list shows rows";
+            firstRow = ListRowPoint(list, rows.first());
+            if (typings.isEmpty()) {
+                const std::optional<Typing> typing = TypingFor(rows, 0);
+                ASSERT_TRUE(typing) << "rows that start with different letters";
+                typings = {*typing};
+            }
+            RuleCloseAll();
+        }
+        for (const Typing& typed : typings) {
             const std::string typedName = "\"" + typed.before.toStdString() + "\" then \"" + QString(typed.after).toStdString() + "\"";
             SCOPED_TRACE(typedName);
             QList<int> keys;
@@ -427,39 +500,30 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
                 for (const bool held : {false, true}) {
                     SCOPED_TRACE(held ? "held while the hub works" : "idle");
                     bool kept = false;
+                    // Idle, the loop gives the key after the pause this much sooner (or later, when
+                    // negative): by as much as the machine took it late (or early) on the try before.
+                    qint64 idleAheadMs = 0;
                     for (int attempt = 0; attempt < kTries && !kept; ++attempt) {
-                        EXPECT_FALSE(InstallFixtureBank(QStringLiteral("random_bank")).isEmpty());
-                        // A wrong answer to list: Airway's statistics yield.
-                        Execute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID = 1"));
-                        Execute(QStringLiteral("INSERT INTO Terms (terms, def) VALUES ('Tourniquet', 'A band'), "
-                                               "('Ketamine', 'A drug'), ('Airway adjunct', 'A device')"));
-                        Execute(QStringLiteral("INSERT INTO Recall (Chapter, Time, Count) VALUES ('Airway review', 'a', ''), "
-                                               "('Kidneys', 'b', ''), ('Trauma review', 'c', '')"));
-                        Execute(QStringLiteral("INSERT INTO Vocab (Terms, Def) VALUES ('Airway', 'a'), ('Kidneys', 'b'), ('Trauma', 'c')"));
-                        frmMain* w = Launch(QStringLiteral("Trauma"));
-                        ASSERT_TRUE(w);
-                        hub()->Show();
-                        w->Show();
-                        place.open(w);
-                        RuleSettle();
-                        Control* searches = place.searches();
+                        Control* searches = setUp(place);
                         ASSERT_TRUE(searches);
                         QWidget* keysTo = searches->widget()->window();
-                        searches->SetFocus();
                         const KeysTaken taken(keys);
                         // The stamps tell the pause; idle, the loop runs through it too.
                         const real::UserPauses pauses(real::UserPauses::PassIn::TheStampsOnly);
                         GiveBesideTheHubsStatistics(held, [&] {
                             real::ActivateAsAWindowManagerDoes(keysTo);
+                            if (place.firstRowClicked)
+                                real::Click(ListViewport(qobject_cast<ListBox*>(searches)), real::kOnItsOwn, firstRow);
                             if (place.droppedDown)
                                 real::DropDown(searches);
                             QElapsedTimer sinceTheKeyBefore;
                             for (int i = 0; i < keys.size(); ++i) {
                                 if (i > 0) {
-                                    const int apartMs = i == keys.size() - 1 ? pauseMs : kTypistApartMs;
+                                    const bool afterThePause = i == keys.size() - 1;
+                                    const int apartMs = afterThePause ? pauseMs : kTypistApartMs;
                                     real::Pause(apartMs);
                                     if (!held)
-                                        RunTheLoopUntil(sinceTheKeyBefore, apartMs);
+                                        RunTheLoopUntil(sinceTheKeyBefore, int(apartMs - (afterThePause ? idleAheadMs : 0)));
                                 }
                                 sinceTheKeyBefore.start();
                                 real::Key(keysTo, keys.at(i));
@@ -478,6 +542,8 @@ TEST_F(HeldAtTheUsersPaceTest, TypeAheadHeldKeepsThePauseBetweenLettersOnABusyMa
                         for (int i = 0; i < last; ++i)
                             oneBefore = oneBefore && taken.Apart(i) && *taken.Apart(i) < interval - kNearMs;
                         kept = apart && oneBefore && (oneSearch ? *apart < interval - kNearMs : *apart > interval + kNearMs);
+                        if (!held && apart)
+                            idleAheadMs = std::clamp<qint64>(idleAheadMs + *apart - pauseMs, -kMostAheadMs, kMostAheadMs);
                         if (!held && kept) {
                             EXPECT_EQ(searches->Text() == typed.shows, oneSearch == (typed.by == ShownBy::OneSearch))
                                 << outcomes[held] << ", " << *apart << " ms apart";
